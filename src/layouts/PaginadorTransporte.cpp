@@ -10,6 +10,18 @@ namespace korva::paginador {
 
 namespace {
 
+// A text's pieces at its carriage returns, line feeds dropped; text after
+// the last carriage return is a piece only when there is some.
+QStringList Pedacos(const QString& limpo)
+{
+    if (!limpo.contains(u'\r'))
+        return {limpo};
+    QStringList pedacos = SubstituiTexto(limpo, QStringLiteral("\n"), QString()).split(u'\r');
+    if (pedacos.last().isEmpty())
+        pedacos.removeLast();
+    return pedacos;
+}
+
 void AnulaTotais(const RegraQuebra& r, FolhaQuebra& folha, int linhaTransporte, int fimTransporte)
 {
     for (const Marca& m : r.anulacao) {
@@ -34,6 +46,12 @@ void Transporte(const EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
 {
     folha.Imp(e.LinhaAtual, r.colunaTransporte,
               r.rotuloTransporte + PreencheEsquerda(FormatFloat(r.mascaraTransporte, e.ValorTransportado), r.larguraTransporte));
+}
+
+bool TransporteDevido(const EstadoPagina& e, const RegraQuebra& r)
+{
+    return e.TransportePendente == QLatin1String("S") &&
+           (r.transporteSeNaoZero ? e.ValorTransportado != 0 : e.ValorTransportado > 0);
 }
 
 void NovaFolha(FolhaQuebra& folha)
@@ -67,7 +85,7 @@ void AbreLinhaItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha)
 {
     if (r.avanca)
         e.LinhaAtual += 1;
-    if (e.TransportePendente == QLatin1String("S") && e.ValorTransportado > 0) {
+    if (TransporteDevido(e, r)) {
         Transporte(e, r, folha);
         e.LinhaDeTransporte = 1;
         e.TransportePendente = QStringLiteral("N");
@@ -138,7 +156,7 @@ int PaginadorTransporte::ProximaLinha()
         QuebraCheia();
     ++m_estado.LinhaAtual;
     // A carried total of zero waits for a line that makes it one.
-    if (m_estado.TransportePendente == QLatin1String("S") && m_estado.ValorTransportado > 0) {
+    if (TransporteDevido(m_estado, m_regra)) {
         Folha folha(m_saida, m_paginas);
         Transporte(m_estado, m_regra, folha);
         m_estado.LinhaDeTransporte = 1;
@@ -160,6 +178,11 @@ void PaginadorTransporte::QuebraCheia()
 {
     if (m_estado.ItensNaPagina < m_regra.limite - (m_regra.umaMenosAposTransporte ? m_estado.LinhaDeTransporte : 0))
         return;
+    Quebra();
+}
+
+void PaginadorTransporte::Quebra()
+{
     Folha folha(m_saida, m_paginas);
     m_estado.TransportePendente = QStringLiteral("S");
     m_estado.LinhaAtual += 1;
@@ -179,6 +202,20 @@ int PaginadorTransporte::LinhaComValor(double total)
 int PaginadorTransporte::LinhaDeTexto(const QString& texto, int coluna)
 {
     ProximaLinha();
+    LinhasTexto(texto, coluna);
+    return m_estado.LinhaAtual;
+}
+
+int PaginadorTransporte::LinhaDeTextoInteira(const QString& texto, int coluna, double total)
+{
+    const int pedacos = int(Pedacos(RemoveCaracteresEspeciais(texto)).size());
+    const int cabe = m_regra.limite - (m_regra.umaMenosAposTransporte ? m_estado.LinhaDeTransporte : 0);
+    // A page after the break holds one line less, below its brought-forward line.
+    if (m_regra.orcamento && m_estado.ItensNaPagina > 0 && m_estado.ItensNaPagina + pedacos > cabe &&
+        pedacos <= m_regra.limite - 1)
+        Quebra();
+    ProximaLinha();
+    m_estado.ValorTransportado += total;
     LinhasTexto(texto, coluna);
     return m_estado.LinhaAtual;
 }
@@ -203,15 +240,7 @@ void PaginadorTransporte::Fatias(const QString& texto, int largura, int coluna)
 
 void PaginadorTransporte::LinhasTexto(const QString& texto, int coluna)
 {
-    const QString limpo = RemoveCaracteresEspeciais(texto);
-    if (!limpo.contains(u'\r')) {
-        Imp(coluna, limpo);
-        return;
-    }
-    QStringList pedacos = SubstituiTexto(limpo, QStringLiteral("\n"), QString()).split(u'\r');
-    // Text after the last carriage return is a piece only when there is some.
-    if (pedacos.last().isEmpty())
-        pedacos.removeLast();
+    const QStringList pedacos = Pedacos(RemoveCaracteresEspeciais(texto));
     for (qsizetype k = 0; k < pedacos.size(); ++k) {
         if (k > 0)
             ProximaLinha();

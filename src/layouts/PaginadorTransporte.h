@@ -74,6 +74,10 @@ struct RegraQuebra {
     // preceded by blanks up to these widths (0: as formatted).
     bool umaMenosAposTransporte = true;
     bool quebraNoFim = true;
+    // With the budget: the brought-forward line whenever the carried total
+    // is not 0 (false: only above 0, a total of 0 or less waiting for a line
+    // that raises it).
+    bool transporteSeNaoZero = false;
     int larguraTransportar = 0, larguraTransporte = 0;
 };
 
@@ -148,6 +152,12 @@ public:
     // A body text: its body line and its pieces (LinhasTexto); the carried
     // total does not change. Answers the row of its last piece.
     int LinhaDeTexto(const QString& texto, int coluna);
+    // With the budget, a body text whose pieces stand together: the page
+    // breaks before it when they would not fit on what is left of a page
+    // that holds lines already (a text longer than a page still runs over
+    // the break); its total added as LinhaComValor's. Answers the row of its
+    // last piece.
+    int LinhaDeTextoInteira(const QString& texto, int coluna, double total);
 
     // Text at the current row.
     void Imp(int coluna, const QString& texto);
@@ -167,6 +177,7 @@ public:
 private:
     class Folha;
     void QuebraCheia();
+    void Quebra();
 
     const RegraQuebra& m_regra;
     SaidaPaginada& m_saida;

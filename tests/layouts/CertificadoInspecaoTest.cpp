@@ -171,6 +171,9 @@ TEST_F(CertificadoGeometriaTest, ACertificateAfterAGuideKeepsWhatItsRowLeavesAnd
     ASSERT_EQ(sink.jobs.size(), 2);
     EXPECT_EQ(sink.jobs[0].job.pages.first().geometry(), (print::PageGeometry{44, 136, Seis, S17cpp}));
     EXPECT_EQ(sink.jobs[1].job.pages.first().geometry(), (print::PageGeometry{44, 136, Seis, S17cpp}));
+    // Both through the spooler, as the form's printer is set.
+    EXPECT_TRUE(sink.jobs[0].destination.spooler);
+    EXPECT_TRUE(sink.jobs[1].destination.spooler);
 
     // The preview button previews: nothing reaches the printer.
     ScriptedDialogs dialogs;

@@ -34,6 +34,7 @@ struct Corpo {
     int zerados = 0; // the first items of value 0
     int observacao = 0;
     int textoEm = 0; // 0: none; else the row's place, from 1
+    double valor = 10; // of the items not zeroed
 };
 
 class Paginas {
@@ -73,7 +74,7 @@ public:
             }
             ++produto;
             itens.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QString::number(1000 + produto));
-            itens.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).setValue(produto <= c.zerados ? 0.0 : 10.0);
+            itens.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).setValue(produto <= c.zerados ? 0.0 : c.valor);
             if (std::find(c.comObservacao.begin(), c.comObservacao.end(), produto) != c.comObservacao.end())
                 itens.fieldByName(QStringLiteral("OBSERVACAO")).setValue(QStringLiteral("ICMS DIFERIDO"));
             itens.post();
@@ -157,6 +158,8 @@ TEST(PaginadorDevolucoes, ItemsCarryTheirTotalOverAsManyPagesAsTheyNeed)
          {{}, {21}, {21, 41}}},
         {"dalquevime a zero total waits for a line that makes it one", L::Dalquevime, {19, {}, 18},
          {De(21, 38), {21}}, {{39}, {}}, {{}, {}}},
+        {"dalquevime a negative total is brought forward too", L::Dalquevime, {19, {}, 0, 0, 0, -10},
+         {De(21, 38), {22}}, {{39}, {}}, {{}, {21}}},
         {"lacurova 24", L::Lacurova, {24}, {De(28, 51)}, {{}}, {{}}, {{}}},
         // The last row and its observation line do not fit together.
         {"lacurova 24 and an observation", L::Lacurova, {24, {}, 0, 141}, {De(28, 50), {29}}, {{51}, {}},

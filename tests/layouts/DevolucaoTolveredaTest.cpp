@@ -243,8 +243,8 @@ protected:
     }
 
     // Composes returns of (items with a remark, items without; the first
-    // without rate) on one job, each return on a new page.
-    void compoe(const std::vector<std::pair<int, int>>& devolucoes, bool semAliquota = false)
+    // without rate; each item of valor) on one job, each return on a new page.
+    void compoe(const std::vector<std::pair<int, int>>& devolucoes, bool semAliquota = false, double valor = 10)
     {
         TRDprint rd;
         rd.Abrir();
@@ -266,7 +266,7 @@ protected:
             for (int k = 0; k < com + sem; ++k) {
                 i.append();
                 i.fieldByName(QStringLiteral("CODIGO_PRODUTO")).setValue(QString::number(100 + k));
-                i.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).setValue(10.0);
+                i.fieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).setValue(valor);
                 if (!(semAliquota && k == 0))
                     i.fieldByName(QStringLiteral("ALIQUOTA_ICMS")).setValue(12.0);
                 if (k < com)
@@ -309,6 +309,7 @@ TEST_F(PaginasDevolucaoTest, LinesPagesAndCarriedTotals)
         std::vector<std::pair<int, int>> devolucoes;
         // Per page: item lines (codes), "A TRANSPORTAR", "DE TRANSPORTE" texts.
         std::vector<std::array<QString, 3>> paginas;
+        double valor = 10; // each item's
     } casos[] = {
         // Rows 36 to 38 hold item lines and the remark's slices alike.
         {"20 lines on one page", {{2, 16}}, {{"18", "", ""}}},
@@ -326,11 +327,16 @@ TEST_F(PaginasDevolucaoTest, LinesPagesAndCarriedTotals)
           {"2", "", "DE TRANSPORTE .....  190,00"},
           {"19", "A TRANSPORTAR....    190,00", ""},
           {"2", "", "DE TRANSPORTE .....  190,00"}}},
+        // A total not 0 is carried whatever its sign.
+        {"a return of negative values",
+         {{0, 21}},
+         {{"19", "A TRANSPORTAR....    -190,00", ""}, {"2", "", "DE TRANSPORTE .....  -190,00"}},
+         -10},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         sink.jobs.clear();
-        compoe(c.devolucoes);
+        compoe(c.devolucoes, false, c.valor);
         ASSERT_EQ(sink.jobs.size(), 1);
         ASSERT_EQ(sink.jobs[0].job.pages.size(), qsizetype(c.paginas.size()));
         for (int p = 1; p <= int(c.paginas.size()); ++p) {

@@ -130,20 +130,29 @@ TEST_F(ZelmurDomesticaTest, FifteenRowsOverTwoPagesUnderTheStoredNumber)
     EXPECT_FALSE(session().inTransaction());
 }
 
-class ZelmurExportacaoTest : public ZelmurBase {};
+// An export invoice of three products whose order's container is quoted
+// at 5,1234 in the currency of code 2, described as moeda says.
+class ZelmurExportacaoTest : public ZelmurBase {
+protected:
+    void exportacao(const QVariant& moeda)
+    {
+        linha("korva_mat.estado", {{"uf", "EX"}, {"codigo_regiao_uf", "EX"}});
+        exec(QStringLiteral("UPDATE korva_fin.cliente SET uf = 'EX', tipo_pessoa = 'E'"));
+        exec(QStringLiteral("UPDATE korva_ven.produto SET descricao_exportacao = concat('FROZEN BEEF CUT ', codigo_produto)"));
+        nota(500, 7002, 3);
+        linha("korva_fin.indice", {{"codigo_indice", 2}, {"descricao", moeda}});
+        linha("korva_ven.ordem_venda", {{"id_ordem_venda", 1}, {"codigo_moeda", 2}});
+        linha("korva_ven.invoice", {{"id_invoice", 1}, {"id_ordem_venda", 1}});
+        linha("korva_ven.container",
+              {{"id_container", 1}, {"sequencial_pedido", 200}, {"id_invoice", 1}, {"valor_taxa_cambio", 5.1234}});
+        linha("korva_ven.container_produto",
+              {{"id_container_produto", 1}, {"id_container", 1}, {"sequencial_produto", 60}});
+    }
+};
 
 TEST_F(ZelmurExportacaoTest, ContractNoteOfOneHundredFiftyAndTheQuotation)
 {
-    linha("korva_mat.estado", {{"uf", "EX"}, {"codigo_regiao_uf", "EX"}});
-    exec(QStringLiteral("UPDATE korva_fin.cliente SET uf = 'EX', tipo_pessoa = 'E'"));
-    exec(QStringLiteral("UPDATE korva_ven.produto SET descricao_exportacao = concat('FROZEN BEEF CUT ', codigo_produto)"));
-    nota(500, 7002, 3);
-    linha("korva_fin.indice", {{"codigo_indice", 2}, {"descricao", "DOLAR"}});
-    linha("korva_ven.ordem_venda", {{"id_ordem_venda", 1}, {"codigo_moeda", 2}});
-    linha("korva_ven.invoice", {{"id_invoice", 1}, {"id_ordem_venda", 1}});
-    linha("korva_ven.container",
-          {{"id_container", 1}, {"sequencial_pedido", 200}, {"id_invoice", 1}, {"valor_taxa_cambio", 5.1234}});
-    linha("korva_ven.container_produto", {{"id_container_produto", 1}, {"id_container", 1}, {"sequencial_produto", 60}});
+    exportacao(QStringLiteral("DOLAR"));
     linha("korva_pcp.contrato", {{"id_contrato", 1}, {"numero_contrato", "CT-2026/015"}});
     exec(QStringLiteral("UPDATE korva_ven.pedido SET id_contrato = 1, observacao_nota = "
                         "rpad('EMBARQUE NO PORTO DE SANTOS, NAVIO MSC ', 150, 'X')"));
@@ -157,6 +166,16 @@ TEST_F(ZelmurExportacaoTest, ContractNoteOfOneHundredFiftyAndTheQuotation)
                       {50, 2, nota.left(73)}, {51, 2, nota.mid(73, 73)}, {52, 2, "XXXX"},
                       {53, 2, "COTACAO DOLAR R$5,123"}, {50, 11, ""}, {59, 2, "A-0201.30.10"}, {58, 2, ""}});
     EXPECT_EQ(estado(500), "I/1/7002/11/03/2026 10:07");
+}
+
+class ZelmurCotacaoTest : public ZelmurExportacaoTest {};
+
+TEST_F(ZelmurCotacaoTest, ACurrencyWithoutDescriptionKeepsTheQuotationsLabel)
+{
+    exportacao(QVariant());
+    seleciona({500}, 500);
+    imprime(kZelmur);
+    ConfereTextos(pagina(), {{53, 2, "COTACAO  R$5,123"}});
 }
 
 // The list on an invoice of company 6: the whole selection on the company-6
@@ -431,6 +450,11 @@ TEST_F(ZelmurBordasTest, BillingTypesBrandTotalsReferencePricesCodesDueDatesAndN
                                                           {"titulo_adiantamento", 0}});
     };
     const QString semTitulos = QStringLiteral("DELETE FROM korva_fin.relacionamento_titulo_receber");
+    const QString corpoDuasLinhas = QStringLiteral(
+        "UPDATE korva_mat.nota_saida SET observacoes_corpo = concat('CORPO UM', chr(13), chr(10), 'CORPO DOIS')");
+    const QString semCorpo = QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = NULL");
+    const QString ncmNove = QStringLiteral("NCM: 0201.30.10 / 0201.30.11 / 0201.30.12 / 0201.30.13 / 0201.30.14 / "
+                                           "0201.30.15 / 0201.30.16 / 0201.30.17 / 0201.30.18");
     struct Caso {
         const char* caso;
         Forma forma;
@@ -485,6 +509,18 @@ TEST_F(ZelmurBordasTest, BillingTypesBrandTotalsReferencePricesCodesDueDatesAndN
                             "sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota_icms) "
                             "VALUES (80, 70, 150, 'SE', '000', 12)")),
          nada, 1, {{53, 28, "       50,00"}, {53, 35, "        0,00"}}},
+        // Each line of a body text takes a row of the item area; its lines stand on one page.
+        {"12 products and a body text of two lines: both on page 1, rows 32 and 33", Forma::Zelmur, 12,
+         sql(corpoDuasLinhas), sql(semCorpo), nada, 1,
+         {{32, 2, "CORPO UM"}, {33, 2, "CORPO DOIS"}, {34, 2, ncmNove},
+          {56, 2, nada}}},
+        {"13 products and a body text of two lines: page 1 carries on row 33", Forma::Zelmur, 13, sql(corpoDuasLinhas),
+         sql(semCorpo), nada, 1,
+         {{32, 2, "    113"}, {33, 2, nada}, {33, 28, "A TRANSPORTAR....    3.250,00"}, {34, 28, nada},
+          {56, 2, "Folha 01 / 02 - Continua..."}}},
+        {"13 products and a body text of two lines: both lines on page 2", Forma::Zelmur, 13, sql(corpoDuasLinhas),
+         sql(semCorpo), nada, 2,
+         {{20, 10, "DE TRANSPORTE .....  3.250,00"}, {21, 2, "CORPO UM"}, {22, 2, "CORPO DOIS"}, {23, 2, ncmNove}}},
         {"company 6, base reduced on one page: the fourth price line on 56 beside the due dates", Forma::Quimica, 5,
          sql(reduzida), sql(cheia), nada, 1,
          {{51, 3, nada}, {52, 2, pauta}, {56, 16, "    104"}, {56, 5, "Data Vencimento: "}}},

@@ -252,9 +252,14 @@ QStringList SqlNotasDevolvidas(const QString& programa)
 
 void ImprimeCabecalho(TRDprint& rd, db::Dataset& v, const struct Cabecalho& c, double numero)
 {
-    const auto t = [&](const char* campo) { return Texto(v, campo); };
     Imprime(rd, c.xx, QStringLiteral("XX"));
     Imprime(rd, c.numero, FormatFloat(QStringLiteral("000000"), numero), TFontes{TFonte::expandido});
+    ImprimeCliente(rd, v, c);
+}
+
+void ImprimeCliente(TRDprint& rd, db::Dataset& v, const struct Cabecalho& c)
+{
+    const auto t = [&](const char* campo) { return Texto(v, campo); };
     Imprime(rd, c.natureza, t("DESCRICAO_NATUREZA_OPERACAO").left(40), c.fonteNatureza);
     Imprime(rd, c.cfop, t("CODIGO_NATUREZA_OPERACAO"));
     Imprime(rd, c.cliente, t("RAZAO_SOCIAL_CLIENTE"));

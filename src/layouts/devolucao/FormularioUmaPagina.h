@@ -107,6 +107,9 @@ void ImprimeCabecalho(TRDprint& rd, db::Dataset& v, const FormularioUmaPagina& f
 // invoices' block; the return query with the calling screen's property's
 // address when it has a row, else the customer's.
 void ImprimeCabecalho(TRDprint& rd, db::Dataset& devolucao, const Cabecalho& c, double numero);
+// Its cells after the mark and the number: the operation, the customer, its
+// tax number by person kind, the dates and the address.
+void ImprimeCliente(TRDprint& rd, db::Dataset& devolucao, const Cabecalho& c);
 void ImprimeNotasDevolvidas(TRDprint& rd, db::Dataset& notas, const NotasDevolvidas& b);
 void PreparaDevolucoes(QObject* owner, db::Query& devolucoes, const FormularioUmaPagina& f);
 

@@ -95,10 +95,10 @@ const QString kMarca = QStringLiteral("UPDATE korva_ven.devolucao_cliente "
                                       "   SET situacao = 'I' "
                                       " WHERE id_devolucao_cliente = :id_devolucao_cliente ");
 
-class PaginasDalquevime : public paginador::FolhaQuebra {
+class PaginasDalquevime : public familia_nota_saida::FolhaDoRd {
 public:
     explicit PaginasDalquevime(DevolucaoEmCurso& d)
-        : m_d(d), m_rd(d.rd), m_numero(UltimosSeis(FormatFloat(QStringLiteral("0"), d.numero)))
+        : FolhaDoRd(d.rd), m_d(d), m_numero(UltimosSeis(FormatFloat(QStringLiteral("0"), d.numero)))
     {
     }
 
@@ -116,9 +116,7 @@ public:
         m_rd.Imp(62, 124, m_numero);
     }
 
-    void Imp(int linha, int coluna, const QString& texto) override { m_rd.Imp(linha, coluna, texto); }
     void NumeroRodape() override { m_rd.Imp(63, 124, m_numero); }
-    void Novapagina() override { m_rd.Novapagina(); }
     void ImprimeCabecalhoNota() override { Cabecalho(true); }
 
 private:
@@ -166,14 +164,11 @@ private:
     void Itens()
     {
         db::Dataset& i = m_d.itens;
-        const paginador::RegraQuebra regra = RegraDalquevim();
+        // The outbound form's break; a total not 0 is brought forward, negative too.
+        paginador::RegraQuebra regra = RegraDalquevim();
+        regra.transporteSeNaoZero = true;
         paginador::EstadoPagina& e = m_estado;
-        e.LinhasItens = i.recordCount();
-        e.PaginasRestantes = std::ceil(e.LinhasItens / 18);
-        e.LinhaAtual = 20;
-        for (i.first(); !i.eof(); i.next()) {
-            paginador::AbreLinhaItens(e, regra, *this);
-            e.ItensNaPagina += 1;
+        familia_nota_saida::ItensComOrcamento(i, regra, e, *this, 20, 18, {}, [&](db::Dataset& i) {
             LinhaItem(i, e.LinhaAtual);
             if (!Nulo(i, "OBSERVACAO")) {
                 e.ItensNaPagina += 1;
@@ -181,8 +176,7 @@ private:
                 e.LinhaAtual += 1;
             }
             e.ValorTransportado += Numero(i, "VALOR_TOTAL_PRODUTO");
-            paginador::FechaPaginaItens(e, regra, *this);
-        }
+        });
     }
 
     void Totais()
@@ -219,7 +213,6 @@ private:
     }
 
     DevolucaoEmCurso& m_d;
-    TRDprint& m_rd;
     QString m_numero;
     paginador::EstadoPagina m_estado;
 };

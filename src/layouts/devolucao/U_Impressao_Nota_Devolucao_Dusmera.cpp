@@ -100,20 +100,8 @@ private:
     void Cabecalho()
     {
         Imp(m_rd, m_l.numeroTopo, FormatFloat(QStringLiteral("0"), m_d.numero));
-        Imp(m_rd, m_l.xx, QStringLiteral("XX"));
-        Imp(m_rd, m_l.natureza, T("DESCRICAO_NATUREZA_OPERACAO").left(40));
-        Imp(m_rd, m_l.codigoNatureza, T("CODIGO_NATUREZA_OPERACAO"));
-        Imp(m_rd, m_l.razao, T("RAZAO_SOCIAL_CLIENTE"));
-        Imp(m_rd, m_l.documento, familia_nota_saida::DocumentoCliente(T("TIPO_PESSOA"), T("CGC_CLIENTE")));
-        Imp(m_rd, m_l.emissao, T("DATA_EMISSAO"));
-        Imp(m_rd, m_l.endereco, T("ENDERECO_CLIENTE"));
-        Imp(m_rd, m_l.bairro, T("BAIRRO_CLIENTE"));
-        Imp(m_rd, m_l.cep, T("CEP_CLIENTE"));
-        Imp(m_rd, m_l.entrada, T("DATA_ENTRADA"));
-        Imp(m_rd, m_l.cidade, T("CIDADE_CLIENTE"));
-        Imp(m_rd, m_l.fone, T("FONE_CLIENTE"));
-        Imp(m_rd, m_l.uf, T("UF_CLIENTE"));
-        Imp(m_rd, m_l.inscricao, T("INSCRICAO_ESTADUAL_CLIENTE"));
+        blocos_nota::Imprime(m_rd, m_l.cabecalho.xx, QStringLiteral("XX"));
+        devolucao_uma_pagina::ImprimeCliente(m_rd, m_d.devolucao, m_l.cabecalho);
     }
 
     // One row per item, with no page limit: items past the body print over

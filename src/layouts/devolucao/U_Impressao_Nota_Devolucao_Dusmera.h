@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/devolucao/FormularioUmaPagina.h"
 #include "print/RDprintTypes.h"
 
 #include <QString>
@@ -27,10 +28,13 @@ struct LayoutDevolucaoDusmera {
     // A cancelled inbound invoice is written back too.
     bool gravaCancelada = true;
 
-    CelulaDevolucao xx{8, 119}, numeroTopo{7, 144, {TFonte::expandido}}, natureza{14, 8}, codigoNatureza{14, 52};
-    CelulaDevolucao razao{17, 9}, documento{17, 115}, emissao{17, 150};
-    CelulaDevolucao endereco{19, 9}, bairro{19, 89}, cep{19, 128}, entrada{19, 150};
-    CelulaDevolucao cidade{21, 9}, fone{21, 70}, uf{21, 98}, inscricao{21, 120};
+    // The number on top; the header's other cells as the one-page frame's.
+    CelulaDevolucao numeroTopo{7, 144, {TFonte::expandido}};
+    devolucao_uma_pagina::Cabecalho cabecalho{.xx = {8, 119}, .natureza = {14, 8}, .cfop = {14, 52},
+                                              .cliente = {17, 9}, .documento = {17, 115}, .emissao = {17, 150},
+                                              .endereco = {19, 9}, .bairro = {19, 89}, .cep = {19, 128},
+                                              .entrada = {19, 150}, .cidade = {21, 9}, .fone = {21, 70},
+                                              .uf = {21, 98}, .inscricao = {21, 120}};
 
     // The item line: its first row and columns (codigo 0: not printed).
     int primeiroItem = 28;

@@ -15,13 +15,15 @@ LayoutDevolucaoDusmera Layout()
     l.preview = false;
     l.substituicao = false;
     l.gravaCancelada = false;
-    l.xx = {2, 101};
+    devolucao_uma_pagina::Cabecalho& c = l.cabecalho;
+    c.xx = {2, 101};
     l.numeroTopo = {2, 145, {TFonte::expandido}};
-    l.natureza = {7, 2, {TFonte::comp17}};
-    l.codigoNatureza = {7, 51};
-    l.razao = {10, 2}, l.documento = {10, 110}, l.emissao = {10, 145};
-    l.endereco = {12, 2}, l.bairro = {12, 90}, l.cep = {12, 123}, l.entrada = {12, 145};
-    l.cidade = {14, 2}, l.fone = {14, 64}, l.uf = {14, 94}, l.inscricao = {14, 110};
+    c.natureza = {7, 2};
+    c.fonteNatureza = {TFonte::comp17};
+    c.cfop = {7, 51};
+    c.cliente = {10, 2}, c.documento = {10, 110}, c.emissao = {10, 145};
+    c.endereco = {12, 2}, c.bairro = {12, 90}, c.cep = {12, 123}, c.entrada = {12, 145};
+    c.cidade = {14, 2}, c.fone = {14, 64}, c.uf = {14, 94}, c.inscricao = {14, 110};
     l.primeiroItem = 22;
     l.codigo = 2, l.descricao = 11, l.situacao = 86, l.unidade = 91, l.quantidade = 97, l.peso = 105, l.unitario = 117,
     l.total = 138, l.aliquota = 157;

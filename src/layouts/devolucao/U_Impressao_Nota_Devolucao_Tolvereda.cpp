@@ -47,10 +47,10 @@ RegraQuebra Regra()
     return r;
 }
 
-class DevolucaoTolvereda : public paginador::FolhaQuebra {
+class DevolucaoTolvereda : public familia_nota_saida::FolhaDoRd {
 public:
     DevolucaoTolvereda(DevolucaoEmCurso& d, const LayoutTolvereda& l)
-        : m_d(d), m_l(l), m_rd(d.rd), m_numero(familia_nota_avulsa::UltimosSeis(d.numero))
+        : FolhaDoRd(d.rd), m_d(d), m_l(l), m_numero(familia_nota_avulsa::UltimosSeis(d.numero))
     {
     }
 
@@ -61,9 +61,7 @@ public:
         UltimaPagina();
     }
 
-    void Imp(int linha, int coluna, const QString& texto) override { m_rd.Imp(linha, coluna, texto); }
     void AnulaTotais() override { Rodape(); }
-    void Novapagina() override { m_rd.Novapagina(); }
     void ImprimeCabecalhoNota() override { Cabecalho(true); }
 
 private:
@@ -97,17 +95,7 @@ private:
         m_rd.Imp(r, 33, Texto(i, "DESCRICAO_PRODUTO").left(25));
         m_rd.Imp(r, m_l.situacao, Texto(i, "CODIGO_SITUACAO_TRIBUTARIA"));
         m_rd.Imp(r, m_l.peso, Valor(Numero(i, "QUANTIDADE"), QStringLiteral("##0.000#"), 10));
-        m_rd.Imp(r, m_l.unitario, Valor(Numero(i, "VALOR_UNITARIO"), kValor, 10));
-        m_rd.Imp(r, m_l.total, Valor(Numero(i, "VALOR_TOTAL_PRODUTO"), kValor, 11));
-        const auto taxa = [&](const char* campo, int coluna) {
-            const QString mascara = Nulo(i, campo) ? QString::fromLatin1(m_l.mascaraAliquotaNula) : QStringLiteral("0%");
-            m_rd.Imp(r, coluna, Valor(Numero(i, campo), mascara, m_l.larguraAliquota));
-        };
-        taxa("ALIQUOTA_ICMS", m_l.aliquota);
-        if (m_l.aliquotaIpi > 0)
-            taxa("ALIQUOTA_IPI", m_l.aliquotaIpi);
-        if (m_l.valorIpi > 0)
-            m_rd.Imp(r, m_l.valorIpi, Valor(Numero(i, "VALOR_IPI"), QStringLiteral("###,##0.00"), 9));
+        ValoresItemTolvereda(m_rd, r, i, m_l);
     }
 
     // Each item and its rule's observation count a line each.
@@ -116,14 +104,8 @@ private:
         db::Dataset& i = m_d.itens;
         const RegraQuebra regra = Regra();
         paginador::EstadoPagina& e = m_estado;
-        e.LinhasItens = 0;
-        for (i.first(); !i.eof(); i.next())
-            e.LinhasItens += Nulo(i, "OBSERVACAO") ? 1 : 2;
-        e.PaginasRestantes = std::ceil(e.LinhasItens / 20);
-        e.LinhaAtual = 18;
-        for (i.first(); !i.eof(); i.next()) {
-            paginador::AbreLinhaItens(e, regra, *this);
-            e.ItensNaPagina += 1;
+        const auto linhas = [](db::Dataset& i) { return Nulo(i, "OBSERVACAO") ? 1 : 2; };
+        familia_nota_saida::ItensComOrcamento(i, regra, e, *this, 18, 20, linhas, [&](db::Dataset& i) {
             LinhaItem(i, e.LinhaAtual);
             if (!Nulo(i, "OBSERVACAO")) {
                 e.ItensNaPagina += 1;
@@ -131,8 +113,7 @@ private:
                 m_rd.Imp(e.LinhaAtual, 33, UmaLinha(Texto(i, "OBSERVACAO")).left(80));
             }
             e.ValorTransportado += Numero(i, "VALOR_TOTAL_PRODUTO");
-            paginador::FechaPaginaItens(e, regra, *this);
-        }
+        });
     }
 
     // The fields of every page.
@@ -173,7 +154,6 @@ private:
 
     DevolucaoEmCurso& m_d;
     const LayoutTolvereda& m_l;
-    TRDprint& m_rd;
     QString m_numero;
     paginador::EstadoPagina m_estado;
 };

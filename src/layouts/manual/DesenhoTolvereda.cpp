@@ -220,34 +220,18 @@ void UltimaPagina(NotaAvulsa& n)
     const QString corpo = UmaLinha(Texto(q, "OBSERVACOES_CORPO"));
     for (int k = 0; k < 4; ++k)
         rd.Imp(35 + k, 33, corpo.mid(k * 80, 80));
-    const auto valor = [&](const char* campo, int largura) {
-        return PreencheEsquerda(FormatFloat(kValor, Numero(q, campo)), largura);
-    };
-    rd.Imp(41, 24, valor("BASE_ICMS", 15));
-    rd.Imp(41, 41, valor("IMPOSTO_ICMS", 15));
-    rd.Imp(41, 72, valor("BASE_ICMS_SUBSTITUICAO", 15));
-    rd.Imp(41, 102, valor("IMPOSTO_ICMS_SUBSTITUICAO", 15));
-    rd.Imp(41, 105, valor("TOTAL_PRODUTOS", 21));
-    rd.Imp(43, 24, valor("FRETE", 15));
-    rd.Imp(43, 52, QStringLiteral("0,00"));
-    rd.Imp(43, 94, valor("VALOR_IPI", 12));
-    rd.Imp(43, 105, valor("VALOR_TOTAL", 21));
-    rd.Imp(46, 24, Texto(q, "RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd.Imp(46, 91, Texto(q, "TIPO_FRETE"));
-    rd.Imp(46, 95, Texto(q, "PLACA_VEICULO"));
-    rd.Imp(46, 109, Texto(q, "UF_TRANSPORTADORA"));
-    rd.Imp(46, 114, Texto(q, "CGC_TRANSPORTADORA"));
-    rd.Imp(48, 24, Texto(q, "ENDERECO_TRANSPORTADORA"));
-    rd.Imp(48, 81, Texto(q, "CIDADE_TRANSPORTADORA"));
-    rd.Imp(48, 114, Texto(q, "INSCRICAO_ESTADUAL_TRANSP"));
-    rd.Imp(50, 30, Texto(q, "QUANTIDADE_VOLUMES"));
-    rd.Imp(50, 46, Texto(q, "ESPECIE_VOLUMES"));
-    rd.Imp(50, 64, QStringLiteral("DIVERSAS"));
-    const auto peso = [&](const char* campo) {
-        return PreencheEsquerda(FormatFloat(QStringLiteral("#,##0.000"), Numero(q, campo)), 9);
-    };
-    rd.Imp(50, 102, peso("PESO_BRUTO"));
-    rd.Imp(50, 119, peso("PESO_LIQUIDO"));
+    using F = CampoFinal::Forma;
+    static const std::vector<CampoFinal> kFinais = {
+        {41, 24, "BASE_ICMS", F::Valor, 15}, {41, 41, "IMPOSTO_ICMS", F::Valor, 15},
+        {41, 72, "BASE_ICMS_SUBSTITUICAO", F::Valor, 15}, {41, 102, "IMPOSTO_ICMS_SUBSTITUICAO", F::Valor, 15},
+        {41, 105, "TOTAL_PRODUTOS", F::Valor, 21}, {43, 24, "FRETE", F::Valor, 15},
+        {43, 52, nullptr, F::Texto, 0, QStringLiteral("0,00")}, {43, 94, "VALOR_IPI", F::Valor, 12},
+        {43, 105, "VALOR_TOTAL", F::Valor, 21}, {46, 24, "RAZAO_SOCIAL_TRANSPORTADORA"}, {46, 91, "TIPO_FRETE"},
+        {46, 95, "PLACA_VEICULO"}, {46, 109, "UF_TRANSPORTADORA"}, {46, 114, "CGC_TRANSPORTADORA"},
+        {48, 24, "ENDERECO_TRANSPORTADORA"}, {48, 81, "CIDADE_TRANSPORTADORA"}, {48, 114, "INSCRICAO_ESTADUAL_TRANSP"},
+        {50, 30, "QUANTIDADE_VOLUMES"}, {50, 46, "ESPECIE_VOLUMES"}, {50, 64, nullptr, F::Texto, 0, QStringLiteral("DIVERSAS")},
+        {50, 102, "PESO_BRUTO", F::Peso, 9}, {50, 119, "PESO_LIQUIDO", F::Peso, 9}};
+    ImprimeCamposFinais(rd, q, kFinais);
 }
 
 void Cabecalho(NotaAvulsa& n)

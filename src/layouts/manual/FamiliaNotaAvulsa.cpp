@@ -333,6 +333,22 @@ void DespachaEmpresa(QObject* owner, TRDprint* rd, const std::vector<std::pair<d
         }
 }
 
+void ImprimeCamposFinais(TRDprint& rd, db::Dataset& nota, const std::vector<CampoFinal>& campos)
+{
+    using F = CampoFinal::Forma;
+    for (const CampoFinal& c : campos) {
+        QString texto = c.fixo;
+        if (c.campo && c.forma == F::Texto)
+            texto = Texto(nota, c.campo);
+        else if (c.campo)
+            texto = AlinhaDireita(FormatFloat(c.forma == F::Valor ? QStringLiteral("###,###,##0.00")
+                                                                  : QStringLiteral("#,##0.000"),
+                                              Numero(nota, c.campo)),
+                                  c.largura);
+        rd.Imp(c.linha, c.coluna, texto);
+    }
+}
+
 QString Texto(db::Dataset& q, const char* campo) { return familia_nota_saida::Texto(q, campo); }
 double Numero(db::Dataset& q, const char* campo) { return familia_nota_saida::Numero(q, campo); }
 bool Nulo(db::Dataset& q, const char* campo) { return familia_nota_saida::Nulo(q, campo); }

@@ -75,6 +75,20 @@ void DistribuiItens(EstadoPagina& e, const RegraQuebra& r, FolhaQuebra& folha, I
 // The star fill, always in the default pitch.
 void AnulaTotais(TRDprint& rd, const Asteriscos& asteriscos);
 
+// A cell of the last form's totals, carrier and volumes: the invoice's
+// column as text, as an amount ("###,###,##0.00") or a weight ("#,##0.000")
+// preceded by blanks up to largura; no column: the fixed text.
+struct CampoFinal {
+    enum class Forma { Texto, Valor, Peso };
+    int linha = 0, coluna = 0;
+    const char* campo = nullptr;
+    Forma forma = Forma::Texto;
+    int largura = 0;
+    QString fixo = {};
+};
+// The cells in the order given.
+void ImprimeCamposFinais(TRDprint& rd, db::Dataset& nota, const std::vector<CampoFinal>& campos);
+
 // A fixed item area: more lines than the limit are refused with the message
 // and the silent abort (the open numbering transaction rolled back first, so
 // the invoice stays unmarked and no workstation waits on the lock).

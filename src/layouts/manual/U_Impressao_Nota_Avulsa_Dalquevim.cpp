@@ -191,34 +191,16 @@ void UltimaPagina(NotaAvulsa& n)
     int linha = 36;
     for (const QString& fatia : Fatias(UmaLinha(Texto(q, "OBSERVACOES_CORPO")), 90, 4))
         rd.Imp(linha++, 7, fatia);
-    const auto v = [&](const char* campo, int largura) {
-        return Valor(Numero(q, campo), kValor, largura);
-    };
-    const auto peso = [&](const char* campo) {
-        return Valor(Numero(q, campo), QStringLiteral("#,##0.000"), 9);
-    };
-    const QString zero = QStringLiteral("0,00");
-    rd.Imp(42, 10, v("BASE_ICMS", 15));
-    rd.Imp(42, 35, v("IMPOSTO_ICMS", 15));
-    rd.Imp(42, 72, zero);
-    rd.Imp(42, 99, zero);
-    rd.Imp(42, 114, v("TOTAL_PRODUTOS", 21));
-    rd.Imp(44, 10, v("FRETE", 15));
-    rd.Imp(44, 72, zero);
-    rd.Imp(44, 91, v("VALOR_IPI", 12));
-    rd.Imp(44, 114, v("VALOR_TOTAL", 21));
-    rd.Imp(47, 2, Texto(q, "RAZAO_SOCIAL_TRANSPORTADORA"));
-    rd.Imp(47, 81, Texto(q, "TIPO_FRETE"));
-    rd.Imp(47, 85, Texto(q, "PLACA_VEICULO"));
-    rd.Imp(47, 107, Texto(q, "CGC_TRANSPORTADORA"));
-    rd.Imp(49, 2, Texto(q, "ENDERECO_TRANSPORTADORA"));
-    rd.Imp(49, 64, Texto(q, "CIDADE_TRANSPORTADORA"));
-    rd.Imp(49, 101, Texto(q, "UF_TRANSPORTADORA"));
-    rd.Imp(49, 107, Texto(q, "INSCRICAO_ESTADUAL_TRANSP"));
-    rd.Imp(51, 4, Texto(q, "QUANTIDADE_VOLUMES"));
-    rd.Imp(51, 21, Texto(q, "ESPECIE_VOLUMES"));
-    rd.Imp(51, 103, peso("PESO_BRUTO"));
-    rd.Imp(51, 126, peso("PESO_LIQUIDO"));
+    using F = CampoFinal::Forma;
+    static const std::vector<CampoFinal> kFinais = {
+        {42, 10, "BASE_ICMS", F::Valor, 15}, {42, 35, "IMPOSTO_ICMS", F::Valor, 15}, {42, 72, nullptr, F::Texto, 0, QStringLiteral("0,00")},
+        {42, 99, nullptr, F::Texto, 0, QStringLiteral("0,00")}, {42, 114, "TOTAL_PRODUTOS", F::Valor, 21}, {44, 10, "FRETE", F::Valor, 15},
+        {44, 72, nullptr, F::Texto, 0, QStringLiteral("0,00")}, {44, 91, "VALOR_IPI", F::Valor, 12}, {44, 114, "VALOR_TOTAL", F::Valor, 21},
+        {47, 2, "RAZAO_SOCIAL_TRANSPORTADORA"}, {47, 81, "TIPO_FRETE"}, {47, 85, "PLACA_VEICULO"},
+        {47, 107, "CGC_TRANSPORTADORA"}, {49, 2, "ENDERECO_TRANSPORTADORA"}, {49, 64, "CIDADE_TRANSPORTADORA"},
+        {49, 101, "UF_TRANSPORTADORA"}, {49, 107, "INSCRICAO_ESTADUAL_TRANSP"}, {51, 4, "QUANTIDADE_VOLUMES"},
+        {51, 21, "ESPECIE_VOLUMES"}, {51, 103, "PESO_BRUTO", F::Peso, 9}, {51, 126, "PESO_LIQUIDO", F::Peso, 9}};
+    ImprimeCamposFinais(rd, q, kFinais);
 }
 
 const Asteriscos& EstrelasDalquevim()

@@ -17,6 +17,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -140,6 +141,30 @@ void ComGuarda(db::Session& sessao, TRDprint& rd, const std::function<void()>& t
 QString Texto(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).asString(); }
 double Numero(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).asFloat(); }
 bool Nulo(db::Dataset& q, const char* campo) { return q.fieldByName(QString::fromLatin1(campo)).isNull(); }
+
+void FolhaDoRd::Imp(int linha, int coluna, const QString& texto) { m_rd.Imp(linha, coluna, texto); }
+
+void FolhaDoRd::Novapagina() { m_rd.Novapagina(); }
+
+void ItensComOrcamento(db::Dataset& itens, const paginador::RegraQuebra& r, paginador::EstadoPagina& e,
+                       paginador::FolhaQuebra& folha, int linhaInicial, double porPagina,
+                       const std::function<int(db::Dataset&)>& linhas, const std::function<void(db::Dataset&)>& linha)
+{
+    e.LinhasItens = 0;
+    if (linhas)
+        for (itens.first(); !itens.eof(); itens.next())
+            e.LinhasItens += linhas(itens);
+    else
+        e.LinhasItens = itens.recordCount();
+    e.PaginasRestantes = std::ceil(e.LinhasItens / porPagina);
+    e.LinhaAtual = linhaInicial;
+    for (itens.first(); !itens.eof(); itens.next()) {
+        paginador::AbreLinhaItens(e, r, folha);
+        e.ItensNaPagina += 1;
+        linha(itens);
+        paginador::FechaPaginaItens(e, r, folha);
+    }
+}
 
 QString Valor(double valor, const QString& mascara, int largura)
 {

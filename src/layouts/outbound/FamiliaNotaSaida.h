@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layouts/BlocosNota.h"
+#include "layouts/PaginadorTransporte.h"
 #include "print/RDprintTypes.h"
 #include "ui/Dialogs.h"
 
@@ -61,6 +62,29 @@ void VerificaImpressora(TRDprint& rd);
 // (releasing the sequence lock), closes the job so the pages composed so far
 // go out, and passes the error on.
 void ComGuarda(db::Session& sessao, TRDprint& rd, const std::function<void()>& trabalho);
+
+// ---- Pages with the budget ----
+
+// A break's form printed straight on rd; the layout adds its own fields of a
+// page that continues (AnulaTotais) and its header (ImprimeCabecalhoNota).
+class FolhaDoRd : public paginador::FolhaQuebra {
+public:
+    explicit FolhaDoRd(TRDprint& rd) : m_rd(rd) {}
+    void Imp(int linha, int coluna, const QString& texto) override;
+    void Novapagina() override;
+
+protected:
+    TRDprint& m_rd;
+};
+
+// The budgeted item loop over the rows of itens: the pages to start from the
+// lines the rows count (linhas; none: one a row) over porPagina, the row
+// before the first at linhaInicial; each row's line opened, counted once and
+// printed by linha (which counts and moves down for the row's further lines
+// and adds to the carried total), the page closed after it.
+void ItensComOrcamento(db::Dataset& itens, const paginador::RegraQuebra& r, paginador::EstadoPagina& e,
+                       paginador::FolhaQuebra& folha, int linhaInicial, double porPagina,
+                       const std::function<int(db::Dataset&)>& linhas, const std::function<void(db::Dataset&)>& linha);
 
 // ---- Readings and placements the layouts share ----
 

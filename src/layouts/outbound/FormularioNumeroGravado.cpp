@@ -106,16 +106,19 @@ int Corpo(Nota& n, db::Query& item, paginador::PaginadorTransporte& corpo, bool 
         if (p.omiteLacreSemNumero && LacreSemNumero(item))
             continue;
         const double total = Numero(item, "TOTAL_ITEM");
+        // A body text's lines each take a row of the page, all on one page.
+        if (Nulo(item, "CODIGO_PRODUTO") && !Nulo(item, "OBSERVACAO_CORPO")) {
+            corpo.LinhaDeTextoInteira(Texto(item, "OBSERVACAO_CORPO"), p.colCorpo, total);
+            continue;
+        }
         const int r = corpo.LinhaComValor(total);
         if (!Nulo(item, "CODIGO_PRODUTO")) {
             if (imprime)
                 blocos_nota::LinhaProduto(n.rd, r, item, p.produto, false);
-        } else if (Nulo(item, "OBSERVACAO_CORPO")) {
+        } else {
             corpo.Imp(p.colTexto, Texto(item, "DESCRICAO").left(40));
             if (total > 0)
                 corpo.Imp(p.colTotalTexto, Valor(total, kValor, 10));
-        } else {
-            corpo.LinhasTexto(Texto(item, "OBSERVACAO_CORPO"), p.colCorpo);
         }
     }
     corpo.Termina();
@@ -211,7 +214,8 @@ int Exportacao(Nota& n, double sequencial)
     }
     const auto cotacao = Consulta(
         {QStringLiteral("           SELECT ") + p.programa + u' ',
-         QStringLiteral("                  'COTACAO ' || m.descricao || ' R$' desc_cotacao,   "),
+         // A currency without a description still gives its label.
+         QStringLiteral("                  concat('COTACAO ', m.descricao, ' R$') desc_cotacao,   "),
          QStringLiteral("                                   C.valor_taxa_cambio valor_cotacao   "),
          QStringLiteral("                              FROM korva_ven.container_produto CP,     "),
          QStringLiteral("                                   korva_ven.invoice I,                "),

@@ -13,6 +13,37 @@
 
 namespace korva::familia_nota_saida {
 
+void AbreItensDaNota(TRepasseImpressao& f, db::Query& itens)
+{
+    itens.close();
+    itens.paramByName(QStringLiteral("seq_nota")).setAsFloat(Numero(*f.Q_Imprime_Nota, "SEQUENCIAL_NOTA_SAIDA"));
+    itens.open();
+}
+
+void ImprimeCabecalhoClausula(TRDprint& rd, db::Dataset& nota, const CabecalhoClausula& c)
+{
+    using blocos_nota::Imprime;
+    const auto t = [&](const char* campo) { return Texto(nota, campo); };
+    Imprime(rd, c.natureza, t("DESCRICAO_NATUREZA_OPERACAO"));
+    Imprime(rd, c.cfop, t("CODIGO_NATUREZA_OPERACAO"));
+    Imprime(rd, c.cliente, t("RAZAO_SOCIAL_CLIENTE"));
+    Imprime(rd, c.documento, DocumentoCliente(t("TIPO_PESSOA"), t("CGC_CLIENTE")));
+    Imprime(rd, c.emissao, t("DATA_EMISSAO"));
+    Imprime(rd, c.endereco, t("ENDERECO_CLIENTE"));
+    Imprime(rd, c.bairro, t("BAIRRO_CLIENTE"));
+    Imprime(rd, c.cep, t("CEP_CLIENTE"));
+    Imprime(rd, c.saida, t("DATA_SAIDA").left(10));
+    Imprime(rd, c.cidade, t("CIDADE_CLIENTE"));
+    Imprime(rd, c.uf, t("UF_CLIENTE"));
+    Imprime(rd, c.inscricao, t("INSCRICAO_ESTADUAL_CLIENTE"));
+}
+
+QString AliquotaDoItem(db::Dataset& item)
+{
+    return Nulo(item, "ALIQUOTA_ICMS") ? Valor(0, QStringLiteral("##%"), 5)
+                                       : Valor(Numero(item, "ALIQUOTA_ICMS"), QStringLiteral("0%"), 5);
+}
+
 QString ChavesClausula(const QString& clausula)
 {
     static const QRegularExpression kLista(QStringLiteral("^([0-9]+(,[0-9]+)*)?$"));

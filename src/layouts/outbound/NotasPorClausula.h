@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/BlocosNota.h"
 #include "print/RDprintTypes.h"
 
 #include <QString>
@@ -11,6 +12,10 @@ namespace korva {
 
 class TRepasseImpressao;
 class TRDprint;
+namespace db {
+class Dataset;
+class Query;
+} // namespace db
 
 // The outbound layouts that take the list's clausula_in instead of key 0,
 // and the run whose numbers stand or fall with its pages.
@@ -24,6 +29,22 @@ QString ChavesClausula(const QString& clausula);
 // Q_Imprime_Nota on sql (ending inside its WHERE clause) with the keys of
 // clausula_in on coluna, in the order of ordem; on its first row.
 void AbreNotasClausula(TRepasseImpressao& f, const QString& sql, const QString& coluna, const QString& ordem);
+
+// The form's item query (seq_nota) opened on the invoice Q_Imprime_Nota
+// stands on.
+void AbreItensDaNota(TRepasseImpressao& f, db::Query& itens);
+// An item's ICMS rate as "0%" in five columns; a null one "%" alone.
+QString AliquotaDoItem(db::Dataset& item);
+
+// The header's cells of Dalquevim's and Paquimbeira's forms: the operation
+// and its code, the customer's name and tax number by person kind, the issue
+// date, the address, the exit date (without its time), city, state and
+// registration, as the invoice query gives them.
+struct CabecalhoClausula {
+    blocos_nota::Posicao natureza, cfop, cliente, documento, emissao, endereco, bairro, cep, saida, cidade, uf,
+        inscricao;
+};
+void ImprimeCabecalhoClausula(TRDprint& rd, db::Dataset& nota, const CabecalhoClausula& c);
 
 // The frame of the invoices printed one after the other on one job (the
 // Dusmera frame, the forms over clausula_in, and the run of key 0): rd set to

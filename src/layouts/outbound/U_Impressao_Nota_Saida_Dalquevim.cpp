@@ -66,10 +66,10 @@ const QStringList kEntidadeTransportadora{
     QStringLiteral(" WHERE T.ID_ENTIDADE = E.ID_ENTIDADE"),
     QStringLiteral("   AND T.SEQUENCIAL_TRANSPORTADORA = :SEQUENCIAL_TRANSP")};
 
-class NotaDalquevim : public paginador::FolhaQuebra {
+class NotaDalquevim : public FolhaDoRd {
 public:
     explicit NotaDalquevim(TRepasseImpressao& f)
-        : m_f(f), m_rd(*f.RDprint2), m_nota(*f.Q_Imprime_Nota)
+        : FolhaDoRd(*f.RDprint2), m_f(f), m_nota(*f.Q_Imprime_Nota)
     {
     }
 
@@ -85,9 +85,7 @@ public:
         Marca();
     }
 
-    void Imp(int linha, int coluna, const QString& texto) override { m_rd.Imp(linha, coluna, texto); }
     void NumeroRodape() override { m_rd.Imp(63, 124, m_numero); }
-    void Novapagina() override { m_rd.Novapagina(); }
     void ImprimeCabecalhoNota() override { Cabecalho(); }
 
 private:
@@ -97,18 +95,10 @@ private:
     {
         m_rd.Imp(2, 90, QStringLiteral("XX"));
         m_rd.Imp(3, 124, m_numero);
-        m_rd.Imp(7, 2, T("DESCRICAO_NATUREZA_OPERACAO"));
-        m_rd.Imp(7, 47, T("CODIGO_NATUREZA_OPERACAO"));
-        m_rd.Imp(10, 2, T("RAZAO_SOCIAL_CLIENTE"));
-        m_rd.Imp(10, 90, DocumentoCliente(T("TIPO_PESSOA"), T("CGC_CLIENTE")));
-        m_rd.Imp(10, 125, T("DATA_EMISSAO"));
-        m_rd.Imp(12, 2, T("ENDERECO_CLIENTE"));
-        m_rd.Imp(12, 65, T("BAIRRO_CLIENTE"));
-        m_rd.Imp(12, 104, T("CEP_CLIENTE"));
-        m_rd.Imp(12, 125, T("DATA_SAIDA").left(10));
-        m_rd.Imp(14, 2, T("CIDADE_CLIENTE"));
-        m_rd.Imp(14, 84, T("UF_CLIENTE"));
-        m_rd.Imp(14, 90, T("INSCRICAO_ESTADUAL_CLIENTE"));
+        ImprimeCabecalhoClausula(m_rd, m_nota,
+                                 {.natureza = {7, 2}, .cfop = {7, 47}, .cliente = {10, 2}, .documento = {10, 90},
+                                  .emissao = {10, 125}, .endereco = {12, 2}, .bairro = {12, 65}, .cep = {12, 104},
+                                  .saida = {12, 125}, .cidade = {14, 2}, .uf = {14, 84}, .inscricao = {14, 90}});
         m_rd.Imp(14, 126, FormatDateTime(QStringLiteral("hh:nn:ss"), RelogioLocal::Agora()));
     }
 
@@ -130,7 +120,7 @@ private:
         t.close();
     }
 
-    void LinhaProduto(db::Query& i, int r)
+    void LinhaProduto(db::Dataset& i, int r)
     {
         m_rd.Imp(r, 1, PreencheEsquerda(Texto(i, "CODIGO_PRODUTO"), 8));
         m_rd.Imp(r, 10, Texto(i, "NOME_PRODUTO").left(50));
@@ -140,24 +130,16 @@ private:
         m_rd.Imp(r, 84, Valor(Numero(i, "QUANTIDADE"), QStringLiteral(",0.00"), 6));
         m_rd.Imp(r, 95, Valor(Numero(i, "VALOR_UNITARIO"), QStringLiteral("#,##0.00####"), 12));
         m_rd.Imp(r, 119, Valor(Numero(i, "VALOR_TOTAL_PRODUTO"), QStringLiteral("##,###,##0.00#"), 14));
-        m_rd.Imp(r, 132, Nulo(i, "ALIQUOTA_ICMS") ? Valor(0, QStringLiteral("##%"), 5)
-                                                  : Valor(Numero(i, "ALIQUOTA_ICMS"), QStringLiteral("0%"), 5));
+        m_rd.Imp(r, 132, AliquotaDoItem(i));
     }
 
     void Itens()
     {
         db::Query& i = *m_f.Q_Item_Pedido;
-        i.close();
-        i.paramByName(QStringLiteral("seq_nota")).setAsFloat(Numero(m_nota, "SEQUENCIAL_NOTA_SAIDA"));
-        i.open();
+        AbreItensDaNota(m_f, i);
         const RegraQuebra regra = RegraDalquevim();
         EstadoPagina& e = m_estado;
-        e.LinhasItens = i.recordCount();
-        e.PaginasRestantes = std::ceil(e.LinhasItens / regra.limite);
-        e.LinhaAtual = 20;
-        for (i.first(); !i.eof(); i.next()) {
-            paginador::AbreLinhaItens(e, regra, *this);
-            e.ItensNaPagina += 1;
+        ItensComOrcamento(i, regra, e, *this, 20, regra.limite, {}, [&](db::Dataset& i) {
             if (Numero(i, "ID_ITEM_SAIDA_PRODUTO") != 0) {
                 LinhaProduto(i, e.LinhaAtual);
                 e.ValorTransportado += Numero(i, "VALOR_TOTAL_PRODUTO");
@@ -166,8 +148,7 @@ private:
                 e.ItensNaPagina += 1;
                 e.LinhaAtual += 1;
             }
-            paginador::FechaPaginaItens(e, regra, *this);
-        }
+        });
     }
 
     // The carrier's tax number by its entity's kind, else its own as a CNPJ.
@@ -237,7 +218,6 @@ private:
     }
 
     TRepasseImpressao& m_f;
-    TRDprint& m_rd;
     db::Query& m_nota;
     QString m_numero;
     EstadoPagina m_estado;

@@ -106,9 +106,9 @@ RegraQuebra Regra()
     return r;
 }
 
-class NotaPaquimbeira : public paginador::FolhaQuebra {
+class NotaPaquimbeira : public FolhaDoRd {
 public:
-    explicit NotaPaquimbeira(TRepasseImpressao& f) : m_f(f), m_rd(*f.RDprint3), m_nota(*f.Q_Imprime_Nota) {}
+    explicit NotaPaquimbeira(TRepasseImpressao& f) : FolhaDoRd(*f.RDprint3), m_f(f), m_nota(*f.Q_Imprime_Nota) {}
 
     void Imprime()
     {
@@ -118,9 +118,7 @@ public:
         UltimaPagina();
     }
 
-    void Imp(int linha, int coluna, const QString& texto) override { m_rd.Imp(linha, coluna, texto); }
     void AnulaTotais() override { TodaPagina(); }
-    void Novapagina() override { m_rd.Novapagina(); }
     void ImprimeCabecalhoNota() override { Cabecalho(); }
 
 private:
@@ -129,18 +127,10 @@ private:
     void Cabecalho()
     {
         m_rd.Imp(2, 63, QStringLiteral("XX"));
-        m_rd.Imp(7, 2, T("DESCRICAO_NATUREZA_OPERACAO"));
-        m_rd.Imp(7, 34, T("CODIGO_NATUREZA_OPERACAO"));
-        m_rd.Imp(10, 2, T("RAZAO_SOCIAL_CLIENTE"));
-        m_rd.Imp(10, 64, DocumentoCliente(T("TIPO_PESSOA"), T("CGC_CLIENTE")));
-        m_rd.Imp(10, 87, T("DATA_EMISSAO"));
-        m_rd.Imp(12, 2, T("ENDERECO_CLIENTE"));
-        m_rd.Imp(12, 48, T("BAIRRO_CLIENTE"));
-        m_rd.Imp(12, 73, T("CEP_CLIENTE"));
-        m_rd.Imp(12, 87, T("DATA_SAIDA").left(10));
-        m_rd.Imp(14, 2, T("CIDADE_CLIENTE"));
-        m_rd.Imp(14, 60, T("UF_CLIENTE"));
-        m_rd.Imp(14, 64, T("INSCRICAO_ESTADUAL_CLIENTE"));
+        ImprimeCabecalhoClausula(m_rd, m_nota,
+                                 {.natureza = {7, 2}, .cfop = {7, 34}, .cliente = {10, 2}, .documento = {10, 64},
+                                  .emissao = {10, 87}, .endereco = {12, 2}, .bairro = {12, 48}, .cep = {12, 73},
+                                  .saida = {12, 87}, .cidade = {14, 2}, .uf = {14, 60}, .inscricao = {14, 64}});
     }
 
     // The instalments' factor: 1 for the index "REAL" and for titles without
@@ -179,14 +169,14 @@ private:
         t.close();
     }
 
-    static int Linhas(db::Query& i)
+    static int Linhas(db::Dataset& i)
     {
         if (Nulo(i, "OBSERVACAO_PRODUTO"))
             return 1;
         return Texto(i, "OBSERVACAO_PRODUTO").size() > 55 ? 3 : 2;
     }
 
-    void LinhaProduto(db::Query& i, int r)
+    void LinhaProduto(db::Dataset& i, int r)
     {
         m_rd.Imp(r, 2, Texto(i, "CODIGO_PRODUTO"));
         m_rd.ImpF(r, 8, Texto(i, "NOME_PRODUTO").left(25) + u'/' + Texto(i, "NOME_LINHA").left(20), kComp17);
@@ -195,26 +185,17 @@ private:
         m_rd.Imp(r, 55, Valor(Numero(i, "QUANTIDADE"), QStringLiteral(",0.00"), 6));
         m_rd.Imp(r, 65, Valor(Numero(i, "VALOR_UNITARIO"), QStringLiteral("#,##0.000000"), 12));
         m_rd.Imp(r, 79, Valor(Numero(i, "VALOR_TOTAL_PRODUTO"), QStringLiteral("##,###,##0.00#"), 14));
-        m_rd.Imp(r, 92, Nulo(i, "ALIQUOTA_ICMS") ? Valor(0, QStringLiteral("##%"), 5)
-                                                 : Valor(Numero(i, "ALIQUOTA_ICMS"), QStringLiteral("0%"), 5));
+        m_rd.Imp(r, 92, AliquotaDoItem(i));
     }
 
     void Itens()
     {
         db::Query& i = *m_f.Q_Item_Pedido;
-        i.close();
-        i.paramByName(QStringLiteral("seq_nota")).setAsFloat(Numero(m_nota, "SEQUENCIAL_NOTA_SAIDA"));
-        i.open();
+        AbreItensDaNota(m_f, i);
         EstadoPagina& e = m_estado;
-        // Every row counts, those that print nothing too.
-        for (i.first(); !i.eof(); i.next())
-            e.LinhasItens += Linhas(i);
         const RegraQuebra regra = Regra();
-        e.PaginasRestantes = std::ceil(e.LinhasItens / 15);
-        e.LinhaAtual = 21;
-        for (i.first(); !i.eof(); i.next()) {
-            paginador::AbreLinhaItens(e, regra, *this);
-            e.ItensNaPagina += 1;
+        // Every row counts, those that print nothing too.
+        ItensComOrcamento(i, regra, e, *this, 21, 15, Linhas, [&](db::Dataset& i) {
             if (Numero(i, "ID_ITEM_SAIDA_PRODUTO") != 0) {
                 LinhaProduto(i, e.LinhaAtual);
                 const QString obs = Texto(i, "OBSERVACAO_PRODUTO");
@@ -229,8 +210,7 @@ private:
                 e.LinhaAtual += Linhas(i);
                 e.ValorTransportado += Numero(i, "VALOR_TOTAL_PRODUTO");
             }
-            paginador::FechaPaginaItens(e, regra, *this);
-        }
+        });
     }
 
     void TodaPagina()
@@ -293,7 +273,6 @@ private:
     }
 
     TRepasseImpressao& m_f;
-    TRDprint& m_rd;
     db::Query& m_nota;
     EstadoPagina m_estado;
 };

@@ -84,11 +84,13 @@ QString Mascarado(const QString& t, bool juridica)
 }
 
 // The break of the Tolvereda form: 20 counted lines, the page budget, both
-// lines at column 32, the row 18 a continued page restarts from.
+// lines at column 32, the row 18 a continued page restarts from, and the
+// brought-forward line for any total but 0 (a page of negative values too).
 RegraQuebra Regra()
 {
     RegraQuebra r;
     r.limite = 20;
+    r.transporteSeNaoZero = true;
     r.primeiraLinha = 19;
     r.colunaTransportar = 32;
     r.colunaTransporte = 32;
@@ -111,10 +113,10 @@ RegraQuebra Regra()
     return r;
 }
 
-class NotaTolvereda : public paginador::FolhaQuebra {
+class NotaTolvereda : public FolhaDoRd {
 public:
     NotaTolvereda(TRepasseImpressao& f, const LayoutTolvereda& l, double numero)
-        : m_f(f), m_l(l), m_rd(*f.RDprint1), m_nota(*f.Q_Imprime_Nota), m_valorNumero(numero),
+        : FolhaDoRd(*f.RDprint1), m_f(f), m_l(l), m_nota(*f.Q_Imprime_Nota), m_valorNumero(numero),
           m_numero(UltimosSeis(FormatFloat(QStringLiteral("0"), numero)))
     {
     }
@@ -127,9 +129,7 @@ public:
         UltimaPagina();
     }
 
-    void Imp(int linha, int coluna, const QString& texto) override { m_rd.Imp(linha, coluna, texto); }
     void AnulaTotais() override { TodaPagina(); }
-    void Novapagina() override { m_rd.Novapagina(); }
     void ImprimeCabecalhoNota() override { Cabecalho(); }
 
 private:
@@ -181,7 +181,7 @@ private:
                              Texto(titulos, "DATA_VENCIMENTO") + QStringLiteral(" Valor : ") + Texto(titulos, "VALOR"));
     }
 
-    void LinhaProduto(db::Query& i, int r)
+    void LinhaProduto(db::Dataset& i, int r)
     {
         m_rd.Imp(r, 20, Texto(i, "CODIGO_GRUPO"));
         m_rd.Imp(r, 24, CodigoProduto(Texto(i, "CODIGO_PRODUTO"), QStringLiteral("######"), 7));
@@ -191,17 +191,7 @@ private:
         m_rd.Imp(r, m_l.situacao, Texto(i, "CODIGO_SITUACAO_TRIBUTARIA"));
         m_rd.Imp(r, m_l.unidade, Texto(i, "CODIGO_UNIDADE_MEDIDA"));
         m_rd.Imp(r, m_l.peso, Valor(Numero(i, "PESO_LIQUIDO"), QStringLiteral("##0.000#"), 10));
-        m_rd.Imp(r, m_l.unitario, Valor(Numero(i, "VALOR_UNITARIO"), kValor, 10));
-        m_rd.Imp(r, m_l.total, Valor(Numero(i, "VALOR_TOTAL_PRODUTO"), kValor, 11));
-        const auto taxa = [&](const char* campo, int coluna) {
-            const QString mascara = Nulo(i, campo) ? QString::fromLatin1(m_l.mascaraAliquotaNula) : QStringLiteral("0%");
-            m_rd.Imp(r, coluna, Valor(Numero(i, campo), mascara, m_l.larguraAliquota));
-        };
-        taxa("ALIQUOTA_ICMS", m_l.aliquota);
-        if (m_l.aliquotaIpi > 0)
-            taxa("ALIQUOTA_IPI", m_l.aliquotaIpi);
-        if (m_l.valorIpi > 0)
-            m_rd.Imp(r, m_l.valorIpi, Valor(Numero(i, "VALOR_IPI"), QStringLiteral("###,##0.00"), 9));
+        ValoresItemTolvereda(m_rd, r, i, m_l);
     }
 
     // Products, descriptions and observations; a description or an
@@ -209,17 +199,10 @@ private:
     void Itens()
     {
         db::Query& i = *m_f.Q_Item_Nota_Tolvereda;
-        i.close();
-        i.paramByName(QStringLiteral("seq_nota")).setAsFloat(Numero(m_nota, "SEQUENCIAL_NOTA_SAIDA"));
-        i.open();
+        AbreItensDaNota(m_f, i);
         const RegraQuebra regra = Regra();
         EstadoPagina& e = m_estado;
-        e.LinhasItens = i.recordCount();
-        e.PaginasRestantes = std::ceil(e.LinhasItens / regra.limite);
-        e.LinhaAtual = 18;
-        for (i.first(); !i.eof(); i.next()) {
-            paginador::AbreLinhaItens(e, regra, *this);
-            e.ItensNaPagina += 1;
+        ItensComOrcamento(i, regra, e, *this, 18, regra.limite, {}, [&](db::Dataset& i) {
             if (Numero(i, "ID_ITEM_SAIDA_PRODUTO") != 0) {
                 LinhaProduto(i, e.LinhaAtual);
                 e.ValorTransportado += Numero(i, "VALOR_TOTAL_PRODUTO");
@@ -232,8 +215,7 @@ private:
                 e.ItensNaPagina += 1;
                 e.LinhaAtual += 1;
             }
-            paginador::FechaPaginaItens(e, regra, *this);
-        }
+        });
     }
 
     // The fields of every page.
@@ -296,7 +278,6 @@ private:
 
     TRepasseImpressao& m_f;
     const LayoutTolvereda& m_l;
-    TRDprint& m_rd;
     db::Query& m_nota;
     double m_valorNumero;
     QString m_numero;
@@ -307,6 +288,21 @@ private:
 } // namespace
 
 paginador::RegraQuebra RegraTolvereda() { return Regra(); }
+
+void ValoresItemTolvereda(TRDprint& rd, int linha, db::Dataset& item, const LayoutTolvereda& l)
+{
+    rd.Imp(linha, l.unitario, Valor(Numero(item, "VALOR_UNITARIO"), kValor, 10));
+    rd.Imp(linha, l.total, Valor(Numero(item, "VALOR_TOTAL_PRODUTO"), kValor, 11));
+    const auto taxa = [&](const char* campo, int coluna) {
+        const QString mascara = Nulo(item, campo) ? QString::fromLatin1(l.mascaraAliquotaNula) : QStringLiteral("0%");
+        rd.Imp(linha, coluna, Valor(Numero(item, campo), mascara, l.larguraAliquota));
+    };
+    taxa("ALIQUOTA_ICMS", l.aliquota);
+    if (l.aliquotaIpi > 0)
+        taxa("ALIQUOTA_IPI", l.aliquotaIpi);
+    if (l.valorIpi > 0)
+        rd.Imp(linha, l.valorIpi, Valor(Numero(item, "VALOR_IPI"), QStringLiteral("###,##0.00"), 9));
+}
 
 void ImprimeNotasTolvereda(TRepasseImpressao& f, const LayoutTolvereda& layout)
 {

@@ -5,6 +5,10 @@
 namespace korva {
 
 class TRepasseImpressao;
+class TRDprint;
+namespace db {
+class Dataset;
+}
 
 // What the newer Tolvereda form changes: the spooler, the rural property's
 // CNPJ in the customer's mask, and the product columns after "PC".
@@ -25,6 +29,11 @@ void ImprimeNotasTolvereda(TRepasseImpressao& f, const LayoutTolvereda& layout);
 
 // The break of the Tolvereda form (its return form overrides some cells).
 paginador::RegraQuebra RegraTolvereda();
+
+// An item line's amounts from its unit value on, in the layout's columns:
+// the unit value, the total, the ICMS rate ("0%", the layout's mask when
+// null) and, where the layout has them, the IPI rate and value.
+void ValoresItemTolvereda(TRDprint& rd, int linha, db::Dataset& item, const LayoutTolvereda& l);
 
 void impressao_nota_saida_tolvereda(TRepasseImpressao** Form);
 
