@@ -131,6 +131,20 @@ TEST_F(NFCeEnvioTest, OutcomesOfTheManager)
               u"Autorizado o uso da NFCe, Autorização Fora Do Prazo"_s);
 }
 
+// A CF-e goes by the SAT's own send: the call posts nothing and answers by the
+// coupon's state, true in a contingency mode.
+TEST_F(NFCeEnvioTest, ACFeIsNotPostedHereAndAnswersByItsStateAndMode)
+{
+    const double normal = cupom(53);
+    pagamento(normal, 1, 1, 125.5);
+    EXPECT_FALSE(envia(normal, forma(1, u"Normal"_s), TeCFE));
+    const double contingencia = cupom(54, {}, u"D"_s, 9);
+    pagamento(contingencia, 1, 1, 125.5);
+    EXPECT_TRUE(envia(contingencia, forma(9, u"Contingencia Offline"_s, u"Sem internet"_s), TeCFE));
+    EXPECT_TRUE(m_manager->lots().isEmpty());
+    EXPECT_EQ(coluna(contingencia, u"situacao"_s), u"D"_s);
+}
+
 // A coupon keyed for off-line contingency (digit 9) sent in mode 1 tells the
 // manager to ignore the mode; sent in mode 9 it does not.
 TEST_F(NFCeEnvioTest, IgnoreModeOnlyForAnOfflineKeySentInAnotherMode)

@@ -145,6 +145,19 @@ TEST_F(NFCeReenvioTest, AFailedResolveDiscardsOnlyForOtherErrors)
     }
 }
 
+// The resolve answers the manager's reply with its letters as the SAT unit
+// writes them.
+TEST_F(NFCeReenvioTest, TheResolveAnswersTheReplyWithTheSatsLetters)
+{
+    const double id = cupomIdentificado(89);
+    exec(u"UPDATE korva_pdv.cupom SET situacao = 'P' WHERE id_cupom = %1"_s.arg(id));
+    conhecido(89, u"REGISTRADA"_s, u"Registrada"_s);
+    m_manager->scriptOutcome(chaveCupom(89), {});
+    m_manager->script(u"nfce/resolve"_s, {200, u"OK|Lote nº 12 autorização concluída"_s.toUtf8(), 0});
+    configura();
+    EXPECT_EQ(m_centro->ResolverNFCe(id, chaveCupom(89), m_fita.get(), teNFCE), u"OK|Lote n. 12 autorizacao concluida"_s);
+}
+
 // A background sender takes the coupon between the checks and the send: it
 // stays the other's, and nothing is posted twice.
 TEST_F(NFCeReenvioTest, ACouponTakenByTheOtherConnectionIsNotPostedAgain)

@@ -11,7 +11,7 @@
 #include "edoc/U_eDoc_Tx2.h"
 #include "edoc/nfce/U_eDoc_NFCe_Banco.h"
 #include "edoc/nfce/U_eDoc_NFCe_Sql.h"
-#include "print/Acentos.h"
+#include "edoc/nfce/U_SAT.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/FitaRtf.h"
@@ -385,8 +385,7 @@ bool TF_eDoc::EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao&
         retorno = enviarNFCeDocumento(mmFita, FormaEmissaoSelecionada, idCupom);
     else if (TipoEnvio == TeNFE)
         retorno = enviarNFeDocumentoPDV(mmFita, FormaEmissaoSelecionada, idCupom, retorno);
-    else
-        return false;
+    // A CF-e goes by the SAT's own send: here only its state answers.
 
     if (retorno.descricaoRetorno.contains(QStringLiteral("Exception")) || retorno.descricaoRetorno == kSomenteDigitacao)
         return false;
@@ -582,7 +581,7 @@ QString TF_eDoc::ResolverNFCe(double id_cupom, const QString& chave_Acesso, QTex
                                  nullptr, 0);
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 // The accented letters as the SAT unit replaces them.
-                result = RemoveAcentos(resposta);
+                result = TF_SAT::ReplaceCaracteres(resposta);
                 m_manager->validaException(resposta);
                 r = consultarNFCePorChave(chave_Acesso, TipoEnvio, id_cupom);
                 aplicarRetornoNFCe(r, mmFita, TipoEnvio);
