@@ -394,7 +394,7 @@ GRANT USAGE ON SEQUENCE korva_pdv.sq_numero_lote_nfce, korva_pdv.sq_numero_lote_
   korva_pdv.sq_pdv_log_tipo_emissao TO korva_user;
 -- ---- CT-e transmission, trip and CT-e lists ----
 GRANT UPDATE (situacao, usuario_transmissao, forma_emissao, contingencia_data, contingencia_justificativa,
-              arquivo_cte, arquivo_tx2, data_autorizacao, numero_protocolo, xml_cancelamento, data_cancelamento,
+              chave_acesso, arquivo_cte, arquivo_tx2, data_autorizacao, numero_protocolo, xml_cancelamento, data_cancelamento,
               numero_protocolo_cancelamento, justificativa_cancelamento, usuario_cancelamento, observacoes_gerais)
   ON korva_fis.cte TO korva_user;
 GRANT SELECT ON korva_fis.v_cte TO korva_user;

@@ -80,3 +80,20 @@ LANGUAGE sql AS $$ SELECT korva_fis.pkg_cte__desfaturar(p_id_cte_viagem, p_id_ct
 -- korva_fis.pkg_cte__desfaturar_cte_romaneio(viagem, id): the undo of a load list's trip CT-e.
 CREATE FUNCTION korva_fis.pkg_cte__desfaturar_cte_romaneio(p_id_cte_viagem numeric, p_id_cte numeric) RETURNS void
 LANGUAGE sql AS $$ SELECT korva_fis.pkg_cte__desfaturar(p_id_cte_viagem, p_id_cte, 'R') $$;
+
+-- korva_fis.pkg_cte__setar_forma_emissao(id, forma, justificativa): the CT-e's emission form and its key's form
+-- digit with the check digit when the form changes; outside Normal (FS-DA, SVC-RS, SVC-SP) the server's date and the reason, in Normal
+-- neither.
+CREATE FUNCTION korva_fis.pkg_cte__setar_forma_emissao(p_id_cte numeric, p_forma numeric, p_justificativa varchar)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE korva_fis.cte c
+     SET forma_emissao = p_forma,
+         contingencia_data = CASE WHEN p_forma <> 1 THEN korva.sysdate() END,
+         contingencia_justificativa = CASE WHEN p_forma <> 1 THEN p_justificativa END,
+         chave_acesso = CASE WHEN substr(c.chave_acesso, 35, 1) IS DISTINCT FROM p_forma::integer::varchar
+                             THEN korva_nfe.troca_forma_chave(c.chave_acesso, p_forma)
+                             ELSE c.chave_acesso END
+   WHERE c.id_cte = p_id_cte;
+END $$;

@@ -1,7 +1,9 @@
--- korva_fis.pkg_mdfe__faturar_mdfe_romaneio(romaneio, tipo): one MDF-e in typing for the load list, written whole
--- from it: numbered per company, the issuer of its NF-e, one carried document per NF-e with a key (unloaded in the
--- recipient's town), the loading town, the vehicle, the driver, totals and the access key (model 58); complete ('F').
--- A load list with a manifest that is not cancelled is refused.
+-- korva_fis.pkg_mdfe__faturar_mdfe_romaneio(romaneio, tipo): the load list's MDF-e in typing, one per unloading
+-- state (the authority takes only unloading towns inside the manifest's final state), each written whole from it:
+-- numbered per company, the issuer of its NF-e, one carried document per NF-e of that state with a key (unloaded in
+-- the recipient's town), the loading town, the vehicle, the driver, its totals and the access key (model 58, a random
+-- code); complete ('F'). A load list without NF-e with a key gets one manifest without documents (the centre refuses
+-- to send it). A load list with a manifest that is not cancelled is refused.
 CREATE FUNCTION korva_fis.pkg_mdfe__faturar_mdfe_romaneio(p_sequencial_romaneio numeric, p_tipo numeric)
 RETURNS void
 LANGUAGE plpgsql SET lock_timeout = '10s' AS $$
@@ -14,6 +16,8 @@ DECLARE
   v_chave varchar;
   v_id numeric;
   v_numero numeric;
+  v_uf varchar;
+  v_ufs varchar[];
   v_emissao timestamp(0) without time zone := korva.sysdate();
 BEGIN
   SELECT ro.sequencial_romaneio, ro.codigo_empresa, ro.placa_veiculo, ro.uf_placa, ro.codigo_veiculo,
@@ -37,16 +41,12 @@ BEGIN
    WHERE n.sequencial_romaneio = p_sequencial_romaneio
    ORDER BY f.chave_acesso IS NULL, f.emit_documento IS NULL, f.numero
    LIMIT 1;
-  -- Totals, the last town and the product of the NF-e it carries.
-  SELECT count(f.chave_acesso) n, coalesce(sum(n.valor_total), 0) valor, coalesce(sum(n.peso_bruto), 0) peso,
-         coalesce(sum(f.valor_total) FILTER (WHERE f.chave_acesso IS NOT NULL), 0) carga,
-         (array_agg(f.uf_dest ORDER BY f.numero DESC) FILTER (WHERE f.chave_acesso IS NOT NULL))[1] uf_final,
-         (array_agg(f.cep_dest ORDER BY f.numero DESC) FILTER (WHERE f.chave_acesso IS NOT NULL))[1] cep_final INTO t
+  -- The unloading states of the NF-e it carries.
+  SELECT array_agg(DISTINCT coalesce(f.uf_dest, nf.emit_uf) ORDER BY coalesce(f.uf_dest, nf.emit_uf)) INTO v_ufs
     FROM korva_mat.nota_saida n
-    LEFT JOIN korva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal AND coalesce(f.situacao, 'D') <> 'C'
-   WHERE n.sequencial_romaneio = p_sequencial_romaneio;
-  SELECT substr(i.descricao, 1, 120) descricao, i.ncm INTO it
-    FROM korva_nfe.item_nota_fiscal i WHERE i.id_nota_fiscal = nf.id_nota_fiscal ORDER BY i.sequencia LIMIT 1;
+    JOIN korva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal
+   WHERE n.sequencial_romaneio = p_sequencial_romaneio AND f.chave_acesso IS NOT NULL
+     AND coalesce(f.situacao, 'D') <> 'C';
   SELECT q.codigo_equipamento, q.tara, q.capacidade_carga, q.uf_placa INTO eq
     FROM korva_fro.equipamento q
    WHERE upper(pg_catalog.translate(coalesce(q.placa, q.numero_placa, ''), '- .', ''))
@@ -54,61 +54,78 @@ BEGIN
    ORDER BY q.codigo_equipamento LIMIT 1;
   -- Manifest numbers follow the invoices' rule: highest + 1 under a lock per company.
   PERFORM pg_catalog.pg_advisory_xact_lock(pg_catalog.hashtext('korva_fis.mdfe'), r.codigo_empresa::integer);
-  v_id := nextval('korva_fis.sq_mdfe');
-  v_numero := coalesce((SELECT max(m.numero_mdfe) FROM korva_fis.mdfe m WHERE m.codigo_empresa = r.codigo_empresa), 0) + 1;
-  -- The 8-digit code of the key is the manifest's id.
-  v_chave := korva_nfe.chave_acesso(nf.emit_codigo_uf, v_emissao, nf.emit_documento, '58', '1', v_numero, 1,
-                                    lpad(v_id::bigint::text, 8, '0'));
-  INSERT INTO korva_fis.mdfe
-         (id_mdfe, sequencial_romaneio, codigo_empresa, situacao_mdfe, situacao_fechamento, numero_mdfe, serie, modelo,
-          modelo_codigo_documento, forma_emissao, data_emissao, data_criacao, usuario_criacao, emitente, valor_total,
-          peso_total, placa_veiculo1, tipo_ambiente, tipo_emitente, modalidade_transporte, processo_emissao,
-          processo_emissao_versao, emitente_cnpj, emitente_ie, emitente_razao_social, emitente_nome_fantasia,
-          emitente_logradouro, emitente_numero, emitente_complemento, emitente_bairro, emitente_municipio_codigo,
-          emitente_municipio, emitente_cep, emitente_uf, emitente_uf_codigo_ibge, emitente_fone, emitente_email,
-          uf_carregamento_inicial, cep_inicial, total_unidade_medida_carga, tipo_carga, total_nfe,
-          total_valor_mercadoria_transp, total_peso_bruto_carga, uf_descarregamento_final, cep_final,
-          produto_predominante, ncm, veiculo1_codigo, veiculo1_placa, veiculo1_tara, veiculo1_capacidade_kg,
-          veiculo1_tipo_rodado, veiculo1_tipo_carroceria, veiculo1_uf, veiculo1_outro_proprietario, chave_acesso,
-          chave_acesso_digito)
-  VALUES (v_id, r.sequencial_romaneio, r.codigo_empresa, 'D', 'F', v_numero, '1', '58', '58', 1, v_emissao, v_emissao,
-          trim(current_user), r.razao_social, t.valor, t.peso, r.placa_veiculo,
-          coalesce((SELECT p.identificacao_ambiente_nfe FROM korva_nfe.parametros p
-                     WHERE p.codigo_empresa = r.codigo_empresa LIMIT 1), 2),
-          2, 1, 0, '3.00', nf.emit_documento, nf.emit_ie, nf.emit_razao_social, nf.emit_fantasia, nf.emit_endereco,
-          nf.emit_numero, nf.emit_complemento, nf.emit_bairro, nf.emit_codigo_municipio, nf.emit_cidade, nf.emit_cep,
-          nf.emit_uf, nf.emit_codigo_uf, nf.emit_fone, NULL, nf.emit_uf, nf.emit_cep, '01', '03',
-          t.n, t.carga, t.peso, coalesce(t.uf_final, nf.emit_uf), t.cep_final, coalesce(it.descricao, 'CARNE'), it.ncm,
-          coalesce(r.codigo_veiculo::text, eq.codigo_equipamento::text),
-          upper(pg_catalog.translate(coalesce(r.placa_veiculo, ''), '- .', '')), coalesce(eq.tara, 0),
-          eq.capacidade_carga, '03', '02', coalesce(r.uf_placa, eq.uf_placa, nf.emit_uf), 0, v_chave,
-          right(v_chave, 1));
 
-  -- One document per NF-e, unloaded in its recipient's town.
-  INSERT INTO korva_fis.mdfe_documento
-         (id_mdfe_documento, id_mdfe, id_nfe, modelo_tipo, municipio_descarregamento_id, chave_acesso, numero, serie,
-          data_emissao, valor_total_carga, emitente_cnpj, destinatario_id_entidade)
-  SELECT nextval('korva_fis.sq_mdfe_grupo'), v_id, f.id_nota_fiscal, 3,
-         (SELECT min(ci.codigo_cidade) FROM korva_fin.cidade ci
-           WHERE ci.codigo_municipio_ibge = f.codigo_municipio_dest::text),
-         f.chave_acesso, f.numero, f.serie, f.data_emissao, f.valor_total, f.emit_documento, f.id_entidade_dest
-    FROM korva_mat.nota_saida n
-    JOIN korva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal
-   WHERE n.sequencial_romaneio = p_sequencial_romaneio AND f.chave_acesso IS NOT NULL
-     AND coalesce(f.situacao, 'D') <> 'C'
-   ORDER BY f.numero;
+  FOREACH v_uf IN ARRAY coalesce(v_ufs, ARRAY[NULL::varchar]) LOOP
+    -- Totals, the last town and the product of the state's NF-e (of all, without any).
+    SELECT count(f.chave_acesso) n, coalesce(sum(n.valor_total), 0) valor, coalesce(sum(n.peso_bruto), 0) peso,
+           coalesce(sum(f.valor_total) FILTER (WHERE f.chave_acesso IS NOT NULL), 0) carga,
+           (array_agg(f.cep_dest ORDER BY f.numero DESC) FILTER (WHERE f.chave_acesso IS NOT NULL))[1] cep_final,
+           (array_agg(f.id_nota_fiscal ORDER BY f.numero) FILTER (WHERE f.chave_acesso IS NOT NULL))[1] primeira
+      INTO t
+      FROM korva_mat.nota_saida n
+      LEFT JOIN korva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal AND coalesce(f.situacao, 'D') <> 'C'
+     WHERE n.sequencial_romaneio = p_sequencial_romaneio
+       AND (v_uf IS NULL OR (f.chave_acesso IS NOT NULL AND coalesce(f.uf_dest, nf.emit_uf) = v_uf));
+    SELECT substr(i.descricao, 1, 120) descricao, i.ncm INTO it
+      FROM korva_nfe.item_nota_fiscal i WHERE i.id_nota_fiscal = coalesce(t.primeira, nf.id_nota_fiscal)
+     ORDER BY i.sequencia LIMIT 1;
+    v_id := nextval('korva_fis.sq_mdfe');
+    v_numero := coalesce((SELECT max(m.numero_mdfe) FROM korva_fis.mdfe m WHERE m.codigo_empresa = r.codigo_empresa),
+                         0) + 1;
+    -- The key's 8-digit code is random and never the number, as the NF-e's.
+    v_chave := korva_nfe.chave_acesso(nf.emit_codigo_uf, v_emissao, nf.emit_documento, '58', '1', v_numero, 1,
+                                      korva_nfe.codigo_numerico(v_numero));
+    INSERT INTO korva_fis.mdfe
+           (id_mdfe, sequencial_romaneio, codigo_empresa, situacao_mdfe, situacao_fechamento, numero_mdfe, serie,
+            modelo, modelo_codigo_documento, forma_emissao, data_emissao, data_criacao, usuario_criacao, emitente,
+            valor_total, peso_total, placa_veiculo1, tipo_ambiente, tipo_emitente, modalidade_transporte,
+            processo_emissao, processo_emissao_versao, emitente_cnpj, emitente_ie, emitente_razao_social,
+            emitente_nome_fantasia, emitente_logradouro, emitente_numero, emitente_complemento, emitente_bairro,
+            emitente_municipio_codigo, emitente_municipio, emitente_cep, emitente_uf, emitente_uf_codigo_ibge,
+            emitente_fone, emitente_email, uf_carregamento_inicial, cep_inicial, total_unidade_medida_carga, tipo_carga,
+            total_nfe, total_valor_mercadoria_transp, total_peso_bruto_carga, uf_descarregamento_final, cep_final,
+            produto_predominante, ncm, veiculo1_codigo, veiculo1_placa, veiculo1_tara, veiculo1_capacidade_kg,
+            veiculo1_tipo_rodado, veiculo1_tipo_carroceria, veiculo1_uf, veiculo1_outro_proprietario, chave_acesso,
+            chave_acesso_digito)
+    VALUES (v_id, r.sequencial_romaneio, r.codigo_empresa, 'D', 'F', v_numero, '1', '58', '58', 1, v_emissao,
+            v_emissao, trim(current_user), r.razao_social, t.valor, t.peso, r.placa_veiculo,
+            coalesce((SELECT p.identificacao_ambiente_nfe FROM korva_nfe.parametros p
+                       WHERE p.codigo_empresa = r.codigo_empresa LIMIT 1), 2),
+            2, 1, 0, '3.00', nf.emit_documento, nf.emit_ie, nf.emit_razao_social, nf.emit_fantasia, nf.emit_endereco,
+            nf.emit_numero, nf.emit_complemento, nf.emit_bairro, nf.emit_codigo_municipio, nf.emit_cidade, nf.emit_cep,
+            nf.emit_uf, nf.emit_codigo_uf, nf.emit_fone, NULL, nf.emit_uf, nf.emit_cep, '01', '03',
+            t.n, t.carga, t.peso, coalesce(v_uf, nf.emit_uf), t.cep_final, coalesce(it.descricao, 'CARNE'), it.ncm,
+            coalesce(r.codigo_veiculo::text, eq.codigo_equipamento::text),
+            upper(pg_catalog.translate(coalesce(r.placa_veiculo, ''), '- .', '')), coalesce(eq.tara, 0),
+            eq.capacidade_carga, '03', '02', coalesce(r.uf_placa, eq.uf_placa, nf.emit_uf), 0, v_chave,
+            right(v_chave, 1));
 
-  INSERT INTO korva_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, municipio_codigo, municipio_descricao)
-  VALUES (nextval('korva_fis.sq_mdfe_grupo'), v_id, nf.emit_codigo_municipio, nf.emit_cidade);
+    -- One document per NF-e of the state, unloaded in its recipient's town.
+    INSERT INTO korva_fis.mdfe_documento
+           (id_mdfe_documento, id_mdfe, id_nfe, modelo_tipo, municipio_descarregamento_id, chave_acesso, numero, serie,
+            data_emissao, valor_total_carga, emitente_cnpj, destinatario_id_entidade)
+    SELECT nextval('korva_fis.sq_mdfe_grupo'), v_id, f.id_nota_fiscal, 3,
+           (SELECT min(ci.codigo_cidade) FROM korva_fin.cidade ci
+             WHERE ci.codigo_municipio_ibge = f.codigo_municipio_dest::text),
+           f.chave_acesso, f.numero, f.serie, f.data_emissao, f.valor_total, f.emit_documento, f.id_entidade_dest
+      FROM korva_mat.nota_saida n
+      JOIN korva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal
+     WHERE n.sequencial_romaneio = p_sequencial_romaneio AND f.chave_acesso IS NOT NULL
+       AND coalesce(f.situacao, 'D') <> 'C' AND coalesce(f.uf_dest, nf.emit_uf) = v_uf
+     ORDER BY f.numero;
 
-  -- The driver of the load list, as an employee with an entity.
-  INSERT INTO korva_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, id_entidade, nome, cpf)
-  SELECT nextval('korva_fis.sq_mdfe_motorista'), v_id, e.id_entidade, substr(coalesce(fu.nome, e.nome), 1, 60),
-         korva.so_numero(e.cpf_cnpj)
-    FROM korva_rh.funcionario fu
-    JOIN korva_ven.entidade e ON e.id_entidade = fu.id_entidade
-   WHERE fu.codigo_funcionario = r.codigo_motorista;
+    INSERT INTO korva_fis.mdfe_local_carregamento (id_mdfe_local_carregamento, id_mdfe, municipio_codigo,
+                                                   municipio_descricao)
+    VALUES (nextval('korva_fis.sq_mdfe_grupo'), v_id, nf.emit_codigo_municipio, nf.emit_cidade);
 
+    -- The driver of the load list, as an employee with an entity.
+    INSERT INTO korva_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, id_entidade, nome, cpf)
+    SELECT nextval('korva_fis.sq_mdfe_motorista'), v_id, e.id_entidade, substr(coalesce(fu.nome, e.nome), 1, 60),
+           korva.so_numero(e.cpf_cnpj)
+      FROM korva_rh.funcionario fu
+      JOIN korva_ven.entidade e ON e.id_entidade = fu.id_entidade
+     WHERE fu.codigo_funcionario = r.codigo_motorista;
+  END LOOP;
 END $$;
 
 -- korva_fis.pkg_mdfe__descricao_forma_emissao(forma): the name of an MDF-e's emission form (1, 2).

@@ -598,14 +598,13 @@ void TF_eDoc::setupUi()
     ui::on(btnDesfazerFaturamento, &QAbstractButton::clicked, this,
            [this] { btnDesfazerClick(btnDesfazerFaturamento); });
     ui::on(btnComprovantes, &QAbstractButton::clicked, this, [this] { btnComprovanteClick(btnComprovantes); });
-    // "Documentos" of CT-e, else of the invoices (duplicates, boletos).
+    // "Documentos" of CT-e, else of the invoices (duplicates, boletos), the
+    // NFS-e's too.
     ui::on(btnDocumentos, &QAbstractButton::clicked, this, [this] {
         const bool cte = PageControl1->isTabVisible(PageControl1->indexOf(tsCTe)) ||
                          (PageControl1->currentWidget() == tsViagem || PageControl1->currentWidget() == tsMDFe);
         if (cte)
             btnDocumentosCTe();
-        else if (PageControl1->currentWidget() == tsNFSe)
-            throw NotAvailableYet(btnDocumentos->text());
         else
             DocumentosCentro(*this).documentosNotas();
     });

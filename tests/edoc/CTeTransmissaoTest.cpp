@@ -110,6 +110,39 @@ TEST_F(CTeTransmissaoTest, TheAuthorityRefusesAWrongKeyAndTheCTeReturnsToTyping)
     EXPECT_EQ(situacaoCTe(1), u"D"_s);
 }
 
+// A CT-e sent in contingency goes with the form in its key's emission digit
+// and, in every form, the time and reason it entered contingency.
+TEST_F(CTeTransmissaoTest, ContingencyFormsGoInTheKeyAndTheAuthorityTakesThem)
+{
+    struct Caso {
+        int numero;
+        int modo; // the centre's mode list
+        int forma;
+    };
+    const Caso casos[] = {{31, 1, 5}, {32, 2, 7}, {33, 3, 8}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.forma);
+        cte(c.numero);
+        veiculo(c.numero, c.numero, u"ABC1D23"_s);
+        abreCTe({double(9000 + c.numero)}, [&](TF_eDoc& centro) {
+            centro.comboModo->setCurrentIndex(c.modo);
+            centro.cbMotivoContingencia->setCurrentIndex(0);
+            centro.btnEnvia->click();
+            EXPECT_TRUE(temLinha(logCTe(centro), u"CTe: %1 : Resultado: 100"_s.arg(c.numero), kVerde));
+        });
+        const QString chave = test::chaveCTe(c.numero, c.forma);
+        EXPECT_EQ(situacaoCTe(c.numero), u"A"_s);
+        EXPECT_EQ(campo(c.numero, u"chave_acesso"_s), chave);
+        EXPECT_EQ(FakeDocumentManager::keyDigit(chave.left(43)), chave.at(43));
+        EXPECT_EQ(campo(c.numero, u"forma_emissao"_s), QString::number(c.forma));
+        const FakeDocumentManager::LotDocument enviado = m_manager->lots().last().documents.value(0);
+        EXPECT_EQ(enviado.key, chave);
+        EXPECT_EQ(enviado.tpEmis, QString::number(c.forma));
+        EXPECT_TRUE(enviado.lines.contains(u"DHCONT_602=2026-12-17T10:00:00"_s)) << enviado.lines.join(u' ').toStdString();
+        EXPECT_TRUE(enviado.lines.contains(u"XJUST_603=Falha na SEFAZ"_s));
+    }
+}
+
 // What the send refuses before anything reaches the manager.
 TEST_F(CTeTransmissaoTest, SendRefusals)
 {

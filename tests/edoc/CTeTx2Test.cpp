@@ -247,6 +247,9 @@ TEST_F(CTeTx2Test, VehicleAndTaxChecks)
          false, u"ERRO TAG CTe 61.O campo Valor Imposto ICMS deverá ser preenchido."_s, vermelho},
         {"no vehicle", {}, {}, {}, false, true, u"ERRO CTE: 61. É necessário informar um veículo."_s,
          QColor(Qt::black)},
+        // The 3.00 and 4.00 layouts send the plate alone.
+        {"4.00 sends no capacity", u"1234567"_s, u"SP"_s, {{u"versao_modal"_s, u"'4.00'"_s}}, true, true, {}, {}},
+        {"3.00 sends no state", u"100"_s, u"PM"_s, {{u"versao_modal"_s, u"'3.00'"_s}}, true, true, {}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);

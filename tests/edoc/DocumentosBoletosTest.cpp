@@ -260,6 +260,25 @@ TEST_F(DocumentosBoletosTest, DocumentosShowsTheDuplicatesThenTheBoletosOfAuthor
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.clausula_in WHERE chave IN (7, 8, 9)"_s), u"0"_s);
 }
 
+// On the NFS-e tab "Documentos" previews the boletos of the NFS-e's invoice.
+TEST_F(DocumentosBoletosTest, DocumentosOnTheNfseTabShowsTheBoletosOfItsInvoice)
+{
+    exec(u"UPDATE korva_nfe.nota_fiscal SET especie = 'NFS' WHERE id_nota_fiscal = 11701"_s);
+    LimpaClausulaIn(27);
+    InsereClausulaIn(27, 11701);
+    TF_eDoc c;
+    m_dialogos->expectModal([&](QWidget*) {
+        EXPECT_EQ(c.PageControl1->currentWidget(), c.tsNFSe);
+        EXPECT_TRUE(c.btnDocumentos->isVisible() && c.btnDocumentos->isEnabled());
+        c.btnDocumentos->click();
+        return 0;
+    });
+    c.gerenciarNFSe(27);
+    m_dialogos->verify();
+    EXPECT_EQ(m_chamadas, (QStringList{u"preparar 3 0"_s, u"gerar Visualizar 1 0 [11701]"_s}));
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.clausula_in WHERE chave IN (7, 8, 9)"_s), u"0"_s);
+}
+
 TEST_F(DocumentosBoletosTest, DocumentosRefusesWhatItMayNotPrint)
 {
     struct Caso {

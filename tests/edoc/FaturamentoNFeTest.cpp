@@ -525,9 +525,10 @@ TEST_F(FaturamentoNFeTest, TwoCardRowsOfOneNFeAddUpToItsTotal)
 namespace korva {
 namespace faturamento_nfe {
 
-// The manifest the load-list panel makes once the NF-e are authorised is
-// whole: the strict authority takes it.
-TEST_F(FaturamentoNFeTest, TheRunsManifestIsWholeAndTheStrictAuthorityAuthorisesIt)
+// The manifests the load-list panel makes once the NF-e are authorised are
+// whole, one per unloading state (an NF-e to São Paulo and one to Campo
+// Grande): the strict authority takes both.
+TEST_F(FaturamentoNFeTest, TheRunsManifestsAreOnePerUnloadingStateAndTheStrictAuthorityAuthorisesThem)
 {
     const Carga c = carga();
     envia(c.romaneio);
@@ -537,39 +538,63 @@ TEST_F(FaturamentoNFeTest, TheRunsManifestIsWholeAndTheStrictAuthorityAuthorises
          "41990, 'JOSE MOTORISTA', 41990) ON CONFLICT DO NOTHING"_s);
     exec(u"UPDATE korva_ven.romaneio SET codigo_motorista = 41990 WHERE sequencial_romaneio = %1"_s.arg(c.romaneio));
     exec(u"SELECT korva_fis.pkg_mdfe__faturar_mdfe_romaneio(%1, 1)"_s.arg(c.romaneio));
-    const QString id = scalar(u"SELECT id_mdfe FROM korva_fis.mdfe WHERE sequencial_romaneio = %1"_s.arg(c.romaneio));
-    ASSERT_FALSE(id.isEmpty());
-    const QString chave = scalar(u"SELECT chave_acesso FROM korva_fis.mdfe WHERE id_mdfe = %1"_s.arg(id));
-    EXPECT_EQ(ValidaChaveAcesso(chave, 50, kCnpj, QDate(2026, 12, 17), 58, 1,
-                                scalar(u"SELECT numero_mdfe FROM korva_fis.mdfe WHERE id_mdfe = %1"_s.arg(id)).toInt(), {}),
-              QString());
-    // Two NF-e unloaded in their recipients' towns, loaded in the issuer's, with the driver.
-    EXPECT_EQ(scalar(u"SELECT concat_ws('|', m.situacao_mdfe, m.situacao_fechamento, m.total_nfe, "
-                     "m.total_valor_mercadoria_transp, m.uf_carregamento_inicial, m.emitente_cnpj, m.veiculo1_placa, "
-                     "(SELECT string_agg(ci.codigo_municipio_ibge, ',' ORDER BY ci.codigo_municipio_ibge) "
-                     "FROM korva_fis.mdfe_documento d JOIN korva_fin.cidade ci "
-                     "ON ci.codigo_cidade = d.municipio_descarregamento_id WHERE d.id_mdfe = m.id_mdfe), "
-                     "(SELECT string_agg(concat(l.municipio_codigo, ' ', l.municipio_descricao), ',') "
-                     "FROM korva_fis.mdfe_local_carregamento l WHERE l.id_mdfe = m.id_mdfe), "
-                     "(SELECT string_agg(mo.cpf, ',') FROM korva_fis.mdfe_motorista mo WHERE mo.id_mdfe = m.id_mdfe)) "
-                     "FROM korva_fis.mdfe m WHERE m.id_mdfe = %1"_s.arg(id)),
-              u"D|F|2|5858.88|MS|44555666000181|QAZ4E10|3550308,5002704|5002704 CAMPO GRANDE|11144477735"_s);
+    const QStringList ids =
+        scalar(u"SELECT string_agg(id_mdfe::text, ',' ORDER BY uf_descarregamento_final) FROM korva_fis.mdfe "
+               "WHERE sequencial_romaneio = %1"_s.arg(c.romaneio))
+            .split(u',', Qt::SkipEmptyParts);
+    ASSERT_EQ(ids.size(), 2);
+    // Each unloaded in its own state's towns, loaded in the issuer's, with the driver.
+    const QStringList esperados = {u"D|F|1|MS|MS|44555666000181|QAZ4E10|5002704|5002704 CAMPO GRANDE|11144477735"_s,
+                                   u"D|F|1|MS|SP|44555666000181|QAZ4E10|3550308|5002704 CAMPO GRANDE|11144477735"_s};
+    double carga = 0;
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QString& id = ids.at(i);
+        const QString chave = scalar(u"SELECT chave_acesso FROM korva_fis.mdfe WHERE id_mdfe = %1"_s.arg(id));
+        const QString numero = scalar(u"SELECT numero_mdfe FROM korva_fis.mdfe WHERE id_mdfe = %1"_s.arg(id));
+        EXPECT_EQ(ValidaChaveAcesso(chave, 50, kCnpj, QDate(2026, 12, 17), 58, 1, numero.toInt(), {}), QString());
+        // The key's code is random: neither the number nor the id.
+        EXPECT_NE(chave.mid(35, 8), numero.rightJustified(8, u'0'));
+        EXPECT_NE(chave.mid(35, 8), id.rightJustified(8, u'0'));
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', m.situacao_mdfe, m.situacao_fechamento, m.total_nfe, "
+                         "m.uf_carregamento_inicial, m.uf_descarregamento_final, m.emitente_cnpj, m.veiculo1_placa, "
+                         "(SELECT string_agg(ci.codigo_municipio_ibge, ',' ORDER BY ci.codigo_municipio_ibge) "
+                         "FROM korva_fis.mdfe_documento d JOIN korva_fin.cidade ci "
+                         "ON ci.codigo_cidade = d.municipio_descarregamento_id WHERE d.id_mdfe = m.id_mdfe), "
+                         "(SELECT string_agg(concat(l.municipio_codigo, ' ', l.municipio_descricao), ',') "
+                         "FROM korva_fis.mdfe_local_carregamento l WHERE l.id_mdfe = m.id_mdfe), "
+                         "(SELECT string_agg(mo.cpf, ',') FROM korva_fis.mdfe_motorista mo WHERE mo.id_mdfe = m.id_mdfe)) "
+                         "FROM korva_fis.mdfe m WHERE m.id_mdfe = %1"_s.arg(id)),
+                  esperados.at(i));
+        carga += scalar(u"SELECT total_valor_mercadoria_transp FROM korva_fis.mdfe WHERE id_mdfe = %1"_s.arg(id))
+                     .toDouble();
+    }
+    // Between them they carry the whole load.
+    EXPECT_DOUBLE_EQ(carga, 5858.88);
 
     test::ScriptedDialogs dialogos;
     TF_eDoc centro;
     LimpaClausulaIn(16);
-    InsereClausulaIn(16, id.toDouble());
+    for (const QString& id : ids)
+        InsereClausulaIn(16, id.toDouble());
     dialogos.expectModal([&](QWidget*) {
         centro.btnEnvia->click();
         return 0;
     });
     centro.gerenciarMDFe();
     dialogos.verify();
-    ASSERT_EQ(m_manager->lots().last().documents.size(), 1);
-    EXPECT_FALSE(FakeDocumentManager::refusalMDFe(m_manager->lots().last().documents.front()).has_value());
-    EXPECT_EQ(scalar(u"SELECT concat_ws('|', situacao_mdfe, numero_protocolo) FROM korva_fis.mdfe WHERE id_mdfe = %1"_s
-                         .arg(id)),
-              u"A|135260000000001"_s);
+    int enviados = 0;
+    for (const FakeDocumentManager::Lot& lote : m_manager->lots())
+        if (lote.path == u"mdfe/envia"_s)
+            for (const FakeDocumentManager::LotDocument& d : lote.documents) {
+                ++enviados;
+                EXPECT_FALSE(FakeDocumentManager::refusalMDFe(d).has_value()) << d.key.toStdString();
+            }
+    EXPECT_EQ(enviados, 2);
+    for (const QString& id : ids)
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', situacao_mdfe, numero_protocolo) FROM korva_fis.mdfe WHERE id_mdfe = %1"_s
+                             .arg(id)),
+                  u"A|135260000000001"_s);
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
 }
 

@@ -1,5 +1,7 @@
 #include "NFCe.h"
 
+#include "core/Global_Library.h"
+
 #include "db/Query.h"
 #include "ui/FitaRtf.h"
 
@@ -121,11 +123,26 @@ TEST_F(NFCeEnvioTest, OutcomesOfTheManager)
         EXPECT_EQ(coluna(id, u"situacao"_s), c.situacao);
         EXPECT_TRUE(naFita(c.linha, c.cor)) << m_fita->toPlainText().toStdString();
         EXPECT_EQ(m_manager->knows(chaveCupom(n)), !c.descartada);
+        EXPECT_EQ(naFita(u"   Descartando NFCe..."_s, Qt::black), c.descartada) << m_fita->toPlainText().toStdString();
     }
     // Code 150 read by key names the late authorisation.
     configura();
     EXPECT_EQ(m_centro->consultarNFCePorChave(chaveCupom(43), teNFCE, 943).descricaoRetorno,
               u"Autorizado o uso da NFCe, Autorização Fora Do Prazo"_s);
+}
+
+// A CF-e goes by the SAT's own send: the call posts nothing and answers by the
+// coupon's state, true in a contingency mode.
+TEST_F(NFCeEnvioTest, ACFeIsNotPostedHereAndAnswersByItsStateAndMode)
+{
+    const double normal = cupom(53);
+    pagamento(normal, 1, 1, 125.5);
+    EXPECT_FALSE(envia(normal, forma(1, u"Normal"_s), TeCFE));
+    const double contingencia = cupom(54, {}, u"D"_s, 9);
+    pagamento(contingencia, 1, 1, 125.5);
+    EXPECT_TRUE(envia(contingencia, forma(9, u"Contingencia Offline"_s, u"Sem internet"_s), TeCFE));
+    EXPECT_TRUE(m_manager->lots().isEmpty());
+    EXPECT_EQ(coluna(contingencia, u"situacao"_s), u"D"_s);
 }
 
 // A coupon keyed for off-line contingency (digit 9) sent in mode 1 tells the
@@ -159,19 +176,46 @@ TEST_F(NFCeEnvioTest, ACouponInProcessingOrAContingencyWithoutReasonIsRefused)
     EXPECT_EQ(coluna(id, u"situacao"_s), u"P"_s);
 }
 
-// A coupon of the previous month keeps its emission date; one of this month
-// takes today's.
-TEST_F(NFCeEnvioTest, ACouponOfThePreviousMonthKeepsItsDate)
+// A coupon of the previous month keeps its emission date (sent in off-line
+// contingency, which the authority takes late); one of this month goes at the
+// server's time of the send, which the authority takes in Normal.
+TEST_F(NFCeEnvioTest, ACouponOfThePreviousMonthKeepsItsDateAndOneOfThisMonthGoesAtTheSendsTime)
 {
     const QDate mesPassado = emissao().addMonths(-1);
-    const double id = cupom(61, {}, u"D"_s, 1, mesPassado);
+    const double id = cupom(61, {}, u"D"_s, 9, mesPassado);
     pagamento(id, 1, 1, 125.5);
-    EXPECT_TRUE(envia(id));
+    EXPECT_TRUE(envia(id, forma(9, u"Contingencia Offline"_s, u"Sem internet"_s)));
     EXPECT_EQ(coluna(id, u"data_emissao"_s), mesPassado.toString(u"yyyy-MM-dd"_s) + u" 09:30:15"_s);
+
+    // The server's clock at 12:52:07 today, the authority's a minute later.
+    configura();
+    const QString agora = emissao().toString(u"yyyy-MM-dd"_s) + u" 12:52:07"_s;
+    Global_Library::DBXConnection().exec(u"SELECT set_config('korva.data_servidor', '%1', false)"_s.arg(agora));
+    const QString dhEmi =
+        Global_Library::DBXConnection().exec(u"SELECT korva_pdv.format_date_nfce(korva.sysdate())"_s).text(0, 0);
+    m_manager->setReceiptTime(QDateTime::fromString(dhEmi, Qt::ISODate).addSecs(60));
     const double hoje = cupom(62);
     pagamento(hoje, 1, 1, 125.5);
-    EXPECT_TRUE(envia(hoje));
-    EXPECT_EQ(coluna(hoje, u"data_emissao"_s), emissao().toString(u"yyyy-MM-dd"_s) + u" 00:00:00"_s);
+    EXPECT_TRUE(envia(hoje)) << m_fita->toPlainText().toStdString();
+    EXPECT_EQ(coluna(hoje, u"data_emissao"_s), agora);
+    EXPECT_EQ(coluna(hoje, u"situacao"_s), u"A"_s);
+    ASSERT_EQ(m_manager->lots().size(), 2);
+    EXPECT_TRUE(m_manager->lots().last().documents.value(0).lines.contains(u"DHEMI_B09="_s + dhEmi));
+}
+
+// The authority takes an NFC-e in Normal only near its receipt time.
+TEST_F(NFCeEnvioTest, ACouponEmittedLongBeforeItsReceiptIsRefusedAsLate)
+{
+    configura();
+    const QString dhEmi =
+        Global_Library::DBXConnection().exec(u"SELECT korva_pdv.format_date_nfce(korva.sysdate())"_s).text(0, 0);
+    m_manager->setReceiptTime(
+        QDateTime::fromString(dhEmi, Qt::ISODate).addSecs(FakeDocumentManager::kToleranceSeconds + 60));
+    const double id = cupom(63);
+    pagamento(id, 1, 1, 125.5);
+    EXPECT_FALSE(envia(id));
+    EXPECT_TRUE(naFita(u"Rejeição: NFC-e com Data-Hora de emissão atrasada"_s, Qt::red)) << m_fita->toPlainText().toStdString();
+    EXPECT_EQ(coluna(id, u"situacao"_s), u"D"_s);
 }
 
 } // namespace

@@ -53,7 +53,15 @@ TEST_F(NFCeReenvioTest, ReSendByWhatTheManagerKnows)
          [&](int n) { conhecido(n, u"Autorizada"_s, u"Autorizado o uso da NF-e"_s); }, true, u"A"_s, 0,
          u"O Cupom está AUTORIZADO na SEFAZ e no sistema não. Será feita a atualização da situação no sistema."_s},
         {"cancelled there", u"A"_s, {},
-         [&](int n) { conhecido(n, u"Cancelada"_s, u"Cancelamento homologado"_s, u"18/12/2026 09:00:00"_s); }, false,
+         [&](int n) {
+             conhecido(n, u"Cancelada"_s, u"Cancelamento homologado"_s, u"18/12/2026 09:00:00"_s);
+             // A receipt of code 05 the off-line side already had.
+             exec(u"INSERT INTO korva_pdv.forma_pagamento (id_forma_pagamento, descricao, codigo_forma_pgto_sefaz) "
+                  "VALUES (5, 'CREDIARIO', '05') ON CONFLICT DO NOTHING"_s);
+             pagamento(900 + n, 3, 5, 10);
+             exec(u"UPDATE korva_pdv.cupom_recebimento SET recebimento_enviado = 1 WHERE id_cupom = %1"_s.arg(900 + n));
+         },
+         false,
          u"C"_s, 0, u"O Cupom está CANCELADO na SEFAZ e no sistema não. Será feita a atualização da situação no sistema."_s},
         {"registered: resolved", u"P"_s, {},
          [&](int n) {
@@ -91,6 +99,11 @@ TEST_F(NFCeReenvioTest, ReSendByWhatTheManagerKnows)
     EXPECT_EQ(coluna(971, u"data_autorizacao"_s), u"2026-12-18 08:15:00"_s);
     EXPECT_EQ(coluna(972, u"cancelamento_data"_s), u"2026-12-18 09:00:00"_s);
     EXPECT_EQ(coluna(972, u"cancelamento_user"_s), u"DEMO"_s);
+    // As a cancellation made here: the off-line side takes it again, and the code-05 receipt.
+    EXPECT_EQ(coluna(972, u"concat(cancelamento_motivo, '/', situacao_ws_offline)"_s), u"Cancelamento da NFCe/P"_s);
+    EXPECT_EQ(scalar(u"SELECT string_agg(recebimento_enviado::text, ',' ORDER BY id_cupom_recebimento) "
+                     "FROM korva_pdv.cupom_recebimento WHERE id_cupom = 972"_s),
+              u"1,1,0"_s);
 }
 
 // A failed resolve puts the coupon back to typing; only an error other than
@@ -101,10 +114,12 @@ TEST_F(NFCeReenvioTest, AFailedResolveDiscardsOnlyForOtherErrors)
         QString erro;
         bool standBy;
         bool descartado;
+        bool descarteFalha = false; // the manager refuses the discard
     } casos[] = {
         {u"EspdManNFCeStandByException"_s, true, false},
         {u"EspdManNFCeHandleNotFoundException"_s, false, false},
         {u"EspdManNFCeException"_s, false, true},
+        {u"EspdManNFCeException"_s, false, false, true},
     };
     int n = 80;
     for (const Caso& c : casos) {
@@ -113,14 +128,34 @@ TEST_F(NFCeReenvioTest, AFailedResolveDiscardsOnlyForOtherErrors)
         exec(u"UPDATE korva_pdv.cupom SET situacao = 'P' WHERE id_cupom = %1"_s.arg(id));
         conhecido(n, u"REGISTRADA"_s, u"Registrada"_s);
         m_manager->scriptOutcome(chaveCupom(n), erro(c.erro));
+        if (c.descarteFalha)
+            m_manager->scriptDiscardFailure(chaveCupom(n), u"EspdManNFCeException"_s, u"Documento em uso"_s);
         configura();
+        m_fita->clear();
         m_centro->exceptionStandBy = !c.standBy;
         m_centro->ResolverNFCe(id, chaveCupom(n), m_fita.get(), teNFCE);
         EXPECT_EQ(m_centro->exceptionStandBy, c.standBy);
         EXPECT_EQ(m_manager->knows(chaveCupom(n)), !c.descartado);
         EXPECT_EQ(coluna(id, u"situacao"_s), u"D"_s);
         EXPECT_TRUE(m_fita->toPlainText().contains(c.erro));
+        // The discard is the point of sale's own, with its tape lines and its failure text.
+        EXPECT_EQ(naFita(u"   Descartando NFCe..."_s, Qt::black), c.descartado || c.descarteFalha)
+            << m_fita->toPlainText().toStdString();
+        EXPECT_EQ(m_fita->toPlainText().contains(u"Problemas ao descartar no Manager e-Doc! "_s), c.descarteFalha);
     }
+}
+
+// The resolve answers the manager's reply with its letters as the SAT unit
+// writes them.
+TEST_F(NFCeReenvioTest, TheResolveAnswersTheReplyWithTheSatsLetters)
+{
+    const double id = cupomIdentificado(89);
+    exec(u"UPDATE korva_pdv.cupom SET situacao = 'P' WHERE id_cupom = %1"_s.arg(id));
+    conhecido(89, u"REGISTRADA"_s, u"Registrada"_s);
+    m_manager->scriptOutcome(chaveCupom(89), {});
+    m_manager->script(u"nfce/resolve"_s, {200, u"OK|Lote nº 12 autorização concluída"_s.toUtf8(), 0});
+    configura();
+    EXPECT_EQ(m_centro->ResolverNFCe(id, chaveCupom(89), m_fita.get(), teNFCE), u"OK|Lote n. 12 autorizacao concluida"_s);
 }
 
 // A background sender takes the coupon between the checks and the send: it

@@ -538,6 +538,12 @@ bool FakeDocumentManager::applyOutcome(const QString& key, const QString& number
     f.insert(QStringLiteral("xmldestinatario"), autorizada ? (o.xml.isEmpty() ? procXml(key) : o.xml) : QString());
     m_documents.insert(key, f);
     m_delays.insert(key, o.delayMs);
+    // The number is the authority's from its authorisation or denial on.
+    if (autorizada || o.situacao.compare(QStringLiteral("Denegada"), Qt::CaseInsensitive) == 0) {
+        m_register.insert(key, o.situacao);
+        if (key.size() == 44)
+            m_numbers.insert(key.mid(6, 28), key);
+    }
     return true;
 }
 
@@ -564,16 +570,75 @@ QMap<QString, QString> FakeDocumentManager::lotRecord(const LotDocument& d, cons
 }
 
 void FakeDocumentManager::receive(const QString& lot, const LotDocument& d, const QString& number,
-                                  const QString& serie, std::optional<Outcome> (*check)(const LotDocument&))
+                                  const QString& serie,
+                                  const std::function<std::optional<Outcome>(const LotDocument&)>& check)
 {
     // A document sent again starts over from its next outcome; with none
-    // scripted the authority checks it.
+    // scripted the authority checks it, then its register.
     m_documents.remove(d.key);
-    if (m_outcomes.value(d.key).empty())
-        if (const std::optional<Outcome> recusa = check(d))
+    if (m_outcomes.value(d.key).empty()) {
+        std::optional<Outcome> recusa = check(d);
+        if (!recusa)
+            recusa = duplicateRefusal(d.key);
+        if (recusa)
             m_outcomes[d.key].push_back(*recusa);
+    }
     applyOutcome(d.key, number, serie);
     m_lotOf.insert(d.key, lot);
+}
+
+namespace {
+
+// The document's name in the authority's words, by the key's model.
+QString nomeDoModelo(const QString& key)
+{
+    const QString modelo = key.mid(20, 2);
+    if (modelo == QLatin1String("57"))
+        return QStringLiteral("CT-e");
+    if (modelo == QLatin1String("58"))
+        return QStringLiteral("MDF-e");
+    if (modelo == QLatin1String("65"))
+        return QStringLiteral("NFC-e");
+    return QStringLiteral("NF-e");
+}
+
+} // namespace
+
+std::optional<FakeDocumentManager::Outcome> FakeDocumentManager::duplicateRefusal(const QString& key) const
+{
+    const QString nome = nomeDoModelo(key);
+    if (m_register.contains(key))
+        return Outcome::rejeitada(QStringLiteral("204"), QStringLiteral("Rejeição: Duplicidade de ") + nome);
+    const QString outra = m_numbers.value(key.mid(6, 28));
+    if (!outra.isEmpty() && outra != key)
+        return Outcome::rejeitada(QStringLiteral("539"), QStringLiteral("Rejeição: Duplicidade de ") + nome +
+                                                             QStringLiteral(", com diferença na Chave de Acesso [") +
+                                                             outra + u']');
+    return std::nullopt;
+}
+
+void FakeDocumentManager::setReceiptTime(const QDateTime& time)
+{
+    std::lock_guard lock(m_lock);
+    m_receiptTime = time;
+}
+
+std::optional<FakeDocumentManager::Outcome> FakeDocumentManager::lateRefusal(const LotDocument& d) const
+{
+    // A contingency coupon is sent after the fact: only Normal is timed.
+    if (d.key.mid(20, 2) != QLatin1String("65") || lotField(d, QStringLiteral("TPEMIS_B22")) != QLatin1String("1"))
+        return std::nullopt;
+    const QDateTime emissao = QDateTime::fromString(lotField(d, QStringLiteral("DHEMI_B09")), Qt::ISODate);
+    const QDateTime recebimento = m_receiptTime.isValid() ? m_receiptTime : QDateTime::currentDateTimeUtc();
+    if (!emissao.isValid())
+        return Outcome::rejeitada(QStringLiteral("215"), QStringLiteral("Rejeição: Falha no schema XML"));
+    if (emissao.secsTo(recebimento) > kToleranceSeconds)
+        return Outcome::rejeitada(QStringLiteral("704"),
+                                  QStringLiteral("Rejeição: NFC-e com Data-Hora de emissão atrasada"));
+    if (recebimento.secsTo(emissao) > kToleranceSeconds)
+        return Outcome::rejeitada(QStringLiteral("703"),
+                                  QStringLiteral("Rejeição: Data-Hora de Emissão posterior ao horário de recebimento"));
+    return std::nullopt;
 }
 
 std::optional<QByteArray> FakeDocumentManager::resolveError(const QString& key, const QString& notFound,
@@ -634,7 +699,10 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
         const Lot lot = m_lots.last();
         for (const LotDocument& d : lot.documents)
             receive(lot.number, d, lotField(d, QStringLiteral("NNF_B08")), lotField(d, QStringLiteral("SERIE_B07")),
-                    &refusal);
+                    [this](const LotDocument& doc) {
+                        std::optional<Outcome> recusa = refusal(doc);
+                        return recusa ? recusa : lateRefusal(doc);
+                    });
         return "OK";
     }
     if (p == QLatin1String("nfe/resolve") || p == QLatin1String("nfce/resolve")) {

@@ -2,6 +2,7 @@
 
 #include "support/FakeHttpServer.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QStringList>
 
@@ -151,6 +152,11 @@ public:
     // nfe/imprime of an authorised document with no PDF put for it serves a
     // DANFE drawn from its number and key (the demo's manager does).
     void setDrawDanfe(bool draw);
+    // The authority's clock at a lot's receipt (default: the machine's); an
+    // NFC-e in Normal emitted more than kToleranceSeconds before it (704) or
+    // after it (703) is refused.
+    void setReceiptTime(const QDateTime& time);
+    static constexpr int kToleranceSeconds = 300;
     // Whether the stored document of the key is still known (descarta forgets it).
     bool knows(const QString& key) const;
     // The configuration's NumeroAutomatico (default "0").
@@ -236,8 +242,11 @@ public:
     static Lot parseMdfeLot(const QStringList& lines);
     // What the authority refuses of one MDF-e: its key (model 58) against its
     // fields (502) and its check digit (253), the issuer's CNPJ (207), a
-    // manifest without documents or driver (215).
+    // manifest without documents or driver (215), an unloading town outside
+    // the unloading state (615).
     static std::optional<Outcome> refusalMDFe(const LotDocument& document);
+    // A state's IBGE code ("50") by its letters ("MS"); empty when unknown.
+    static QString codigoUf(const QString& uf);
     static QString procXmlMDFe(const QString& key);
     // mdfe/encerra of the key answers this exception.
     void scriptClosing(const QString& key, const QString& exception);
@@ -268,6 +277,9 @@ private:
     // mdfe/envia (a reply line per key), resolve, descarta, encerra, email.
     std::optional<QByteArray> mdfeReply(const ManagerRequest& r);
     QMap<QString, QString> m_closingFailures;
+    // An MDF-e event refused by the authority's register of the manifest
+    // (217 not authorised, 218 cancelled, 609 closed); nothing when it may go.
+    std::optional<QByteArray> mdfeEventRefusal(const QString& key, bool closing) const;
     // cte/envia, resolve, descarta, xml, email; nothing for the paths the
     // document types share (consulta, status, modo).
     std::optional<QByteArray> cteReply(const ManagerRequest& r);
@@ -283,9 +295,15 @@ private:
     // Takes the next outcome of the key into its stored fields; false when none is left.
     bool applyOutcome(const QString& key, const QString& number, const QString& serie);
     // One document of a sent lot as the manager takes it (lot: the lot's
-    // number), with check as the authority's checks of its kind.
+    // number), with check as the authority's checks of its kind, then its
+    // register: a key it authorised (204) and a number and series it
+    // authorised under another key (539) are refused.
     void receive(const QString& lot, const LotDocument& d, const QString& number, const QString& serie,
-                 std::optional<Outcome> (*check)(const LotDocument&));
+                 const std::function<std::optional<Outcome>(const LotDocument&)>& check);
+    // What the authority refuses of an NFC-e by its emission time (703, 704).
+    std::optional<Outcome> lateRefusal(const LotDocument& d) const;
+    // The register refusals of a key (204, 539), in the words of its model.
+    std::optional<Outcome> duplicateRefusal(const QString& key) const;
     // The resolve of a key the manager does not hold (the error notFound with
     // message) or whose next outcome is an exception (taken); nothing when
     // the resolve goes on to its outcome.
@@ -333,6 +351,12 @@ private:
     QMap<QString, QString> m_discardFailures; // key -> "exception" + delimiter + "message"
     QMap<QString, QString> m_lotOf;
     QMap<QString, int> m_delays;
+    // The authority's register: key -> its state word, of each document it
+    // authorised or denied; issuer, model, series and number (the key's
+    // digits 7 to 34) -> that key.
+    QMap<QString, QString> m_register;
+    QMap<QString, QString> m_numbers;
+    QDateTime m_receiptTime;
     QString m_numbering = QStringLiteral("0");
     bool m_drawDanfe = false;
     QString m_mode = QStringLiteral("Normal");

@@ -51,6 +51,49 @@ std::optional<FakeDocumentManager::Outcome> FakeDocumentManager::refusalMDFe(con
     // A manifest carries documents and a driver.
     if (!d.lines.contains(QStringLiteral("incluirinfMunDescarga")) || !d.lines.contains(QStringLiteral("incluircondutor")))
         return Outcome::rejeitada(QStringLiteral("215"), QStringLiteral("Rejeição: Falha no schema XML"));
+    // Every unloading town lies in the unloading state (its IBGE code's first two digits).
+    const QString ufFim = codigoUf(m.value(QStringLiteral("UFFIM_19")).trimmed());
+    for (const QString& linha : d.lines)
+        if (linha.startsWith(QStringLiteral("cMunDescarga_46="), Qt::CaseInsensitive) && linha.mid(16, 2) != ufFim)
+            return Outcome::rejeitada(QStringLiteral("615"), QStringLiteral("Rejeição: Município de descarregamento "
+                                                                            "não pertence à UF de descarregamento"));
+    return std::nullopt;
+}
+
+QString FakeDocumentManager::codigoUf(const QString& uf)
+{
+    static const QMap<QString, QString> codigos = {
+        {QStringLiteral("RO"), QStringLiteral("11")}, {QStringLiteral("AC"), QStringLiteral("12")},
+        {QStringLiteral("AM"), QStringLiteral("13")}, {QStringLiteral("RR"), QStringLiteral("14")},
+        {QStringLiteral("PA"), QStringLiteral("15")}, {QStringLiteral("AP"), QStringLiteral("16")},
+        {QStringLiteral("TO"), QStringLiteral("17")}, {QStringLiteral("MA"), QStringLiteral("21")},
+        {QStringLiteral("PI"), QStringLiteral("22")}, {QStringLiteral("CE"), QStringLiteral("23")},
+        {QStringLiteral("RN"), QStringLiteral("24")}, {QStringLiteral("PB"), QStringLiteral("25")},
+        {QStringLiteral("PE"), QStringLiteral("26")}, {QStringLiteral("AL"), QStringLiteral("27")},
+        {QStringLiteral("SE"), QStringLiteral("28")}, {QStringLiteral("BA"), QStringLiteral("29")},
+        {QStringLiteral("MG"), QStringLiteral("31")}, {QStringLiteral("ES"), QStringLiteral("32")},
+        {QStringLiteral("RJ"), QStringLiteral("33")}, {QStringLiteral("SP"), QStringLiteral("35")},
+        {QStringLiteral("PR"), QStringLiteral("41")}, {QStringLiteral("SC"), QStringLiteral("42")},
+        {QStringLiteral("RS"), QStringLiteral("43")}, {QStringLiteral("MS"), QStringLiteral("50")},
+        {QStringLiteral("MT"), QStringLiteral("51")}, {QStringLiteral("GO"), QStringLiteral("52")},
+        {QStringLiteral("DF"), QStringLiteral("53")},
+    };
+    return codigos.value(uf.toUpper());
+}
+
+std::optional<QByteArray> FakeDocumentManager::mdfeEventRefusal(const QString& key, bool closing) const
+{
+    const QString situacao = m_documents.value(key).value(QStringLiteral("situacao"));
+    const auto recusa = [this](const char* codigo, const char* texto) {
+        return errorText(QStringLiteral("EspdManMDFeException"),
+                         QLatin1String(codigo) + QStringLiteral(" - ") + QString::fromUtf8(texto));
+    };
+    if (situacao.compare(QStringLiteral("Encerrada"), Qt::CaseInsensitive) == 0)
+        return recusa("609", "Rejeição: MDF-e já está encerrado na base de dados da SEFAZ");
+    if (situacao.compare(QStringLiteral("Cancelada"), Qt::CaseInsensitive) == 0)
+        return recusa("218", "Rejeição: MDF-e já está cancelado na base de dados da SEFAZ");
+    if (closing && situacao.compare(QStringLiteral("Autorizada"), Qt::CaseInsensitive) != 0)
+        return recusa("217", "Rejeição: MDF-e não consta na base de dados da SEFAZ");
     return std::nullopt;
 }
 
@@ -111,6 +154,8 @@ std::optional<QByteArray> FakeDocumentManager::mdfeReply(const ManagerRequest& r
         if (!m_documents.contains(key))
             return errorText(QStringLiteral("EspdManMDFeHandleNotFoundException"),
                              QStringLiteral("MDFe não encontrado no Manager"));
+        if (std::optional<QByteArray> recusa = mdfeEventRefusal(key, true))
+            return *recusa;
         QMap<QString, QString>& f = m_documents[key];
         f.insert(QStringLiteral("situacao"), QStringLiteral("Encerrada"));
         f.insert(QStringLiteral("dtencerramento"), QStringLiteral("18/12/2026 09:00:00"));
@@ -123,6 +168,8 @@ std::optional<QByteArray> FakeDocumentManager::mdfeReply(const ManagerRequest& r
         if (!m_documents.contains(key) || m_documents[key].value(QStringLiteral("nprotenvio")).isEmpty())
             return errorText(QStringLiteral("EspdManMDFeHandleNotFoundException"),
                              QStringLiteral("MDFe não autorizado no Manager"));
+        if (std::optional<QByteArray> recusa = mdfeEventRefusal(key, false))
+            return *recusa;
         if (!r.form.value(QStringLiteral("DHEvento")).contains(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))))
             return errorText(QStringLiteral("EspdManMDFeException"), QStringLiteral("DHEvento inválido"));
         if (p == QLatin1String("mdfe/inccond"))

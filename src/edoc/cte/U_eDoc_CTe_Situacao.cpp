@@ -32,10 +32,9 @@ const QString kCancelado = QStringLiteral(
     "UPDATE /*PRG# 8325*/ korva_fis.cte SET situacao = 'C', xml_cancelamento = :xml, "
     "data_cancelamento = coalesce(TO_DATE(NULLIF(:data_cancelamento, ''), 'dd/MM/YYYY HH24:MI:ss'), data_cancelamento) "
     "WHERE id_cte = :id_cte");
+// The key takes the form in its emission digit, or the authority refuses it (502).
 const QString kFormaEmissao = QStringLiteral(
-    "UPDATE /*PRG# 8326*/ korva_fis.cte SET forma_emissao = :forma::integer, "
-    "contingencia_data = CASE WHEN :forma::integer = 5 THEN korva.sysdate() END, "
-    "contingencia_justificativa = CASE WHEN :forma::integer = 5 THEN :justificativa::varchar END WHERE id_cte = :id_cte");
+    "SELECT /*PRG# 8326*/ korva_fis.pkg_cte__setar_forma_emissao(:id_cte, :forma::integer, :justificativa::varchar)");
 const QString kArquivo =
     QStringLiteral("UPDATE /*PRG# 8327*/ korva_fis.cte SET arquivo_cte = :xml WHERE id_cte = :id_cte");
 const QString kRetornoCancelamento = QStringLiteral(

@@ -398,11 +398,14 @@ inline const QString kVeiculos = QStringLiteral(R"sql(SELECT /*PRG# 8311*/ t.xCa
  ORDER BY t.ordem DESC, t.id_cte_veiculo)sql");
 
 // The vehicle checks read every layout's plate, capacity and states.
+// The 3.00 and 4.00 layouts send a vehicle as an observation with its plate
+// alone: nothing else of it is checked.
 inline const QString kVeiculosVerificacao = QStringLiteral(R"sql(SELECT /*PRG# 8312*/ ve.placa placa_334,
-       ve.capacidade_kg capKG_336, ve.uf uf_342,
-       CASE WHEN ve.tipo_propriedade_veiculo = 'T' THEN ve.proprietario_uf END UF_349, ve.id_cte_veiculo
+       CASE WHEN NOT o.obs THEN ve.capacidade_kg END capKG_336, CASE WHEN NOT o.obs THEN ve.uf END uf_342,
+       CASE WHEN NOT o.obs AND ve.tipo_propriedade_veiculo = 'T' THEN ve.proprietario_uf END UF_349, ve.id_cte_veiculo
   FROM KORVA_FIS.CTE_VEICULO ve
   JOIN KORVA_FIS.CTE c ON c.id_cte = ve.id_cte
+ CROSS JOIN LATERAL (SELECT NVL(c.versao_modal, ' ') IN ('3.00', '4.00') obs) o
  WHERE ve.id_cte = :id_cte
    AND NVL(c.tipo_cte, 0) IN (0, 3)
  ORDER BY ve.id_cte_veiculo

@@ -19,7 +19,7 @@ inline const QString kTags = QStringLiteral(R"sql(SELECT /*PRG# 8401*/ '3.00' ve
        lpad(v.emitente_uf_codigo_ibge::text, 2, '0') cUF_5, v.tipo_ambiente tpAmb_6, v.tipo_emitente tpEmit_7,
        CASE v.tipo_transportador WHEN 'ETC' THEN 1 WHEN 'TAC' THEN 2 WHEN 'CTC' THEN 3 END tpTransp_20,
        lpad(NVL(v.modelo_codigo_documento, '58'), 2, '0') mod_8, v.serie serie_9, v.numero_mdfe nMDF_10,
-       lpad(v.id_mdfe::bigint::text, 8, '0') cMDF_11, v.chave_acesso_digito cDV_12, v.modalidade_transporte modal_13,
+       substr(v.chave_acesso, 36, 8) cMDF_11, v.chave_acesso_digito cDV_12, v.modalidade_transporte modal_13,
        concat(replace(to_char(v.data_emissao, 'YYYY-MM-DD HH24:MI:SS'), ' ', 'T'),
               to_char(current_timestamp, 'TZH:TZM')) dhEmi_14,
        v.forma_emissao tpEmis_15, v.processo_emissao procEmi_16, v.processo_emissao_versao verProc_17,

@@ -11,7 +11,7 @@
 #include "edoc/U_eDoc_Tx2.h"
 #include "edoc/nfce/U_eDoc_NFCe_Banco.h"
 #include "edoc/nfce/U_eDoc_NFCe_Sql.h"
-#include "print/Acentos.h"
+#include "edoc/nfce/U_SAT.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/FitaRtf.h"
@@ -73,6 +73,7 @@ QDateTime dataServidor()
 using nfce::dbe;
 using nfce::executa;
 using nfce::executaComCommit;
+using nfce::setarSituacaoNFCeCancelada;
 
 namespace {
 
@@ -163,7 +164,9 @@ bool reservarNFCeProcessamento(double id)
 
 void atualizarDataEmissaoNFCe(double id)
 {
-    executaComCommit(QStringLiteral("UPDATE /*PRG# 8623*/ KORVA_PDV.CUPOM SET DATA_EMISSAO = CURRENT_DATE "
+    // The clock's time, not the day's midnight: the authority refuses a coupon
+    // emitted long before its receipt.
+    executaComCommit(QStringLiteral("UPDATE /*PRG# 8623*/ KORVA_PDV.CUPOM SET DATA_EMISSAO = korva.sysdate() "
                                     "WHERE ID_CUPOM = :id AND to_char(DATA_EMISSAO, 'MMYYYY') = "
                                     "to_char(korva.sysdate(), 'MMYYYY') AND DATA_AUTORIZACAO IS NULL"),
                      {{QStringLiteral("id"), idCupomValor(id)}}, QString());
@@ -382,8 +385,7 @@ bool TF_eDoc::EnviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissao&
         retorno = enviarNFCeDocumento(mmFita, FormaEmissaoSelecionada, idCupom);
     else if (TipoEnvio == TeNFE)
         retorno = enviarNFeDocumentoPDV(mmFita, FormaEmissaoSelecionada, idCupom, retorno);
-    else
-        return false;
+    // A CF-e goes by the SAT's own send: here only its state answers.
 
     if (retorno.descricaoRetorno.contains(QStringLiteral("Exception")) || retorno.descricaoRetorno == kSomenteDigitacao)
         return false;
@@ -526,7 +528,7 @@ TRetornoManager TF_eDoc::consultarNFCePorChave(const QString& chave, TTipoEnvioN
     return r;
 }
 
-void TF_eDoc::aplicarRetornoNFCe(TRetornoManager& retorno, QTextEdit*, TTipoEnvioNFCe tipo)
+void TF_eDoc::aplicarRetornoNFCe(TRetornoManager& retorno, QTextEdit* mmFita, TTipoEnvioNFCe tipo)
 {
     const QString& s = retorno.situacao;
     const double id = retorno.id_documento;
@@ -539,9 +541,7 @@ void TF_eDoc::aplicarRetornoNFCe(TRetornoManager& retorno, QTextEdit*, TTipoEnvi
         setarSituacaoNFCeProcessamento(id);
     } else if (s == QLatin1String("D")) {
         // A rejected document leaves the manager, so that it can be sent again.
-        m_manager->validaException(m_manager->post(QStringLiteral("/ManagerAPIWeb/") + palavraTipo(tipo) +
-                                                       QStringLiteral("/descarta"),
-                                                   {{QStringLiteral("chaveNota"), retorno.chaveAcesso}}));
+        DescartarNFCe(id, retorno.chaveAcesso, mmFita, tipo);
         setarSituacaoNFCeDigitacao(id);
     } else if (s == QLatin1String("R") || s == QLatin1String("ENVIADA") || s == QLatin1String("RECEBIDA") ||
                s == QLatin1String("REGISTRADA") || s.isEmpty()) {
@@ -581,7 +581,7 @@ QString TF_eDoc::ResolverNFCe(double id_cupom, const QString& chave_Acesso, QTex
                                  nullptr, 0);
                 QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
                 // The accented letters as the SAT unit replaces them.
-                result = RemoveAcentos(resposta);
+                result = TF_SAT::ReplaceCaracteres(resposta);
                 m_manager->validaException(resposta);
                 r = consultarNFCePorChave(chave_Acesso, TipoEnvio, id_cupom);
                 aplicarRetornoNFCe(r, mmFita, TipoEnvio);
@@ -594,9 +594,7 @@ QString TF_eDoc::ResolverNFCe(double id_cupom, const QString& chave_Acesso, QTex
                     !erro.contains(QStringLiteral("O ManagerEdoc está em modo de contingência")) &&
                     !erro.contains(kStandBy)) {
                     try {
-                        m_manager->validaException(m_manager->post(
-                            QStringLiteral("/ManagerAPIWeb/") + palavraTipo(TipoEnvio) + QStringLiteral("/descarta"),
-                            {{QStringLiteral("chaveNota"), chave_Acesso}}));
+                        DescartarNFCe(id_cupom, chave_Acesso, mmFita, TipoEnvio);
                     } catch (...) {
                         RegistrarLogNFCe(QStringLiteral("   ") + m_manager->mascara(texto(std::current_exception())),
                                          mmFita, 0);
@@ -641,15 +639,19 @@ bool TF_eDoc::ReenviarNFCe(double idCupom, QTextEdit* mmFita, const TFormaEmissa
             RegistrarLogNFCe(QStringLiteral("O Cupom está CANCELADO na SEFAZ e no sistema não. Será feita a "
                                             "atualização da situação no sistema."),
                              mmFita, idCupom);
-            executaComCommit(QStringLiteral("UPDATE /*PRG# 8632*/ KORVA_PDV.CUPOM SET SITUACAO = 'C', "
-                                            "CANCELAMENTO_DATA = :data::timestamp, CANCELAMENTO_MOTIVO = :motivo, "
-                                            "CANCELAMENTO_USER = :usuario WHERE ID_CUPOM = :id"),
-                             {{QStringLiteral("data"),
-                               dataDoManager(r.dataCancelamento).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
-                              {QStringLiteral("motivo"), QStringLiteral("Cancelamento da NFCe")},
-                              {QStringLiteral("usuario"), UserName},
-                              {QStringLiteral("id"), idCupomValor(idCupom)}},
-                             QStringLiteral("Problemas ao setar a situação da NFCe para Cancelada!\r"));
+            // As a cancellation from here: the off-line side and the code-05 receipts too.
+            try {
+                setarSituacaoNFCeCancelada(
+                    idCupom, dataDoManager(r.dataCancelamento).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")),
+                    QStringLiteral("Cancelamento da NFCe"), UserName, situacao);
+                if (dbe().inTransaction())
+                    dbe().commit();
+            } catch (...) {
+                if (dbe().inTransaction())
+                    dbe().rollback();
+                throw Exception(QStringLiteral("Problemas ao setar a situação da NFCe para Cancelada!\r") +
+                                texto(std::current_exception()));
+            }
             RegistrarLogNFCe(QStringLiteral("Atualização realizada!"), mmFita, idCupom);
             RegistrarLogNFCe(r.descricaoRetorno, mmFita, idCupom);
         }

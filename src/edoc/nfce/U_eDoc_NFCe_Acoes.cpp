@@ -25,6 +25,7 @@ namespace {
 
 using nfce::dbe;
 using nfce::executa;
+using nfce::setarSituacaoNFCeCancelada;
 
 const QString kSeparador = QString(40, QLatin1Char('-'));
 
@@ -38,27 +39,6 @@ const QString kFechamentoCaixa = QStringLiteral(R"sql(SELECT /*PRG# 8662*/ count
   JOIN KORVA_PDV.CUPOM C ON C.SEQUENCIAL_PDV = F.SEQUENCIAL_PDV
  WHERE C.ID_CUPOM = :P_ID_CUPOM
    AND F.DATA_FECHAMENTO >= C.CRIACAO_DATA)sql");
-
-// Only a coupon still authorised moves: a second cancellation of it waits
-// for the first one's row and then finds nothing to change.
-const QString kSituacaoCancelada = QStringLiteral(R"sql(UPDATE /*PRG# 8663*/ KORVA_PDV.CUPOM
-   SET SITUACAO = 'C',
-       CANCELAMENTO_DATA = TO_DATE(:data, 'DD/MM/YYYY HH24:MI:ss'),
-       CANCELAMENTO_MOTIVO = :motivo,
-       CANCELAMENTO_USER = :usuario,
-       SITUACAO_WS_OFFLINE = 'P'
- WHERE ID_CUPOM = :id
-   AND SITUACAO = 'A')sql");
-
-// Only the receipts paid with the (active) form of SEFAZ code 05 go back to
-// the off-line side.
-const QString kRecebimentoNaoEnviado = QStringLiteral(R"sql(UPDATE /*PRG# 8664*/ KORVA_PDV.CUPOM_RECEBIMENTO CR
-   SET RECEBIMENTO_ENVIADO = 0
- WHERE CR.ID_CUPOM = :id
-   AND EXISTS (SELECT 1 FROM KORVA_PDV.FORMA_PAGAMENTO FP
-                WHERE FP.ID_FORMA_PAGAMENTO = CR.ID_FORMA_PAGAMENTO
-                  AND FP.CODIGO_FORMA_PGTO_SEFAZ = '05'
-                  AND FP.ATIVO = 1))sql");
 
 QString texto(std::exception_ptr e)
 {
@@ -87,6 +67,49 @@ QString textoId(double id)
 }
 
 } // namespace
+
+namespace nfce {
+
+namespace {
+
+// Only a coupon still in the state read moves: a second cancellation of it
+// waits for the first one's row and then finds nothing to change.
+const QString kSituacaoCancelada = QStringLiteral(R"sql(UPDATE /*PRG# 8663*/ KORVA_PDV.CUPOM
+   SET SITUACAO = 'C',
+       CANCELAMENTO_DATA = TO_DATE(:data, 'DD/MM/YYYY HH24:MI:ss'),
+       CANCELAMENTO_MOTIVO = :motivo,
+       CANCELAMENTO_USER = :usuario,
+       SITUACAO_WS_OFFLINE = 'P'
+ WHERE ID_CUPOM = :id
+   AND SITUACAO = :de)sql");
+
+// Only the receipts paid with the (active) form of SEFAZ code 05 go back to
+// the off-line side.
+const QString kRecebimentoNaoEnviado = QStringLiteral(R"sql(UPDATE /*PRG# 8664*/ KORVA_PDV.CUPOM_RECEBIMENTO CR
+   SET RECEBIMENTO_ENVIADO = 0
+ WHERE CR.ID_CUPOM = :id
+   AND EXISTS (SELECT 1 FROM KORVA_PDV.FORMA_PAGAMENTO FP
+                WHERE FP.ID_FORMA_PAGAMENTO = CR.ID_FORMA_PAGAMENTO
+                  AND FP.CODIGO_FORMA_PGTO_SEFAZ = '05'
+                  AND FP.ATIVO = 1))sql");
+
+} // namespace
+
+bool setarSituacaoNFCeCancelada(double id, const QString& data, const QString& motivo, const QString& usuario,
+                                const QString& de)
+{
+    if (executa(kSituacaoCancelada, {{QStringLiteral("data"), data},
+                                     {QStringLiteral("motivo"), motivo},
+                                     {QStringLiteral("usuario"), usuario},
+                                     {QStringLiteral("id"), QVariant(id)},
+                                     {QStringLiteral("de"), de}}) == 0)
+        return false;
+    executa(kRecebimentoNaoEnviado, {{QStringLiteral("id"), QVariant(id)}});
+    return true;
+}
+
+} // namespace nfce
+
 
 QString nfce::baixaPdfCupom(const QString& endereco, const QString& arquivo)
 {
@@ -159,10 +182,7 @@ void TF_eDoc::cancelarCupom(double id_Cupom, const QString& palavra, const QStri
                 throw Exception(QStringLiteral("Fechamento de caixa já realizado."));
 
             const QString data = fDataServidor().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-            if (executa(kSituacaoCancelada, {{QStringLiteral("data"), data},
-                                             {QStringLiteral("motivo"), Justificativa},
-                                             {QStringLiteral("usuario"), UserName},
-                                             {QStringLiteral("id"), QVariant(id_Cupom)}}) == 0) {
+            if (!setarSituacaoNFCeCancelada(id_Cupom, data, Justificativa, UserName, QStringLiteral("A"))) {
                 // Cancelled by another connection since it was read.
                 desfaz();
                 ui::Dialogs::instance().warning(avisoSituacao);
@@ -170,7 +190,6 @@ void TF_eDoc::cancelarCupom(double id_Cupom, const QString& palavra, const QStri
                 RegistrarLogNFCe(kSeparador, mmFita, id_Cupom);
                 return;
             }
-            executa(kRecebimentoNaoEnviado, {{QStringLiteral("id"), QVariant(id_Cupom)}});
 
             const TRetornoManager r = cancelamento(chave);
             if (r.situacao != QLatin1String("C")) {

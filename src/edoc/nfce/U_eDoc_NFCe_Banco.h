@@ -21,6 +21,12 @@ int executa(const QString& sql, const QList<QPair<QString, QVariant>>& valores);
 // The same, then a commit of whatever the connection holds (the system's
 // blocks end in COMMIT); a failure raises mensagem + the database's text.
 int executaComCommit(const QString& sql, const QList<QPair<QString, QVariant>>& valores, const QString& mensagem);
+// The coupon cancelled ('C', its date "dd/MM/yyyy HH:mm:ss", reason and user,
+// its off-line side 'P') and its receipts of SEFAZ code 05 back to the
+// off-line side; only from the state de, as read. No commit. False when the
+// coupon was no longer in that state.
+bool setarSituacaoNFCeCancelada(double id, const QString& data, const QString& motivo, const QString& usuario,
+                                const QString& de);
 // The database server's date and time on that connection.
 QDateTime dataServidor();
 // Fetches a PDF whose address the manager (or the SAT service) answered:
