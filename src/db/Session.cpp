@@ -100,6 +100,9 @@ void Session::attach(PGconn* conn)
         throwError(conn, nullptr, {});
     run("SET search_path = oracle, pg_catalog, public");
     run("SET datestyle = 'ISO, DMY'");
+    // Compiling a plan costs a screen's search more than it saves (300 ms of
+    // the receivable list's 1,000 rows): the module's statements run as planned.
+    run("SET jit = off");
     // Keeps the id the host's hand-over rows were written with, or makes one.
     m_sessionId = exec(QStringLiteral("SELECT korva.sessao_atual()::text")).text(0, 0);
     clearSessionRows();

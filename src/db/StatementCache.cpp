@@ -206,6 +206,30 @@ bool isOperator(const Token& t, std::initializer_list<const char*> ops)
     return false;
 }
 
+// Whether token k stands in a condition (WHERE, ON, HAVING) of its query:
+// going back over whole parenthesised groups, out of the ones it is in, to
+// the clause word. A value in a select list only changes what is shown.
+bool inCondition(const QList<Token>& t, int k)
+{
+    int depth = 0;
+    for (int j = k - 1; j >= 0; --j) {
+        const Token& x = t[j];
+        if (x.type == Token::Close) {
+            ++depth;
+        } else if (x.type == Token::Open) {
+            if (depth > 0)
+                --depth;
+        } else if (depth == 0 && x.type == Token::Word) {
+            if (x.text == "WHERE" || x.text == "ON" || x.text == "HAVING")
+                return true;
+            for (const char* w : {"SELECT", "FROM", "GROUP", "ORDER", "SET", "VALUES", "RETURNING", "LIMIT"})
+                if (x.text == w)
+                    return false;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool StatementCache::plansByValue(const QByteArray& text)
@@ -217,7 +241,7 @@ bool StatementCache::plansByValue(const QByteArray& text)
         return k >= 0 && k < n ? t[k] : none;
     };
     for (int k = 0; k < n; ++k) {
-        if (t[k].type != Token::Param)
+        if (t[k].type != Token::Param || !inCondition(t, k))
             continue;
         // What follows the parameter, past a cast.
         int after = k + 1;

@@ -25,8 +25,8 @@ public:
     // cacheable words and holds no ';' and no dollar quote (DO bodies,
     // functions) outside its strings and comments.
     static Kind kindOf(const QByteArray& text);
-    // A cacheable text whose best plan depends on its values: a parameter
-    // bounding a range (<, <=, >, >=, BETWEEN), switching an optional
+    // A cacheable text whose best plan depends on its values: a parameter of
+    // a condition (WHERE, ON, HAVING) bounding a range (<, <=, >, >=, BETWEEN), switching an optional
     // criterion (compared with a constant or tested for NULL, or the first
     // argument of NVL, COALESCE or DECODE), listed in IN (...) or ANY (...),
     // or a LIKE pattern. One plan for every value fits none of them well: the

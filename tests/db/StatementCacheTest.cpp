@@ -83,6 +83,11 @@ TEST(StatementCacheKind, PlansThatDependOnTheValuesAreMadeForEachRun)
         {"SELECT nvl(x.a, 0) + $1 FROM x WHERE x.codigo IN (1, 2) AND x.b = $2", K::Cacheable},
         {"SELECT * FROM x WHERE x.data >= '2026-01-01' AND x.k = $1 -- a >= $2", K::Cacheable},
         {"SELECT '$1 < 2' FROM x WHERE x.k = $1", K::Cacheable},
+        // In the select list a value changes what is shown, not which rows.
+        {"SELECT CASE WHEN $1 = 2 OR x.a > $2 THEN nvl($3, 0) END FROM x WHERE x.k = $4", K::Cacheable},
+        {"SELECT (SELECT max(y.v) FROM y WHERE y.d <= $1) FROM x WHERE x.k = $2", K::ByValue},
+        {"SELECT * FROM x JOIN y ON y.k = x.k AND y.d >= $1", K::ByValue},
+        {"SELECT g, count(*) FROM x GROUP BY g HAVING count(*) > $1", K::ByValue},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
