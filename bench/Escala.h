@@ -51,6 +51,8 @@ struct Escala {
     benchmark::TimeUnit unidade = benchmark::kMillisecond;
     // A further goal checked after the ratio, once the runs are done; its misses.
     std::function<int()> depois = {};
+    // The larger side's best time at most this (in unidade's units); 0: none.
+    double limiteGrande = 0;
 };
 
 // The same work on a database of Pequena and one of Grande: both made
@@ -80,7 +82,14 @@ int comparaEscalas(int argc, char** argv, const Escala& e, std::function<void(be
     planos(base<B, Pequena>());
     std::printf("\n%s\n", e.grande.planos);
     planos(base<B, Grande>());
-    const int falhas = proporcao(collector, e.grande.benchmark, e.pequena.benchmark, e.oQue, e.meta);
+    int falhas = proporcao(collector, e.grande.benchmark, e.pequena.benchmark, e.oQue, e.meta);
+    if (e.limiteGrande > 0) {
+        const double t = collector.melhor(e.grande.benchmark);
+        const bool met = t >= 0 && t <= e.limiteGrande;
+        std::printf("%s: %.1f (goal <= %.0f in the benchmark's unit) %s\n", e.grande.benchmark, t, e.limiteGrande,
+                    met ? "ok" : "MISSED");
+        falhas += met ? 0 : 1;
+    }
     return e.depois ? falhas + e.depois() : falhas;
 }
 

@@ -1,6 +1,7 @@
 // The dataset layer against raw libpq on the same server and connection:
-// opening a large result, and applying many cached changes. Prints the two
-// ratios against their goals; non-zero when one is missed. Each ratio is of
+// opening a large result, and applying many cached changes (against a raw
+// loop of unnamed statements and one that prepares its UPDATE once). Prints
+// the three ratios against their goals; non-zero when one is missed. Each ratio is of
 // the medians of the two sides' interleaved repetitions: one unusually fast
 // repetition of either side does not decide it (the best-of ratio is printed
 // beside it, for information).
@@ -166,6 +167,33 @@ void BM_ApplyRaw(benchmark::State& state)
     }
 }
 
+// The raw loop at its best: the UPDATE prepared once, then run by name, as
+// the session runs a statement it has seen before.
+void BM_ApplyRawPrepared(benchmark::State& state)
+{
+    PGconn* c = Fixture::get().conn.get();
+    PGresult* p = PQprepare(c, "bench_update", kUpdate, 2, nullptr);
+    if (PQresultStatus(p) != PGRES_COMMAND_OK)
+        state.SkipWithError("prepare failed");
+    PQclear(p);
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        run(c, "BEGIN");
+        for (int i = 1; i <= kChanges; ++i) {
+            const QByteArray valor = valueText(round, i);
+            const QByteArray id = QByteArray::number(i);
+            const char* values[] = {valor.constData(), id.constData()};
+            PGresult* r = PQexecPrepared(c, "bench_update", 2, values, nullptr, nullptr, 0);
+            if (PQresultStatus(r) != PGRES_COMMAND_OK)
+                state.SkipWithError("update failed");
+            PQclear(r);
+        }
+        run(c, "COMMIT");
+    }
+    run(c, "DEALLOCATE bench_update");
+}
+
 void BM_ApplyCached(benchmark::State& state)
 {
     Fixture& fx = Fixture::get();
@@ -203,6 +231,7 @@ BENCHMARK(BM_OpenQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitio
 BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_ReadQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 BENCHMARK(BM_ApplyRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10);
+BENCHMARK(BM_ApplyRawPrepared)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10);
 BENCHMARK(BM_ApplyCached)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(10);
 
 using Collector = bench::BestOf;
@@ -227,6 +256,7 @@ int main(int argc, char** argv)
     const Goal goals[] = {
         {"open 100,000 rows x 10 columns", "BM_OpenQuery", "BM_OpenRaw", 1.5},
         {"apply 1,000 cached modifications", "BM_ApplyCached", "BM_ApplyRaw", 1.2},
+        {"the same against a prepared raw loop", "BM_ApplyCached", "BM_ApplyRawPrepared", 1.2},
         {"open and read every value (information)", "BM_ReadQuery", "BM_ReadRaw", 0},
     };
     bool ok = true;

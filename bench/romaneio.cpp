@@ -1,7 +1,11 @@
 // The invoicing screen's search of load lists: the same week of about 400
-// load lists in a database of 20,000 orders and in one of 200,000. The cost
-// must follow the rows of the period, not the size of the tables: prints the
-// ratio against its goal (<= 1.5x) and the plan; non-zero when missed.
+// load lists in a database of 20,000 orders and in one of 200,000, each run
+// as the module runs it (the session's statement cache) and with nothing
+// prepared. The cost must follow the rows of the period, not the size of the
+// tables, and the plan must fit the base it runs on: prints the four side by
+// side, the ratio against its goal (<= 1.5x), the smaller base against the
+// larger (no slower) and each of the module's runs against 60 ms, and the
+// plans; non-zero when any is missed.
 #include "billing/faturamento/FaturamentoSql.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -69,14 +73,70 @@ struct Base : bench::BaseDeTeste {
     }
 };
 
+// The week's search on base b, as the module runs it or unprepared.
+void busca(benchmark::State& state, Base& b, bool preparando)
+{
+    b.session.setPreparing(preparando);
+    db::Query q;
+    b.bind(q);
+    for (auto _ : state) {
+        q.open();
+        if (q.recordCount() != kRomaneiosSemana)
+            state.SkipWithError("the week's load lists were not all listed");
+        q.close();
+    }
+    b.session.setPreparing(true);
+}
+
+constexpr double kMetaMs = 60;
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return bench::comparaListas<Base, 20000, 200000>(
-        argc, argv,
-        {.pequena = {"BM_Romaneio20k", "Plan with 20,000 orders:"},
-         .grande = {"BM_Romaneio200k", "Plan with 200,000 orders:"},
-         .oQue = "the week's load lists, 200,000 against 20,000 orders"},
-        kRomaneiosSemana, "the week's load lists were not all listed");
+    using B20 = Base;
+    struct Lado {
+        const char* nome;
+        Base& (*base)();
+        bool preparando;
+    };
+    const Lado lados[] = {{"BM_Romaneio20k", &bench::base<B20, 20000>, true},
+                          {"BM_Romaneio200k", &bench::base<B20, 200000>, true},
+                          {"BM_Romaneio20kSemPreparo", &bench::base<B20, 20000>, false},
+                          {"BM_Romaneio200kSemPreparo", &bench::base<B20, 200000>, false}};
+    for (const Lado& l : lados)
+        benchmark::RegisterBenchmark(l.nome, [l](benchmark::State& s) { busca(s, l.base(), l.preparando); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Repetitions(7);
+    bench::BestOf c;
+    if (!bench::correIntercalado(argc, argv, c, [] {
+            bench::base<B20, 20000>();
+            bench::base<B20, 200000>();
+        }))
+        return 1;
+
+    std::printf("\nPlan with 20,000 orders:\n");
+    bench::planosDe<Base, &Base::bind>(bench::base<B20, 20000>());
+    std::printf("\nPlan with 200,000 orders:\n");
+    bench::planosDe<Base, &Base::bind>(bench::base<B20, 200000>());
+
+    std::printf("\n%-28s %12s %12s\n", "best of 7 (ms)", "20,000", "200,000");
+    std::printf("%-28s %12.1f %12.1f\n", "as the module runs it", c.melhor("BM_Romaneio20k"),
+                c.melhor("BM_Romaneio200k"));
+    std::printf("%-28s %12.1f %12.1f\n", "nothing prepared", c.melhor("BM_Romaneio20kSemPreparo"),
+                c.melhor("BM_Romaneio200kSemPreparo"));
+    int falhas = bench::proporcao(c, "BM_Romaneio200k", "BM_Romaneio20k",
+                                  "the week's load lists, 200,000 against 20,000 orders", 1.5);
+    // The same week on both: a plan made for the other size shows as the
+    // smaller base being the slower one.
+    falhas += bench::proporcao(c, "BM_Romaneio20k", "BM_Romaneio200k",
+                               "the week's load lists, 20,000 against 200,000 orders", 1.0);
+    for (const char* n : {"BM_Romaneio20k", "BM_Romaneio200k"}) {
+        const double t = c.melhor(n);
+        const bool met = t >= 0 && t < kMetaMs;
+        std::printf("%s: %.1f ms (goal < %.0f ms) %s\n", n, t, kMetaMs, met ? "ok" : "MISSED");
+        falhas += met ? 0 : 1;
+    }
+    return falhas;
 }

@@ -1,8 +1,9 @@
 // The receivable titles list with "Abertos" for one company: the same 1,000
-// open titles of the company in a database of 10,000 titles and in one of
-// 100,000 (the others settled or of other companies). The cost must follow
+// open titles of the company in a database of 20,000 titles and in one of
+// 200,000 (the others settled or of other companies). The cost must follow
 // the titles listed, not the size of the table: prints the ratio against its
-// goal (<= 1.5x) and the plan; non-zero when missed.
+// goal (<= 1.5x), the larger's search against 200 ms and the plans; non-zero
+// when missed.
 #include "db/Query.h"
 #include "finance/titulo_receber/U_Titulo_Receber_Novo_Sql.h"
 #include "support/TestDatabase.h"
@@ -44,10 +45,11 @@ struct Base : bench::BaseDeTeste {
 
 int main(int argc, char** argv)
 {
-    return bench::comparaListas<Base, 10000, 100000>(
+    return bench::comparaListas<Base, 20000, 200000>(
         argc, argv,
-        {.pequena = {"BM_Titulos10k", "Plan with 10,000 titles:"},
-         .grande = {"BM_Titulos100k", "Plan with 100,000 titles:"},
-         .oQue = "the company's open titles, 100,000 against 10,000 titles"},
+        {.pequena = {"BM_Titulos20k", "Plan with 20,000 titles:"},
+         .grande = {"BM_Titulos200k", "Plan with 200,000 titles:"},
+         .oQue = "the company's open titles, 200,000 against 20,000 titles",
+         .limiteGrande = 200},
         bench::kAbertos, "the company's open titles were not all listed");
 }

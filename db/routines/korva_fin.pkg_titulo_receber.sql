@@ -80,6 +80,24 @@ BEGIN
   END;
 END $$;
 
+-- A title's receipts up to a day (by bank, by cheque and by invoice), each by
+-- the part of the value it settles (its gross, else its net): how many, and
+-- their sum in cents. One SELECT, inlined where it is joined.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__recebimentos(p_sequencial_titulo_receber numeric,
+                                                           p_data timestamp without time zone)
+RETURNS TABLE (recebimentos bigint, recebido numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT count(*), pg_catalog.round(coalesce(sum(x.valor), 0), 2)
+    FROM (SELECT coalesce(r.valor_bruto, r.valor_liquido) AS valor FROM korva_fin.recebimento_titulo r
+           WHERE r.sequencial_titulo_receber = p_sequencial_titulo_receber AND (r.data IS NULL OR r.data <= p_data)
+          UNION ALL
+          SELECT coalesce(r.valor_bruto, r.valor_liquido) FROM korva_fin.recebimento_titulo_cheque r
+           WHERE r.sequencial_titulo_receber = p_sequencial_titulo_receber AND (r.data IS NULL OR r.data <= p_data)
+          UNION ALL
+          SELECT coalesce(r.valor_bruto, r.valor_liquido) FROM korva_fin.recebimento_fatura r
+           WHERE r.sequencial_titulo_receber = p_sequencial_titulo_receber AND (r.data IS NULL OR r.data <= p_data)) x
+$$;
+
 -- What was settled of a title up to a day (its receipts by bank, by cheque and
 -- by invoice, each by the part of the value it settles: its gross, else its
 -- net); a title settled on its own row without any receipt
@@ -89,23 +107,39 @@ CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_liquidado(p_sequencial_titul
                                                               p_data timestamp without time zone,
                                                               p_codigo_indice numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  WITH r AS (
-    SELECT coalesce(x.valor_bruto, x.valor_liquido) AS valor_liquido FROM korva_fin.recebimento_titulo x
-     WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber
-       AND (x.data IS NULL OR x.data <= p_data)
-    UNION ALL
-    SELECT coalesce(x.valor_bruto, x.valor_liquido) FROM korva_fin.recebimento_titulo_cheque x
-     WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber
-       AND (x.data IS NULL OR x.data <= p_data)
-    UNION ALL
-    SELECT coalesce(x.valor_bruto, x.valor_liquido) FROM korva_fin.recebimento_fatura x
-     WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber
-       AND (x.data IS NULL OR x.data <= p_data))
-  SELECT CASE WHEN EXISTS (SELECT 1 FROM r) THEN (SELECT pg_catalog.round(coalesce(sum(valor_liquido), 0), 2) FROM r)
+  SELECT CASE WHEN r.recebimentos > 0 THEN r.recebido
               ELSE (SELECT CASE WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data
                                 THEN coalesce(t.valor_recebido, 0) ELSE 0 END
                       FROM korva_fin.titulo_receber t
                      WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber) END
+    FROM korva_fin.pkg_titulo_receber__recebimentos(p_sequencial_titulo_receber, p_data) r
+$$;
+
+-- A title's values on a day in one reading: what was settled of it, what is
+-- open, the fine, the interest and the updated value (the functions of each
+-- below read them here). One SELECT, so that a list joining it per title
+-- (LATERAL) has it inlined into its own plan.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__valores(p_sequencial_titulo_receber numeric,
+                                                      p_data timestamp without time zone)
+RETURNS TABLE (liquidado numeric, aberto numeric, multa numeric, mora numeric, atualizado numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT l.liquidado, a.aberto, m.multa, m.mora, a.aberto + m.multa + m.mora
+    FROM korva_fin.titulo_receber t
+   CROSS JOIN LATERAL korva_fin.pkg_titulo_receber__recebimentos(t.sequencial_titulo_receber, p_data) r
+   -- As pkg_titulo_receber__valor_liquidado, on the row at hand.
+   CROSS JOIN LATERAL (SELECT CASE WHEN r.recebimentos > 0 THEN r.recebido
+                                   WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data
+                                   THEN coalesce(t.valor_recebido, 0) ELSE 0 END AS liquidado) l
+   CROSS JOIN LATERAL (SELECT coalesce(t.valor, 0) - l.liquidado AS aberto) a
+   CROSS JOIN LATERAL (
+     SELECT CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento AND a.aberto > 0
+                 THEN pg_catalog.round(coalesce(t.valor * t.multa / 100, 0), 2) ELSE 0 END AS multa,
+            CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento AND a.aberto > 0
+                 THEN pg_catalog.round(coalesce(t.mora_diaria, 0)
+                                       * (pg_catalog.date_trunc('day', p_data)::pg_catalog.date
+                                          - t.data_vencimento::pg_catalog.date), 2)
+                 ELSE 0 END AS mora) m
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
 
 -- What instructions cancelled of a title's value (its rebates).
@@ -143,10 +177,7 @@ $$;
 CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_multa(p_sequencial_titulo_receber numeric,
                                                           p_data timestamp without time zone) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento
-                   AND korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) > 0
-              THEN pg_catalog.round(coalesce(t.valor * t.multa / 100, 0), 2) ELSE 0 END
-    FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+  SELECT v.multa FROM korva_fin.pkg_titulo_receber__valores(p_sequencial_titulo_receber, p_data) v
 $$;
 
 -- The interest of a title at a day: its daily interest (MORA_DIARIA) for each
@@ -154,13 +185,7 @@ $$;
 CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_mora(p_sequencial_titulo_receber numeric,
                                                          p_data timestamp without time zone) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento
-                   AND korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) > 0
-              THEN pg_catalog.round(coalesce(t.mora_diaria, 0)
-                                    * (pg_catalog.date_trunc('day', p_data)::pg_catalog.date
-                                       - t.data_vencimento::pg_catalog.date), 2)
-              ELSE 0 END
-    FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+  SELECT v.mora FROM korva_fin.pkg_titulo_receber__valores(p_sequencial_titulo_receber, p_data) v
 $$;
 
 -- The value updated to a day: the open value plus the fine and the interest
@@ -168,9 +193,7 @@ $$;
 CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber numeric,
                                                                p_data timestamp without time zone) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT korva_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber, p_data)
-         + korva_fin.pkg_titulo_receber__valor_multa(p_sequencial_titulo_receber, p_data)
-         + korva_fin.pkg_titulo_receber__valor_mora(p_sequencial_titulo_receber, p_data)
+  SELECT v.atualizado FROM korva_fin.pkg_titulo_receber__valores(p_sequencial_titulo_receber, p_data) v
 $$;
 
 -- The open titles of the settlement screen: what is still owed of each, its

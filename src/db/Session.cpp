@@ -100,6 +100,9 @@ void Session::attach(PGconn* conn)
         throwError(conn, nullptr, {});
     run("SET search_path = oracle, pg_catalog, public");
     run("SET datestyle = 'ISO, DMY'");
+    // Compiling a plan costs a screen's search more than it saves (300 ms of
+    // the receivable list's 1,000 rows): the module's statements run as planned.
+    run("SET jit = off");
     // Keeps the id the host's hand-over rows were written with, or makes one.
     m_sessionId = exec(QStringLiteral("SELECT korva.sessao_atual()::text")).text(0, 0);
     clearSessionRows();
@@ -220,11 +223,27 @@ Result Session::execValues(const QByteArray& text, const QVariant* values, const
         typed = typed || w.binary;
     }
     ++m_statements;
-    const StatementCache::Kind kind = StatementCache::kindOf(text);
     const unsigned int* declared = typed ? oids.data() : nullptr;
-    Result r(m_preparing && kind == StatementCache::Kind::Cacheable
-                 ? runPrepared(text, n, declared, ptrs.data(), lengths.data(), formats.data(), plan)
-                 : runUnnamed(text, n, declared, ptrs.data(), lengths.data(), formats.data()));
+    // A text in the cache was judged when it came: it runs by its name, with
+    // no scan of the text again. Any other is judged now.
+    QByteArray key;
+    PGresult* cached = nullptr;
+    if (m_preparing && plan != PlanMode::Custom) {
+        key = keyOf(text, n, declared, plan);
+        cached = runCached(key, text, n, declared, ptrs.data(), lengths.data(), formats.data(), plan);
+    }
+    StatementCache::Kind kind = StatementCache::Kind::Cacheable;
+    Result r(cached);
+    if (!cached) {
+        kind = StatementCache::kindOf(text);
+        // Planned for the values: asked so, or a text whose best plan depends on them.
+        const bool prepared = plan == PlanMode::Generic
+                                  ? kind == StatementCache::Kind::Cacheable || kind == StatementCache::Kind::ByValue
+                                  : plan == PlanMode::Chosen && kind == StatementCache::Kind::Cacheable;
+        r = Result(m_preparing && prepared
+                       ? runPrepared(key, text, n, declared, ptrs.data(), lengths.data(), formats.data(), plan)
+                       : runUnnamed(text, n, declared, ptrs.data(), lengths.data(), formats.data()));
+    }
     if (!succeeded(r.get()))
         throwError(m_conn, r.get(), sql);
     if (kind == StatementCache::Kind::Schema)
@@ -232,6 +251,20 @@ Result Session::execValues(const QByteArray& text, const QVariant* values, const
     else if (kind == StatementCache::Kind::Forgets)
         forgetStatements(false); // the server already dropped them
     return r;
+}
+
+QByteArray Session::keyOf(const QByteArray& text, int n, const unsigned int* types, PlanMode plan)
+{
+    QByteArray key = text;
+    key += '\0';
+    // A generic plan asked for is a statement of its own: the text judged to
+    // plan by value is prepared only for it.
+    key += plan == PlanMode::Generic ? 'g' : 'c';
+    key += QByteArray::number(n);
+    if (types) // a blob's parameter is declared, so the plan differs
+        for (int i = 0; i < n; ++i)
+            key += types[i] ? 'b' : '.';
+    return key;
 }
 
 PGresult* Session::runUnnamed(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
@@ -243,31 +276,35 @@ PGresult* Session::runUnnamed(const QByteArray& text, int n, const unsigned int*
 // A prepared statement fails at its execution exactly where the unnamed one
 // would: parsing errors come from PQprepare with the same words and state, and
 // leave no entry behind.
-PGresult* Session::runPrepared(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
-                               const int* lengths, const int* formats, PlanMode plan)
+PGresult* Session::runPrepared(const QByteArray& key, const QByteArray& text, int n, const unsigned int* types,
+                               const char* const* values, const int* lengths, const int* formats, PlanMode plan)
 {
     const bool idle = PQtransactionStatus(m_conn) == PQTRANS_IDLE;
     if (idle && !m_stale.isEmpty())
         deallocateStale();
-    QByteArray key = text;
-    key += '\0';
-    key += QByteArray::number(n);
-    if (types) // a blob's parameter is declared, so the plan differs
-        for (int i = 0; i < n; ++i)
-            key += types[i] ? 'b' : '.';
-
-    const QByteArray name = m_cache->find(key);
-    if (name.isEmpty()) {
-        if (m_cache->full()) {
-            // DEALLOCATE inside the caller's transaction could only add a way
-            // to fail; until it ends new texts run unnamed, as before.
-            if (!idle)
-                return runUnnamed(text, n, types, values, lengths, formats);
-            m_stale.append(m_cache->takeOldest());
-            deallocateStale();
-        }
-        return prepareAndRun(key, text, n, types, values, lengths, formats, plan);
+    if (m_cache->full()) {
+        // DEALLOCATE inside the caller's transaction could only add a way
+        // to fail; until it ends new texts run unnamed, as before.
+        if (!idle)
+            return runUnnamed(text, n, types, values, lengths, formats);
+        m_stale.append(m_cache->takeOldest());
+        deallocateStale();
     }
+    return prepareAndRun(key, text, n, types, values, lengths, formats, plan);
+}
+
+// A prepared statement fails at its execution exactly where the unnamed one
+// would: parsing errors come from PQprepare with the same words and state, and
+// leave no entry behind. Null when the text is not in the cache.
+PGresult* Session::runCached(const QByteArray& key, const QByteArray& text, int n, const unsigned int* types,
+                             const char* const* values, const int* lengths, const int* formats, PlanMode plan)
+{
+    const QByteArray name = m_cache->find(key);
+    if (name.isEmpty())
+        return nullptr;
+    const bool idle = PQtransactionStatus(m_conn) == PQTRANS_IDLE;
+    if (idle && !m_stale.isEmpty())
+        deallocateStale();
     PGresult* r = runNamed(name, n, values, lengths, formats, plan);
     // A table changed under the plan ("cached plan must not change result
     // type"), or the server lost the statement: prepare again, once. Inside

@@ -18,13 +18,17 @@ namespace korva::db {
 
 class StatementCache;
 
-// How the server plans a prepared statement. Chosen leaves it to the server
-// (values folded into a plan of their own until one plan for all is cheaper);
-// Generic asks for the one plan for every value at once: for a statement
-// whose planning costs more than its run and whose plan does not depend on
-// the values. Only a text with nothing that fails when computed ahead (a
-// "1/0" in a CASE branch its values would leave out) may ask for it.
-enum class PlanMode { Chosen, Generic };
+// How the server plans a statement. Chosen leaves it to the statement cache:
+// a text whose best plan depends on its values (StatementCache::plansByValue)
+// runs unnamed, planned for each run's values, any other is prepared and left
+// to the server (values folded into a plan of their own until one plan for
+// all looks cheaper, which at another size of the tables it may not be).
+// Custom plans every run for its values (runs unnamed). Generic asks for the
+// one plan for every value at once: for a statement whose planning costs more
+// than its run and whose plan does not depend on the values. Only a text with
+// nothing that fails when computed ahead (a "1/0" in a CASE branch its values
+// would leave out) may ask for it.
+enum class PlanMode { Chosen, Custom, Generic };
 
 // Owns a PGresult and clears it.
 class Result {
@@ -137,8 +141,11 @@ private:
     void run(const QByteArray& command);
     PGresult* runUnnamed(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
                          const int* lengths, const int* formats);
-    PGresult* runPrepared(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
-                          const int* lengths, const int* formats, PlanMode plan);
+    static QByteArray keyOf(const QByteArray& text, int n, const unsigned int* types, PlanMode plan);
+    PGresult* runCached(const QByteArray& key, const QByteArray& text, int n, const unsigned int* types,
+                        const char* const* values, const int* lengths, const int* formats, PlanMode plan);
+    PGresult* runPrepared(const QByteArray& key, const QByteArray& text, int n, const unsigned int* types,
+                          const char* const* values, const int* lengths, const int* formats, PlanMode plan);
     PGresult* prepareAndRun(const QByteArray& key, const QByteArray& text, int n, const unsigned int* types,
                             const char* const* values, const int* lengths, const int* formats, PlanMode plan);
     PGresult* runNamed(const QByteArray& name, int n, const char* const* values, const int* lengths,

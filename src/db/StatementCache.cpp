@@ -1,5 +1,7 @@
 #include "db/StatementCache.h"
 
+#include <QList>
+
 #include <atomic>
 #include <cstring>
 
@@ -134,7 +136,145 @@ StatementCache::Kind StatementCache::kindOf(const QByteArray& text)
             ++i;
         }
     }
-    return Kind::Cacheable;
+    return plansByValue(text) ? Kind::ByValue : Kind::Cacheable;
+}
+
+namespace {
+
+// The text's words, parameters, constants and operators, outside comments.
+struct Token {
+    enum Type { Word, Param, Constant, Operator, Open, Close, Other } type;
+    QByteArray text; // words in capitals
+};
+
+QList<Token> tokens(const QByteArray& text)
+{
+    const char* s = text.constData();
+    const int n = int(text.size());
+    QList<Token> out;
+    int i = 0;
+    while (i < n) {
+        const char c = s[i];
+        if (isBlank(c) || skipComment(s, n, i)) {
+            if (isBlank(c))
+                ++i;
+            continue;
+        }
+        const int start = i;
+        if (c == '\'') {
+            skipQuoted(s, n, i, false);
+            out.append(Token{Token::Constant, {}});
+        } else if (c == '"') {
+            skipQuoted(s, n, i, false);
+            out.append(Token{Token::Word, QByteArray(s + start, i - start)});
+        } else if (c == '$') {
+            ++i;
+            while (i < n && s[i] >= '0' && s[i] <= '9')
+                ++i;
+            out.append(Token{Token::Param, {}});
+        } else if (c >= '0' && c <= '9') {
+            while (i < n && ((s[i] >= '0' && s[i] <= '9') || s[i] == '.'))
+                ++i;
+            out.append(Token{Token::Constant, {}});
+        } else if (isWordChar(c)) {
+            while (i < n && isWordChar(s[i]))
+                ++i;
+            out.append(Token{Token::Word, QByteArray(s + start, i - start).toUpper()});
+        } else if (c == '(' || c == ')') {
+            ++i;
+            out.append(Token{c == '(' ? Token::Open : Token::Close, {}});
+        } else if (std::strchr("<>=!~+-*/%^|&#@:", c)) {
+            while (i < n && std::strchr("<>=!~+-*/%^|&#@:", s[i]))
+                ++i;
+            out.append(Token{Token::Operator, QByteArray(s + start, i - start)});
+        } else {
+            ++i;
+            out.append(Token{Token::Other, QByteArray(1, c)});
+        }
+    }
+    return out;
+}
+
+bool isWord(const Token& t, const char* w) { return t.type == Token::Word && t.text == w; }
+bool isOperator(const Token& t, std::initializer_list<const char*> ops)
+{
+    if (t.type != Token::Operator)
+        return false;
+    for (const char* op : ops)
+        if (t.text == op)
+            return true;
+    return false;
+}
+
+// Whether token k stands in a condition (WHERE, ON, HAVING) of its query:
+// going back over whole parenthesised groups, out of the ones it is in, to
+// the clause word. A value in a select list only changes what is shown.
+bool inCondition(const QList<Token>& t, int k)
+{
+    int depth = 0;
+    for (int j = k - 1; j >= 0; --j) {
+        const Token& x = t[j];
+        if (x.type == Token::Close) {
+            ++depth;
+        } else if (x.type == Token::Open) {
+            if (depth > 0)
+                --depth;
+        } else if (depth == 0 && x.type == Token::Word) {
+            if (x.text == "WHERE" || x.text == "ON" || x.text == "HAVING")
+                return true;
+            for (const char* w : {"SELECT", "FROM", "GROUP", "ORDER", "SET", "VALUES", "RETURNING", "LIMIT"})
+                if (x.text == w)
+                    return false;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool StatementCache::plansByValue(const QByteArray& text)
+{
+    const QList<Token> t = tokens(text);
+    const int n = int(t.size());
+    const auto at = [&t, n](int k) -> const Token& {
+        static const Token none{Token::Other, {}};
+        return k >= 0 && k < n ? t[k] : none;
+    };
+    for (int k = 0; k < n; ++k) {
+        if (t[k].type != Token::Param || !inCondition(t, k))
+            continue;
+        // What follows the parameter, past a cast.
+        int after = k + 1;
+        if (isOperator(at(after), {"::"}) && at(after + 1).type == Token::Word)
+            after += 2;
+        const Token& prev = at(k - 1);
+        const Token& next = at(after);
+        const auto range = {"<", "<=", ">", ">="};
+        if (isOperator(prev, range) || isOperator(next, range) || isWord(prev, "BETWEEN") || isWord(prev, "LIKE") ||
+            isWord(prev, "ILIKE"))
+            return true;
+        // An optional criterion's switch: "$1 = 0 OR ...", "$1 IS NULL".
+        if ((isOperator(next, {"=", "<>", "!="}) && at(after + 1).type == Token::Constant) ||
+            (isOperator(prev, {"=", "<>", "!="}) && at(k - 2).type == Token::Constant) || isWord(next, "IS"))
+            return true;
+        if (prev.type == Token::Open &&
+            (isWord(at(k - 2), "NVL") || isWord(at(k - 2), "COALESCE") || isWord(at(k - 2), "DECODE")))
+            return true;
+        // Inside IN (...) or ANY (...): the nearest open parenthesis.
+        int depth = 0;
+        for (int j = k - 1; j >= 0; --j) {
+            if (t[j].type == Token::Close) {
+                ++depth;
+            } else if (t[j].type == Token::Open) {
+                if (depth-- > 0)
+                    continue;
+                if (isWord(at(j - 1), "IN") || isWord(at(j - 1), "ANY"))
+                    return true;
+                break;
+            }
+        }
+    }
+    return false;
 }
 
 QByteArrayList StatementCache::setCapacity(int capacity)

@@ -17,6 +17,7 @@ public:
     enum class Kind {
         Plain,     // runs unnamed, as any text the rule below does not vouch for
         Cacheable, // one SELECT, INSERT, UPDATE, DELETE, WITH or VALUES
+        ByValue,   // cacheable in form, but its best plan depends on its values
         Schema,    // CREATE, ALTER, DROP: prepared plans may no longer fit
         Forgets,   // DISCARD, DEALLOCATE: the server forgot prepared statements
     };
@@ -24,6 +25,13 @@ public:
     // cacheable words and holds no ';' and no dollar quote (DO bodies,
     // functions) outside its strings and comments.
     static Kind kindOf(const QByteArray& text);
+    // A cacheable text whose best plan depends on its values: a parameter of
+    // a condition (WHERE, ON, HAVING) bounding a range (<, <=, >, >=, BETWEEN), switching an optional
+    // criterion (compared with a constant or tested for NULL, or the first
+    // argument of NVL, COALESCE or DECODE), listed in IN (...) or ANY (...),
+    // or a LIKE pattern. One plan for every value fits none of them well: the
+    // session plans them for each run's values.
+    static bool plansByValue(const QByteArray& text);
 
     explicit StatementCache(int capacity = 256) : m_capacity(capacity) {}
 

@@ -35,8 +35,11 @@ public:
     {
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
         const QString mask = maskOf(index);
-        if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !mask.isEmpty())
+        auto* edit = qobject_cast<QLineEdit*>(w);
+        if (edit && !mask.isEmpty())
             edit->setInputMask(EditMask::parse(mask).inputMask);
+        if (edit)
+            followTyping(edit, index);
         return w;
     }
 
@@ -81,6 +84,37 @@ protected:
 private:
     static inline const QColor kFundoEscolhido{0, 0, 128};
 
+    // The first key typed puts the row into edit, and whatever posts or
+    // leaves the row while the cell is open (a button that takes no focus, a
+    // handler moving the dataset) writes the cell's text first.
+    void followTyping(QLineEdit* edit, const QModelIndex& index) const
+    {
+        auto* self = const_cast<MaskDelegate*>(this);
+        const QPersistentModelIndex at(index);
+        connect(edit, &QLineEdit::textEdited, edit, [self, edit, at] {
+            db::Dataset* ds = self->m_model->dataset();
+            if (!at.isValid() || !ds || ds->state() != db::DatasetState::Browse)
+                return;
+            // Going into edit shows the row again: the cell keeps what was typed.
+            const QString typed = edit->text();
+            const int cursor = edit->cursorPosition();
+            self->m_model->editRow(at);
+            if (edit->text() != typed) {
+                edit->setText(typed);
+                edit->setCursorPosition(cursor);
+            }
+        });
+        if (DataSource* source = m_model->dataSource())
+            connect(source, &DataSource::updateData, edit, [self, edit, at] {
+                db::Dataset* ds = self->m_model->dataset();
+                if (self->m_writing || edit->isHidden() || !at.isValid() || !ds || ds->recNo() - 1 != at.row())
+                    return;
+                self->m_writing = true;
+                emit self->commitData(edit);
+                self->m_writing = false;
+            });
+    }
+
     QString maskOf(const QModelIndex& index) const
     {
         const QList<DatasetModel::Column> cols = m_model->columns();
@@ -88,6 +122,7 @@ private:
     }
 
     DatasetModel* m_model;
+    bool m_writing = false;
 };
 
 } // namespace

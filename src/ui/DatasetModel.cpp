@@ -196,10 +196,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         db::Dataset* ds = dataset();
         db::Field* f = fieldOf(index.column());
         return guard([&] {
-            if (ds->recNo() - 1 != index.row())
-                ds->setRecNo(index.row() + 1);
-            if (ds->state() == db::DatasetState::Browse)
-                m_source->edit();
+            beginEdit(index.row());
             f->setAsTyped(value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0"));
             ds->post();
         });
@@ -212,12 +209,25 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (ds->recNo() - 1 == index.row() && ds->state() == db::DatasetState::Browse && f->editText() == text)
         return true; // nothing changed: the row stays in browse
     return guard([&] {
-        if (ds->recNo() - 1 != index.row())
-            ds->setRecNo(index.row() + 1);
-        if (ds->state() == db::DatasetState::Browse)
-            m_source->edit();
+        beginEdit(index.row());
         f->setAsTyped(text);
     });
+}
+
+bool DatasetModel::editRow(const QModelIndex& index)
+{
+    if (!(flags(index) & Qt::ItemIsEditable))
+        return false;
+    return guard([&] { beginEdit(index.row()); });
+}
+
+void DatasetModel::beginEdit(int row)
+{
+    db::Dataset* ds = dataset();
+    if (ds->recNo() - 1 != row)
+        ds->setRecNo(row + 1);
+    if (ds->state() == db::DatasetState::Browse)
+        m_source->edit();
 }
 
 } // namespace korva::ui

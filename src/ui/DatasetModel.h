@@ -63,9 +63,13 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    // The row of index made current and put into edit, as the first key typed
+    // into its cell does; false when the dataset refused.
+    bool editRow(const QModelIndex& index);
 
 private:
     void connectDataset();
+    void beginEdit(int row);
     void reset();
     void fieldChanged(db::Field* field);
     QList<Column> effectiveColumns() const;

@@ -54,6 +54,47 @@ TEST(StatementCacheKind, OnlyOnePlainStatementIsCached)
     }
 }
 
+// Texts whose best plan depends on their values: ranges, optional criteria,
+// lists and patterns; equality on a column keeps its one plan.
+TEST(StatementCacheKind, PlansThatDependOnTheValuesAreMadeForEachRun)
+{
+    using K = StatementCache::Kind;
+    struct Row {
+        const char* text;
+        K kind;
+    };
+    const Row rows[] = {
+        {"SELECT * FROM r WHERE r.data BETWEEN $1 AND $2", K::ByValue},
+        {"SELECT * FROM r WHERE r.data >= $1::timestamp", K::ByValue},
+        {"SELECT * FROM r WHERE $1 < r.valor", K::ByValue},
+        {"SELECT * FROM r WHERE ($1::numeric = 0 OR r.codigo_empresa = $1::numeric)", K::ByValue},
+        {"SELECT * FROM x WHERE ($2 = 1 AND x.tipo = 'P')", K::ByValue},
+        {"SELECT * FROM x WHERE 'S' = $1 AND x.ativo = 1", K::ByValue},
+        {"SELECT * FROM x WHERE ($1 IS NULL OR x.cliente = $1)", K::ByValue},
+        {"SELECT * FROM x WHERE x.cliente = NVL($1, x.cliente)", K::ByValue},
+        {"SELECT * FROM x WHERE x.cliente = coalesce($1::numeric, x.cliente)", K::ByValue},
+        {"SELECT * FROM x WHERE x.cliente IN (1, $1, $2)", K::ByValue},
+        {"SELECT * FROM x WHERE x.cliente IN (SELECT c FROM y WHERE y.k = f($1))", K::Cacheable},
+        {"SELECT * FROM x WHERE x.cliente = ANY ($1::numeric[])", K::ByValue},
+        {"SELECT * FROM x WHERE x.nome LIKE $1", K::ByValue},
+        {"SELECT * FROM x WHERE x.codigo = $1 AND x.empresa = $2", K::Cacheable},
+        {"UPDATE x SET valor = $1, data = $2 WHERE codigo = $3", K::Cacheable},
+        {"INSERT INTO x (a, b) VALUES ($1, $2)", K::Cacheable},
+        {"SELECT nvl(x.a, 0) + $1 FROM x WHERE x.codigo IN (1, 2) AND x.b = $2", K::Cacheable},
+        {"SELECT * FROM x WHERE x.data >= '2026-01-01' AND x.k = $1 -- a >= $2", K::Cacheable},
+        {"SELECT '$1 < 2' FROM x WHERE x.k = $1", K::Cacheable},
+        // In the select list a value changes what is shown, not which rows.
+        {"SELECT CASE WHEN $1 = 2 OR x.a > $2 THEN nvl($3, 0) END FROM x WHERE x.k = $4", K::Cacheable},
+        {"SELECT (SELECT max(y.v) FROM y WHERE y.d <= $1) FROM x WHERE x.k = $2", K::ByValue},
+        {"SELECT * FROM x JOIN y ON y.k = x.k AND y.d >= $1", K::ByValue},
+        {"SELECT g, count(*) FROM x GROUP BY g HAVING count(*) > $1", K::ByValue},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(StatementCache::kindOf(QByteArray(r.text)), r.kind);
+    }
+}
+
 TEST(StatementCacheBooks, LeastRecentlyUsedGoesFirst)
 {
     StatementCache c(2);
@@ -122,6 +163,39 @@ TEST_F(PreparedStatementTest, SameTextIsPreparedOnceAndCountedPerRun)
     EXPECT_EQ(onServer(QStringLiteral("SELECT $1::numeric + 1 AS soma")), 1);
     EXPECT_EQ(onServer(), before + 1);
 
+}
+
+// A search whose plan depends on its values is planned for each run's values
+// (never kept prepared, so the server never swaps in one plan for all); an
+// equality lookup beside it is prepared once. Custom asks the same of any text.
+TEST_F(PreparedStatementTest, SearchesByValueArePlannedForEachRun)
+{
+    db::Session& s = session();
+    exec(QStringLiteral("INSERT INTO korva.preparo_teste SELECT g, 'n' || g FROM generate_series(1, 20) g"));
+    const int before = onServer();
+    db::Query faixa, chave, custom;
+    faixa.setSql(QStringLiteral("SELECT count(*) AS n FROM korva.preparo_teste WHERE id BETWEEN :de AND :ate"));
+    chave.setSql(QStringLiteral("SELECT nome FROM korva.preparo_teste WHERE id = :id"));
+    custom.setSql(QStringLiteral("SELECT nome FROM korva.preparo_teste WHERE id = :id"));
+    custom.setPlanMode(db::PlanMode::Custom);
+    for (db::Query* q : {&faixa, &chave, &custom})
+        q->setSession(&s);
+    for (int run = 1; run <= 7; ++run) {
+        SCOPED_TRACE(run);
+        faixa.paramByName(QStringLiteral("de")).setAsFloat(run);
+        faixa.paramByName(QStringLiteral("ate")).setAsFloat(run + 9);
+        faixa.open();
+        EXPECT_EQ(faixa.fieldByName(QStringLiteral("N")).asInteger(), 10);
+        faixa.close();
+        for (db::Query* q : {&chave, &custom}) {
+            q->paramByName(QStringLiteral("id")).setAsFloat(run);
+            q->open();
+            EXPECT_EQ(q->fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("n%1").arg(run));
+            q->close();
+        }
+    }
+    EXPECT_EQ(onServer(QStringLiteral("%BETWEEN%")), 0);
+    EXPECT_EQ(onServer(), before + 1);
 }
 
 TEST_F(PreparedStatementTest, TextsThatCannotBePreparedRunAsBefore)

@@ -119,6 +119,49 @@ TEST_F(MDFeTx2Test, ACompleteManifestWritesEveryGroupInItsOrder)
     EXPECT_EQ(campoMDFe(21, u"arquivo_tx2"_s), textoTx2(linhas));
 }
 
+// Each kind of document is read once for every unloading town: a manifest of
+// five towns sends the statements one of a single town sends, and each town
+// carries its own documents, in the towns' order.
+TEST_F(MDFeTx2Test, EveryTownsDocumentsComeFromOneSetOfStatements)
+{
+    notasEmVigor();
+    exec(u"INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge) VALUES "
+         "(9503, 'GOIANIA', 'GO', '5208707'), (9504, 'CUIABA', 'MT', '5103403'), (9505, 'LONDRINA', 'PR', '4113700') "
+         "ON CONFLICT DO NOTHING"_s);
+    mdfe(22);
+    const int id = int(mdfe(23));
+    // BH's NF-e came with the manifest; a CT-e there too, and one or two
+    // documents in each other town.
+    const struct {
+        int modelo, cidade, numero;
+    } documentos[] = {{1, 9501, 91}, {3, 9505, 92}, {1, 9502, 93}, {3, 9502, 94}, {3, 9503, 95}, {1, 9504, 96}};
+    int k = 0;
+    for (const auto& d : documentos)
+        documento(id * 10 + ++k, id, d.modelo, d.cidade,
+                  d.modelo == 1 ? test::chaveCTe(d.numero)
+                                : test::chaveAcesso(35, QDate(2026, 12, 17), u"33444555000181"_s, 55, 1, d.numero, 1,
+                                                    900 + d.numero));
+    const auto enviados = [this](int n, QStringList& linhas) {
+        const quint64 antes = session().statementsSent();
+        linhas = texto(n);
+        return session().statementsSent() - antes;
+    };
+    QStringList uma, cinco;
+    EXPECT_EQ(enviados(22, uma), enviados(23, cinco));
+
+    // Town by town: its code, then its documents' kinds and numbers.
+    QStringList cidades;
+    for (const QString& l : cinco) {
+        if (l.startsWith(u"CMUNDESCARGA_46="_s))
+            cidades << l.mid(16) + u':';
+        else if ((l.startsWith(u"CHCTE_49="_s) || l.startsWith(u"CHNFE_58="_s)) && !cidades.isEmpty())
+            // The kind, and the number inside the key (after state, month, CNPJ, model and series).
+            cidades.last() += u' ' + l.mid(2, 3) + QString::number(l.mid(9 + 25, 9).toInt());
+    }
+    EXPECT_EQ(cidades, QStringList({u"3106200: CTE91 NFE523"_s, u"4106902: CTE93 NFE94"_s, u"4113700: NFE92"_s,
+                                    u"5103403: CTE96"_s, u"5208707: NFE95"_s}));
+}
+
 // Each variant names the lines that appear or vanish against the complete
 // manifest with every note in force.
 TEST_F(MDFeTx2Test, VariantsAddOrDropTheirLines)

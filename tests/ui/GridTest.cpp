@@ -141,6 +141,39 @@ TEST_F(Grid, EditingACellEditsTheCurrentRow)
     EXPECT_FALSE(model->flags(model->index(1, 1)) & Qt::ItemIsEditable);
 }
 
+// A cell being typed: the first key puts its row into edit, and a post or a
+// move of the dataset before Enter (a button that takes no focus, a handler)
+// writes the typed text first; Escape leaves nothing behind.
+TEST_F(Grid, ACellStillOpenIsWrittenWhenTheRowIsPostedOrLeft)
+{
+    const auto typeInto = [this](int row, const QString& text) -> QLineEdit* {
+        UiDriver::clickAt(grid.viewport(), cellRect(row, 1).center());
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!editor)
+            return nullptr;
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        UiDriver::type(text, editor);
+        return editor;
+    };
+    ASSERT_NE(typeInto(1, u"Maminha"_s), nullptr);
+    EXPECT_EQ(items.state(), db::DatasetState::Edit);
+    items.post();
+    EXPECT_EQ(items.fieldByName(u"DESCRICAO"_s).asString(), u"Maminha"_s);
+
+    QLineEdit* open = typeInto(2, u"Cupim"_s);
+    ASSERT_NE(open, nullptr);
+    items.first();
+    items.locate(u"CODIGO"_s, 3);
+    EXPECT_EQ(items.fieldByName(u"DESCRICAO"_s).asString(), u"Cupim"_s);
+
+    ASSERT_NE(typeInto(0, u"Acém"_s), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    items.first();
+    EXPECT_EQ(items.fieldByName(u"DESCRICAO"_s).asString(), u"Picanha"_s);
+    EXPECT_EQ(items.state(), db::DatasetState::Browse);
+    EXPECT_TRUE(handled.isEmpty()) << handled.join(u'\n').toStdString();
+}
+
 // A check box column: Space on its cell and a click on its box tick and
 // clear the row as "1" and "0", posted at once; letters type nothing into
 // it; a read-only grid does not tick.

@@ -3834,6 +3834,11 @@ TEST_F(WalkTest, TheReturnsScreenWalksAPartialReturnThroughItsWizard)
 // on to the instruction and "&Concluir".
 TEST_F(WalkTest, AReinvoicedReturnEntersAndSavesItsNewOrder)
 {
+    // The customer's orders before the walk: the demo holds more of them
+    // (97607's boxes), and the one the walk makes is the only other.
+    const QString antes = scalar(QStringLiteral("SELECT string_agg(sequencial_pedido::text, ',') FROM korva_ven.pedido"
+                                                " WHERE codigo_cliente = 97601"));
+    ASSERT_FALSE(antes.isEmpty());
     Walker::onNextWindow(QStringLiteral("devolução de produtos"), [](QWidget* tela) {
         ASSERT_TRUE(Walker::click(tela, QStringLiteral("Refaturamento")));
         devolveItens(tela, "7601", {"601", "602"}, {{0, "10"}, {1, "3"}}, "601 602 97601");
@@ -3882,8 +3887,13 @@ TEST_F(WalkTest, AReinvoicedReturnEntersAndSavesItsNewOrder)
                                     " (SELECT count(*) FROM korva_ven.devolucao_pedido_refaturado d"
                                     "   WHERE d.sequencial_pedido = p.sequencial_pedido))"
                                     " FROM korva_ven.pedido p JOIN korva_ven.romaneio r ON r.sequencial_romaneio = p.sequencial_romaneio"
-                                    " WHERE p.codigo_cliente = 97601 AND p.sequencial_pedido NOT IN (97601, 97602, 97603)")),
+                                    " WHERE p.codigo_cliente = 97601 AND p.sequencial_pedido NOT IN (%1)")
+                         .arg(antes)),
               QStringLiteral("97601|97601|901|RBV2C31|Refaturamento da NF 7601|601=10/54.00 602=3/40.00|1"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.pedido WHERE codigo_cliente = 97601"
+                                    " AND sequencial_pedido NOT IN (%1)")
+                         .arg(antes)),
+              QStringLiteral("1"));
     EXPECT_EQ(Walker::takeMessages(),
               QStringList({QStringLiteral("Confirma atualização do pedido? "), QStringLiteral("Processamento Concluído!")}));
     expectFits();

@@ -378,9 +378,17 @@ void Walker::type(QWidget* f, const QString& text)
 {
     if (!f)
         return;
-    // A user types into the window in front.
-    f->window()->activateWindow();
-    QTest::qWaitForWindowActive(f->window(), 2000);
+    // A user types into the window in front, once the field has the focus:
+    // the window comes to the front through the event queue, and only then
+    // does moving the focus run the exit steps of the field left.
+    QWidget* window = f->window();
+    window->activateWindow();
+    const auto inFront = [window] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return window->isActiveWindow() || (modal && modal != window && !window->isAncestorOf(modal));
+    };
+    if (!waitFor(inFront, kBoundMs / 1000))
+        ADD_FAILURE() << "a janela não veio à frente: " << caption(window).toStdString();
     f->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);

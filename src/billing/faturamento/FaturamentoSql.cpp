@@ -316,7 +316,8 @@ QString romaneio()
            -- "<Todas>" (0) takes every company; written as an OR so the planner sees the company.
            AND (:CODIGO_EMPRESA::numeric = 0 OR R.CODIGO_EMPRESA = :CODIGO_EMPRESA::numeric)
            AND R.SITUACAO <> 'C'
-           AND NVL(R.TRANSBORDO_CARGA, 0) = 0
+           -- NVL(R.TRANSBORDO_CARGA, 0) = 0, written so that the planner reads the column's statistics.
+           AND (R.TRANSBORDO_CARGA IS NULL OR R.TRANSBORDO_CARGA = 0)
            AND TMP.PEDIDOS > 0
            AND )sql") + semDevolucao() + QString::fromUtf8(R"sql() X
  WHERE (:PENDENTES = 1 AND X.TIPO_ROMANEIO = 'P')

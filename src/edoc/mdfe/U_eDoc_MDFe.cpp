@@ -126,23 +126,31 @@ void TF_eDoc::montarMDFe(TMDFe& registro, double lote)
     Consulta percurso(sqlmdfe::kPercurso, id);
     grupo(l, percurso.abre(), QStringLiteral("incluirinfPercurso"), QStringLiteral("salvarinfPercurso"));
 
+    // Each kind of document read once for every town, by town: the towns
+    // cost no statements of their own.
     Consulta descarga(sqlmdfe::kMunDescarga, id);
     db::Query& d = descarga.abre();
     struct Documento {
-        const QString& sql;
         const char* nome;
+        Consulta consulta;
     };
-    const Documento documentos[] = {{sqlmdfe::kInfCTe, "infCTe"}, {sqlmdfe::kInfCT, "infCT"},
-                                    {sqlmdfe::kInfNFe, "infNFe"}, {sqlmdfe::kInfNF, "infNF"}};
+    Documento documentos[] = {{"infCTe", {sqlmdfe::kInfCTe, id}}, {"infCT", {sqlmdfe::kInfCT, id}},
+                              {"infNFe", {sqlmdfe::kInfNFe, id}}, {"infNF", {sqlmdfe::kInfNF, id}}};
+    for (Documento& doc : documentos)
+        doc.consulta.abre().first();
     for (d.first(); !d.eof(); d.next()) {
         l.append(QStringLiteral("incluirinfMunDescarga"));
         adicionarCamposTx2(l, d);
         const QString municipio = d.fieldByName(QStringLiteral("CMUNDESCARGA_46")).asString();
-        for (const Documento& doc : documentos) {
-            Consulta q(doc.sql, id);
-            q.q.paramByName(QStringLiteral("CODIGO_MUNICIPIO_IBGE")).setAsString(municipio);
+        for (Documento& doc : documentos) {
+            db::Query& q = doc.consulta.q;
             const QString nome = QLatin1String(doc.nome);
-            grupo(l, q.abre(), QStringLiteral("incluir") + nome, QStringLiteral("salvar") + nome);
+            // Both lists go by town: this town's documents are the next rows.
+            for (; !q.eof() && q.fieldByName(QStringLiteral("MUNICIPIO_DESCARGA")).asString() == municipio; q.next()) {
+                l.append(QStringLiteral("incluir") + nome);
+                adicionarCamposTx2(l, q, 2);
+                l.append(QStringLiteral("salvar") + nome);
+            }
         }
         l.append(QStringLiteral("salvarinfMunDescarga"));
     }

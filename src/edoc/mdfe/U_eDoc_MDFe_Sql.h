@@ -71,16 +71,17 @@ inline const QString kMunDescarga = QStringLiteral(R"sql(SELECT /*PRG# 8404*/ ci
  GROUP BY ci.codigo_municipio_ibge
  ORDER BY ci.codigo_municipio_ibge)sql");
 
-// The documents of one model kind unloaded in one town (%1 the columns).
+// The documents of one model kind of every unloading town, by town (%1 the
+// columns; the town and the key close each row).
 inline QString documentos(const char* colunas, int modelo)
 {
-    return QStringLiteral(R"sql(SELECT /*PRG# 8405*/ %1, d.id_mdfe_documento
+    return QStringLiteral(R"sql(SELECT /*PRG# 8405*/ %1, ci.codigo_municipio_ibge municipio_descarga, d.id_mdfe_documento
   FROM KORVA_FIS.MDFE_DOCUMENTO d
   JOIN KORVA_FIN.CIDADE ci ON ci.codigo_cidade = d.municipio_descarregamento_id
   LEFT JOIN KORVA_FIS.CTE ct ON ct.id_cte = d.id_cte
   LEFT JOIN KORVA_NFE.NOTA_FISCAL nf ON nf.id_nota_fiscal = d.id_nfe
- WHERE d.id_mdfe = :ID_MDFE AND d.modelo_tipo = %2 AND ci.codigo_municipio_ibge = :CODIGO_MUNICIPIO_IBGE
- ORDER BY d.id_mdfe_documento)sql")
+ WHERE d.id_mdfe = :ID_MDFE AND d.modelo_tipo = %2
+ ORDER BY ci.codigo_municipio_ibge, d.id_mdfe_documento)sql")
         .arg(QLatin1String(colunas))
         .arg(modelo);
 }

@@ -280,6 +280,42 @@ protected:
     }
 };
 
+// Each row's values at the server's day, read once per row: what is open
+// after the receipts up to the day (a later one does not count), the fine and
+// the interest of an overdue title, nothing more of a title settled by hand;
+// the same as the routines give for each title.
+TEST_F(TitulosReceberTest, TheListShowsEachTitlesOpenAndUpdatedValuesAtTheServersDay)
+{
+    const QString b = n(base);
+    exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET multa = 2, mora_diaria = 1"
+                        " WHERE sequencial_titulo_receber = %1 + 2;"
+                        "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber,"
+                        " valor_bruto, valor_liquido, data) VALUES (%1 + 1, %1 + 1, 40, 40, '2026-12-10'),"
+                        " (%1 + 2, %1 + 1, 25, 25, '2026-12-20')")
+             .arg(b));
+    auto lista = abreLista();
+    for (QCheckBox* box : {lista->CheckBox1, lista->CheckBox2, lista->CheckBox3})
+        box->setChecked(true);
+    lista->B_Pesquisa->click();
+    db::Query& q = *lista->Q_Titulo_Receber;
+    struct Caso {
+        int titulo;
+        double aberto, atualizado, recebido;
+    } casos[] = {{1, 60, 60, 40}, {2, 200, 220, 0}, {3, 0, 0, 300}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        ASSERT_TRUE(q.locate(QStringLiteral("CHAVE"), base + c.titulo));
+        EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat(), c.aberto);
+        EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_ATUALIZADO")).asFloat(), c.atualizado);
+        EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("VALOR_RECEBIDO_GRID")).asFloat(), c.recebido);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('/', korva_fin.pkg_titulo_receber__valor_aberto(%1, t),"
+                                        " korva_fin.pkg_titulo_receber__valor_atualizado(%1, t))"
+                                        " FROM (SELECT TIMESTAMP '2026-12-16 00:00:00' t) d")
+                             .arg(n(base + c.titulo))),
+                  QStringLiteral("%1/%2").arg(c.aberto, 0, 'f', 2).arg(c.atualizado, 0, 'f', 2));
+    }
+}
+
 TEST_F(TitulosReceberTest, TheStatusBoxesChooseOpenSettledAndOverdueTitles)
 {
     auto lista = abreLista();
