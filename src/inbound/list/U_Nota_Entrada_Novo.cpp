@@ -14,6 +14,7 @@
 #include "framework/WaitCursor.h"
 #include "inbound/list/PesquisaNotaEntrada.h"
 #include "inbound/list/U_Nota_Entrada_NovoSql.h"
+#include "ui/Abort.h"
 #include "ui/Coluna.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
@@ -237,10 +238,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     ui::on(ComboOperador, &QComboBox::activated, this, [this] { ComboOperadorCloseUp(ComboOperador); });
     ui::on(Combo_Empresa, &QComboBox::activated, this, [this] { Combo_EmpresaCloseUp(Combo_Empresa); });
     ui::on(Word_Search, &QLineEdit::textChanged, this, [this] { Word_SearchChange(Word_Search); });
-    ui::on(Word_Search, &QLineEdit::returnPressed, this, [this] {
-        if (btnLocaliza->isEnabled())
-            btnLocalizaClick(Word_Search);
-    });
+    Word_Search->installEventFilter(this);
     Word_Search->onExit = [this](QObject* s) { Word_SearchExit(s); };
     ui::on(pgPrincipal, &QTabWidget::currentChanged, this, [this] { pgPrincipalChange(pgPrincipal); });
     ui::on(grd_NotasEntrada, &QAbstractItemView::doubleClicked, this, [this] { B_AlteraClick(grd_NotasEntrada); });
@@ -489,6 +487,36 @@ void TF_Nota_Entrada_Novo::Word_SearchChange(QObject*)
                                                       CkbCanceladas, CkbDenegadas, DataInicialEd, DataFinalEd,
                                                       lbSituacao, lbPeriodoEntrada})
         w->setEnabled(livre);
+}
+
+void TF_Nota_Entrada_Novo::Word_SearchKeyDown(int Key)
+{
+    if ((Key == Qt::Key_Return || Key == Qt::Key_Enter) && btnLocaliza->isEnabled())
+        btnLocalizaClick(Word_Search);
+}
+
+// Enter in the search text searches, before the form's Enter-as-Tab rule.
+bool TF_Nota_Entrada_Novo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Word_Search && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ui::guard([&] { Word_SearchKeyDown(key); });
+            return true;
+        }
+    }
+    return TF_EntryGrid2::eventFilter(watched, event);
+}
+
+// The form turns Enter into Tab; in the search text it searches instead.
+void TF_Nota_Entrada_Novo::FormKeyPress(QObject* Sender, QChar& Key)
+{
+    if (Key == u'\r' && Word_Search->hasFocus()) {
+        Key = QChar();
+        Word_SearchKeyDown(Qt::Key_Return);
+        return;
+    }
+    TF_EntryGrid2::FormKeyPress(Sender, Key);
 }
 
 void TF_Nota_Entrada_Novo::Word_SearchExit(QObject*)

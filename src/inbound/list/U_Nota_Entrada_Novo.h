@@ -97,6 +97,7 @@ public:
     void ComboOperadorCloseUp(QObject* Sender);
     void Word_SearchChange(QObject* Sender);
     void Word_SearchExit(QObject* Sender);
+    void Word_SearchKeyDown(int Key);
     void btnPesquisaEmitenteClick(QObject* Sender);
     void Combo_EmpresaCloseUp(QObject* Sender);
     void pgPrincipalChange(QObject* Sender);
@@ -104,6 +105,10 @@ public:
     // The colour of a name the situations' routine gives ("clRed"); an
     // unknown one is the window text colour.
     static QColor CorPorNome(const QString& nome);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void FormKeyPress(QObject* Sender, QChar& Key) override;
 
 private:
     void formCreate();
