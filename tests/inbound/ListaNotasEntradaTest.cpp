@@ -6,6 +6,10 @@
 #include <QDateEdit>
 #include <QLabel>
 
+#include "db/Field.h"
+#include "framework/C_PesquisaGlobal5Report.h"
+#include <QTableView>
+
 namespace korva::lista_entrada {
 namespace {
 
@@ -207,6 +211,25 @@ TEST_F(PesquisaListaNotasEntradaTest, TheEmitterCodeNamesTheSupplierOnLeaving)
         test::UiDriver::type(u"3001"_s, l.Word_Search);
         test::UiDriver::tab();
         EXPECT_EQ(l.lbEmitente->text(), u"PECUÁRIA BOA VISTA LTDA"_s);
+        // The supplier search: 3002 chosen.
+        dialogs.expectModalDriven([&](QWidget* w) {
+            auto* pesquisa = qobject_cast<TF_PesquisaGlobal5Report*>(w);
+            ASSERT_TRUE(pesquisa);
+            db::Query& q = *pesquisa->Query;
+            int linha = -1;
+            for (int i = 0; i < q.recordCount(); ++i)
+                if (q.fields().at(0)->valueAt(i).toInt() == 3002)
+                    linha = i;
+            ASSERT_GE(linha, 0);
+            QTableView* g = pesquisa->cxGrid1;
+            const QModelIndex celula = g->model()->index(linha, 1);
+            g->scrollTo(celula);
+            test::UiDriver::clickAt(g->viewport(), g->visualRect(celula).center());
+            test::UiDriver::click(pesquisa->B_OK);
+        });
+        ASSERT_TRUE(test::UiDriver::pressButton(l.btnPesquisaEmitente));
+        EXPECT_EQ(l.Word_Search->text(), u"3002"_s);
+        EXPECT_EQ(l.lbEmitente->text(), u"TRANSPORTES O'REILLY"_s);
         escolhe(l.ComboCampo, 4);
         EXPECT_EQ(l.ComboOperador->currentText(), u"Contendo"_s);
         EXPECT_TRUE(l.lbEmitente->text().isEmpty());

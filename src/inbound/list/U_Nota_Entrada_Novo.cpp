@@ -545,7 +545,6 @@ void TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick(QObject*)
     }
     pesquisa->parametrosPesquisa.Sql = S(" SELECT CODIGO_FORNECEDOR \"Código\", RAZAO_SOCIAL \"Razão Social\", CGC "
                                          "\"CNPJ\" FROM KORVA_MAT.FORNECEDOR ");
-    pesquisa->parametrosPesquisa.utilizaMultiplasSelecao = true;
     const std::unique_ptr<QStringList> escolhidos = pesquisa->Open();
     if (!escolhidos || escolhidos->isEmpty())
         return;
