@@ -240,3 +240,32 @@ TEST_F(PesquisaListaNotasEntradaTest, TheEmitterCodeNamesTheSupplierOnLeaving)
 
 } // namespace
 } // namespace korva::lista_entrada
+
+namespace korva::lista_entrada {
+namespace {
+
+// The import screens open one invoice by its key; CHAVE drops the period.
+TEST_F(LinhasNotasEntradaTest, TheKeyParametersOpenOneInvoiceWhateverItsDate)
+{
+    test::ScriptedDialogs dialogs;
+    abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
+        db::Query& q = *l.Q_Nota_Entrada;
+        q.close();
+        q.paramByName(u"SEQUENCIAL_NOTA_ENTRADA"_s).setAsFloat(5003);
+        q.open();
+        EXPECT_EQ(numeros(l), u"5003"_s);
+        q.close();
+        q.paramByName(u"SEQUENCIAL_NOTA_ENTRADA"_s).clear();
+        q.paramByName(u"CHAVE"_s).setAsFloat(5020);
+        q.open();
+        EXPECT_EQ(numeros(l), u"5020"_s);
+        // The search puts the designed text and its period back.
+        ASSERT_TRUE(test::UiDriver::pressButton(l.btnLocaliza));
+        EXPECT_EQ(numeros(l), u"5001 5002 5003 5004 5005 5009 5014 5017 5018 5019"_s);
+        l.close();
+    });
+    dialogs.verify();
+}
+
+} // namespace
+} // namespace korva::lista_entrada

@@ -97,6 +97,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     qryFluxoEntrada = consulta("qryFluxoEntrada", SqlFluxoEntrada());
     DS_Nota_Entrada = new ui::DataSource(Q_Nota_Entrada, this);
     DSEmpresa = new ui::DataSource(Q_Empresa, this);
+    Q_Nota_Entrada->beforeOpen = [this](db::Dataset&) { Q_Nota_EntradaBeforeOpen(); };
     Q_Nota_Entrada->afterOpen = [this](db::Dataset&) { Q_Nota_EntradaAfterOpen(); };
 
     ToolBarBand::setButtonVisible(B_Print, false);
@@ -391,6 +392,25 @@ void TF_Nota_Entrada_Novo::setNotaSuprimento(int valor)
     if (!s)
         return;
     s->call(QStringLiteral("korva_mat.pkg_nota_entrada__set_nota_suprimento"), {valor});
+}
+
+// One invoice by its key drops the period; a block's parameters leave with
+// it, so their values are kept across the switch.
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen()
+{
+    db::Query& q = *Q_Nota_Entrada;
+    QList<db::Param> antes;
+    for (const db::Param& p : q.params())
+        antes << p;
+    const bool comChave = q.paramByName(QStringLiteral("CHAVE")).value().toDouble() != 0;
+    AtivaBlocoSQL(q, {QStringLiteral("DATA")}, false);
+    AtivaBlocoSQL(q, {comChave ? QStringLiteral("CHAVE") : QStringLiteral("DATA")}, true);
+    for (db::Param& p : q.params())
+        for (const db::Param& a : antes)
+            if (a.name().compare(p.name(), Qt::CaseInsensitive) == 0)
+                p = a;
+    // Real, so that null means every invoice.
+    q.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setDataType(db::DataType::Float);
 }
 
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()

@@ -112,6 +112,7 @@ protected:
 
 private:
     void formCreate();
+    void Q_Nota_EntradaBeforeOpen();
     void Q_Nota_EntradaAfterOpen();
     void setNotaSuprimento(int valor);
     void selecionaEmpresaAtual();
