@@ -7,6 +7,7 @@
 #include "support/FakeDocumentManager.h"
 #include "support/XlsxReader.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
@@ -75,7 +76,7 @@ TEST_F(TelaNotasEntradaTest, BoxesTakeTheRoutinesCaptionsAndColoursAndRowsTheirB
     dialogs.verify();
 }
 
-TEST_F(TelaNotasEntradaTest, NewRefusesAllCompaniesAndTheDetailIsNotBuiltYet)
+TEST_F(TelaNotasEntradaTest, NewRefusesAllCompaniesAndTheDetailAndHistoryAreNotBuiltYet)
 {
     test::ScriptedDialogs dialogs;
     abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
@@ -87,6 +88,22 @@ TEST_F(TelaNotasEntradaTest, NewRefusesAllCompaniesAndTheDetailIsNotBuiltYet)
         ASSERT_TRUE(test::UiDriver::pressButton(l.B_Novo));
         dialogs.expectMessage(u"A função \"Altera\" ainda não está disponível nesta versão."_s);
         ASSERT_TRUE(test::UiDriver::pressButton(l.B_Altera));
+        // "MDe": the history button on the confirmed invoice only.
+        const auto botao = [&](int nota) -> QAbstractButton* {
+            db::Query& q = *l.Q_Nota_Entrada;
+            for (int i = 0; i < q.recordCount(); ++i)
+                if (q.fieldByName(u"NOTA_ENTRADA"_s).valueAt(i).toInt() == nota) {
+                    QWidget* w = l.grd_NotasEntrada->indexWidget(l.grd_NotasEntrada->model()->index(i, 18));
+                    return w ? w->findChild<QAbstractButton*>() : nullptr;
+                }
+            return nullptr;
+        };
+        EXPECT_EQ(botao(5003), nullptr);
+        QAbstractButton* historico = botao(5001);
+        ASSERT_NE(historico, nullptr);
+        l.grd_NotasEntrada->scrollTo(l.grd_NotasEntrada->model()->index(0, 18));
+        dialogs.expectMessage(u"A função \"Histórico de Manifesto\" ainda não está disponível nesta versão."_s);
+        ASSERT_TRUE(test::UiDriver::pressButton(historico));
         l.close();
     });
     dialogs.verify();

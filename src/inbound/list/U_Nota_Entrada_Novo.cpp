@@ -219,6 +219,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
         return estiloCelula(row, column, role);
     };
     grd_NotasEntrada->onTitleClick = [this](int c) { OnCliqueTitulo(grd_NotasEntrada, c); };
+    ui::on(grd_NotasEntrada->model(), &QAbstractItemModel::modelReset, this,
+           [this] { view_NotasEntradaULTIMO_EVENTOGetProperties(); });
     n->addWidget(grd_NotasEntrada, 1);
     auto* rodape = new QHBoxLayout;
     btn_ExportaExcelNotaEntrada = new ui::SpeedButton(QStringLiteral("Exportar para Excel"), tsNotasEntrada);
@@ -584,6 +586,41 @@ void TF_Nota_Entrada_Novo::pgPrincipalChange(QObject*)
         b->setEnabled(notas);
     if (notas)
         btnLocalizaClick(pgPrincipal);
+}
+
+namespace {
+const int kColunaMde = 18;
+}
+
+void TF_Nota_Entrada_Novo::view_NotasEntradaULTIMO_EVENTOGetProperties()
+{
+    db::Query& q = *Q_Nota_Entrada;
+    const db::Field* importada = q.findField(QStringLiteral("IMPORTADA_D"));
+    const db::Field* mde = q.findField(QStringLiteral("MDE"));
+    QAbstractItemModel* m = grd_NotasEntrada->model();
+    for (int linha = 0; importada && mde && linha < m->rowCount(); ++linha) {
+        if (importada->valueAt(linha).toString() != QLatin1String("Sim")
+            && mde->valueAt(linha).toString() != QLatin1String("Sim/Confirmado"))
+            continue;
+        // Over the cell, transparent: the event's text stays visible.
+        auto* celula = new QWidget;
+        auto* h = new QHBoxLayout(celula);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addStretch(1);
+        auto* b = new ui::SpeedButton(QStringLiteral("..."), celula);
+        b->setObjectName(QStringLiteral("cxEditRepository1ButtonItem1"));
+        b->setToolTip(S("Histórico de Manifesto"));
+        b->setFixedWidth(20);
+        h->addWidget(b);
+        ui::on(b, &QAbstractButton::clicked, this, [this, b] { cxEditRepository1ButtonItem1PropertiesButtonClick(b); });
+        grd_NotasEntrada->setIndexWidget(m->index(linha, kColunaMde), celula);
+    }
+}
+
+// The manifest history comes with the received documents.
+void TF_Nota_Entrada_Novo::cxEditRepository1ButtonItem1PropertiesButtonClick(QObject*)
+{
+    throw NotAvailableYet(S("Histórico de Manifesto"));
 }
 
 bool TF_Nota_Entrada_Novo::recusaTodas()

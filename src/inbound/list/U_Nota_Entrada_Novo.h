@@ -101,6 +101,9 @@ public:
     void btnPesquisaEmitenteClick(QObject* Sender);
     void Combo_EmpresaCloseUp(QObject* Sender);
     void pgPrincipalChange(QObject* Sender);
+    // The "MDe" column's "Histórico de Manifesto" button of an imported or confirmed invoice.
+    void view_NotasEntradaULTIMO_EVENTOGetProperties();
+    void cxEditRepository1ButtonItem1PropertiesButtonClick(QObject* Sender);
 
     // The colour of a name the situations' routine gives ("clRed"); an
     // unknown one is the window text colour.
