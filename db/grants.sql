@@ -801,3 +801,10 @@ GRANT SELECT ON korva_ven.proximo_item_pedido_lote TO korva_user;
 GRANT INSERT (id_boletim_pedido_refaturado, id_boletim_ocorrencia_dev, sequencial_romaneio, sequencial_pedido),
   UPDATE (sequencial_pedido) ON korva_ven.boletim_pedido_refaturado TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_boletim_pedido_refaturado TO korva_user;
+
+-- ---- Inbound-invoice list ----
+-- The list only reads; its connection mark is a setting of its own session.
+GRANT SELECT ON korva_mat.categoria_entrada_usuario, korva_mat.nota_entrada_parametros,
+  korva_mat.entrada_transferencia, korva_mat.modalidade_transporte, korva_nfe.historico_manifesto,
+  korva_fis.mde_consultaretorno, korva_fis.controle_timbrado, korva_fis.v_tipo_ligacao,
+  korva_fis.v_grupo_tensao, korva_ven.v_propriedade_rural TO korva_user;

@@ -265,7 +265,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_reduvizo (
 ALTER TABLE korva_ven.item_reduvizo
   ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric,
   ADD COLUMN IF NOT EXISTS integrado           numeric(1),
-  ADD COLUMN IF NOT EXISTS chave_acesso        varchar(44),
+  ADD COLUMN IF NOT EXISTS cte_chave_acesso    varchar(44),
   ADD COLUMN IF NOT EXISTS cte_situacao        varchar(1);
 CREATE INDEX IF NOT EXISTS item_reduvizo_romaneio ON korva_ven.item_reduvizo (sequencial_romaneio);
 

@@ -26,6 +26,8 @@
 #include "edoc/actions/U_LayoutNotaFiscal.h"
 #include "sales/U_CEP.h"
 
+#include "inbound/list/U_Nota_Entrada_Novo.h"
+
 #include <cstring>
 #include <memory>
 
@@ -117,6 +119,15 @@ void abreDetalhesDevolucao()
     tela->SequencialTituloReceber = titulo.toDouble();
     ui::Dialogs::instance().showModal(tela.get());
     F_AprovacaoTituloPagarDetalhe = nullptr;
+}
+
+// The inbound invoices of the last 60 days, as the supplies menu opens them.
+void abreNotasEntrada()
+{
+    std::unique_ptr<TF_Nota_Entrada_Novo> lista(new TF_Nota_Entrada_Novo());
+    F_Nota_Entrada_Novo = lista.get();
+    ui::Dialogs::instance().showModal(lista.get());
+    F_Nota_Entrada_Novo = nullptr;
 }
 
 // The postal-code search by address; the chosen code is looked up.
@@ -230,6 +241,8 @@ const Tela kTelas[] = {
     {"nfe", &abreNFe},
     // The postal-code search by address (sales).
     {"cep", abreCep},
+    // ---- Inbound invoices: the list by company, period and situation (inbound/list) ----
+    {"notas-entrada", abreNotasEntrada},
 };
 
 } // namespace

@@ -48,6 +48,8 @@ const ScreenName kScreens[] = {
     {"nfe", 28, 1, "korva::TF_eDoc"},
     // The postal-code search by address: no keys.
     {"cep", std::nullopt, std::nullopt, "korva::TF_CEP"},
+    // ---- Inbound invoices: the list searches by itself, no keys (inbound/list) ----
+    {"notas-entrada", std::nullopt, std::nullopt, "korva::TF_Nota_Entrada_Novo"},
 };
 
 } // namespace

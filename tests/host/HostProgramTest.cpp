@@ -116,7 +116,8 @@ TEST_F(EmbeddedHostTest, FirstRunShowsTheScreenAndTellsTheSecondUsersPasswordOnc
 }
 
 // The demo's lists opened by name, each in its company: the order list of
-// the shipping plant, the receivable titles and their settlement.
+// the shipping plant, the receivable titles and their settlement, company 3's
+// inbound invoices.
 TEST_F(EmbeddedHostTest, TheListsOpenByName)
 {
     ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
@@ -128,7 +129,8 @@ TEST_F(EmbeddedHostTest, TheListsOpenByName)
                                          std::pair{u"fretes-ctrc"_s, u"1"_s},
                                          std::pair{u"devolucao"_s, u"1"_s},
                                          std::pair{u"layout-nota-fiscal"_s, u"1"_s},
-                                         std::pair{u"cep"_s, u"1"_s}}) {
+                                         std::pair{u"cep"_s, u"1"_s},
+                                         std::pair{u"notas-entrada"_s, u"3"_s}}) {
         SCOPED_TRACE(tela.toStdString());
         const Execucao aberta =
             korva({u"--demo"_s, u"--company"_s, empresa, u"--tela"_s, tela, u"--screenshot"_s, imagem(tela)}, s_ambiente);

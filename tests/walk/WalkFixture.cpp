@@ -79,7 +79,8 @@ void WalkTest::SetUp()
                                         "'DEMO'; UPDATE korva_ven.permissao_analise_credito SET usuario = upper('%1') "
                                         "WHERE usuario = 'DEMO'; UPDATE korva_fin.especie_titulo_usuario SET usuario = "
                                         "upper('%1') WHERE usuario = 'DEMO'; UPDATE korva_ven.faixa_liberacao_preco_user "
-                                        "SET usuario = upper('%1') WHERE usuario = 'DEMO'")
+                                        "SET usuario = upper('%1') WHERE usuario = 'DEMO';"
+                                        "UPDATE korva_mat.categoria_entrada_usuario SET usuario = upper('%1') WHERE usuario = 'DEMO'")
                              .arg(test::testUser()));
         // And the settlement types granted to the two.
         run(owner.get(), QStringLiteral("UPDATE korva_fin.tipo_baixa_usuario SET usuario = upper('%1') WHERE usuario = 'DEMO';"

@@ -1,0 +1,122 @@
+-- ---- Inbound-invoice list ----
+-- The columns the list reads of an inbound invoice; the header rules write them.
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS chave_acesso_nfe        varchar(44),
+  ADD COLUMN IF NOT EXISTS data_baixa_divergencia  timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS importada               numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_modelo_documento_efd numeric,
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo     numeric,
+  ADD COLUMN IF NOT EXISTS codigo_modalidade_transporte numeric,
+  ADD COLUMN IF NOT EXISTS substituicao_icms       numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_ipi               numeric(15,2),
+  ADD COLUMN IF NOT EXISTS quantidade_volumes      numeric(15,3);
+-- The list's default open: a company's last days; a key search.
+CREATE INDEX IF NOT EXISTS nota_entrada_empresa_data ON korva_mat.nota_entrada (codigo_empresa, data_entrada);
+CREATE INDEX IF NOT EXISTS nota_entrada_chave_acesso ON korva_mat.nota_entrada (chave_acesso_nfe);
+CREATE INDEX IF NOT EXISTS devolucao_cliente_nota_entrada ON korva_ven.devolucao_cliente (sequencial_nota_entrada);
+
+-- Category flags the list reads (null read as 0); a category with
+-- UTILIZA_PERMISSAO_USUARIO 1 is seen only by the users of its rows below.
+ALTER TABLE korva_mat.categoria_nota_entrada
+  ADD COLUMN IF NOT EXISTS frete                     numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS devolucao                 numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS obrigatorio_titulo_pagar  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS livro_fiscal              numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS contabilizar              numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS utiliza_permissao_usuario numeric(1) DEFAULT 0;
+CREATE TABLE IF NOT EXISTS korva_mat.categoria_entrada_usuario (
+  sequencial_categoria numeric NOT NULL REFERENCES korva_mat.categoria_nota_entrada,
+  usuario              varchar(30) NOT NULL,
+  PRIMARY KEY (sequencial_categoria, usuario)
+);
+
+-- Who issued an NF-e row: 0 the firm itself, 1 a supplier.
+ALTER TABLE korva_nfe.nota_fiscal
+  ADD COLUMN IF NOT EXISTS emitente numeric(1) DEFAULT 0;
+
+-- The simplified tax regime of an entity; a customer buying as final consumer.
+ALTER TABLE korva_ven.entidade
+  ADD COLUMN IF NOT EXISTS simples_nacional numeric(1) DEFAULT 0;
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS consumidor_final numeric(1) DEFAULT 0;
+
+-- Whether the unified inbound-invoice screen may be used at all.
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS ativa_nota_entrada_unificada numeric(1) DEFAULT 0;
+-- The company's inbound flow ("EN": reception test before closing).
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS fluxo_entrada varchar(2);
+
+-- Inbound-invoice parameters of a company.
+CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_parametros (
+  codigo_empresa               numeric PRIMARY KEY REFERENCES korva_fis.empresa,
+  mascara_numero_documento     varchar(30),
+  permite_varias_ordens_compra numeric(1) DEFAULT 0,
+  utiliza_console_divergencia  numeric(1) DEFAULT 0
+);
+
+-- Transfers between the firm's companies that an inbound invoice receives.
+CREATE TABLE IF NOT EXISTS korva_mat.entrada_transferencia (
+  id_entrada_transferencia numeric PRIMARY KEY,
+  sequencial_nota_entrada  numeric NOT NULL REFERENCES korva_mat.nota_entrada,
+  sequencial_nota_saida    numeric
+);
+CREATE INDEX IF NOT EXISTS entrada_transferencia_nota ON korva_mat.entrada_transferencia (sequencial_nota_entrada);
+
+CREATE TABLE IF NOT EXISTS korva_mat.modalidade_transporte (
+  codigo_modalidade_transporte numeric PRIMARY KEY,
+  descricao                    varchar(60),
+  utiliza_placa                numeric(1)
+);
+
+-- Recipient-manifest events of an access key; the last is the highest id.
+CREATE TABLE IF NOT EXISTS korva_nfe.historico_manifesto (
+  id_historico_manifesto numeric PRIMARY KEY,
+  chave_acesso           varchar(44) NOT NULL,
+  evento                 varchar(2) NOT NULL,
+  data_evento            timestamp(0) without time zone,
+  usuario                varchar(30),
+  justificativa          varchar(255),
+  webservice_retorno     varchar(4000)
+);
+CREATE INDEX IF NOT EXISTS historico_manifesto_chave
+  ON korva_nfe.historico_manifesto (chave_acesso, id_historico_manifesto);
+
+-- Documents the tax authority reports as addressed to a company.
+CREATE TABLE IF NOT EXISTS korva_fis.mde_consultaretorno (
+  id_mdeconsultaretorno numeric PRIMARY KEY,
+  codigo_empresa        numeric,
+  chave                 varchar(44),
+  situacao_nfe          varchar(30),
+  tipo_consulta         varchar(5),
+  arquivo_xml_invalido  numeric(1) DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS mde_consultaretorno_chave ON korva_fis.mde_consultaretorno (chave);
+
+-- Stamped-paper control, connection types and voltage groups of utility
+-- invoices, rural properties of producers.
+CREATE TABLE IF NOT EXISTS korva_fis.controle_timbrado (
+  id_controle_timbrado numeric PRIMARY KEY,
+  numero_timbrado      varchar(20),
+  data_validade        timestamp(0) without time zone
+);
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS id_controle_timbrado numeric,
+  ADD COLUMN IF NOT EXISTS tipo_ligacao         varchar(2),
+  ADD COLUMN IF NOT EXISTS grupo_tensao         varchar(2);
+CREATE TABLE IF NOT EXISTS korva_fis.v_tipo_ligacao (
+  codigo    varchar(2) PRIMARY KEY,
+  descricao varchar(60)
+);
+CREATE TABLE IF NOT EXISTS korva_fis.v_grupo_tensao (
+  codigo    varchar(2) PRIMARY KEY,
+  descricao varchar(60)
+);
+CREATE TABLE IF NOT EXISTS korva_ven.v_propriedade_rural (
+  id_propriedade_rural numeric PRIMARY KEY,
+  descricao            varchar(100),
+  cep                  varchar(9),
+  codigo_cidade        numeric
+);
+
+CREATE INDEX IF NOT EXISTS item_reduvizo_cte_chave ON korva_ven.item_reduvizo (cte_chave_acesso);

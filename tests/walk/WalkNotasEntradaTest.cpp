@@ -1,0 +1,48 @@
+// The inbound-invoice list, as the README walks it on company 3.
+#include "walk/Caminhos.h"
+#include "walk/WalkFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+
+namespace korva::walk {
+
+// korva --tela notas-entrada on company 3: the last 60 days' invoices of the
+// ticked situations, the demo user's restricted category but not the other,
+// never the customer return; a key typed as printed finds the invoice
+// cancelled 200 days ago.
+TEST_F(WalkTest, TheInboundInvoiceListFindsAnOldCancelledInvoiceByItsKey)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr) << Walker::texts(list).toStdString();
+        const QStringList documentos = Walker::columnTexts(notas, QStringLiteral("Documento"));
+        for (const char* visto : {"4001", "4002", "4033", "9035", "4036"})
+            EXPECT_TRUE(documentos.contains(QLatin1String(visto))) << visto << " " << documentos.join(u' ').toStdString();
+        for (const char* oculto : {"4006", "4034", "4037", "4038"})
+            EXPECT_FALSE(documentos.contains(QLatin1String(oculto))) << oculto;
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4001")));
+        EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("MDe")).at(notas->currentIndex().row()),
+                  QStringLiteral("Confirmação da Operação"));
+
+        auto* campo = list->findChild<QComboBox*>(QStringLiteral("ComboCampo"));
+        auto* texto = list->findChild<QLineEdit*>(QStringLiteral("Word_Search"));
+        ASSERT_TRUE(campo && texto);
+        const int chave = campo->findText(QStringLiteral("Chave de Acesso"));
+        campo->setCurrentIndex(chave);
+        emit campo->activated(chave);
+        const QString k = scalar(QStringLiteral("SELECT chave_acesso_nfe FROM korva_mat.nota_entrada"
+                                                " WHERE sequencial_nota_entrada = 9334"));
+        ASSERT_EQ(k.size(), 44);
+        Walker::type(texto, k.left(2) + u'-' + k.mid(2, 4) + u'-' + k.mid(6, 2) + u'.' + k.mid(8, 3) + u'.' +
+                                k.mid(11, 3) + u'/' + k.mid(14, 4) + u'-' + k.mid(18));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Localiza")));
+        EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("Documento")), QStringList{QStringLiteral("4034")});
+    });
+    expectMessages();
+    expectFits();
+}
+
+} // namespace korva::walk
