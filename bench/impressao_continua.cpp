@@ -69,7 +69,6 @@ struct Base {
         conn = database->connect();
         session.attach(conn.get());
         db::Session::setDefaultSession(&session);
-        bench::executa(conn.get(), QStringLiteral("SELECT korva.pkg_korva__set_empresa(7)"));
         bench::executa(owner.get(), QStringLiteral(R"sql(
             INSERT INTO korva.config_korva (ativa_log_auditoria, controla_formulario, tabela_pauta) VALUES (1, 0, 5);
             INSERT INTO korva_fis.pais (id_pais, codigo_pais, nome) VALUES (1, '1058', 'Brasil');
@@ -78,6 +77,8 @@ struct Base {
             INSERT INTO korva_ven.parametros (codigo_empresa, imprime_frete_nota, percentual_base) VALUES (7, 1, 0);
             INSERT INTO korva_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (7, 699);
         )sql"));
+        // The session's company once it exists (the user's rows come with it).
+        bench::executa(conn.get(), QStringLiteral("SELECT korva.pkg_korva__set_empresa(7)"));
         test::asData(session, [&] {
             session.exec(QStringLiteral("INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome) "
                                         "VALUES (upper(session_user), 1, 'FATURISTA'), "

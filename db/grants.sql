@@ -12,18 +12,26 @@
 -- A table without its line here is refused to users ("permission denied for
 -- table ..."): a new table gets its lines in its schema's section below.
 
--- Reads every column of the table except the named secret ones.
-CREATE FUNCTION pg_temp.le_sem_segredos(tabela regclass, segredos text[]) RETURNS void
+-- Grants a right (SELECT, INSERT or UPDATE) on every column of the table
+-- except the named ones, to the roles named.
+CREATE FUNCTION pg_temp.concede_sem(tabela regclass, direito text, exceto text[], papeis text) RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   c text;
 BEGIN
   FOR c IN SELECT attname FROM pg_catalog.pg_attribute
-            WHERE attrelid = tabela AND attnum > 0 AND NOT attisdropped AND attname <> ALL (segredos)
+            WHERE attrelid = tabela AND attnum > 0 AND NOT attisdropped AND attname <> ALL (exceto)
   LOOP
-    EXECUTE format('GRANT SELECT (%I) ON %s TO korva_user, korva_admin', c, tabela);
+    EXECUTE format('GRANT %s (%I) ON %s TO %s', direito, c, tabela, papeis);
   END LOOP;
 END $$;
+-- Reads every column of the table except the named secret ones.
+CREATE FUNCTION pg_temp.le_sem_segredos(tabela regclass, segredos text[]) RETURNS void
+LANGUAGE sql AS $$ SELECT pg_temp.concede_sem(tabela, 'SELECT', segredos, 'korva_user, korva_admin') $$;
+-- Writes (INSERT or UPDATE) every column of the table except the named ones,
+-- which only an owner routine writes.
+CREATE FUNCTION pg_temp.escreve_sem(tabela regclass, direito text, guardadas text[]) RETURNS void
+LANGUAGE sql AS $$ SELECT pg_temp.concede_sem(tabela, direito, guardadas, 'korva_user') $$;
 
 DO $$
 DECLARE
@@ -128,7 +136,10 @@ GRANT SELECT ON korva_ven.transportadora TO korva_user;
 GRANT SELECT ON korva_ven.parametro_equipamento TO korva_user;
 GRANT SELECT ON korva_ven.setor_entrega TO korva_user;
 GRANT SELECT ON korva_ven.armazem_exportacao TO korva_user;
-GRANT SELECT, UPDATE ON korva_ven.pedido TO korva_user;
+-- The user and time that enabled an order without the tax registry are the
+-- enabling routines' (korva_ven.pkg_pedido__habilita_sintegra).
+GRANT SELECT ON korva_ven.pedido TO korva_user;
+SELECT pg_temp.escreve_sem('korva_ven.pedido', 'UPDATE', ARRAY['usuario_habilitacao', 'data_habilitacao']);
 GRANT SELECT, UPDATE ON korva_ven.item_pedido TO korva_user;
 GRANT SELECT ON korva_ven.controle_pedido_entregas TO korva_user;
 GRANT SELECT ON korva_ven.item_reduvizo TO korva_user;
@@ -415,7 +426,8 @@ GRANT SELECT ON korva_fis.cte_veiculo TO korva_user;
 GRANT SELECT ON korva_fis.cte_motorista TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fis.sq_cte_numero_lote TO korva_user;
 -- ---- Sales orders: the order list and the order header ----
-GRANT INSERT, DELETE ON korva_ven.pedido TO korva_user;
+GRANT DELETE ON korva_ven.pedido TO korva_user;
+SELECT pg_temp.escreve_sem('korva_ven.pedido', 'INSERT', ARRAY['usuario_habilitacao', 'data_habilitacao']);
 GRANT USAGE ON SEQUENCE korva_ven.sq_pedido TO korva_user;
 GRANT DELETE ON korva_ven.item_pedido TO korva_user;
 GRANT DELETE ON korva_mat.inutilizacao_nfe TO korva_user;
@@ -584,9 +596,16 @@ GRANT DELETE ON korva_mat.vencimentos_nota TO korva_user;
 GRANT SELECT ON korva_acad.pessoa, korva_acad.curso, korva_acad.serie, korva_acad.matricula TO korva_user;
 GRANT SELECT ON korva_ven.tabela_preco_representante, korva_fin.cliente_tabela_preco,
   korva_ven.ocorrencia_tabela_preco, korva_ven.tabela_preco_condicao TO korva_user;
-GRANT SELECT, INSERT, DELETE ON korva_ven.liberacao_preco TO korva_user;
+-- A release's user and its out-of-band mark are written by its trigger alone,
+-- which checks the price against the session user's bands
+-- (korva_ven.pkg_tabela_preco__confere_liberacao).
+GRANT SELECT, DELETE ON korva_ven.liberacao_preco TO korva_user;
+GRANT INSERT (id_liberacao_preco, codigo_empresa, codigo_cliente, codigo_representante, sequencial_tabela_preco,
+  sequencial_condicao_pagamento, sequencial_produto, preco_anterior, preco_liberado, data_vencimento,
+  data_vencimento_final, comissao, altera_comissao, preco_custo_anterior, preco_custo_liberado, altera_preco_custo,
+  venda_liberada, peso_minimo_liberacao, rede, sequencial_item_pedido) ON korva_ven.liberacao_preco TO korva_user;
 GRANT UPDATE (preco_liberado, preco_custo_liberado, altera_preco_custo, altera_comissao, comissao, venda_liberada,
-  liberado_preco_fora_alcada, peso_minimo_liberacao, rede, usuario) ON korva_ven.liberacao_preco TO korva_user;
+  peso_minimo_liberacao, rede) ON korva_ven.liberacao_preco TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_liberacao_preco TO korva_user;
 -- The release sheet moves a key's window and table price; its standard products.
 GRANT UPDATE (preco_anterior, data_vencimento, data_vencimento_final) ON korva_ven.liberacao_preco TO korva_user;

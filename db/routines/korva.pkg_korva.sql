@@ -5,10 +5,14 @@ LANGUAGE sql AS $$
   SELECT set_config('korva.empresa', coalesce(empresa::text, ''), false);
 $$;
 
--- The session's company; NULL when unset or empty.
+-- The session's company when it is one of the user's (korva.empresas_permitidas,
+-- the user's rows of korva.usuario_empresa); NULL when unset, empty or any
+-- other: the setting is any session's to write, so the check is made here,
+-- on every read (fail closed).
 CREATE FUNCTION korva.pkg_korva__get_empresa() RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT nullif(current_setting('korva.empresa', true), '')::numeric
+  SELECT p.codigo_empresa FROM korva.empresas_permitidas p
+   WHERE p.codigo_empresa = nullif(current_setting('korva.empresa', true), '')::numeric
 $$;
 
 -- Rights overrides of the session (NULL when unset); tests set them.

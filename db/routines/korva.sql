@@ -1,9 +1,14 @@
 -- korva.sysdate(): the clock time in whole seconds (truncated), in the
--- session's time zone; the setting korva.data_servidor fixes it (tests).
+-- session's time zone. The setting korva.data_servidor fixes it only for a
+-- session user of the role korva_relogio_fixo, which no module role is: the
+-- test cluster makes it for its logins; any other session keeps the real clock.
 CREATE FUNCTION korva.sysdate() RETURNS timestamp(0) without time zone
-LANGUAGE sql VOLATILE AS $$
+LANGUAGE sql VOLATILE SET search_path = pg_catalog, pg_temp AS $$
   SELECT coalesce(
-           date_trunc('second', nullif(current_setting('korva.data_servidor', true), '')::timestamp),
+           CASE WHEN EXISTS (SELECT 1 FROM pg_catalog.pg_roles r
+                              WHERE r.rolname = 'korva_relogio_fixo'
+                                AND pg_catalog.pg_has_role(session_user, r.oid, 'MEMBER'))
+                THEN date_trunc('second', nullif(current_setting('korva.data_servidor', true), '')::timestamp) END,
            date_trunc('second', clock_timestamp()::timestamp))::timestamp(0)
 $$;
 
@@ -20,7 +25,7 @@ ALTER TABLE korva_fin.titulo_receber ALTER COLUMN data_criacao SET DEFAULT korva
 -- korva.grava_cache_cadastro(cnpj, uf, xml): the registry cache's one writer.
 -- Purges the rows dated up to the start of the day before yesterday and keeps
 -- the reply as the one row of its CNPJ and state, dated by the server's clock
--- but never past the real one (korva.data_servidor is the session's to set):
+-- but never past the real one (a fixed clock is the tests'):
 -- users cannot write the table, so no row outlives the day its readers give it.
 CREATE FUNCTION korva.grava_cache_cadastro(p_cnpj varchar, p_uf varchar, p_xml varchar) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -46,16 +51,12 @@ LANGUAGE sql AS $$
 $$;
 
 -- korva.permissao_empresa(codigo): 1 when the session's user may work in the
--- company: one of the user's rows of korva.usuario_empresa; a user without
--- any row works in the session's company alone; else 0.
+-- company (one of the user's rows of korva.usuario_empresa), else 0: a user
+-- without rows works in none.
 CREATE FUNCTION korva.permissao_empresa(codigo_empresa numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT CASE
-           WHEN EXISTS (SELECT 1 FROM korva.empresas_permitidas p WHERE p.codigo_empresa = $1) THEN 1
-           WHEN NOT EXISTS (SELECT 1 FROM korva.empresas_permitidas)
-                AND $1 = korva.pkg_korva__get_empresa() THEN 1
-           ELSE 0
-         END::numeric
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+  SELECT CASE WHEN EXISTS (SELECT 1 FROM korva.empresas_permitidas p WHERE p.codigo_empresa = $1) THEN 1
+              ELSE 0 END::numeric
 $$;
 
 -- Clears this session's rows of the per-session tables, the hand-over rows aside.

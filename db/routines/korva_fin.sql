@@ -38,3 +38,21 @@ LANGUAGE sql STABLE AS $$
            + coalesce(t.valor_lucro_perda, 0), 2)
     FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
+
+-- A credit-limit request a user enters is pending and names that user: the
+-- judgement (situation, approved value) is not the requester's to write. The
+-- owner and a loader that may write the approved value write as they are.
+CREATE FUNCTION korva_fin.limite_solicitacao_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF has_column_privilege(current_user, 'korva_fin.limite_solicitacao', 'valor_aprovado', 'INSERT') THEN
+    RETURN NEW;
+  END IF;
+  IF NEW.situacao IS DISTINCT FROM 'P' THEN
+    RAISE EXCEPTION 'Uma solicitação de limite de crédito é incluída pendente.' USING ERRCODE = '42501';
+  END IF;
+  NEW.usuario := upper(session_user);
+  RETURN NEW;
+END $$;
+CREATE TRIGGER limite_solicitacao_confere BEFORE INSERT ON korva_fin.limite_solicitacao
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.limite_solicitacao_confere();

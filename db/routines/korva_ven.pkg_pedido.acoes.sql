@@ -30,17 +30,19 @@ END $$;
 -- korva_ven.pkg_pedido__mover_pedido_empresa(pedido, empresa): cancels the closed order in its company and
 -- makes it again, with its lines, in the destination (a permitted company other than its own), under a new
 -- key and the same number; the copy carries no load list, card link or reserved invoice number of the
--- origin. Under the order's row it checks again what the list checked, with the list's messages.
+-- origin. Under the order's row it checks again what the list checked, with the list's messages. An owner
+-- routine, so that the copy keeps who enabled the order without the tax registry (columns users do not write);
+-- the order's company must be one of the user's too.
 CREATE FUNCTION korva_ven.pkg_pedido__mover_pedido_empresa(p_sequencial_pedido_origem numeric,
                                                            p_codigo_empresa_destino numeric) RETURNS numeric
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_pedido korva_ven.pedido%ROWTYPE;
   v_item korva_ven.item_pedido%ROWTYPE;
   v_novo numeric;
 BEGIN
   SELECT * INTO v_pedido FROM korva_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido_origem FOR UPDATE;
-  IF NOT FOUND THEN
+  IF NOT FOUND OR korva.permissao_empresa(v_pedido.codigo_empresa) <> 1 THEN
     RAISE EXCEPTION 'Pedido % não encontrado.', p_sequencial_pedido_origem USING ERRCODE = 'P0001';
   END IF;
   IF coalesce(v_pedido.sequencial_romaneio, 0) > 0 THEN
@@ -112,3 +114,70 @@ BEGIN
      AND p.url_link IS NOT NULL
      AND c.e_mail IS NOT NULL;
 END $$;
+
+-- korva_ven.pkg_pedido__habilita_sintegra(pedido, motivo): enables an order the tax registry did not answer
+-- ('N' becomes 'F'), run on the confirming user's own connection: that user (the session user) must hold
+-- LIBERA_PEDIDO_SEM_SINTEGRA and work in the order's company; the order names the user and the time, and the
+-- reason is the customer's occurrence, under that user's name. Anything else raises and writes nothing.
+CREATE FUNCTION korva_ven.pkg_pedido__habilita_sintegra(p_sequencial_pedido numeric, p_motivo varchar)
+RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET lock_timeout = '10s' AS $$
+DECLARE
+  v_usuario varchar := upper(session_user);
+  v_pedido  record;
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM korva_rh.funcionario f
+                  WHERE f.username = v_usuario AND coalesce(f.libera_pedido_sem_sintegra, 0) = 1) THEN
+    RAISE EXCEPTION 'Usuário sem permissão para Habilitar o Pedido' USING ERRCODE = '42501';
+  END IF;
+  SELECT p.situacao_sintegra, p.codigo_cliente, p.codigo_empresa INTO v_pedido
+    FROM korva_ven.pedido p WHERE p.sequencial_pedido = p_sequencial_pedido FOR UPDATE;
+  IF NOT FOUND OR korva.permissao_empresa(v_pedido.codigo_empresa) <> 1 THEN
+    RAISE EXCEPTION 'Pedido % não encontrado.', p_sequencial_pedido USING ERRCODE = '42501';
+  END IF;
+  IF v_pedido.situacao_sintegra IS DISTINCT FROM 'N' THEN
+    RAISE EXCEPTION 'Não é possivel Habilitar o pedido por que o pedido esta com a situação: %',
+      coalesce(v_pedido.situacao_sintegra, '(nenhuma)') USING ERRCODE = 'P0001';
+  END IF;
+  IF nullif(trim(p_motivo), '') IS NULL THEN
+    RAISE EXCEPTION 'Informe um Motivo!' USING ERRCODE = 'P0001';
+  END IF;
+  UPDATE korva_ven.pedido
+     SET situacao_sintegra = 'F', usuario_habilitacao = v_usuario, data_habilitacao = korva.sysdate()
+   WHERE sequencial_pedido = p_sequencial_pedido;
+  INSERT INTO korva_fin.ocorrencia_cliente (sequencial_ocorrencia_cliente, codigo_cliente, data, tipo_consulta,
+                                            tipo_ocorrencia, historico, data_criacao, usuario)
+  VALUES (nextval('korva_fin.sq_ocorrencia_cliente'), v_pedido.codigo_cliente, korva.sysdate(), 'O', 0, p_motivo,
+          korva.sysdate(), v_usuario);
+END $$;
+
+-- korva_ven.pkg_pedido__continua_sem_sintegra(pedido): a re-invoicing order the tax registry did not answer goes on
+-- as its user decided ('N' becomes 'F', naming the user); any other order raises and nothing is written.
+CREATE FUNCTION korva_ven.pkg_pedido__continua_sem_sintegra(p_sequencial_pedido numeric) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp SET lock_timeout = '10s' AS $$
+BEGIN
+  UPDATE korva_ven.pedido p
+     SET situacao_sintegra = 'F', usuario_habilitacao = upper(session_user), data_habilitacao = korva.sysdate()
+   WHERE p.sequencial_pedido = p_sequencial_pedido AND p.situacao_sintegra = 'N'
+     AND korva.permissao_empresa(p.codigo_empresa) = 1
+     AND EXISTS (SELECT 1 FROM korva_ven.boletim_pedido_refaturado b WHERE b.sequencial_pedido = p.sequencial_pedido);
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'O pedido % não é um refaturamento sem consulta à Sefaz.', p_sequencial_pedido
+      USING ERRCODE = '42501';
+  END IF;
+END $$;
+
+-- An order becomes enabled without the registry ('F') only through the two routines above: a role that may not
+-- write the enabling user (every module role) is refused.
+CREATE FUNCTION korva_ven.pedido_habilitacao_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NEW.situacao_sintegra = 'F' AND (TG_OP = 'INSERT' OR OLD.situacao_sintegra IS DISTINCT FROM 'F')
+     AND NOT has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', TG_OP) THEN
+    RAISE EXCEPTION 'Pedido % habilitado sem a confirmação do usuário que o libera.', NEW.sequencial_pedido
+      USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER pedido_habilitacao_confere BEFORE INSERT OR UPDATE OF situacao_sintegra ON korva_ven.pedido
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.pedido_habilitacao_confere();

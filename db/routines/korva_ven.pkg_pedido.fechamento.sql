@@ -71,9 +71,10 @@ $$;
 -- korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(pedido): an approved chain order becomes one order per
 -- store of its distribution (each store's column quantities, lines without quantity left out), each derived
 -- from it (SEQUENCIAL_PEDIDO_ORIGEM), approved and closed as it is; then the order itself is cancelled. An
--- order not distributed, not approved, or already split is left alone.
+-- order not distributed, not approved, already split or of a company not the user's is left alone. An owner
+-- routine, so that the copies keep who enabled the order without the tax registry.
 CREATE FUNCTION korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido numeric) RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_pedido korva_ven.pedido%ROWTYPE;
   v_copia korva_ven.pedido%ROWTYPE;
@@ -85,6 +86,7 @@ DECLARE
 BEGIN
   SELECT * INTO v_pedido FROM korva_ven.pedido WHERE sequencial_pedido = p_sequencial_pedido FOR UPDATE;
   IF NOT FOUND OR coalesce(v_pedido.distribuicao_rede, 0) <> 1 OR coalesce(v_pedido.situacao, ' ') <> 'A'
+     OR korva.permissao_empresa(v_pedido.codigo_empresa) <> 1
      OR EXISTS (SELECT 1 FROM korva_ven.pedido WHERE sequencial_pedido_origem = p_sequencial_pedido) THEN
     RETURN;
   END IF;

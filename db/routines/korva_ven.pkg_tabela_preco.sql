@@ -90,3 +90,105 @@ LANGUAGE sql STABLE AS $$
                     ORDER BY i.sequencial_condicao_pagamento DESC
                     LIMIT 1), 0)::numeric
 $$;
+
+-- korva_ven.pkg_tabela_preco__preco_liberacao(tabela, produto, condicao, quantidade): the table price a release
+-- starts from (the table's price, its discount or the range of the quantity when the table varies by sold unit,
+-- the condition's surcharge and discount limit), the cost price and whether the product's sale is released.
+-- No row when the product is not on the table.
+CREATE FUNCTION korva_ven.pkg_tabela_preco__preco_liberacao(
+  p_tabela numeric, p_produto numeric, p_condicao numeric, p_quantidade numeric)
+RETURNS TABLE (preco numeric, preco_custo numeric, venda_liberada numeric)
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+  SELECT x.u + CASE WHEN x.acrescimo = 0 THEN 0 ELSE round(x.u * x.acrescimo / 100, x.precisao) END
+             - CASE WHEN x.limite_desconto = 0 THEN 0 ELSE round(x.u * x.limite_desconto / 100, x.precisao) END,
+         x.preco_custo, x.venda_liberada
+    FROM (SELECT CASE WHEN coalesce(v.variacao_unidade_vendida, 0) = 1 THEN
+                   CASE WHEN p_quantidade <= v.faixa1 OR v.faixa2 IS NULL THEN b.b + coalesce(v.vlr_desconto_faixa, 0)
+                        WHEN p_quantidade <= v.faixa2 OR v.faixa3 IS NULL THEN b.b + coalesce(v.vlr_desconto_faixa2, 0)
+                        WHEN p_quantidade <= v.faixa3 OR v.faixa4 IS NULL THEN b.b + coalesce(v.vlr_desconto_faixa3, 0)
+                        WHEN p_quantidade <= v.faixa4 OR v.faixa5 IS NULL THEN b.b + coalesce(v.vlr_desconto_faixa4, 0)
+                        WHEN p_quantidade <= v.faixa5 OR v.faixa6 IS NULL THEN b.b + coalesce(v.vlr_desconto_faixa5, 0)
+                        ELSE b.b + coalesce(v.vlr_desconto_faixa6, 0) END
+                 ELSE coalesce(v.preco, 0) END u,
+                 coalesce(c.acrescimo, 0) acrescimo, coalesce(c.precisao, 0)::integer precisao,
+                 coalesce(c.limite_desconto, 0) limite_desconto, coalesce(v.preco_custo, 0) preco_custo,
+                 v.venda_liberada
+            FROM korva_ven.v_tabela_preco_variacao v
+           CROSS JOIN LATERAL (SELECT CASE WHEN coalesce(v.permite_desconto, 0) = 1
+                                           THEN v.preco - v.preco * coalesce(v.desconto, 0) / 100 ELSE v.preco END b) b
+            LEFT JOIN korva_ven.tabela_preco_condicao c
+              ON c.sequencial_tabela_preco = v.sequencial_tabela_preco
+             AND c.sequencial_condicao_pagamento = p_condicao
+           WHERE v.sequencial_tabela_preco = p_tabela AND v.sequencial_produto = p_produto) x
+$$;
+
+-- korva_ven.pkg_tabela_preco__confere_liberacao(tabela, produto, condicao, quantidade, anterior, liberado): the
+-- session user's right to release the price: NULL when the price is no discount from the table price (the price
+-- above; the release's own table price when the product is not on the table), 0 when the discount lies in one of the user's
+-- bands (a "V" band bounds the value, any other the percentage; the bands of one kind also as one range, as the
+-- release sheet reads them), 1 when it lies outside them and the user may release outside the bands
+-- (PERMITE_PREC_FORA_FX_LIBERACAO). Any other release raises 42501.
+CREATE FUNCTION korva_ven.pkg_tabela_preco__confere_liberacao(
+  p_tabela numeric, p_produto numeric, p_condicao numeric, p_quantidade numeric, p_anterior numeric,
+  p_liberado numeric) RETURNS numeric
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_tabela numeric;
+  v_percentual numeric;
+  v_valor numeric;
+  v_usuario varchar := trim(upper(session_user));
+BEGIN
+  SELECT p.preco INTO v_tabela
+    FROM korva_ven.pkg_tabela_preco__preco_liberacao(p_tabela, p_produto, p_condicao, coalesce(p_quantidade, 0)) p;
+  v_tabela := coalesce(v_tabela, p_anterior);
+  IF p_liberado IS NULL OR v_tabela IS NULL OR v_tabela <= p_liberado THEN
+    RETURN NULL;
+  END IF;
+  v_percentual := round((v_tabela - p_liberado) / v_tabela * 100, 2);
+  v_valor := round(v_tabela - p_liberado, 2);
+  IF EXISTS (SELECT 1
+               FROM korva_ven.faixa_liberacao_preco f
+               JOIN korva_ven.faixa_liberacao_preco_user u ON u.id_faixa_liberacao_preco = f.id_faixa_liberacao_preco
+              WHERE trim(u.usuario) = v_usuario
+              GROUP BY f.tipo_faixa
+             HAVING bool_or(CASE WHEN f.tipo_faixa = 'V' THEN v_valor ELSE v_percentual END
+                              BETWEEN f.percentual_minimo AND f.percentual_maximo)
+                 OR CASE WHEN f.tipo_faixa = 'V' THEN v_valor ELSE v_percentual END
+                      BETWEEN min(f.percentual_minimo) AND max(f.percentual_maximo)) THEN
+    RETURN 0;
+  END IF;
+  IF EXISTS (SELECT 1 FROM korva_rh.funcionario f
+              WHERE f.username = v_usuario AND coalesce(f.permite_prec_fora_fx_liberacao, 0) <> 0) THEN
+    RETURN 1;
+  END IF;
+  RAISE EXCEPTION 'Usuário não tem permissão para liberação de preço.' USING ERRCODE = '42501';
+END $$;
+
+-- A release written by a module role (which may not write its user) is checked against the session user's bands
+-- and names that user; the owner and a loader that may write the user write as they are.
+CREATE FUNCTION korva_ven.liberacao_preco_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_fora numeric;
+BEGIN
+  IF has_column_privilege(current_user, 'korva_ven.liberacao_preco', 'usuario', TG_OP) THEN
+    RETURN NEW;
+  END IF;
+  IF TG_OP = 'UPDATE' AND NEW.preco_liberado IS NOT DISTINCT FROM OLD.preco_liberado
+     AND NEW.preco_anterior IS NOT DISTINCT FROM OLD.preco_anterior
+     AND NEW.peso_minimo_liberacao IS NOT DISTINCT FROM OLD.peso_minimo_liberacao
+     AND NEW.sequencial_condicao_pagamento IS NOT DISTINCT FROM OLD.sequencial_condicao_pagamento THEN
+    RETURN NEW;
+  END IF;
+  v_fora := korva_ven.pkg_tabela_preco__confere_liberacao(
+    NEW.sequencial_tabela_preco, NEW.sequencial_produto, NEW.sequencial_condicao_pagamento,
+    NEW.peso_minimo_liberacao, NEW.preco_anterior, NEW.preco_liberado);
+  NEW.liberado_preco_fora_alcada := coalesce(v_fora, 0);
+  -- A discount names its releaser; a new release its writer.
+  IF v_fora IS NOT NULL OR TG_OP = 'INSERT' THEN
+    NEW.usuario := upper(session_user);
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER liberacao_preco_confere BEFORE INSERT OR UPDATE ON korva_ven.liberacao_preco
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.liberacao_preco_confere();

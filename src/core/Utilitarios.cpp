@@ -27,7 +27,8 @@ int digitoDe(QChar c)
 }
 
 // The installation's key part of the cipher; never built in, never logged.
-QString parteChaveInstalacao() { return LeConfiguracaoObrigatoria(QStringLiteral("cipher/chave")); }
+// A secret: read only from a settings file no other user may read.
+QString parteChaveInstalacao() { return LeSegredoConfiguracaoObrigatorio(QStringLiteral("cipher/chave")); }
 
 int valorHexa(const QString& par)
 {

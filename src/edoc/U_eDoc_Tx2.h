@@ -14,6 +14,12 @@ class ManagerEDoc;
 // The tx2 text the document manager takes: lines name=value between keyword
 // lines, each line ending in CR LF.
 
+// The one writer of a value into a tx2 or a manager's command: "campo=valor".
+// A control character (CR, LF, TAB or any other) in the value would add lines
+// of its own to the document: it is refused with an Exception naming the
+// field, and nothing is written.
+QString LinhaTx2(const QString& campo, const QString& valor);
+
 // One field line per column of the query's current row, in column order,
 // but for the last column (the row's key) and null columns (an empty text
 // is null). Names in capitals, as the database reports an unquoted alias;

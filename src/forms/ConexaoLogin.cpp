@@ -1,5 +1,7 @@
 #include "forms/ConexaoLogin.h"
 
+#include "db/DbError.h"
+#include "db/Params.h"
 #include "db/Session.h"
 
 #include <QByteArray>
@@ -22,7 +24,18 @@ void ConexaoLogin::Closer::operator()(PGconn* c) const
 }
 
 ConexaoLogin::ConexaoLogin() = default;
-ConexaoLogin::~ConexaoLogin() = default;
+ConexaoLogin::~ConexaoLogin() { Desconecta(); }
+
+void ConexaoLogin::Executa(const QString& sql, const db::Params& params)
+{
+    if (!Conectado())
+        throw db::DbError(QStringLiteral("Usuário de confirmação não conectado"));
+    if (!m_sessao) {
+        m_sessao = std::make_unique<db::Session>();
+        m_sessao->attach(m_conn.get());
+    }
+    m_sessao->exec(sql, params);
+}
 
 bool ConexaoLogin::ConectaNaSessao(const QString& usuario, const QString& senha, const std::function<void()>& teste)
 {
@@ -82,6 +95,9 @@ bool ConexaoLogin::Conecta(PGconn* base, const QString& usuario, const QString& 
 
 void ConexaoLogin::Desconecta()
 {
+    if (m_sessao)
+        m_sessao->detach();
+    m_sessao.reset();
     m_conn.reset();
 }
 

@@ -9,6 +9,11 @@ typedef struct pg_conn PGconn;
 
 namespace korva {
 
+namespace db {
+class Params;
+class Session;
+} // namespace db
+
 // The second connection that proves a typed password: host, port, database
 // and SSL mode of the attached connection, and only the given user and
 // password. No libpq fallback fills in a password (password file off, an
@@ -28,8 +33,12 @@ public:
     bool ConectaNaSessao(const QString& usuario, const QString& senha, const std::function<void()>& teste = {});
     void Desconecta();
     bool Conectado() const;
+    // Runs a statement as the typed user, on this connection alone (what that
+    // user confirms is written by that user); throws as the module's session does.
+    void Executa(const QString& sql, const db::Params& params);
 
 private:
+    std::unique_ptr<db::Session> m_sessao;
     struct Closer {
         void operator()(PGconn* c) const;
     };

@@ -108,7 +108,10 @@ void TF_Login_Confirmacao::FormShow(QObject* /*Sender*/)
 
 void TF_Login_Confirmacao::FormClose(QObject* /*Sender*/)
 {
-    Database_Login.Desconecta();
+    // A confirmed login stays connected while the form lives: what the user
+    // confirmed is written through it (ConexaoLogin::Executa).
+    if (!conectou)
+        Database_Login.Desconecta();
 }
 
 void TF_Login_Confirmacao::FormKeyPress(QObject* /*Sender*/, QChar& /*Key*/)

@@ -67,18 +67,27 @@ CepStructArray LeCepStructArray(const net::soap::Elemento& retorno)
     return r;
 }
 
-std::unique_ptr<IQVRCep> GetIQVRCep()
+QString EnderecoServicoCep()
 {
     QString endereco = LeConfiguracao(QStringLiteral("cep/endereco")).toString().trimmed();
     if (endereco.isEmpty())
         throw std::runtime_error("cep/endereco");
+    // A bare host is reached over TLS, never in the clear.
+    if (!endereco.contains(QLatin1String("://")))
+        endereco.prepend(QStringLiteral("https://"));
     const QUrl url(endereco);
     if (url.path().isEmpty() || url.path() == QLatin1String("/")) {
         while (endereco.endsWith(u'/'))
             endereco.chop(1);
         endereco += QString::fromLatin1(kCaminhoPadraoIQVRCep);
     }
-    return std::make_unique<QVRCepSoap>(endereco, TempoConfiguracao(QStringLiteral("cep/tempo_limite_ms"), 30000));
+    return endereco;
+}
+
+std::unique_ptr<IQVRCep> GetIQVRCep()
+{
+    return std::make_unique<QVRCepSoap>(EnderecoServicoCep(),
+                                        TempoConfiguracao(QStringLiteral("cep/tempo_limite_ms"), 30000));
 }
 
 } // namespace korva

@@ -35,9 +35,11 @@ public:
 // The service's default path on its host.
 extern const char* const kCaminhoPadraoIQVRCep;
 
-// The installation's service: its address "cep/endereco" (host with the
-// default path when it names no path), its time-out "cep/tempo_limite_ms".
-// Raises when no address is set; nothing is sent then.
+// The installation's service address "cep/endereco": https when it names no
+// scheme, the default path when it names no path. Raises when none is set.
+QString EnderecoServicoCep();
+// The installation's service at EnderecoServicoCep(), its time-out
+// "cep/tempo_limite_ms". Raises when no address is set; nothing is sent then.
 std::unique_ptr<IQVRCep> GetIQVRCep();
 
 // The reply of either operation as the array of the service's class.

@@ -10,6 +10,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -50,6 +51,8 @@ protected:
             QSettings s(arquivo, QSettings::IniFormat);
             s.setValue(u"cipher/chave"_s, u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstu"_s);
         }
+        // A secret of the settings: the file is the user's alone.
+        QFile::setPermissions(arquivo, QFile::ReadOwner | QFile::WriteOwner);
         qputenv("KORVA_CONFIG", arquivo.toLocal8Bit());
     }
     void TearDown() override

@@ -227,6 +227,9 @@ TEST_F(U_KORVA_Test, AfterConnectSetsRoleDateStyleAndCompany)
         const char* empresa;
     };
     const Row rows[] = {{{}, "1"}, {{"DEFAULT COMPANY=12"}, "12"}, {{"DEFAULT COMPANY=doze"}, "1"}};
+    // Companies of the user's: the session's company is set only to one of them.
+    ownerExec("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um'), (12, 'Doze') "
+              "ON CONFLICT DO NOTHING");
     for (const Row& r : rows) {
         SCOPED_TRACE(r.params.join(","));
         auto c = database().connect();

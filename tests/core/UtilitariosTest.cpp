@@ -2,6 +2,7 @@
 #include "core/Utilitarios.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -274,11 +275,14 @@ protected:
         else
             qputenv("KORVA_CONFIG", m_anterior);
     }
-    void gravaParte(const QString& parte)
+    void gravaParte(const QString& parte, QFile::Permissions modo = QFile::ReadOwner | QFile::WriteOwner)
     {
-        QSettings s(m_arquivo, QSettings::IniFormat);
-        s.setValue(u"cipher/chave"_qs, parte);
-        s.sync();
+        {
+            QSettings s(m_arquivo, QSettings::IniFormat);
+            s.setValue(u"cipher/chave"_qs, parte);
+            s.sync();
+        }
+        ASSERT_TRUE(QFile::setPermissions(m_arquivo, modo));
     }
 
     QTemporaryDir m_dir;
@@ -338,6 +342,19 @@ TEST_F(Cifra, ModosEErros)
     for (const QString& ruim : {u"1G14"_qs, u"AB"_qs, QString(), u"10143"_qs}) {
         SCOPED_TRACE(ruim.toStdString());
         EXPECT_THROW(CriptografaTexto(u"D"_qs, ruim, u"K"_qs), EConvertError);
+    }
+}
+
+// The key part is a secret: a settings file others may read is refused,
+// naming the setting, and nothing is ciphered.
+TEST_F(Cifra, ParteDaChaveDeArquivoLegivelPorOutros)
+{
+    gravaParte(ParteTeste, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    try {
+        CriptografaTexto(u"E"_qs, u"abc"_qs, u"K"_qs, [] { return 1; });
+        FAIL() << "ciphered with a key others may read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"cipher/chave"_qs)) << e.what();
     }
 }
 

@@ -62,6 +62,11 @@ WITH objeto AS (
                AND has_any_column_privilege('%1', o.oid, 'SELECT')
                AND NOT has_table_privilege('%1', o.oid, 'SELECT')
                AND NOT has_column_privilege('%1', o.oid, a.attname, 'SELECT')),
+           (SELECT 'INSERT(' || string_agg(a.attname, ',' ORDER BY a.attname) || ')'
+              FROM pg_attribute a
+             WHERE a.attrelid = o.oid AND a.attnum > 0 AND NOT a.attisdropped
+               AND NOT has_table_privilege('%1', o.oid, 'INSERT')
+               AND has_column_privilege('%1', o.oid, a.attname, 'INSERT')),
            (SELECT 'UPDATE(' || string_agg(a.attname, ',' ORDER BY a.attname) || ')'
               FROM pg_attribute a
              WHERE a.attrelid = o.oid AND a.attnum > 0 AND NOT a.attisdropped
@@ -153,7 +158,8 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
 }
 
 // The secrets answer only for the companies the user may work in: its rows
-// of korva.usuario_empresa (a user without any works in the session's company alone).
+// of korva.usuario_empresa (a user without any works in none). The session's
+// company is set only to one of them; any other leaves the session without one.
 TEST_F(DireitosTest, TheSecretRoutineServesOnlyTheUsersCompaniesAndTheirServices)
 {
     ownerExec(uR"sql(
@@ -184,7 +190,7 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
         {"another company's token", "81", 81, u"'API_TOKEN', 82"_s, {}},
         {"a service of no company", "81", 81, u"'API_TOKEN', 83"_s, {}},
         {"a service that does not exist", "", 81, u"'API_SENHA', 99"_s, {}},
-        {"a user without rows: the session's company", "", 81, u"'EDOC_SENHA', 81"_s, u"edoc-81"_s},
+        {"a user without rows: not even the company asked for", "", 81, u"'EDOC_SENHA', 81"_s, {}},
         {"a user without rows: no other company", "", 81, u"'EDOC_SENHA', 82"_s, {}},
         {"a user without rows: no other company's service", "", 81, u"'API_SENHA', 82"_s, {}},
         {"session set to a company outside the user's rows", "81", 82, u"'SENHA_FATURAMENTO'"_s, {}},
@@ -199,6 +205,10 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
         for (const QString& e : QString::fromLatin1(c.linhas).split(u',', Qt::SkipEmptyParts))
             ownerExec(u"INSERT INTO korva.usuario_empresa VALUES ('%1', %2)"_s.arg(usuario, e));
         exec(u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(c.empresaSessao));
+        EXPECT_EQ(scalar(u"SELECT korva.pkg_korva__get_empresa()"_s),
+                  QString::fromLatin1(c.linhas).split(u',').contains(QString::number(c.empresaSessao))
+                      ? QString::number(c.empresaSessao)
+                      : QString());
         const QString antes = scalar(u"SELECT count(*) FROM korva.log_korva"_s);
         const Resposta r = tenta(conn(), u"SELECT korva.segredo(%1)"_s.arg(c.chamada));
         if (c.servido.isEmpty()) {
@@ -212,6 +222,110 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.log_korva"_s), antes);
     }
     ownerExec(u"DELETE FROM korva.usuario_empresa"_s);
+}
+
+// A plain module user's own connection, as any SQL client opens it: what a
+// band, a right, a second user, the clock or the company allows is refused by
+// the server itself, with its error, and nothing is written.
+TEST_F(DireitosTest, APlainUsersDirectStatementsCannotSkipTheRules)
+{
+    ownerExec(uR"sql(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, senha_faturamento) VALUES (902, 'Empresa 902', 'smtp-902');
+INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_senha) VALUES (902, 'edoc-902');
+INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, descricao) VALUES (9021, 'Tabela');
+INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (9021, 9022, 29.90);
+INSERT INTO korva_ven.faixa_liberacao_preco (id_faixa_liberacao_preco, percentual_minimo, percentual_maximo, tipo_faixa)
+  VALUES (9023, 0, 5, 'P'), (9024, 0, 2, 'V');
+INSERT INTO korva_ven.faixa_liberacao_preco_user (id_faixa_liberacao_preco, usuario)
+  SELECT f, upper('%1') FROM (VALUES (9023), (9024)) v (f);
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, supplier_codigo_transacao, supplier_validade_transacao)
+  VALUES (9025, 902, 'SP-9025', date_trunc('second', localtimestamp) - interval '1 day');
+INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa) VALUES (9027, 902);
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) VALUES (9026, 9027, 9025);
+)sql"_s.arg(testUser3()));
+    const ConnPtr comum = database().connect3();
+    const ConnPtr dono = database().connectOwner();
+    const auto leDono = [&dono](const QString& sql) {
+        PGresult* r = PQexec(dono.get(), sql.toUtf8().constData());
+        const QString v = QString::fromUtf8(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        return v;
+    };
+    const QString liberacao = u"INSERT INTO korva_ven.liberacao_preco (id_liberacao_preco, codigo_empresa, codigo_cliente, "
+                              "codigo_representante, sequencial_tabela_preco, sequencial_produto, preco_anterior, "
+                              "preco_liberado, data_vencimento) VALUES (%1, 902, 1, 1, 9021, 9022, %2, %3, '2026-03-11')"_s;
+    struct Caso {
+        const char* caso;
+        QString sql;
+        QString erro;
+        QString sqlstate = u"42501"_s;
+    };
+    const QString semBanda = u"Usuário não tem permissão para liberação de preço."_s;
+    const QString expirou = leDono(u"SELECT to_char(supplier_validade_transacao, 'DD/MM/YYYY HH24:MI:SS') "
+                                   "FROM korva_ven.pedido WHERE sequencial_pedido = 9025"_s);
+    const Caso casos[] = {
+        {"R$ 0,01 on a R$ 29,90 product, its table price claimed as R$ 0,01", liberacao.arg(u"1"_s, u"0.01"_s, u"0.01"_s),
+         semBanda},
+        {"R$ 0,01 on a R$ 29,90 product", liberacao.arg(u"1"_s, u"29.90"_s, u"0.01"_s), semBanda},
+        {"the release's releaser", u"INSERT INTO korva_ven.liberacao_preco (id_liberacao_preco, codigo_empresa, "
+                                   "codigo_cliente, codigo_representante, sequencial_tabela_preco, sequencial_produto, "
+                                   "preco_liberado, data_vencimento, usuario) VALUES (2, 902, 1, 1, 9021, 9022, 29.90, "
+                                   "'2026-03-11', 'SUPERVISOR')"_s,
+         u"permission denied for table liberacao_preco"_s},
+        {"a release in the band moved out of it", u"UPDATE korva_ven.liberacao_preco SET preco_liberado = 20"_s, {}},
+        {"the release's out-of-band mark", u"UPDATE korva_ven.liberacao_preco SET liberado_preco_fora_alcada = 1"_s,
+         u"permission denied for table liberacao_preco"_s},
+        {"the order's registry confirmation", u"UPDATE korva_ven.pedido SET situacao_sintegra = 'F' "
+                                              "WHERE sequencial_pedido = 9025"_s,
+         u"Pedido 9025 habilitado sem a confirmação do usuário que o libera."_s},
+        {"the order's enabling user", u"UPDATE korva_ven.pedido SET usuario_habilitacao = 'SUPERVISOR'"_s,
+         u"permission denied for table pedido"_s},
+        {"a new order already enabled", u"INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, "
+                                        "situacao_sintegra) VALUES (9028, 902, 'F')"_s,
+         u"Pedido 9028 habilitado sem a confirmação do usuário que o libera."_s},
+        {"enabling without the right", u"SELECT korva_ven.pkg_pedido__habilita_sintegra(9025, 'motivo')"_s,
+         u"Usuário sem permissão para Habilitar o Pedido"_s},
+        {"a credit-limit request entered approved", u"INSERT INTO korva_fin.limite_solicitacao (id_limite_solicitacao, "
+                                                   "codigo_cliente, data, usuario, valor_solicitado, situacao) VALUES "
+                                                   "(9029, 1, '2026-03-11', 'SUPERVISOR', 1000000, 'A')"_s,
+         u"Uma solicitação de limite de crédito é incluída pendente."_s},
+        {"an expired pre-authorisation on a clock set back",
+         u"SELECT set_config('korva.data_servidor', '2025-12-31 10:00:00', false), "
+         "korva_ven.pkg_supplier_pay__revalidarpreautorizacao(9027)"_s,
+         u"A pré-autorização Supplier Pay SP-9025 do pedido 9025 expirou em %1."_s.arg(expirou), u"P0001"_s},
+        {"another company's secret after setting the company",
+         u"SELECT korva.pkg_korva__set_empresa(902), korva.segredo('SENHA_FATURAMENTO')"_s,
+         u"Usuário %1 sem permissão na empresa (nenhuma)"_s.arg(testUser3().toUpper())},
+        {"another company's secret through the setting itself",
+         u"SELECT set_config('korva.empresa', '902', false), korva.segredo('SENHA_FATURAMENTO')"_s,
+         u"Usuário %1 sem permissão na empresa (nenhuma)"_s.arg(testUser3().toUpper())},
+        {"another company's manager password by id", u"SELECT korva.segredo('EDOC_SENHA', 902)"_s,
+         u"Usuário %1 sem permissão na empresa 902"_s.arg(testUser3().toUpper())},
+    };
+    const QString escrito = uR"sql(SELECT concat_ws('/', (SELECT count(*) FROM korva_ven.liberacao_preco),
+  (SELECT string_agg(concat(sequencial_pedido, situacao_sintegra, usuario_habilitacao), ',') FROM korva_ven.pedido),
+  (SELECT count(*) FROM korva_fin.ocorrencia_cliente), (SELECT count(*) FROM korva_fin.limite_solicitacao),
+  (SELECT count(*) FROM korva_ven.supplier_pay_solicitacao)))sql"_s;
+    // One release in the band, written by this user: the later cases move it.
+    const Resposta naBanda = tenta(comum.get(), liberacao.arg(u"3"_s, u"29.90"_s, u"28.50"_s));
+    ASSERT_TRUE(naBanda.ok) << naBanda.erro.toStdString();
+    EXPECT_EQ(leDono(u"SELECT concat(usuario, ':', liberado_preco_fora_alcada) FROM korva_ven.liberacao_preco"_s),
+              testUser3().toUpper() + u":0"_s);
+    const QString antes = leDono(escrito);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const Resposta r = tenta(comum.get(), c.sql);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.sqlstate, c.sqlstate) << r.erro.toStdString();
+        if (!c.erro.isEmpty())
+            EXPECT_EQ(r.erro, c.erro);
+        EXPECT_EQ(leDono(escrito), antes);
+    }
+    // The clock stays the server's for this user.
+    tenta(comum.get(), u"SELECT set_config('korva.data_servidor', '2025-12-31 10:00:00', false)"_s);
+    PGresult* agora = PQexec(comum.get(), "SELECT korva.sysdate() > '2026-01-01'");
+    EXPECT_EQ(QString::fromUtf8(PQgetvalue(agora, 0, 0)), u"t"_s);
+    PQclear(agora);
 }
 
 // Definition tables and stored SQL are the owner's (and korva_admin's): a

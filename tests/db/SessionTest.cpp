@@ -167,6 +167,9 @@ TEST_F(SessionTest, CallAndNextval)
     EXPECT_EQ(s.call(QStringLiteral("korva.pkg_erro__mensagem_pkg"), {QStringLiteral("Olá")}),
               QVariant(QStringLiteral("Olá")));
     EXPECT_EQ(s.call(QStringLiteral("korva.uid")).typeId(), QMetaType::Double);
+    // The session's company is one of the user's.
+    ownerExec(QStringLiteral("INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (7, 'Empresa 7') "
+                             "ON CONFLICT DO NOTHING"));
     EXPECT_TRUE(s.call(QStringLiteral("korva.pkg_korva__set_empresa"), {7}).isNull());
     EXPECT_EQ(s.call(QStringLiteral("korva.pkg_korva__get_empresa")), QVariant(7.0));
     EXPECT_THROW(s.call(QStringLiteral("korva.uid(); DROP TABLE x; --")), DbError);

@@ -1,5 +1,6 @@
 #include "CTe.h"
 
+#include "core/Excecao.h"
 #include "core/Utilitarios.h"
 #include "db/Query.h"
 #include "edoc/U_eDoc_Tx2.h"
@@ -215,6 +216,77 @@ TEST_F(CTeTx2Test, VariantsAddOrDropTheirLines)
     TF_eDoc centro;
     for (const QString& l : texto(centro, 51))
         EXPECT_FALSE(l.startsWith(u"IDCSRT_475"_s) || l.startsWith(u"HASHCSRT_476"_s)) << l.toStdString();
+}
+
+// The one writer of a tx2 or command value: a control character would add
+// lines of its own (a second record), so it is refused, naming the field.
+TEST(LinhaTx2Test, AControlCharacterIsRefusedNamingTheField)
+{
+    struct Caso {
+        const char* caso;
+        QString valor;
+        QString recusa; // empty: written
+    };
+    const Caso casos[] = {
+        {"plain", u"a@b.com.br,c@d.com.br"_s, {}},
+        {"accents and spaces", u"joão @ exemplo"_s, {}},
+        {"CR LF and a planted record", u"a@b.com.br\r\nxObs_PLANTADO=1\r\nSALVAR"_s,
+         u"a@b.com.br\\x0d\\x0axObs_PLANTADO=1\\x0d\\x0aSALVAR"_s},
+        {"LF alone", u"a@b.com.br\nINCLUIR"_s, u"a@b.com.br\\x0aINCLUIR"_s},
+        {"TAB", u"a@b.com.br\t"_s, u"a@b.com.br\\x09"_s},
+        {"another control character", u"a@b"_s + QChar(1) + u"c"_s, u"a@b\\x01c"_s},
+        {"a line separator", u"a@b"_s + QChar(QChar::LineSeparator), u"a@b\\x2028"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.recusa.isEmpty()) {
+            EXPECT_EQ(LinhaTx2(u"EmailDestinatario"_s, c.valor), u"EmailDestinatario="_s + c.valor);
+            continue;
+        }
+        try {
+            LinhaTx2(u"EmailDestinatario"_s, c.valor);
+            ADD_FAILURE() << "written";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), u"O campo EmailDestinatario contém caracteres de controle: \"%1\". Nada foi enviado."_s
+                                       .arg(c.recusa));
+        }
+    }
+}
+
+// A taker's stored address with a control character stops the CT-e's tx2:
+// no line of it reaches a lot.
+TEST_F(CTeTx2Test, AnAddressWithAControlCharacterStopsTheDocument)
+{
+    for (const QString& email : {u"fiscal@remetente.example\r\nxObs_PLANTADO=1\r\nSALVAR\r\nINCLUIR"_s,
+                                 u"fiscal@remetente.example\tINCLUIR"_s, u"fiscal@\u0001remetente.example"_s}) {
+        SCOPED_TRACE(email.toStdString());
+        exec(u"DELETE FROM korva_ven.entidade_email WHERE id_entidade = 3002"_s);
+        exec(u"DELETE FROM korva_fis.cte WHERE id_cte = 9051"_s);
+        PGresult* r = nullptr;
+        {
+            const QByteArray valor = email.toUtf8();
+            const char* v[] = {valor.constData()};
+            r = PQexecParams(conn(), "INSERT INTO korva_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, "
+                                     "email) VALUES (nextval('korva_ven.sq_entidade_email'), 3002, 'FA', $1)",
+                             1, nullptr, v, nullptr, nullptr, 0);
+            ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQerrorMessage(conn());
+            PQclear(r);
+        }
+        cte(51);
+        TF_eDoc centro;
+        abreParametros(centro);
+        TCTe c;
+        c.id_cte = 9051;
+        try {
+            centro.montarCTe(c);
+            ADD_FAILURE() << "written";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(u"O campo emaildestinatario contém caracteres de controle: "_s))
+                << e.Message().toStdString();
+        }
+        for (const QString& l : c.CTe)
+            EXPECT_FALSE(l.contains(u"PLANTADO"_s) || l.startsWith(u"emaildestinatario"_s)) << l.toStdString();
+    }
 }
 
 // The vehicle and tax checks: capacity, the states, the ICMS fields.

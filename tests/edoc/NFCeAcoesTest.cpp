@@ -1,5 +1,7 @@
 #include "NFCe.h"
 
+#include "core/Excecao.h"
+
 #include "core/Shell.h"
 #include "db/Session.h"
 #include "support/ConfiguracaoTeste.h"
@@ -247,6 +249,26 @@ TEST_F(NFCeAcoesTest, EmailPostsItsTwoLinesAndRaisesAnErrorAfterLoggingIt)
     EXPECT_ANY_THROW(m_centro->EnviarEmailNFCe(m_id, u"joao@exemplo.com.br"_s, m_chave, m_fita.get(), teNFCE));
     EXPECT_TRUE(naFita(u"Servidor SMTP recusou"_s, Qt::black));
     EXPECT_TRUE(naFita(u"   E-mail enviado para: joao@exemplo.com.br"_s, Qt::black));
+}
+
+// An address with a control character is refused before anything is sent
+// or logged as sent.
+TEST_F(NFCeAcoesTest, AnAddressWithAControlCharacterSendsNoMail)
+{
+    configura();
+    for (const QString& email : {u"joao@exemplo.com.br\r\nChaveNota=1"_s, u"joao@exemplo.com.br\tx"_s,
+                                 u"joao@\u0001exemplo.com.br"_s}) {
+        SCOPED_TRACE(email.toStdString());
+        try {
+            m_centro->EnviarEmailNFCe(m_id, email, m_chave, m_fita.get(), teNFCE);
+            ADD_FAILURE() << "sent";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(u"O campo EmailDestinatario contém caracteres de controle"_s))
+                << e.Message().toStdString();
+        }
+        EXPECT_TRUE(m_manager->requestsTo(u"nfce/email"_s).isEmpty());
+        EXPECT_FALSE(naFita(u"E-mail enviado para"_s, Qt::black));
+    }
 }
 
 TEST_F(NFCeAcoesTest, ConsultAndDiscardLeaveTheCouponAlone)

@@ -1,6 +1,8 @@
 #include "NFCe.h"
 
+#include "core/Excecao.h"
 #include "db/Field.h"
+#include "db/Session.h"
 #include "edoc/U_eDoc_Tx2.h"
 #include "support/Golden.h"
 #include "ui/Abort.h"
@@ -57,6 +59,37 @@ TEST_F(NFCeConteudoTest, IdentifiedCouponAsNFCeAndAsNFeMatchTheReviewedTexts)
     exec(u"UPDATE korva_pdv.cupom SET tipo_nota = 'NFE', codigo_modelo_documento = '55' WHERE id_cupom = %1"_s.arg(id));
     test::expectGoldenIn(test::sourceDir() + u"/tests/edoc/golden"_s, u"nfce_como_nfe_tx2.txt"_s,
                          semDataNFCe(conteudo(id, TeNFE), chave).toUtf8());
+}
+
+// A coupon's address with a control character stops its text, naming the
+// field: no line of it is written.
+TEST_F(NFCeConteudoTest, AnAddressWithAControlCharacterStopsTheCoupon)
+{
+    const double id = cupomIdentificado(1);
+    for (const QString& email : {u"joao@exemplo.com.br\r\nxObs_PLANTADO=1\r\nSALVAR"_s, u"joao@exemplo.com.br\tINCLUIR"_s,
+                                 u"joao@\u0001exemplo.com.br"_s}) {
+        SCOPED_TRACE(email.toStdString());
+        db::Params p;
+        p.add(u"EMAIL"_s).setAsString(email);
+        p.add(u"ID"_s).setAsFloat(id);
+        test::asData(session(), [&] {
+            session().exec(u"UPDATE korva_pdv.cupom SET email = :EMAIL WHERE id_cupom = :ID"_s, p);
+        });
+        configura();
+        m_centro->lblAmbiente->setText(u"Produção"_s);
+        TNFCe n;
+        n.id_NFCe = id;
+        n.TipoEnvio = teNFCE;
+        try {
+            m_centro->gerarConteudoNFCe(n, m_fita.get());
+            ADD_FAILURE() << "written";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(u"O campo EmailDestinatario contém caracteres de controle"_s))
+                << e.Message().toStdString();
+        }
+        for (const QString& l : n.NFCe)
+            EXPECT_FALSE(l.contains(u"PLANTADO"_s) || l.startsWith(u"EmailDestinatario"_s)) << l.toStdString();
+    }
 }
 
 // What each change of the coupon or the settings does to the text.

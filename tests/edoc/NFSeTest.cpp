@@ -500,6 +500,34 @@ TEST_F(NFSeTest, TheLotsOfAStandardAndABiriguiCompanyAreTheReviewedOnes)
     }
 }
 
+// A taker's stored address with a control character stops the lot before
+// it is sent, the field named in red.
+TEST_F(NFSeTest, AnAddressWithAControlCharacterSendsNoLot)
+{
+    const QList<QString> enderecos = {u"fiscal@tomador.com.br\r\nxObs_PLANTADO=1\r\nSALVARRPS\r\nINCLUIRRPS"_s,
+                                      u"fiscal@tomador.com.br\tINCLUIRRPS"_s, u"fiscal@\u0001tomador.com.br"_s};
+    for (const QString& email : enderecos) {
+        SCOPED_TRACE(email.toStdString());
+        novoCaso(email, enderecos);
+        servico(1, 0);
+        db::Params p;
+        p.add(u"EMAIL"_s).setAsString(email);
+        test::asData(session(), [&] {
+            session().exec(u"UPDATE korva_ven.entidade_email SET email = :EMAIL WHERE id_entidade_email = 78912"_s, p);
+        });
+        QStringList linhas;
+        abre([&](TF_eDoc& centro) {
+            EXPECT_TRUE(centro.btnEnvia->isVisible() && centro.btnEnvia->isEnabled());
+            centro.btnEnvia->click();
+            linhas = log(centro);
+        });
+        EXPECT_TRUE(m_manager->requestsTo(u"nfse/envia"_s).isEmpty());
+        EXPECT_TRUE(std::any_of(linhas.cbegin(), linhas.cend(), [](const QString& l) {
+            return l.contains(u"O campo EmailDestinatario contém caracteres de controle"_s);
+        })) << linhas.join(u'\n').toStdString();
+    }
+}
+
 TEST_F(NFSeTest, TheRpsLinesFollowTitlesEnvironmentAndPrinter)
 {
     struct Caso {

@@ -4,6 +4,7 @@
 
 #include "core/Excecao.h"
 #include "db/Query.h"
+#include "db/Session.h"
 #include "edoc/U_eDoc_Manager.h"
 #include "edoc/U_eDoc_Tx2.h"
 #include "support/ConfiguracaoTeste.h"
@@ -578,6 +579,39 @@ TEST_F(NFeTx2Test, TheWriterRefusesWhatTheManagerMustNotGet)
             EXPECT_TRUE(c.erro.isEmpty()) << "passed";
         } catch (const Exception& e) {
             EXPECT_EQ(QString::fromUtf8(e.what()), c.erro);
+        }
+    }
+}
+
+// A recipient's or carrier's stored address with a control character stops
+// the document's tx2, naming its field: no line of it is written.
+TEST_F(NFeTx2Test, AnAddressWithAControlCharacterStopsTheDocument)
+{
+    const QString enderecos[] = {u"compras@cliente.com.br\r\nxObs_PLANTADO=1\r\nSALVAR\r\nINCLUIR"_s,
+                                 u"compras@cliente.com.br\tINCLUIR"_s, u"compras@\u0001cliente.com.br"_s};
+    for (const QString& email : enderecos) {
+        for (const bool transportadora : {false, true}) {
+            SCOPED_TRACE(email.toStdString() + (transportadora ? " (carrier)" : " (recipient)"));
+            novaEmpresa();
+            const double nf = documento();
+            db::Params p;
+            p.add(u"EMAIL"_s).setAsString(email);
+            p.add(u"TRANSPORTADORA"_s).setAsFloat(m_transportadora);
+            p.add(u"DESTINATARIO"_s).setAsFloat(transportadora ? -1 : m_destinatario);
+            test::asData(session(), [&] {
+                session().exec(u"UPDATE korva_ven.entidade_email SET email = :EMAIL WHERE id_entidade = :DESTINATARIO "
+                               "OR (CAST(:DESTINATARIO AS numeric) = -1 AND id_entidade = (SELECT id_entidade FROM "
+                               "korva_ven.transportadora WHERE sequencial_transportadora = :TRANSPORTADORA))"_s,
+                               p);
+            });
+            try {
+                escreve(nf);
+                ADD_FAILURE() << "written";
+            } catch (const Exception& e) {
+                EXPECT_TRUE(e.Message().startsWith(transportadora ? u"O campo EmailCCo contém caracteres de controle"_s
+                                                                  : u"O campo EmailDestinatario contém caracteres de controle"_s))
+                    << e.Message().toStdString();
+            }
         }
     }
 }

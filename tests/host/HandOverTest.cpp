@@ -36,6 +36,9 @@ TEST_F(HandOverTest, TheModuleStartsInTheChosenLanguageAndCompany)
         int linguagem;
         int empresa;
     };
+    // The user's companies (the session's company is one of them).
+    ownerExec(u"INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (1, 'Um'), (2, 'Dois'), "
+              "(17, 'Dezessete') ON CONFLICT DO NOTHING"_s);
     for (const Caso c : {Caso{1, 1}, Caso{3, 2}, Caso{2, 17}}) {
         SCOPED_TRACE(testing::Message() << "language " << c.linguagem << ", company " << c.empresa);
         const host::PgConnection conexao = connectAsHost();

@@ -135,6 +135,14 @@ protected:
     {
         exec(u"UPDATE korva_rh.funcionario SET libera_pedido_sem_sintegra = %1 WHERE username = upper(session_user)"_s.arg(v));
     }
+    // The confirming user (the second login) and its own right to enable.
+    void supervisorHabilita(int v)
+    {
+        exec(u"INSERT INTO korva_rh.funcionario (username, libera_pedido_sem_sintegra) VALUES ('%1', %2) "
+             "ON CONFLICT (username) DO UPDATE SET libera_pedido_sem_sintegra = EXCLUDED.libera_pedido_sem_sintegra"_s
+                 .arg(test::testUser2().toUpper())
+                 .arg(v));
+    }
 
     // A CEP of this world that no city has.
     QString semCidade() const { return u"2%1"_s.arg(qint64(cidade) % 10000000, 7, 10, QLatin1Char('0')); }
@@ -630,11 +638,13 @@ TEST_F(PartesPedidoTest, TheRegistryAnswerMarksTheNewOrder)
 
 // An order the registry did not answer: "&Habilitar Pedido" refuses a user
 // without the right; with it, a confirmed login and a reason (an empty one
-// is asked again) store the order enabled by the user and the reason as the
-// customer's occurrence, and the button goes off.
+// is asked again) store the order enabled by the confirming user, who is
+// named on the order and on the reason, the customer's occurrence, and the
+// button goes off.
 TEST_F(PartesPedidoTest, TheUserEnablesAnOrderTheRegistryDidNotAnswer)
 {
     registroSemResposta();
+    supervisorHabilita(1);
     const auto direito = [this](int v) { direitoDeHabilitar(v); };
     direito(0);
     test::ScriptedDialogs dialogs;
@@ -673,8 +683,10 @@ TEST_F(PartesPedidoTest, TheUserEnablesAnOrderTheRegistryDidNotAnswer)
     dialogs.verify();
     ASSERT_NE(numero, 0);
     EXPECT_EQ(coluna(numero, "situacao_sintegra"), u"F"_s);
+    EXPECT_EQ(coluna(numero, "usuario_habilitacao"), test::testUser2().toUpper());
     EXPECT_EQ(conta(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1 AND tipo_consulta = 'O' "
-                    "AND historico = 'Sefaz fora do ar, cliente conhecido'"_s.arg(chave(cliente))),
+                    "AND historico = 'Sefaz fora do ar, cliente conhecido' AND usuario = '%2'"_s.arg(chave(cliente))
+                        .arg(test::testUser2().toUpper())),
               1);
 }
 
@@ -757,13 +769,15 @@ TEST_F(PartesPedidoTest, TheHeaderRefusesACustomerOrCategoryAsTyped)
 }
 
 // Enabling an order the registry did not answer: a wrong password changes
-// nothing; a save that fails after the reason takes its error to the error
-// handler and keeps the row editing as enabled by the user, with the reason
-// stored; the next "&Grava" stores it.
+// nothing; a confirming user without the right of it, or a write the
+// database refuses, takes the server's error to the error handler and
+// writes nothing, the order still to enable; then enabled, the next
+// "&Grava" keeps it.
 TEST_F(PartesPedidoTest, AWrongPasswordOrAFailedSaveWhileEnabling)
 {
     registroSemResposta();
     direitoDeHabilitar(1);
+    supervisorHabilita(0);
     const auto ocorrencias = [this] {
         return conta(u"SELECT count(*) FROM korva_fin.ocorrencia_cliente WHERE codigo_cliente = %1 AND tipo_consulta = 'O'"_s
                          .arg(chave(cliente)));
@@ -793,34 +807,48 @@ TEST_F(PartesPedidoTest, AWrongPasswordOrAFailedSaveWhileEnabling)
         EXPECT_TRUE(h.btnHabilitaPedido->isEnabled());
         EXPECT_EQ(ocorrencias(), 0);
 
-        // The save is refused by the database while enabling.
+        // Refused by the database: a confirming user without the right, and a
+        // write refused as it is made.
+        const auto habilita = [&](const QString& motivo) {
+            dialogs.expectModalDriven([](QWidget* w) {
+                auto* l = static_cast<TF_Login_Confirmacao*>(w);
+                l->Usuario->setText(test::testUser2());
+                l->Senha->setText(test::testPassword2());
+                UiDriver::pressButton(l->B_OK);
+            });
+            dialogs.expectModalDriven([motivo](QWidget* w) {
+                auto* m = static_cast<TF_MotivoSintegra*>(w);
+                m->Memo1->setPlainText(motivo);
+                m->B_Sair->click();
+            });
+            QStringList erros;
+            const ui::ExceptionHandler antes = ui::exceptionHandler();
+            ui::setExceptionHandler([&erros](std::exception_ptr e) { erros.append(ui::exceptionText(e)); });
+            h.btnHabilitaPedido->click();
+            ui::setExceptionHandler(antes);
+            dialogs.verify();
+            return erros.join(u'|');
+        };
+        EXPECT_TRUE(habilita(u"Cliente antigo"_s).contains(u"Usuário sem permissão para Habilitar o Pedido"_s));
+        supervisorHabilita(1);
         ownerExec(u"CREATE FUNCTION korva_ven.recusa_habilitado() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE "
                   "EXCEPTION 'gravação recusada'; END $$; CREATE TRIGGER recusa_habilitado BEFORE UPDATE ON "
                   "korva_ven.pedido FOR EACH ROW WHEN (NEW.situacao_sintegra = 'F') EXECUTE FUNCTION "
                   "korva_ven.recusa_habilitado()"_s);
-        dialogs.expectModalDriven([](QWidget* w) {
-            auto* l = static_cast<TF_Login_Confirmacao*>(w);
-            l->Usuario->setText(test::testUser2());
-            l->Senha->setText(test::testPassword2());
-            UiDriver::pressButton(l->B_OK);
-        });
-        dialogs.expectModalDriven([](QWidget* w) {
-            auto* m = static_cast<TF_MotivoSintegra*>(w);
-            m->Memo1->setPlainText(u"Cliente antigo"_s);
-            m->B_Sair->click();
-        });
-        QStringList erros;
-        const ui::ExceptionHandler antes = ui::exceptionHandler();
-        ui::setExceptionHandler([&erros](std::exception_ptr e) { erros.append(ui::exceptionText(e)); });
-        h.btnHabilitaPedido->click();
-        ui::setExceptionHandler(antes);
-        EXPECT_EQ(erros.join(u'|'), u"gravação recusada"_s);
+        EXPECT_TRUE(habilita(u"Cliente antigo"_s).contains(u"gravação recusada"_s));
         ownerExec(u"DROP TRIGGER recusa_habilitado ON korva_ven.pedido; DROP FUNCTION korva_ven.recusa_habilitado()"_s);
-        dialogs.verify();
+        EXPECT_EQ(h.MainTable->fieldByName(u"SITUACAO_SINTEGRA"_s).asString(), u"N"_s);
+        EXPECT_EQ(h.txtSituacaoConsultaSefaz->text(), u"Não foi possível consultar..."_s);
+        EXPECT_TRUE(h.btnHabilitaPedido->isEnabled());
+        EXPECT_EQ(coluna(numero, "situacao_sintegra"), u"N"_s);
+        EXPECT_EQ(coluna(numero, "usuario_habilitacao"), QString());
+        EXPECT_EQ(ocorrencias(), 0);
+
+        EXPECT_EQ(habilita(u"Cliente antigo"_s), QString());
         EXPECT_EQ(h.MainTable->state(), db::DatasetState::Edit);
         EXPECT_EQ(h.MainTable->fieldByName(u"SITUACAO_SINTEGRA"_s).asString(), u"F"_s);
         EXPECT_EQ(h.txtSituacaoConsultaSefaz->text(), u"HABILITADO PELO USUÁRIO"_s);
-        EXPECT_EQ(coluna(numero, "situacao_sintegra"), u"N"_s);
+        EXPECT_EQ(coluna(numero, "situacao_sintegra"), u"F"_s);
         EXPECT_EQ(ocorrencias(), 1);
 
         dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No, ui::MsgType::Confirmation);

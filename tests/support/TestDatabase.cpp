@@ -26,6 +26,8 @@ QString testUser() { return env("KORVA_TEST_USER"); }
 QString testPassword() { return env("KORVA_TEST_PASSWORD"); }
 QString testUser2() { return env("KORVA_TEST_USER2"); }
 QString testPassword2() { return env("KORVA_TEST_PASSWORD2"); }
+QString testUser3() { return env("KORVA_TEST_USER3"); }
+QString testPassword3() { return env("KORVA_TEST_PASSWORD3"); }
 
 ConnPtr connectAs(const QString& db, const QString& user, const QString& password)
 {

@@ -23,6 +23,9 @@ QString testUser();
 QString testPassword();
 QString testUser2();
 QString testPassword2();
+// A plain module user: no fixed clock, no data role, no company rows.
+QString testUser3();
+QString testPassword3();
 
 // Opens a connection with exactly these credentials; throws on failure.
 ConnPtr connectAs(const QString& db, const QString& user, const QString& password);
@@ -51,6 +54,7 @@ public:
     // A connection as the ordinary test role (or the second one).
     ConnPtr connect() const { return connectAs(m_name, testUser(), testPassword()); }
     ConnPtr connect2() const { return connectAs(m_name, testUser2(), testPassword2()); }
+    ConnPtr connect3() const { return connectAs(m_name, testUser3(), testPassword3()); }
     // A connection as the schema owner, for fixtures that need DDL.
     ConnPtr connectOwner() const;
 

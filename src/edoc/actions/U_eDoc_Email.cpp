@@ -5,6 +5,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "edoc/U_eDoc_Etapas.h"
+#include "edoc/U_eDoc_Tx2.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "framework/NotAvailable.h"
 #include "ui/Abort.h"
@@ -161,11 +162,17 @@ void TF_eDoc::enviarEmailDocumento(const QString& caminho, const QString& nome, 
             exibirLog(semEmail, Qt::red);
             return;
         }
+        // Every command written before the first is sent: an address the
+        // writer refuses sends none.
+        QStringList comandos;
         for (; !Q_email.eof(); Q_email.next()) {
             QString lista;
             for (const auto& [campo, valor] : campos(Q_email.fieldByName(QStringLiteral("EMAIL")).asString()))
                 if (!valor.isEmpty())
-                    lista += campo + QLatin1Char('=') + valor + QStringLiteral("\r\n");
+                    lista += LinhaTx2(campo, valor) + QStringLiteral("\r\n");
+            comandos.append(lista);
+        }
+        for (const QString& lista : std::as_const(comandos)) {
             exibirLog(QStringLiteral("Enviando email..."), Qt::black);
             const QString retorno = m_manager->postTexto(caminho, lista);
             exibirLog(QStringLiteral("Recuperando retorno..."), Qt::black);

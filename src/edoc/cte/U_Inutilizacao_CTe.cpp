@@ -6,6 +6,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "edoc/U_eDoc_Manager.h"
+#include "edoc/U_eDoc_Tx2.h"
 #include "edoc/actions/U_Inutilizacao_Faixa.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "edoc/cte/U_eDoc_CTe_Retorno.h"
@@ -337,7 +338,7 @@ void TF_Inutilizacao_CTe::enviaInutilizacao(const QString& inicial, const QStrin
             {QStringLiteral("Justificativa"), motivo}};
         QStringList linhas;
         for (const auto& [nome, v] : campos)
-            linhas.append(nome + QLatin1Char('=') + v);
+            linhas.append(LinhaTx2(nome, v));
         QList<QPair<QString, QString>> formulario = campos;
         // The six lines once more as one encoded text: as a form value it
         // travels encoded twice, as the manager reads it.

@@ -192,7 +192,7 @@ void TF_eDoc::montarCTe(TCTe& cte)
                       QStringLiteral(" - ") + m.fieldByName(QStringLiteral("NOME")).asString(),
                   Qt::red);
     }
-    l.append(QStringLiteral("emaildestinatario=") + enderecos.join(QLatin1Char(',')));
+    l.append(LinhaTx2(QStringLiteral("emaildestinatario"), enderecos.join(QLatin1Char(','))));
 
     gravarTx2CTe(cte);
 }

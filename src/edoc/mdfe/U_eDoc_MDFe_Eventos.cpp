@@ -7,6 +7,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "edoc/U_eDoc_Tx2.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "edoc/actions/U_eDocCancelamento.h"
 #include "edoc/mdfe/U_eDoc_MDFe.h"
@@ -370,7 +371,7 @@ void TF_eDoc::enviarEmailMDFe(const QString& chave, int id_mdfe, const QString& 
             QString lista;
             for (const auto& [campo, valor] : campos)
                 if (!valor.isEmpty())
-                    lista += campo + QLatin1Char('=') + valor + QStringLiteral("\r\n");
+                    lista += LinhaTx2(campo, valor) + QStringLiteral("\r\n");
             exibirLog(QStringLiteral("Enviando email..."), Qt::black);
             const QString retorno = m_manager->postTexto(QStringLiteral("/ManagerAPIWeb/mdfe/email"), lista);
             exibirLog(QStringLiteral("Recuperando retorno..."), Qt::black);

@@ -11,6 +11,7 @@
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "edoc/nfce/U_eDoc_NFCe_Banco.h"
 #include "edoc/nfce/U_eDoc_NFCe_Retorno.h"
+#include "edoc/U_eDoc_Tx2.h"
 #include "framework/SelectionGridModel.h"
 #include "net/HttpClient.h"
 #include "ui/Abort.h"
@@ -408,15 +409,16 @@ void TF_eDoc::EnviarEmailNFCe(double, const QString& Emails, const QString& Chav
 {
     if (Emails.isEmpty())
         return;
+    // Refused before anything is sent or logged.
+    const QString comando = LinhaTx2(QStringLiteral("EmailDestinatario"), Emails) + QStringLiteral("\r\n")
+                            + LinhaTx2(QStringLiteral("ChaveNota"), Chave_Acesso);
     corFitaNFCe(mmFita, Qt::black);
     RegistrarLogNFCe(kSeparador, mmFita, 0);
     RegistrarLogNFCe(QStringLiteral("Enviando e-mail..."), mmFita, 0);
     QString resposta;
     std::exception_ptr falha;
     try {
-        resposta = m_manager->postTexto(caminho(TipoEnvio, QStringLiteral("email")),
-                                        QStringLiteral("EmailDestinatario=") + Emails +
-                                            QStringLiteral("\r\nChaveNota=") + Chave_Acesso);
+        resposta = m_manager->postTexto(caminho(TipoEnvio, QStringLiteral("email")), comando);
         m_manager->validaException(resposta);
     } catch (...) {
         falha = std::current_exception();

@@ -244,7 +244,7 @@ void TF_eDoc::gerarEmailNFCe(QStringList& lista, QTextEdit*, TTipoEnvioNFCe tipo
     const QString email = q.isEmpty() ? QString() : q.fieldByName(QStringLiteral("EMAIL")).asString().trimmed();
     if (email.isEmpty())
         return;
-    lista.append(QStringLiteral("EmailDestinatario=") + email);
+    lista.append(LinhaTx2(QStringLiteral("EmailDestinatario"), email));
     if (tipo == teNFCE) {
         lista.append(QStringLiteral("Assunto= Você recebeu uma NFC-e!"));
         lista.append(QStringLiteral("Texto=Segue em anexo o XML e o PDF da NFC-e"));

@@ -521,10 +521,10 @@ void EscritorNFeTx2::montarEmailsNFe(TNFe& nfe)
     if (destinatarios.isEmpty() && transportadora.isEmpty())
         return;
     if (!destinatarios.isEmpty() && !transportadora.isEmpty()) {
-        nfe.NFe.append(QStringLiteral("EmailDestinatario=") + destinatarios);
-        nfe.NFe.append(QStringLiteral("EmailCCo=") + transportadora);
+        nfe.NFe.append(LinhaTx2(QStringLiteral("EmailDestinatario"), destinatarios));
+        nfe.NFe.append(LinhaTx2(QStringLiteral("EmailCCo"), transportadora));
     } else {
-        nfe.NFe.append(QStringLiteral("EmailDestinatario=") + (destinatarios.isEmpty() ? transportadora : destinatarios));
+        nfe.NFe.append(LinhaTx2(QStringLiteral("EmailDestinatario"), destinatarios.isEmpty() ? transportadora : destinatarios));
     }
     nfe.NFe.append(QStringLiteral("Assunto=NOTA FISCAL ELETRÔNICA : ") + numero);
     nfe.NFe.append(QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica "));

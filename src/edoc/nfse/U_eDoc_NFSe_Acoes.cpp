@@ -6,6 +6,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "edoc/U_eDoc_Manager.h"
+#include "edoc/U_eDoc_Tx2.h"
 #include "net/HttpClient.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
@@ -61,7 +62,7 @@ void TF_eDoc::exportarXmlNFSe(const QString& caminho, double id_nota_fiscal)
             {QStringLiteral("URL"), QStringLiteral("1")}, {QStringLiteral("CNPJ"), cnpjNFSe()}};
         QString lista;
         for (const auto& [campo, valor] : campos)
-            lista += campo + QLatin1Char('=') + valor + QStringLiteral("\r\n");
+            lista += LinhaTx2(campo, valor) + QStringLiteral("\r\n");
         const QString endereco = m_manager->postTexto(QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"), lista).trimmed();
         m_manager->validaException(endereco);
         const QString xml = QString::fromUtf8(baixa(endereco));

@@ -200,10 +200,10 @@ void TF_eDoc::montarEmailsNFSe(TNFe& nfe)
     if (destinatarios.isEmpty() && transportadora.isEmpty())
         return;
     if (!destinatarios.isEmpty() && !transportadora.isEmpty()) {
-        nfe.NFe.append(QStringLiteral("EmailDestinatario=") + destinatarios);
-        nfe.NFe.append(QStringLiteral("EmailCCo=") + transportadora);
+        nfe.NFe.append(LinhaTx2(QStringLiteral("EmailDestinatario"), destinatarios));
+        nfe.NFe.append(LinhaTx2(QStringLiteral("EmailCCo"), transportadora));
     } else {
-        nfe.NFe.append(QStringLiteral("EmailDestinatario=") + (destinatarios.isEmpty() ? transportadora : destinatarios));
+        nfe.NFe.append(LinhaTx2(QStringLiteral("EmailDestinatario"), destinatarios.isEmpty() ? transportadora : destinatarios));
     }
     nfe.NFe.append(QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : ") + numero);
     nfe.NFe.append(QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica "));

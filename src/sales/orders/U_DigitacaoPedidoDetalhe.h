@@ -188,7 +188,6 @@ public:
     static bool ConsultaSefazDaCategoria(double categoriaPedido);
     static QString TextoSituacaoSintegra(const QString& situacao);
     void btnHabilitaPedidoClick();
-    void InsereOcorrenciaCliente(const QString& Historico, double CodigoCliente);
     // The customer's credit and per-order limit against a value being added.
     bool UltrapassouLimiteCredito(bool atualizaItem, double valorPendente);
     bool UltrapassouLimitePedido(double valorPendente);

@@ -1007,19 +1007,6 @@ QString TF_DigitacaoPedidoDetalhe::TextoSituacaoSintegra(const QString& situacao
     return S("Não foi possível consultar...");
 }
 
-void TF_DigitacaoPedidoDetalhe::InsereOcorrenciaCliente(const QString& Historico, double CodigoCliente)
-{
-    db::Params p;
-    p.add(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(CodigoCliente);
-    p.add(QStringLiteral("HISTORICO")).setAsString(Historico);
-    db::Session::defaultSession()->exec(
-        QStringLiteral("INSERT /*PRG#270*/ INTO KORVA_FIN.OCORRENCIA_CLIENTE (SEQUENCIAL_OCORRENCIA_CLIENTE, CODIGO_CLIENTE, "
-                       "DATA, TIPO_CONSULTA, TIPO_OCORRENCIA, HISTORICO, DATA_CRIACAO, USUARIO) VALUES "
-                       "(nextval('korva_fin.sq_ocorrencia_cliente'), :CODIGO_CLIENTE, korva.sysdate(), 'O', 0, :HISTORICO, "
-                       "korva.sysdate(), upper(session_user))"),
-        p);
-}
-
 void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick()
 {
     const QString situacao = campo("SITUACAO_SINTEGRA").asString();
@@ -1060,12 +1047,20 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick()
         F_MotivoSintegra = nullptr;
     }
     if (ok) {
+        // The confirming user enables the stored order and leaves the reason,
+        // through that user's own connection, at once: the database checks
+        // that user's right and names the user.
+        if (inserindo())
+            Grava();
+        db::Params p;
+        p.add(QStringLiteral("PEDIDO")).setAsFloat(campo("SEQUENCIAL_PEDIDO").asFloat());
+        p.add(QStringLiteral("MOTIVO")).setAsString(motivo);
+        login->Database_Login.Executa(
+            QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_PEDIDO__HABILITA_SINTEGRA(:PEDIDO, :MOTIVO)"), p);
         txtSituacaoConsultaSefaz->setText(S("HABILITADO PELO USUÁRIO"));
         if (!editando() && !inserindo())
             MainTable->edit();
         campo("SITUACAO_SINTEGRA").setAsString(QStringLiteral("F"));
-        // Written at once: it stays even when the save below fails.
-        InsereOcorrenciaCliente(motivo, campo("CODIGO_CLIENTE").asFloat());
         btnHabilitaPedido->setEnabled(false);
     }
     // A failed save reaches the error form; the row stays editing with "F"

@@ -354,6 +354,11 @@ void TF_DigitacaoPedidoDetalhe::B_AdicionaItensClick()
                                             ui::MsgType::Confirmation, ui::Yes | ui::No, QStringLiteral(" "))
             != ui::Yes)
             ui::Abort();
+        // The database checks the order is a re-invoicing one and names the user.
+        db::Params p;
+        p.add(QStringLiteral("PEDIDO")).setAsFloat(campo("SEQUENCIAL_PEDIDO").asFloat());
+        db::Session::defaultSession()->exec(
+            QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_PEDIDO__CONTINUA_SEM_SINTEGRA(:PEDIDO)"), p);
         campo("SITUACAO_SINTEGRA").setAsString(QStringLiteral("F"));
     }
     const QVariant pedido = campo("SEQUENCIAL_PEDIDO").value();

@@ -23,27 +23,9 @@ const char* const kSemPermissao = "Usuário não tem permissão para liberação
 PrecoTabela ConsultaPrecoTabela(double tabela, double produto, double condicao, double quantidade)
 {
     db::Query q;
-    q.setSql(QStringLiteral(R"sql(SELECT /*PRG#295*/
-       X.U + CASE WHEN X.ACRESCIMO = 0 THEN 0 ELSE ROUND(X.U * X.ACRESCIMO / 100, X.PRECISAO) END
-           - CASE WHEN X.LIMITE_DESCONTO = 0 THEN 0 ELSE ROUND(X.U * X.LIMITE_DESCONTO / 100, X.PRECISAO) END PRECO,
-       X.PRECO_CUSTO, X.VENDA_LIBERADA
-  FROM (SELECT CASE WHEN NVL(V.VARIACAO_UNIDADE_VENDIDA, 0) = 1 THEN
-                 CASE WHEN :UNIDADE <= V.FAIXA1 OR V.FAIXA2 IS NULL THEN B.B + NVL(V.VLR_DESCONTO_FAIXA, 0)
-                      WHEN :UNIDADE <= V.FAIXA2 OR V.FAIXA3 IS NULL THEN B.B + NVL(V.VLR_DESCONTO_FAIXA2, 0)
-                      WHEN :UNIDADE <= V.FAIXA3 OR V.FAIXA4 IS NULL THEN B.B + NVL(V.VLR_DESCONTO_FAIXA3, 0)
-                      WHEN :UNIDADE <= V.FAIXA4 OR V.FAIXA5 IS NULL THEN B.B + NVL(V.VLR_DESCONTO_FAIXA4, 0)
-                      WHEN :UNIDADE <= V.FAIXA5 OR V.FAIXA6 IS NULL THEN B.B + NVL(V.VLR_DESCONTO_FAIXA5, 0)
-                      ELSE B.B + NVL(V.VLR_DESCONTO_FAIXA6, 0) END
-               ELSE NVL(V.PRECO, 0) END U,
-               NVL(C.ACRESCIMO, 0) ACRESCIMO, CAST(NVL(C.PRECISAO, 0) AS integer) PRECISAO,
-               NVL(C.LIMITE_DESCONTO, 0) LIMITE_DESCONTO, NVL(V.PRECO_CUSTO, 0) PRECO_CUSTO, V.VENDA_LIBERADA
-          FROM KORVA_VEN.V_TABELA_PRECO_VARIACAO V
-          CROSS JOIN LATERAL (SELECT CASE WHEN NVL(V.PERMITE_DESCONTO, 0) = 1
-                                          THEN V.PRECO - V.PRECO * NVL(V.DESCONTO, 0) / 100 ELSE V.PRECO END B) B
-          LEFT JOIN KORVA_VEN.TABELA_PRECO_CONDICAO C
-            ON C.SEQUENCIAL_TABELA_PRECO = V.SEQUENCIAL_TABELA_PRECO
-           AND C.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO
-         WHERE V.SEQUENCIAL_TABELA_PRECO = :TABELA AND V.SEQUENCIAL_PRODUTO = :PRODUTO) X)sql"));
+    // The database's own rule, the one its check of a release reads.
+    q.setSql(QStringLiteral("SELECT /*PRG#295*/ PRECO, PRECO_CUSTO, VENDA_LIBERADA FROM "
+                            "KORVA_VEN.PKG_TABELA_PRECO__PRECO_LIBERACAO(:TABELA, :PRODUTO, :CONDICAO, :UNIDADE)"));
     q.paramByName(QStringLiteral("TABELA")).setAsFloat(tabela);
     q.paramByName(QStringLiteral("PRODUTO")).setAsFloat(produto);
     q.paramByName(QStringLiteral("CONDICAO")).setAsFloat(condicao);

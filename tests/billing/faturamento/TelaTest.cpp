@@ -88,8 +88,8 @@ TEST_F(TelaTest, TheTimerSearchesOnlyForFrigAndSoapAndNotWhileInvoicesOfThePanel
 }
 
 // The company box lists the user's companies: its rows of
-// korva.usuario_empresa, or without any the session's company alone.
-TEST_F(TelaTest, TheCompanyBoxListsTheUsersCompaniesOrWithoutRowsTheSessionsAlone)
+// korva.usuario_empresa; without any, none (not even the session's).
+TEST_F(TelaTest, TheCompanyBoxListsTheUsersCompaniesAndWithoutRowsNone)
 {
     for (double e : {38, 39, 40})
         dados->empresa(e, QStringLiteral("FRIG"));
@@ -105,7 +105,7 @@ TEST_F(TelaTest, TheCompanyBoxListsTheUsersCompaniesOrWithoutRowsTheSessionsAlon
     };
     const Caso casos[] = {
         {"rows of two companies", {38, 40}, 39, {0, 38, 40}},
-        {"no rows", {}, 39, {0, 39}},
+        {"no rows", {}, 39, {0}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -58,6 +58,34 @@ protected:
     TF_CEP cep;
 };
 
+// The service's address: a bare host is https, a host without a path takes
+// the default one.
+TEST(CepEnderecoTest, ABareHostIsHttpsWithTheDefaultPath)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray ini;
+        QString endereco; // empty: refused
+    };
+    const QString caminho = QString::fromLatin1(kCaminhoPadraoIQVRCep);
+    const QList<Caso> casos = {
+        {"host only", "[cep]\nendereco=cep.example.com.br\n", u"https://cep.example.com.br"_s + caminho},
+        {"host and port", "[cep]\nendereco=cep.example.com.br:8443\n", u"https://cep.example.com.br:8443"_s + caminho},
+        {"a scheme of its own", "[cep]\nendereco=http://127.0.0.1:18093/\n", u"http://127.0.0.1:18093"_s + caminho},
+        {"a path of its own", "[cep]\nendereco=https://h.example/ws/cep\n", u"https://h.example/ws/cep"_s},
+        {"no setting", "", {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ConfiguracaoTeste config(c.ini);
+        try {
+            EXPECT_EQ(EnderecoServicoCep(), c.endereco);
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(c.endereco.isEmpty()) << e.what();
+        }
+    }
+}
+
 // A found code: the hyphen restored, the city made on first use and reused,
 // the postal code stored once, only the first of several addresses taken.
 TEST_F(CepTest, AFoundCodeFillsTheRecordAndTheLocalTablesOnce)
