@@ -292,6 +292,7 @@ public:
     void AtualizaControlesFechamento();
     bool PermiteAlterarPedidoCliente();
     void B_FecharPedidoClick();
+    void B_SolicitaCreditoClick();
     void FecharPedido();
     void ReabrirPedido();
     void ValidaFecharAutomatico();
