@@ -102,6 +102,8 @@ INSERT INTO korva_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
 VALUES (99701, 99701, 99701, 1250, 1250, 14.736, 18420.00), (99702, 99702, 99702, 640, 640, 15.43, 9875.40),
        (99703, 99703, 99701, 980, 980, 12.58, 12330.00);
 
+UPDATE korva_rh.funcionario SET cnh = '04512378960' WHERE codigo_funcionario = 101;
+
 -- The bills, dated today so that the list shows them as it opens; the
 -- freight value (sub) as the screen rounds weight times rate, the half to
 -- the even neighbour (1,250 kg at 85.30 makes 106.62).

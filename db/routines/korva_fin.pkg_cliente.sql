@@ -22,14 +22,16 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- korva_fin.pkg_cliente__pedidos_pendentes(cliente, pedido, tipo): the value of the customer's
--- approved orders not yet invoiced (the last two arguments are accepted and not used).
+-- approved orders not yet invoiced, each by its lines as the order list values it
+-- (korva_ven.pkg_pedido__valor_itens); the last two arguments are accepted and not used.
 CREATE FUNCTION korva_fin.pkg_cliente__pedidos_pendentes(p_codigo_cliente numeric, p_pedido numeric DEFAULT 0,
                                                         p_tipo numeric DEFAULT 0) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(coalesce(valor_total, 0)), 0)
-    FROM korva_ven.pedido
-   WHERE codigo_cliente = p_codigo_cliente AND situacao = 'A' AND data_faturamento IS NULL
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT coalesce(sum(korva_ven.pkg_pedido__valor_itens(sequencial_pedido)), 0)
+            FROM korva_ven.pedido
+           WHERE codigo_cliente = p_codigo_cliente AND situacao = 'A' AND data_faturamento IS NULL);
+END $$;
 
 -- korva_fin.pkg_cliente__retorna_nome_cliente(cliente, empresa): the customer's name as the company shows
 -- customers (PARAMETROS.TIPO_NOME_CLIENTE 'R' the company name, otherwise the trade name).

@@ -33,8 +33,11 @@ END
 $$;
 
 -- Applies one returned product to the returned order's line (quantity added
--- to what was returned before, discount, reason and type) and, for an
--- abatement, the discount to the abatement order's line of that product.
+-- to what was returned before, discount added to the line's, reason and type)
+-- and, for an abatement, the discount to the abatement order's line of that
+-- product. The line is the one the return's invoice carried (else the order's
+-- first of the product); what was returned never exceeds what the invoice
+-- carried of it.
 CREATE FUNCTION korva_ven.pkg_devolucao_pedido__atualiza_pedido(p_id_devolucao_pedido numeric,
                                                                 p_sequencial_pedido numeric,
                                                                 p_codigo_motivo_devolucao numeric,
@@ -45,27 +48,57 @@ CREATE FUNCTION korva_ven.pkg_devolucao_pedido__atualiza_pedido(p_id_devolucao_p
                                                                 p_sequencial_pedido_abatimento numeric)
 RETURNS void
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_nota numeric;
+  v_item numeric;
+  v_linha numeric;
+  v_devolvido numeric;
+  v_faturado numeric;
 BEGIN
-  PERFORM 1 FROM korva_ven.devolucao_pedido
+  SELECT sequencial_nota_saida INTO v_nota FROM korva_ven.devolucao_pedido
    WHERE id_devolucao_pedido = p_id_devolucao_pedido AND sequencial_pedido = p_sequencial_pedido;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Devolução % não pertence ao pedido %', p_id_devolucao_pedido, p_sequencial_pedido;
   END IF;
-  UPDATE korva_ven.item_pedido
-     SET quantidade_devolvida = coalesce(quantidade_devolvida, 0) + coalesce(p_quantidade_devolvida, 0),
-         desconto = coalesce(p_desconto, 0),
-         codigo_motivo_devolucao = p_codigo_motivo_devolucao,
-         tipo_devolucao = p_tipo_devolucao
-   WHERE sequencial_pedido = p_sequencial_pedido AND sequencial_produto = p_sequencial_produto;
+  SELECT i.sequencial_item_pedido, i.quantidade, coalesce(i.quantidade_devolvida, 0)
+    INTO v_item, v_linha, v_devolvido
+    FROM korva_ven.item_pedido i
+   WHERE i.sequencial_pedido = p_sequencial_pedido AND i.sequencial_produto = p_sequencial_produto
+   ORDER BY EXISTS (SELECT 1 FROM korva_mat.item_saida_produto s
+                     WHERE s.sequencial_nota_saida = v_nota AND s.sequencial_item_pedido = i.sequencial_item_pedido) DESC,
+            i.sequencial_item_pedido
+   LIMIT 1
+     FOR UPDATE OF i;
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Produto % não consta do pedido %', p_sequencial_produto, p_sequencial_pedido;
   END IF;
+  v_faturado := coalesce((SELECT sum(n.quantidade) FROM korva_mat.item_nota_saida n
+                           WHERE n.sequencial_nota_saida = v_nota AND n.sequencial_produto = p_sequencial_produto),
+                         (SELECT sum(s.quantidade) FROM korva_mat.item_saida_produto s
+                           WHERE s.sequencial_nota_saida = v_nota AND s.sequencial_item_pedido = v_item),
+                         v_linha);
+  IF coalesce(p_quantidade_devolvida, 0) < 0
+     OR v_devolvido + coalesce(p_quantidade_devolvida, 0) > coalesce(v_faturado, 0) THEN
+    RAISE EXCEPTION 'A quantidade devolvida do produto % ultrapassa o que a nota faturou: restam % a devolver.',
+      coalesce((SELECT trim(p.codigo_produto) FROM korva_ven.produto p WHERE p.sequencial_produto = p_sequencial_produto),
+               trim_scale(p_sequencial_produto)::text),
+      trim_scale(greatest(coalesce(v_faturado, 0) - v_devolvido, 0))
+      USING ERRCODE = 'P0001';
+  END IF;
+  UPDATE korva_ven.item_pedido
+     SET quantidade_devolvida = v_devolvido + coalesce(p_quantidade_devolvida, 0),
+         desconto = coalesce(desconto, 0) + coalesce(p_desconto, 0),
+         codigo_motivo_devolucao = p_codigo_motivo_devolucao,
+         tipo_devolucao = p_tipo_devolucao
+   WHERE sequencial_item_pedido = v_item;
   IF coalesce(p_sequencial_pedido_abatimento, 0) <> 0 THEN
     UPDATE korva_ven.item_pedido
        SET desconto = coalesce(desconto, 0) + coalesce(p_desconto, 0),
            codigo_motivo_devolucao = p_codigo_motivo_devolucao,
            tipo_devolucao = p_tipo_devolucao
-     WHERE sequencial_pedido = p_sequencial_pedido_abatimento AND sequencial_produto = p_sequencial_produto;
+     WHERE sequencial_item_pedido = (SELECT min(a.sequencial_item_pedido) FROM korva_ven.item_pedido a
+                                      WHERE a.sequencial_pedido = p_sequencial_pedido_abatimento
+                                        AND a.sequencial_produto = p_sequencial_produto);
   END IF;
 END
 $$;

@@ -1,3 +1,15 @@
+-- korva_ven.pkg_pedido__libera_reservas(pedido): the boxes and pallets reserved for the order's lines go back
+-- to the stock for sale, as deleting a line gives them back.
+CREATE FUNCTION korva_ven.pkg_pedido__libera_reservas(p_sequencial_pedido numeric) RETURNS void
+LANGUAGE sql AS $$
+  DELETE FROM korva_ven.item_reserva_caixa
+   WHERE sequencial_item_pedido IN (SELECT sequencial_item_pedido FROM korva_ven.item_pedido
+                                     WHERE sequencial_pedido = p_sequencial_pedido);
+  DELETE FROM korva_ven.item_reserva_pallet
+   WHERE sequencial_item_pedido IN (SELECT sequencial_item_pedido FROM korva_ven.item_pedido
+                                     WHERE sequencial_pedido = p_sequencial_pedido);
+$$;
+
 -- korva_ven.pkg_pedido__cancelar(pedido, data, motivo): cancels the order on its reason. It waits for the
 -- order's row, as the invoicing run takes it, and checks again under the lock what the list checked from a
 -- row that may be stale: an order of a re-invoicing occurrence report, or with valid invoices, stays.
@@ -25,6 +37,7 @@ BEGIN
      SET situacao = 'C', data_cancelamento = p_data, usuario_cancelamento = upper(session_user),
          sequencial_motivo_cancelamento = p_sequencial_motivo
    WHERE sequencial_pedido = p_sequencial_pedido;
+  PERFORM korva_ven.pkg_pedido__libera_reservas(p_sequencial_pedido);
 END $$;
 
 -- korva_ven.pkg_pedido__mover_pedido_empresa(pedido, empresa): cancels the closed order in its company and
@@ -67,6 +80,8 @@ BEGIN
      SET situacao = 'C', data_cancelamento = korva.sysdate(), usuario_cancelamento = upper(session_user),
          codigo_empresa_destino = p_codigo_empresa_destino
    WHERE sequencial_pedido = p_sequencial_pedido_origem;
+  -- The copy reserves again in its own company's stock.
+  PERFORM korva_ven.pkg_pedido__libera_reservas(p_sequencial_pedido_origem);
 
   v_novo := nextval('korva_ven.sq_pedido');
   v_pedido.sequencial_pedido := v_novo;

@@ -43,7 +43,8 @@ BEGIN
   SELECT korva_fin.pkg_cliente__limite_credito(c.codigo_cliente) * (1 + coalesce(cat.tolerancia, 0) / 100)
          - korva_fin.pkg_cliente__valor_debito(c.codigo_cliente)
          - korva_fin.pkg_cliente__pedidos_pendentes(c.codigo_cliente, 0, 0)
-         + CASE WHEN pe.situacao = 'A' AND pe.data_faturamento IS NULL THEN coalesce(pe.valor_total, 0) ELSE 0 END
+         + CASE WHEN pe.situacao = 'A' AND pe.data_faturamento IS NULL
+                THEN korva_ven.pkg_pedido__valor_itens(pe.sequencial_pedido) ELSE 0 END
     INTO v_disponivel
     FROM korva_ven.pedido pe
     JOIN korva_fin.cliente c ON c.codigo_cliente = pe.codigo_cliente

@@ -1,9 +1,16 @@
--- korva_ven.calcula_peso_itens_pedido(pedido): the order's weight, the sum of its items' weights.
+-- korva_ven.calcula_peso_itens_pedido(pedido): the order's weight in kilograms,
+-- also before shipping: a shipped line's weighed quantity, else a unit line's
+-- quantity by the average weight, else a weight line's quantity (the order
+-- list's rule).
 CREATE FUNCTION korva_ven.calcula_peso_itens_pedido(p_sequencial_pedido numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(coalesce(quantidade_peso, 0)), 0)
-    FROM korva_ven.item_pedido
-   WHERE sequencial_pedido = p_sequencial_pedido
+  SELECT coalesce(sum(CASE WHEN i.expedido = 1 AND i.quantidade_peso > 0 THEN i.quantidade_peso
+                           WHEN i.tipo_unidade_medida = 'U'
+                             THEN i.quantidade * coalesce(i.peso_medio_estoque, coalesce(p.peso_liquido, 0))
+                           ELSE coalesce(i.quantidade, 0) END), 0)
+    FROM korva_ven.item_pedido i
+    LEFT JOIN korva_ven.produto p ON p.sequencial_produto = i.sequencial_produto
+   WHERE i.sequencial_pedido = p_sequencial_pedido
 $$;
 
 -- korva_ven.concatena_romaneio(pesagem): the load lists of a weighing (without

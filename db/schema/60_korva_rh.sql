@@ -21,6 +21,8 @@ ALTER TABLE korva_rh.funcionario
   ADD COLUMN IF NOT EXISTS altera_pedido_aprovado    numeric(1),
   ADD COLUMN IF NOT EXISTS cancelar_pedido           numeric(1),
   ADD COLUMN IF NOT EXISTS visualizar_regioes        numeric(1);
+-- The driver's licence number, kept by the staff register.
+ALTER TABLE korva_rh.funcionario ADD COLUMN IF NOT EXISTS cnh varchar(20);
 
 -- ---- Checks before invoicing ----
 ALTER TABLE korva_rh.funcionario

@@ -48,16 +48,19 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget* parent) : FieldSearchDialog(oper
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                  pgStyle Style, const QString& OrderField)
+                                  pgStyle Style, const QString& OrderField, const db::Params& Params)
 {
     Query->close();
     QStringList lines = wrappedSql(SQL);
     const QString order = OrderField.trimmed();
     if (!order.isEmpty()) {
         Query->setSql(lines);
+        Query->params().assignValues(Params);
         lines.append(QStringLiteral("ORDER BY ") + SqlNames::quoted(SqlNames::describedColumnOf(*Query, order)));
     }
+    // Same-named values survive every later change of the text (the searches).
     Query->setSql(lines);
+    Query->params().assignValues(Params);
     Query->open();
 
     const bool search = Style == pgWordSearch;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Params.h"
 #include "framework/FieldSearchDialog.h"
 
 namespace korva {
@@ -14,9 +15,10 @@ public:
     explicit TF_PesquisaGlobal5(QWidget* parent = nullptr);
 
     // As TF_PesquisaGlobal2.Open; OrderField (trimmed, when not empty) names
-    // a column of the result to sort by.
+    // a column of the result to sort by. Params binds the SQL's own
+    // parameters (a caller's values, never pasted into the text).
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
-                  const QString& OrderField = {});
+                  const QString& OrderField = {}, const db::Params& Params = {});
 
     ui::SpeedButton* B_Localiza;
     // 1 with the search panel, 0 without (the original's form tag).

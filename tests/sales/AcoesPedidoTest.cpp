@@ -71,6 +71,29 @@ protected:
     }
 
     // The list searched again, on the order.
+    // A pallet with one box, both reserved for the line.
+    void reserva(double linha)
+    {
+        const double pallet = id(), caixa = id();
+        insereLinha(session(), u"korva_pcp.pallet"_s, {{"id_pallet", pallet}, {"situacao", "C"}});
+        insereLinha(session(), u"korva_pcp.lote_entrada"_s,
+                    {{"id_lote_entrada", caixa}, {"numero_caixa", caixa}, {"sequencial_produto", produto},
+                     {"id_pallet", pallet}, {"peso_liquido", 2}});
+        insereLinha(session(), u"korva_ven.item_reserva_caixa"_s,
+                    {{"sequencial_item_pedido", linha}, {"id_lote_entrada", caixa}});
+        insereLinha(session(), u"korva_ven.item_reserva_pallet"_s,
+                    {{"sequencial_item_pedido", linha}, {"id_pallet", pallet}, {"quantidade_reservada", 1}});
+    }
+
+    // The order's reserved boxes and pallets, "boxes/pallets".
+    QString reservas(double p)
+    {
+        return scalar(u"SELECT concat((SELECT count(*) FROM korva_ven.item_reserva_caixa r JOIN korva_ven.item_pedido i"
+                      " USING (sequencial_item_pedido) WHERE i.sequencial_pedido = %1), '/', (SELECT count(*) FROM"
+                      " korva_ven.item_reserva_pallet r JOIN korva_ven.item_pedido i USING (sequencial_item_pedido)"
+                      " WHERE i.sequencial_pedido = %1))"_s.arg(n(p)));
+    }
+
     void noPedido(double p)
     {
         tela.reset();
@@ -531,7 +554,7 @@ TEST_F(AcoesPedidoTest, MovingAnOrderRefusesInOrderAndMakesItAgainInTheDestinati
     // A closed order of a company with no other: nothing to confirm.
     soMinhaEmpresa();
     const double p = pedido();
-    item(p);
+    reserva(item(p));
     item(p, {{"quantidade", 4}});
     noPedido(p);
     {
@@ -578,6 +601,27 @@ TEST_F(AcoesPedidoTest, MovingAnOrderRefusesInOrderAndMakesItAgainInTheDestinati
               u"1/%1/A/2"_s.arg(n(p)));
     // The list still shows the order as it was.
     EXPECT_EQ(tela->MainTable.fieldByName(u"SITUACAO"_s).asString(), u"A"_s);
+    // The origin's reservations went back to the stock.
+    EXPECT_EQ(reservas(p), u"0/0"_s);
+}
+
+// A cancelled order gives back the boxes and pallets reserved for its lines.
+TEST_F(AcoesPedidoTest, ACancelledOrderGivesItsReservationsBack)
+{
+    const double p = pedido();
+    reserva(item(p));
+    const double outro = pedido();
+    reserva(item(outro));
+    EXPECT_EQ(reservas(p), u"1/1"_s);
+    noPedido(p);
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(u"Deseja cancelar o pedido selecionado ?"_s, ui::Yes, ui::MsgType::Confirmation);
+    dialogs.expectModal(motivo(2));
+    tela->B_Cancela->click();
+    dialogs.verify();
+    EXPECT_EQ(coluna(p, "situacao"), u"C"_s);
+    EXPECT_EQ(reservas(p), u"0/0"_s);
+    EXPECT_EQ(reservas(outro), u"1/1"_s);
 }
 
 // The package refuses a move of an order that went on a load list after the

@@ -242,7 +242,7 @@ TEST_F(FechamentoPedidoTest, AValidationReasonLeavesTheOrderOpenWithTheHeaderSav
     // save passes, the 20 of the order do not.
     exec(u"UPDATE korva_fin.cliente SET limite_credito = 100, bloqueio_limite = 1 WHERE codigo_cliente = %1"_s.arg(cliente, 0, 'f', 0));
     exec(u"UPDATE korva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = %1"_s.arg(categoria, 0, 'f', 0));
-    pedido({{"valor_total", 90}});
+    item(pedido(), {{"quantidade", 45}});
     const double p = pedido({{"fechado", 0}, {"data_entrega", QDateTime(QDate(2026, 3, 12), QTime(0, 0))}});
     item(p);
     test::ScriptedDialogs dialogs;
@@ -537,7 +537,7 @@ TEST_F(FechamentoPedidoTest, ASecondClosingAsksForTheLinkAgain)
                 {{"codigo_representante", agente}, {"id_especie_cobranca", cartao}});
     exec(u"UPDATE korva_fin.cliente SET limite_credito = 100, bloqueio_limite = 1 WHERE codigo_cliente = %1"_s.arg(cliente, 0, 'f', 0));
     exec(u"UPDATE korva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = %1"_s.arg(categoria, 0, 'f', 0));
-    pedido({{"valor_total", 90}});
+    item(pedido(), {{"quantidade", 45}});
     // Approved before: the checkout's "E" must not make the closing's save miss the row.
     const double p = pedido({{"fechado", 0}, {"situacao", "A"}, {"id_especie_cobranca", cartao},
                              {"data_entrega", QDateTime(QDate(2026, 3, 12), QTime(0, 0))}});

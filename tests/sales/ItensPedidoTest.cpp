@@ -318,6 +318,43 @@ TEST_F(ItensPedidoTest, ALineBeyondThePerOrderLimitIsRefused)
     }
 }
 
+// The customer's credit counts its other open orders at their value: with
+// 900,00 of 1.000,00 taken by an approved order, a line of 925,92 is refused
+// and one of 92,59 is written.
+TEST_F(ItensPedidoTest, ALineBeyondTheCreditLeftByTheOtherOpenOrdersIsRefused)
+{
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 2.5, codigo_unidade_medida = 'KG' WHERE sequencial_produto = %1"_s
+             .arg(chave(produto)));
+    exec(u"UPDATE korva_fin.cliente SET limite_credito = 1000, bloqueio_limite = 1 WHERE codigo_cliente = %1"_s.arg(
+        chave(cliente)));
+    exec(u"UPDATE korva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = %1"_s.arg(
+        chave(categoria)));
+    const double aprovado = pedido({{"situacao", "A"}});
+    item(aprovado, {{"quantidade", 900}, {"valor_unitario", 1}, {"tipo_unidade_medida", "P"}});
+    const double p = aberto();
+    for (const char* quantidade : {"30", "3"}) {
+        SCOPED_TRACE(quantidade);
+        const bool recusa = QLatin1String(quantidade) == QLatin1String("30");
+        test::ScriptedDialogs dialogs;
+        telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
+            digita(t.Codigo_Produto, codigo);
+            digita(t.DBEdit2, QLatin1String(quantidade), false);
+            t.Codigo_Produto->setFocus();
+            QCoreApplication::processEvents();
+            if (recusa)
+                dialogs.expectMessage(u"Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"_s, ui::Ok,
+                                      ui::MsgType::Warning);
+            t.B_Grava->click();
+            if (recusa) {
+                EXPECT_TRUE(t.isVisible());
+                sai(dialogs, t);
+            }
+        });
+        dialogs.verify();
+        EXPECT_EQ(linhas(p), recusa ? QString() : codigo + u":3.000:12.3456:U:L:null"_s);
+    }
+}
+
 // Enter on an empty product leaves the screen; nothing is written.
 TEST_F(ItensPedidoTest, EnterOnAnEmptyProductLeaves)
 {

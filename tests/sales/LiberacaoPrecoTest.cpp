@@ -5,6 +5,7 @@
 #include "sales/pricing/U_LiberacaoPrecoDetalhe.h"
 #include "sales/pricing/U_LiberacaoPrecoProduto.h"
 #include "db/Session.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "framework/NumEdit.h"
 #include "ui/Edit.h"
 #include <QCheckBox>
@@ -506,6 +507,52 @@ TEST_F(LiberacaoPrecoTest, TheDetailLooksUpAndSuggests)
     dialogs.verify();
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.liberacao_preco WHERE codigo_empresa = %1"_s.arg(n(m_empresa))),
               u"0"_s);
+}
+
+// The detail's product search offers the record's table only, also after a
+// word search in the dialog; with no table it offers nothing.
+TEST_F(LiberacaoPrecoTest, TheProductSearchKeepsTheRecordsTableThroughAWordSearch)
+{
+    const QString agenteEntidade = scalar(u"SELECT e.codigo_entidade FROM korva_fin.representante r JOIN "
+                                          "korva_ven.entidade e ON e.id_entidade = r.id_entidade WHERE "
+                                          "r.codigo_representante = %1"_s.arg(n(agente)));
+    const QString codigo = u"L%1"_s.arg(n(produto));
+    exec(u"UPDATE korva_ven.produto SET codigo_produto = '%1', descricao = 'Picanha' WHERE sequencial_produto = %2"_s
+             .arg(codigo, n(produto)));
+    const double fora = id();
+    insereLinha(session(), u"korva_ven.produto"_s,
+                {{"sequencial_produto", fora}, {"codigo_produto", u"M%1"_s.arg(n(fora))}, {"descricao", "Picanha fora"},
+                 {"peso_liquido", 1}});
+    test::ScriptedDialogs dialogs;
+    TF_LiberacaoPreco& l = mostraLista();
+    dialogs.expectModal([&](QWidget* w) {
+        auto& d = *static_cast<TF_LiberacaoPrecoDetalhe*>(w);
+        const auto oferecidos = [] {
+            QStringList c;
+            db::Query& q = *F_PesquisaGlobal5->Query;
+            for (int r = 0; r < q.recordCount(); ++r)
+                c << q.fieldByName(u"Código"_s).valueAt(r).toString();
+            return c;
+        };
+        digitaDetalhe(d.DBEdit1, n(cliente));
+        digitaDetalhe(d.DBEdit3, agenteEntidade);
+        digitaDetalhe(d.DBEdit5, n(tabela));
+        dialogs.expectModal([&](QWidget*) {
+            EXPECT_EQ(oferecidos(), QStringList{codigo});
+            F_PesquisaGlobal5->Word_Search->setText(u"Pica"_s);
+            test::UiDriver::click(F_PesquisaGlobal5->B_Localiza);
+            EXPECT_EQ(oferecidos(), QStringList{codigo});
+            return int(QDialog::Rejected);
+        });
+        EXPECT_TRUE(d.SpeedButton1->isVisible() && d.SpeedButton1->isEnabled());
+        test::UiDriver::click(d.SpeedButton1);
+        dialogs.verify();
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        d.B_Sair->click();
+        return int(ui::Cancel);
+    });
+    l.B_Novo->click();
+    dialogs.verify();
 }
 
 // Altering keeps the stored table price on leaving the quantity; a release

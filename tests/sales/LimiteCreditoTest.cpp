@@ -251,6 +251,26 @@ TEST_F(LimiteCreditoTest, TheOrderHeaderAsksWithOriginPD)
               u"P|PD|12500.00|Pedido grande"_s);
 }
 
+// A new order without its customer asks for one and opens no request.
+TEST_F(LimiteCreditoTest, TheOrderHeaderWithoutACustomerAsksForOne)
+{
+    test::ScriptedDialogs dialogs;
+    abre();
+    dialogs.expectModal([&](QWidget* w) {
+        auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+        EXPECT_TRUE(h.DBEdit4->text().isEmpty());
+        EXPECT_TRUE(h.B_SolicitaCredito->isVisibleTo(&h) && h.B_SolicitaCredito->isEnabled());
+        dialogs.expectMessage(u"É Necessário Selecionar um Cliente Para Solicitar Crédito"_s);
+        h.B_SolicitaCredito->click();
+        EXPECT_EQ(QApplication::focusWidget(), h.DBEdit4);
+        return int(ui::Cancel);
+    });
+    ASSERT_TRUE(tela->B_Novo->isVisible() && tela->B_Novo->isEnabled());
+    tela->B_Novo->click();
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.limite_solicitacao"_s), u"0"_s);
+}
+
 // An approved request opens locked; the next new one is editable again.
 TEST_F(LimiteCreditoTest, AnApprovedRequestIsLocked)
 {

@@ -54,6 +54,19 @@ TEST_F(ListaPedidosTest, TheSituationOfEachOrder)
     EXPECT_FALSE(TF_DigitacaoPedido::CorSituacao(QString()).isValid());
 }
 
+// The customer's name column says which name the company lists.
+TEST_F(ListaPedidosTest, TheNameColumnIsCaptionedByTheCompanysKindOfName)
+{
+    for (const auto& [tipo, titulo] : {std::pair{"R", "Razão Social"}, std::pair{"F", "Nome Fantasia"}}) {
+        SCOPED_TRACE(tipo);
+        mundo(tipo[0] == 'R' ? 806 : 807, {{"tipo_nome_cliente", tipo}});
+        TF_DigitacaoPedido& t = abre();
+        ui::DatasetModel* m = t.grd_Pedido->datasetModel();
+        EXPECT_EQ(m->headerData(m->columnOf(QStringLiteral("NOME_CLIENTE")), Qt::Horizontal).toString(),
+                  QString::fromUtf8(titulo));
+    }
+}
+
 // The six item values, rounded to cents in region orders and whole in team
 // orders, which also count the product's net weight for a unit item.
 TEST_F(ListaPedidosTest, ItemValuesRoundedForRegionOrdersAndWholeForTeamOrders)

@@ -490,6 +490,35 @@ TEST_F(PartesPedidoTest, TheReservedNumberOfAnOrder)
     EXPECT_EQ(reservas(p), QString());
 }
 
+// The load-list builder moves an order while its header is open elsewhere:
+// the header's save keeps the builder's positions, 1..n.
+TEST_F(PartesPedidoTest, AHeaderSaveKeepsTheLoadListsPositions)
+{
+    const double r = id();
+    insereLinha(session(), u"korva_ven.romaneio"_s, {{"sequencial_romaneio", r}});
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}, {"sequencial_romaneio", r}, {"ordem_carregamento", 1},
+                             {"observacao_pedido", "antes"}});
+    item(p);
+    const double q = pedido({{"situacao", "E"}, {"fechado", 0}, {"sequencial_romaneio", r}, {"ordem_carregamento", 2}});
+    test::ScriptedDialogs dialogs;
+    altera(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        test::ConnPtr outra = database().connect();
+        PGresult* res = PQexec(outra.get(), u"SELECT korva_ven.pkg_pedido__retarda_ordem_carregamento(%1, %2)"_s
+                                                .arg(chave(r), chave(p))
+                                                .toUtf8()
+                                                .constData());
+        EXPECT_EQ(PQresultStatus(res), PGRES_TUPLES_OK) << PQresultErrorMessage(res);
+        PQclear(res);
+        digita(h.DBMemo5, u"depois"_s, false);
+        h.B_Grava->click();
+        dialogs.verify();
+    });
+    dialogs.verify();
+    EXPECT_EQ(coluna(p, "observacao_pedido"), u"depoisantes"_s);
+    EXPECT_EQ(coluna(p, "ordem_carregamento"), u"2"_s);
+    EXPECT_EQ(coluna(q, "ordem_carregamento"), u"1"_s);
+}
+
 // Two workstations reserving one number at once: the look-up of the second
 // does not see the first's uncommitted row, the index does; it is warned
 // naming the first order, and one reservation stays.

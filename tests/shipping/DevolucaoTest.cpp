@@ -72,17 +72,23 @@ protected:
         });
     }
 
-    void TearDown() override
+    // What a return wrote goes, so that each case meets the demo's rows (the
+    // same invoice is never returned twice).
+    void recomeca()
     {
-        // What a test wrote goes, so that each test meets the demo's rows.
         exec(u"WITH l AS (DELETE FROM korva_ven.devolucao_pedido_pagar RETURNING sequencial_titulo_pagar)"
              " DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (SELECT sequencial_titulo_pagar FROM l);"
              "DELETE FROM korva_ven.devolucao_pedido_instrucao;"
              "DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_titulo_receber BETWEEN 97501 AND 97504;"
              "DELETE FROM korva_ven.devolucao_pedido WHERE sequencial_pedido BETWEEN 97501 AND 97505;"
              "UPDATE korva_ven.item_pedido SET quantidade_devolvida = NULL, desconto = 0,"
-             " codigo_motivo_devolucao = NULL, tipo_devolucao = NULL WHERE sequencial_pedido BETWEEN 97501 AND 97505;"
-             "DELETE FROM korva_ven.motivo_devolucao_venda WHERE codigo_motivo_devolucao_venda > 97504;"
+             " codigo_motivo_devolucao = NULL, tipo_devolucao = NULL WHERE sequencial_pedido BETWEEN 97501 AND 97505"_s);
+    }
+
+    void TearDown() override
+    {
+        recomeca();
+        exec(u"DELETE FROM korva_ven.motivo_devolucao_venda WHERE codigo_motivo_devolucao_venda > 97504;"
              "UPDATE korva_ven.motivo_devolucao_venda SET ativo = 1 WHERE codigo_motivo_devolucao_venda = 97504;"
              "UPDATE korva_ven.motivo_devolucao_venda SET quebra_peso = 0 WHERE codigo_motivo_devolucao_venda = 97501;"
              "DELETE FROM korva_fin.especie_titulo_usuario WHERE usuario = upper(session_user);"
@@ -415,6 +421,7 @@ TEST_F(DevolucaoTest, EveryKindWalksItsPagesButtonByButton)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        recomeca();
         test::ScriptedDialogs d;
         auto tela = abreTela();
         preparaDevolucao(*tela, c.nota, c.tipo, c.extensao);
@@ -476,6 +483,7 @@ TEST_F(DevolucaoTest, TheManualExportShowsOnlyUnderMethodE)
 {
     for (const char* metodo : {"METODO_E", "METODO_A"}) {
         SCOPED_TRACE(metodo);
+        recomeca();
         exec(u"UPDATE korva.config_korva SET calculo_faturamento = '%1'"_s.arg(QString::fromLatin1(metodo)));
         test::ScriptedDialogs d;
         auto tela = abreTela();
@@ -554,6 +562,7 @@ TEST_F(DevolucaoTest, TheUpdateRegistersTheReturnAndItsItemsWithTheirTypeLetter)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        recomeca();
         test::ScriptedDialogs d;
         auto tela = abreTela();
         preparaDevolucao(*tela, c.nota, c.tipo, 0, c.itens, c.quebra);
@@ -573,9 +582,6 @@ TEST_F(DevolucaoTest, TheUpdateRegistersTheReturnAndItsItemsWithTheirTypeLetter)
         EXPECT_EQ(itensPedido(c.pedido), QString::fromLatin1(c.itensPedido));
         EXPECT_EQ(tela->Contexto.idDevolucaoPedido,
                   scalar(u"SELECT max(id_devolucao_pedido) FROM korva_ven.devolucao_pedido"_s).toDouble());
-        exec(u"DELETE FROM korva_ven.devolucao_pedido;"
-             "UPDATE korva_ven.item_pedido SET quantidade_devolvida = NULL, desconto = 0,"
-             " codigo_motivo_devolucao = NULL, tipo_devolucao = NULL WHERE sequencial_pedido BETWEEN 97501 AND 97505"_s);
     }
 }
 
@@ -639,6 +645,7 @@ TEST_F(DevolucaoTest, AFailingItemStoresNothingAndTheRetryRegistersOnce)
         motivo(a, "97501");
         clica(a.SpeedButton14);
         d.expectMessage(kConfirma, ui::Yes);
+        d.expectMessage(u"Produto 2 não consta do pedido 97501"_s, ui::Ok, ui::MsgType::Error);
         clica(a.B_GerarPedido);
         EXPECT_FALSE(a.atualiza_item);
         EXPECT_FALSE(a.SpeedButton2->isEnabled());
@@ -658,6 +665,43 @@ TEST_F(DevolucaoTest, AFailingItemStoresNothingAndTheRetryRegistersOnce)
     });
     EXPECT_EQ(devolucoes(), u"97501/97501/97501/D/nulo/KORVA_TESTE"_s);
     EXPECT_EQ(itensPedido(97501), u"1//0.00//;601/10.000/0.00/97501/D;602//0.00//"_s);
+}
+
+// Two returns of one invoiced line: the second may take only what the first
+// left of the 50 invoiced; the discounts add up and only that line changes.
+TEST_F(DevolucaoTest, ReturnsOfALineNeverExceedWhatTheInvoiceCarried)
+{
+    const auto devolve = [&](double quantidade, double desconto, const char* recusa) {
+        test::ScriptedDialogs d;
+        auto tela = abreTela();
+        preparaDevolucao(*tela, "7501", 0, 0, {{601, quantidade}});
+        db::MemTable& w = *tela->Q_WorkItemPedido;
+        ASSERT_TRUE(w.locate(u"SEQUENCIAL_PRODUTO"_s, 601));
+        w.edit();
+        w.fieldByName(u"DESCONTO"_s).setAsFloat(desconto);
+        w.post();
+        assistente(*tela, d, [&](TF_DevolucaoMercadoriaAssistente& a) {
+            motivo(a, "97501");
+            clica(a.SpeedButton14);
+            if (recusa) {
+                d.expectMessage(kConfirma, ui::Yes);
+                d.expectMessage(QString::fromUtf8(recusa), ui::Ok, ui::MsgType::Error);
+                clica(a.B_GerarPedido);
+                EXPECT_TRUE(a.B_GerarPedido->isEnabled());
+            } else {
+                atualiza(a, d);
+            }
+            d.expectMessage(kCancela, ui::Yes);
+            clica(a.SpeedButton25);
+        });
+        d.verify();
+    };
+    devolve(30, 10, nullptr);
+    EXPECT_EQ(itensPedido(97501), u"1//0.00//;601/30.000/10.00/97501/D;602//0.00//"_s);
+    devolve(21, 5, "A quantidade devolvida do produto 601 ultrapassa o que a nota faturou: restam 20 a devolver.");
+    EXPECT_EQ(itensPedido(97501), u"1//0.00//;601/30.000/10.00/97501/D;602//0.00//"_s);
+    devolve(20, 5, nullptr);
+    EXPECT_EQ(itensPedido(97501), u"1//0.00//;601/50.000/15.00/97501/D;602//0.00//"_s);
 }
 
 // ---- The receivable steps ----
@@ -683,6 +727,7 @@ TEST_F(DevolucaoTest, TheInstructionScreenGetsTheKindsPresetOnTheRightOrdersTitl
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        recomeca();
         test::ScriptedDialogs d;
         auto tela = abreTela();
         preparaDevolucao(*tela, c.nota, c.tipo, c.extensao, {}, c.quebra);
@@ -744,6 +789,7 @@ TEST_F(DevolucaoTest, TheSettlementStepCommitsWhatItsScreenWroteOrNothing)
 {
     for (bool falha : {false, true}) {
         SCOPED_TRACE(falha);
+        recomeca();
         test::ScriptedDialogs d;
         auto tela = abreTela();
         preparaDevolucao(*tela, "7501", 0, 1);
@@ -859,6 +905,7 @@ TEST_F(DevolucaoTest, ThePayableStepLaunchesTheReturnsTitleAndLinksItOnlyWhenSav
          " VALUES (96, upper(session_user)) ON CONFLICT DO NOTHING"_s);
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
+        recomeca();
         test::ScriptedDialogs d;
         auto tela = abreTela();
         preparaDevolucao(*tela, "7501", c.tipo, 0, {{601, 5}});

@@ -207,6 +207,7 @@ TEST_F(FretesCtrcTest, TheListOpensOnTheCompanysPendingBillsOfTodayWithTheirButt
     EXPECT_EQ(q.fieldByName(u"PAGO_PAGAR"_s).asString(), u"Pago"_s);
     EXPECT_EQ(q.fieldByName(u"CODIGO_NATUREZA_OPERACAO"_s).asString(), u"6353"_s);
     EXPECT_EQ(q.fieldByName(u"UF_PLACA_V"_s).asString(), u"MS"_s);
+    EXPECT_EQ(q.fieldByName(u"CNH_MOTORISTA"_s).asString(), u"04512378960"_s);
     EXPECT_EQ(q.fieldByName(u"DESCRICAO_UNIDADE"_s).asString(), u"KG"_s);
     EXPECT_EQ(q.fieldByName(u"VALOR_TOTAL"_s).displayText(), u"149,12"_s);
     // The plant issues CT-e in homologation: the release button shows, rule 3 governs the rest.
@@ -368,6 +369,13 @@ TEST_F(FretesCtrcTest, TheChecksBeforePostRefuseWithTheirFieldFocused)
          ui::MsgType::Confirmation},
         {"É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!",
          u"{\"CODIGO_VEICULO\": 99702}"_s, "CODIGO_VEICULO", 0, erro},
+        // Registers filled outside the module may hold empty or blank texts.
+        {"É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!",
+         u"{\"CODIGO_VEICULO\": 99702}"_s, "CODIGO_VEICULO", 0, erro,
+         "UPDATE korva_fro.equipamento SET rntrc = '' WHERE codigo_equipamento = 99702"},
+        {"É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!",
+         u"{\"CODIGO_VEICULO\": 99702}"_s, "CODIGO_VEICULO", 0, erro,
+         "UPDATE korva_fro.equipamento SET rntrc = '   ' WHERE codigo_equipamento = 99702"},
         {"A Categoria de pedido dos parâmetros de venda referente a saídas de fretes está parametrizada para gerar o "
          "arquivo 70 do Sintegra,e está faltando informar alguns campos referente a nota fiscal transportada, essas "
          "informações são necessárias para geração do Sintegra. Deseja Continuar? ",

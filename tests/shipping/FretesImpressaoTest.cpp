@@ -336,6 +336,24 @@ TEST_F(FretesImpressaoTest, AManifestOfThePrintedBillTakesTheNextNumberAndItsInv
               u"G|99703|1|KORVA_TESTE|DOCA 3|1|12330.00"_s);
 }
 
+// The bill under the cursor is no selection: "&Manifesto" asks for one,
+// focuses the grid and opens no manifest.
+TEST_F(FretesImpressaoTest, AManifestWithNoBillTickedAsksForOneAndOpensNothing)
+{
+    const QString manifestos = u"SELECT count(*) FROM korva_pec.manifesto_carga"_s;
+    const QString antes = scalar(manifestos);
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista(true);
+    seleciona(*lista, {});
+    ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99703));
+    lista->B_Imprime->setFocus();
+    dialogs.expectMessage(u"É necessário selecionar o(s) fretes !"_s);
+    clica(lista->SpeedButton1);
+    dialogs.verify();
+    EXPECT_EQ(QApplication::focusWidget(), lista->DBGrid1);
+    EXPECT_EQ(scalar(manifestos), antes);
+}
+
 TEST_F(FretesImpressaoTest, TheFirstManifestIsOneAndABillWithoutInvoicesSavesItWithItsMessage)
 {
     exec(u"DELETE FROM korva_pec.manifesto_carga"_s);

@@ -227,6 +227,9 @@ TEST_F(MontagemRomaneioTest, ValuesMarchantCountAndTitleSorting)
     exec(u"UPDATE korva_ven.produto SET codigo_unidade_peso = 'KG' WHERE sequencial_produto = %1"_s.arg(n(produto)));
     const Campos entrega{{"data_entrega", QDateTime(QDate(2026, 3, 12), QTime(0, 0))}};
     const double pesado = pedido(entrega);
+    // The line's gross weight is not the order's: the average weight (the
+    // product's 1.25 kg) values and weighs it, as the order list does.
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 1.25 WHERE sequencial_produto = %1"_s.arg(n(produto)));
     item(pesado, {{"tipo_unidade_medida", "U"}, {"quantidade", 2}, {"peso_bruto", 1.5}, {"valor_unitario", 10}});
     const double unidade = pedido(entrega);
     item(unidade, {{"tipo_unidade_medida", "P"}, {"quantidade", 3}, {"valor_unitario", 2.5}});
@@ -238,7 +241,7 @@ TEST_F(MontagemRomaneioTest, ValuesMarchantCountAndTitleSorting)
     noConstrutor([&](Construtor& b) {
         db::Query& q = b.Q_Pedidos;
         ASSERT_TRUE(q.locate(u"SEQUENCIAL_PEDIDO"_s, pesado));
-        EXPECT_DOUBLE_EQ(q.fieldByName(u"VALOR_TOTAL"_s).asFloat(), 30.0);
+        EXPECT_DOUBLE_EQ(q.fieldByName(u"VALOR_TOTAL"_s).asFloat(), 25.0);
         EXPECT_EQ(q.fieldByName(u"QTDE_MARCHANT"_s).asInteger(), 2);
         EXPECT_EQ(q.fieldByName(u"DESCRICAO_COMPOSICAO"_s).asString(), u"Repasse"_s);
         ASSERT_TRUE(q.locate(u"SEQUENCIAL_PEDIDO"_s, unidade));
@@ -247,6 +250,11 @@ TEST_F(MontagemRomaneioTest, ValuesMarchantCountAndTitleSorting)
         b.CliqueTitulo(b.DBGrid1, 3);
         EXPECT_EQ(q.sqlText().count(u"ORDER BY \""_s), 1) << q.sqlText().toStdString();
         EXPECT_EQ(chaves(q), (std::vector<double>{unidade, pesado}));
+        // Value and weight read alike in both lists.
+        ASSERT_TRUE(q.locate(u"SEQUENCIAL_PEDIDO"_s, pesado));
+        EXPECT_EQ(q.fieldByName(u"VALOR_TOTAL"_s).displayText(), u"25,00"_s);
+        EXPECT_EQ(q.fieldByName(u"PESO_TOTAL_PEDIDO"_s).displayText(), u"2,500"_s);
+
     });
 }
 
@@ -265,6 +273,12 @@ TEST_F(MontagemRomaneioTest, ArrowsAttachRenumberAndGiveOrdersBack)
         EXPECT_FALSE(b.B_Sair->isEnabled());
         EXPECT_TRUE(b.b_enviar->isEnabled());
         EXPECT_EQ(b.Label4->text(), u"2"_s);
+        // Not shipped yet, the load list weighs what its orders will carry
+        // (ten kilograms at 2,00 each).
+        EXPECT_EQ(b.Label5->text(), u"20,000 KG"_s);
+        ASSERT_TRUE(b.Q_Pedido_Romaneio.locate(u"SEQUENCIAL_PEDIDO"_s, a));
+        EXPECT_EQ(b.Q_Pedido_Romaneio.fieldByName(u"VALOR_TOTAL"_s).displayText(), u"20,00"_s);
+        EXPECT_EQ(b.Q_Pedido_Romaneio.fieldByName(u"PESO_TOTAL_PEDIDO"_s).displayText(), u"10,000"_s);
         EXPECT_EQ(chaves(b.Q_Pedidos), std::vector<double>{b1});
         EXPECT_EQ(scalar(u"SELECT concat(usuario_visto, ':', expedido, ':', codigo_modalidade_frete) FROM "
                          "korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(numero)),

@@ -28,6 +28,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSettings>
+#include <QLocale>
 #include <QTableView>
 #include <QTreeWidget>
 #include <QTemporaryDir>
@@ -1538,15 +1539,16 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
                                                   "25928 Incompleto|25929 Incompleto|25941 Pendente|25942 Faturado|"
                                                   "25943 Aprovado|25944 Aprovado|25945 Incompleto|25961 Aprovado|"
                                                   "25962 Aprovado|25963 Aprovado|25964 Aprovado|25966 Aprovado|"
-                                                  "25967 Aprovado|25981 Incompleto|25982 Incompleto"));
+                                                  "25967 Aprovado|25981 Incompleto|25982 Incompleto|"
+                                                  "25996 Incompleto|25997 Incompleto"));
         // The items under their orders: 25704's two products.
         Walker::click(screen, QStringLiteral("Expandir Ítens"));
         QStringList products;
         for (QTableView* g : screen->findChildren<QTableView*>())
             if (g != orders && g->isVisible() && Walker::column(g, QStringLiteral("Qtde Original")) >= 0)
                 products << Walker::columnTexts(g, QStringLiteral("Produto")).join(u' ').trimmed();
-        // Thirty-five orders' rows, each with its items (the last row is the footer).
-        EXPECT_EQ(products.size(), 35);
+        // Thirty-seven orders' rows, each with its items (the last row is the footer).
+        EXPECT_EQ(products.size(), 37);
         EXPECT_TRUE(products.contains(QStringLiteral("601 602"))) << products.join(u'|').toStdString();
         Walker::click(screen, QStringLiteral("Retrair Ítens"));
         // An open order: the closed ones are only shown.
@@ -4382,6 +4384,40 @@ TEST_F(WalkTest, TheOrderListCancelsMovesAndClosesACardOrder)
 // shared positions: 25991 and 25992 join DEMO's open load list 5985 (chosen
 // in "Selecione o Romaneio") at one position after its two, 25994 of another
 // cost object is refused, and the load list is sent.
+// korva --tela pedidos for company 4: customer 86151 holds 1.000,00 of credit
+// and its approved order 25996 takes 900,00; on its new order 25997 ten boxes
+// of 603 (140,00) are refused, two (28,00) are written.
+TEST_F(WalkTest, ALineBeyondTheCreditLeftByAnotherOpenOrderIsRefused)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25997"), [](QWidget* header) {
+            addLine(header, [](QWidget* item) {
+                QWidget* produto = Walker::field(item, QStringLiteral("Codigo_Produto"));
+                ASSERT_NE(produto, nullptr) << Walker::texts(item).toStdString();
+                Walker::type(produto, QStringLiteral("603"));
+                Walker::type(Walker::field(item, QStringLiteral("DBEdit2")), QStringLiteral("10"));
+                Walker::answer(QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"),
+                               QStringLiteral("OK"));
+                Walker::click(item, QStringLiteral("&Grava"));
+                EXPECT_TRUE(Walker::settled());
+                ASSERT_TRUE(item->isVisible());
+                Walker::type(Walker::field(item, QStringLiteral("DBEdit2")), QStringLiteral("2"));
+                Walker::click(item, QStringLiteral("&Grava"));
+            });
+            EXPECT_TRUE(Walker::settled());
+            saveOpen(header);
+        }));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(korva_ven.pkg_pedido__valor_itens(5997), ':', "
+                                    "string_agg(concat(sequencial_produto, '=', quantidade), ',')) "
+                                    "FROM korva_ven.item_pedido WHERE sequencial_pedido = 5997")),
+              QStringLiteral("28.00:603=2.000"));
+    expectMessages(QStringList{QStringLiteral("Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"),
+                               QStringLiteral("Fechar o pedido?")});
+    expectFits();
+}
+
 TEST_F(WalkTest, TheOrderListBuildsLoadListsOnBothKindsOfCompany)
 {
     openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
@@ -4402,6 +4438,16 @@ TEST_F(WalkTest, TheOrderListBuildsLoadListsOnBothKindsOfCompany)
             ASSERT_NE(romaneio, nullptr);
             EXPECT_EQ(Walker::columnTexts(romaneio, QStringLiteral("Pedido")),
                       (QStringList{QStringLiteral("25961"), QStringLiteral("25963")}));
+            // Not shipped yet, each order weighs what it will carry.
+            for (const QString& peso : Walker::columnTexts(romaneio, QStringLiteral("Peso Pedido")))
+                EXPECT_NE(peso, QStringLiteral("0,000"));
+            const double peso = scalar(QStringLiteral("SELECT sum(korva_ven.calcula_peso_itens_pedido(sequencial_pedido)) "
+                                                      "FROM korva_ven.pedido WHERE sequencial_pedido IN (5961, 5963)"))
+                                    .toDouble();
+            EXPECT_GT(peso, 0);
+            EXPECT_TRUE(Walker::texts(b).contains(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(peso, 'f', 3)
+                                                  + QStringLiteral(" KG")))
+                << Walker::texts(b).toStdString();
             ASSERT_TRUE(Walker::row(romaneio, QStringLiteral("Pedido"), QStringLiteral("25961")));
             Walker::click(b, QStringLiteral("▼"));
             EXPECT_EQ(Walker::columnTexts(romaneio, QStringLiteral("Pedido")),

@@ -593,7 +593,7 @@ void TF_Faturamento::GeraArquivosFaturamento(double Romaneio)
   JOIN KORVA_VEN.ARQUIVO_FATURAMENTO A ON A.ID_ARQUIVO_FATURAMENTO = C.ID_ARQUIVO_FATURAMENTO
  WHERE NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO
    AND P.SITUACAO = 'F'
-   AND TRIM(A.COMANDO) IS NOT NULL
+   AND NULLIF(TRIM(A.COMANDO), '') IS NOT NULL
  ORDER BY P.SEQUENCIAL_PEDIDO)sql"),
                                  Romaneio);
     for (int i = 0; i < r.rows(); ++i)

@@ -239,7 +239,7 @@ static QString itemNotaCorpo(CorpoNota v)
         " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
         "   AND C.VALIDA_SUFRAMA = 1\n"
         "   AND CLI.DATA_VALIDADE_SUFRAMA >= N.DATA_EMISSAO\n");
-    const QString comCodigoSuframa = QStringLiteral("   AND TRIM(CLI.SUFRAMA) IS NOT NULL\n");
+    const QString comCodigoSuframa = QStringLiteral("   AND NULLIF(TRIM(CLI.SUFRAMA), '') IS NOT NULL\n");
     const auto desconto = [&](const char* tipo) {
         return QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA_DESCONTO D\n"
                               " WHERE D.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA AND D.TIPO = '%1'\n"
@@ -299,7 +299,7 @@ static QString itemNotaCorpo(CorpoNota v)
                  QStringLiteral("  FROM KORVA_MAT.NOTA_SAIDA N\n"
                                 "  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO\n"
                                 " WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                                "   AND TRIM(R.NUMERO_LACRE) IS NOT NULL AND TRIM(R.NUMERO_LACRE) <> '0'\n");
+                                "   AND NULLIF(TRIM(R.NUMERO_LACRE), '') IS NOT NULL AND TRIM(R.NUMERO_LACRE) <> '0'\n");
     for (int k = 0; k < 3; ++k)
         ramos << outra(QString::number(4 + k), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
                        QStringLiteral("SUBSTR(N.OBSERVACOES_CORPO, %1, 130)").arg(1 + 130 * k)) +
@@ -374,7 +374,7 @@ static QString itemNotaCorpo(CorpoNota v)
                                     "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n") +
                      QString::fromLatin1(kRegraIcms) +
                      QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-                                    "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL) S12\n");
+                                    "   AND NULLIF(TRIM(IGI.OBSERVACAO), '') IS NOT NULL) S12\n");
     return QStringLiteral("SELECT /*PRG#4492*/ TMP.*,\n"
                           "       COUNT(1) OVER() QUANTIDADE_REGISTROS,\n"
                           "       SUM(TOTAL_ITEM) OVER() TOTAL_PRODUTOS\n"
@@ -402,7 +402,7 @@ static QString observacoesRegra(int tamanho, const char* pessoa)
                "  JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
                "%3"
                " WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n"
-               "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL")
+               "   AND NULLIF(TRIM(IGI.OBSERVACAO), '') IS NOT NULL")
         .arg(tamanho)
         .arg(QString::fromLatin1(pessoa), QString::fromLatin1(kRegraIcms));
 }
@@ -513,7 +513,7 @@ QString itemNotaTolvereda()
                  "       I.SEQUENCIAL_PRODUTO, I.QUANTIDADE,\n"
                  "       I.VALOR_UNITARIO - I.VALOR_UNITARIO * NVL(I.DESCONTO,0) / 100 VALOR_UNITARIO,\n"
                  "       I.DESCONTO, CAST(PR.CODIGO_PRODUTO AS VARCHAR) CODIGO_PRODUTO, IP.SEQUENCIAL_ITEM_PEDIDO,\n"
-                 "       CAST(CASE WHEN TRIM(IGI.OBSERVACAO) IS NOT NULL THEN concat('(', TRIM(GI.CODIGO_GRUPO_ICMS), ')')"
+                 "       CAST(CASE WHEN NULLIF(TRIM(IGI.OBSERVACAO), '') IS NOT NULL THEN concat('(', TRIM(GI.CODIGO_GRUPO_ICMS), ')')"
                  " END AS VARCHAR) CODIGO_GRUPO,\n"
                  "       CAST(PR.DESCRICAO_FATURAMENTO AS VARCHAR) NOME_PRODUTO,\n"
                  "       CAST(CF.CODIGO_NCM AS VARCHAR) CLASSIFICACAO_FISCAL,\n"
@@ -544,7 +544,7 @@ QString itemNotaTolvereda()
                        QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("0")) +
                  itens +
                  QStringLiteral(" WHERE I.SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA\n"
-                                "   AND TRIM(IGI.OBSERVACAO) IS NOT NULL\n") +
+                                "   AND NULLIF(TRIM(IGI.OBSERVACAO), '') IS NOT NULL\n") +
                  QString::fromLatin1(kRegimeDecreto) + QStringLiteral(") OBS\n");
     return QStringLiteral("SELECT /*PRG#4492*/ *\n  FROM (\n") + ramos.join(QStringLiteral("UNION ALL\n")) +
            QStringLiteral(") TMP\n ORDER BY TMP.SEQUENCIAL_ITEM_PEDIDO");
@@ -646,7 +646,7 @@ QString itemPedido()
                  "                   SUBSTR(korva_ven.pkg_item_saida_produto__lote_compra(I.SEQUENCIAL_ITEM_SAIDA_PRODUTO), 1, 100))\n"
                  "            AS VARCHAR) OBSERVACAO_PRODUTO,\n"
                  "       ST.SUBSTITUICAO_TRIBUTARIA,\n"
-                 "       CAST(CASE WHEN TRIM(IGI.OBSERVACAO) IS NOT NULL THEN concat('(', TRIM(GI.CODIGO_GRUPO_ICMS), ')')\n"
+                 "       CAST(CASE WHEN NULLIF(TRIM(IGI.OBSERVACAO), '') IS NOT NULL THEN concat('(', TRIM(GI.CODIGO_GRUPO_ICMS), ')')\n"
                  "                 ELSE '    ' END AS VARCHAR) CODIGO_ICMS,\n"
                  "       IGI.ALIQUOTA_ICMS, IGI.MARGEM_LUCRO, IGI.REDUCAO_SUBSTITUICAO, IGI.ANULACAO_PROPORCIONAL,\n"
                  "       IGI.ICMS_INTERNO, I.PESO_LIQUIDO, I.PESO_BRUTO,\n"
@@ -676,7 +676,7 @@ QString itemPedido()
                  resto(QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("IGI.SEQUENCIAL_GRUPO_ICMS"),
                        QStringLiteral("0"), QStringLiteral("NULL")) +
                  QStringLiteral("\n") + QString::fromLatin1(kItensAgro) +
-                 QStringLiteral("   AND TRIM(IGI.OBSERVACAO) IS NOT NULL) OBS\n")
+                 QStringLiteral("   AND NULLIF(TRIM(IGI.OBSERVACAO), '') IS NOT NULL) OBS\n")
           << QStringLiteral("SELECT 4 RAMO, CAST(N.OBSERVACOES AS VARCHAR) OBSERVACAO") +
                  resto(QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("0"),
                        QStringLiteral("'0'")) +
@@ -709,7 +709,7 @@ QString obsPaqui()
                           "  FROM (SELECT CAST(%1 AS VARCHAR) OBSERVACAO\n")
                .arg(QString::fromLatin1(kObservacaoRegraAgro)) +
            QString::fromLatin1(kItensAgro) +
-           QStringLiteral("           AND TRIM(IGI.OBSERVACAO) IS NOT NULL\n"
+           QStringLiteral("           AND NULLIF(TRIM(IGI.OBSERVACAO), '') IS NOT NULL\n"
                           "        UNION ALL\n"
                           "        SELECT CAST(N.OBSERVACOES AS VARCHAR)\n"
                           "          FROM KORVA_MAT.NOTA_SAIDA N\n"

@@ -82,7 +82,7 @@ inline const QString kTagsNFCe = QStringLiteral(R"sql(SELECT /*PRG# 8604*/
        replace(E.CEP, '-', '') CEP_C13,
        '1058' CPAIS_C14,
        'BRASIL' XPAIS_C15,
-       CASE WHEN trim(E.FONE) IS NOT NULL AND KORVA_PDV.SO_NUMERO(E.FONE) <> ''
+       CASE WHEN nullif(trim(E.FONE), '') IS NOT NULL AND KORVA_PDV.SO_NUMERO(E.FONE) <> ''
             THEN substr(lpad(KORVA_PDV.SO_NUMERO(E.FONE), 12, '0'), 2, 11) END FONE_C16,
        KORVA_PDV.SO_NUMERO(E.INSCRICAO_ESTADUAL) IE_C17,
        E.REGIME_TRIBUTARIO CRT_C21,
@@ -118,7 +118,7 @@ inline const QString kTagsNFCe = QStringLiteral(R"sql(SELECT /*PRG# 8604*/
             WHEN CLI.TIPO_PESSOA IN ('E', 'F') OR CLI.NAO_CONTRIBUINTE_ICMS = 1 THEN '9'
             WHEN x.ie IS NULL OR upper(trim(x.ie)) IN ('ISENTO', 'ISENTA') OR KORVA_PDV.SO_NUMERO(x.ie) = '' THEN '2'
             ELSE '1' END INDIEDEST_E16A,
-       CASE WHEN x.identificado AND trim(CLI.SUFRAMA) IS NOT NULL THEN CLI.SUFRAMA END ISUF_E18,
+       CASE WHEN x.identificado AND nullif(trim(CLI.SUFRAMA), '') IS NOT NULL THEN CLI.SUFRAMA END ISUF_E18,
        C.OBSERVACOES INFCPL_Z03,
        CASE WHEN NOT x.nfe AND :PVERSAO_XML::varchar <> '3.10'
             THEN KORVA_PDV.FORMAT_VALOR_NFCE(x.desoneracao, 2) END VICMSDESON_W04A,

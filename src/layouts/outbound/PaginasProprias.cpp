@@ -239,7 +239,7 @@ void LinhaImposto(Folha& n, double sequencial)
          QStringLiteral("             AND CLIENTE.CODIGO_CLIENTE                      = NOTA_SAIDA.CODIGO_CLIENTE "),
          QStringLiteral("             AND ITEM_GRUPO_ICMS.DESTINO                     = ESTADO.CODIGO_REGIAO_UF "),
          QStringLiteral("             AND NOTA_SAIDA.SEQUENCIAL_PEDIDO                = PEDIDO.SEQUENCIAL_PEDIDO "),
-         QStringLiteral("             AND RTRIM(TRIBUTACAO_SAIDA.OBSERVACOES) IS NOT NULL "),
+         QStringLiteral("             AND NULLIF(RTRIM(TRIBUTACAO_SAIDA.OBSERVACOES), '') IS NOT NULL "),
          QStringLiteral("             AND NOTA_SAIDA.SEQUENCIAL_NOTA_SAIDA            = TRIBUTACAO_SAIDA.SEQUENCIAL_NOTA_SAIDA "),
          QStringLiteral("             AND TRIBUTACAO_SAIDA.ALIQUOTA > 0 "),
          QStringLiteral("             AND ITEM_GRUPO_ICMS.REDUCAO   > 0 "),

@@ -1216,11 +1216,21 @@ void TF_DigitacaoPedidoDetalheProduto::DBCheckBox2Click()
 
 namespace {
 
-QVariant pesquisa(const QString& sql, int resultado, int campo, int operador, pgStyle estilo)
+QVariant pesquisa(const QString& sql, int resultado, int campo, int operador, pgStyle estilo,
+                  const db::Params& valores = {})
 {
     if (!F_PesquisaGlobal5)
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
-    return F_PesquisaGlobal5->Open(sql, resultado, campo, operador, estilo);
+    return F_PesquisaGlobal5->Open(sql, resultado, campo, operador, estilo, {}, valores);
+}
+
+// The order's keys a lookup is restricted by, bound as numbers.
+db::Params chaves(std::initializer_list<std::pair<const char*, double>> valores)
+{
+    db::Params p;
+    for (const auto& [nome, v] : valores)
+        p.add(QLatin1String(nome)).setAsFloat(v);
+    return p;
 }
 
 } // namespace
@@ -1229,23 +1239,23 @@ void TF_DigitacaoPedidoDetalheProduto::B_ProdutoClick()
 {
     if (!B_Produto->isEnabled())
         return;
-    // The search dialog takes a whole text: the keys pasted are numbers of
-    // the order's own row, never typed text.
     QString sql = QStringLiteral(
-                      "SELECT SUBSTR(P.DESCRICAO, 0, 70) \"Descrição\", P.CODIGO_PRODUTO \"Código\" FROM KORVA_VEN.PRODUTO P, "
-                      "KORVA_VEN.LINHA_REPRESENTANTE L, KORVA_VEN.ITEM_PRECO I WHERE P.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA "
-                      "AND L.CODIGO_REPRESENTANTE = %1 AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND "
-                      "I.SEQUENCIAL_TABELA_PRECO = %2")
-                      .arg(numero(pedido("CODIGO_REPRESENTANTE").asFloat()), numero(vSequencialTabelaPreco));
+        "SELECT SUBSTR(P.DESCRICAO, 0, 70) \"Descrição\", P.CODIGO_PRODUTO \"Código\" FROM KORVA_VEN.PRODUTO P, "
+        "KORVA_VEN.LINHA_REPRESENTANTE L, KORVA_VEN.ITEM_PRECO I WHERE P.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA "
+        "AND L.CODIGO_REPRESENTANTE = :REPRESENTANTE AND P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO AND "
+        "I.SEQUENCIAL_TABELA_PRECO = :TABELA");
     if (pedido("TIPO_PRECO").asString() == QLatin1String("CO"))
-        sql += QStringLiteral(" AND I.SEQUENCIAL_CONDICAO_PAGAMENTO = %1")
-                   .arg(numero(pedido("SEQUENCIAL_CONDICAO_PAGAMENTO").asFloat()));
+        sql += QStringLiteral(" AND I.SEQUENCIAL_CONDICAO_PAGAMENTO = :CONDICAO");
     if (pedido("NOTA_DEVOLUCAO").asFloat() > 0)
         sql += QStringLiteral(" AND P.CODIGO_MATERIAL IN (SELECT IE.CODIGO_MATERIAL FROM KORVA_MAT.ITEM_ENTRADA IE WHERE "
-                              "IE.SEQUENCIAL_NOTA_ENTRADA = %1)")
-                   .arg(numero(pedido("NOTA_DEVOLUCAO").asFloat()));
+                              "IE.SEQUENCIAL_NOTA_ENTRADA = :NOTA_DEVOLUCAO)");
     sql += QStringLiteral(" GROUP BY P.DESCRICAO, P.CODIGO_PRODUTO ORDER BY P.DESCRICAO");
-    const QVariant codigo = pesquisa(sql, 2, 1, 3, pgWordSearch);
+    const QVariant codigo =
+        pesquisa(sql, 2, 1, 3, pgWordSearch,
+                 chaves({{"REPRESENTANTE", pedido("CODIGO_REPRESENTANTE").asFloat()},
+                         {"TABELA", vSequencialTabelaPreco},
+                         {"CONDICAO", pedido("SEQUENCIAL_CONDICAO_PAGAMENTO").asFloat()},
+                         {"NOTA_DEVOLUCAO", pedido("NOTA_DEVOLUCAO").asFloat()}}));
     if (codigo.isNull())
         return;
     item("CODIGO_PRODUTO").setValue(codigo);
@@ -1274,9 +1284,8 @@ void TF_DigitacaoPedidoDetalheProduto::btnUnidadeClick()
     const QVariant c = pesquisa(QStringLiteral("SELECT U.DESCRICAO \"Descrição\", U.CODIGO_UNIDADE_MEDIDA \"Código\" FROM "
                                                "KORVA_MAT.UNIDADE_MEDIDA U WHERE U.CODIGO_UNIDADE_MEDIDA IN (SELECT "
                                                "C.UNIDADE_MEDIDA_CONVERSAO FROM KORVA_MAT.CONVERSAO_UNIDADE C WHERE "
-                                               "C.CODIGO_MATERIAL = %1)")
-                                    .arg(numero(material)),
-                                2, 1, 1, pgSingle);
+                                               "C.CODIGO_MATERIAL = :MATERIAL)"),
+                                2, 1, 1, pgSingle, chaves({{"MATERIAL", material}}));
     if (c.isNull())
         return;
     item("UNIDADE_MEDIDA_FATURAMENTO").setValue(c);
@@ -1289,9 +1298,8 @@ void TF_DigitacaoPedidoDetalheProduto::b_OrdemVendaClick()
         return;
     const QVariant c = pesquisa(QStringLiteral("SELECT O.ID_ORDEM_VENDA \"Código\", O.DESCRICAO \"Descrição\" FROM "
                                                "KORVA_VEN.ORDEM_VENDA O WHERE EXISTS (SELECT 1 FROM KORVA_VEN.ORDEM_VENDA_ITEM "
-                                               "I WHERE I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND I.SEQUENCIAL_PRODUTO = %1)")
-                                    .arg(numero(sequencial_produto)),
-                                1, 2, 3, pgWordSearch);
+                                               "I WHERE I.ID_ORDEM_VENDA = O.ID_ORDEM_VENDA AND I.SEQUENCIAL_PRODUTO = :PRODUTO)"),
+                                1, 2, 3, pgWordSearch, chaves({{"PRODUTO", sequencial_produto}}));
     if (c.isNull())
         return;
     item("ID_ORDEM_VENDA").setValue(c);

@@ -331,7 +331,9 @@ QStringList ModifyPedido()
 {
     // DATA_CANCELAMENTO stays as the database has it, and the row must still
     // be in the situation it was read in: a save after another's cancellation
-    // or reopening would undo it.
+    // or reopening would undo it. ORDEM_CARREGAMENTO is the load-list
+    // builder's alone: a header read before a move would put the old
+    // position back.
     return {QStringLiteral(R"sql(UPDATE /*PRG# 0263*/ KORVA_VEN.PEDIDO SET
    DATA_EMISSAO = :DATA_EMISSAO, SEQUENCIAL_CATEGORIA_PEDIDO = :SEQUENCIAL_CATEGORIA_PEDIDO,
    CODIGO_CLIENTE = :CODIGO_CLIENTE, SEQUENCIAL_TABELA_PRECO = :SEQUENCIAL_TABELA_PRECO,
@@ -342,7 +344,7 @@ QStringList ModifyPedido()
    DESCONTO_ESPECIAL = NVL(CAST(:DESCONTO_ESPECIAL AS numeric), 0),
    PEDIDO_CLIENTE = NVL(CAST(:PEDIDO_CLIENTE AS varchar), 'S/N'), USUARIO_DIGITACAO = :USUARIO_DIGITACAO,
    FORMA_PEDIDO = :FORMA_PEDIDO, ID_ESPECIE_COBRANCA = :ID_ESPECIE_COBRANCA,
-   MERCADO = NVL(CAST(:MERCADO AS varchar), 'I'), ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO,
+   MERCADO = NVL(CAST(:MERCADO AS varchar), 'I'),
    SEQUENCIAL_REGIAO_VENDA = :SEQUENCIAL_REGIAO_VENDA, DATA_ENTREGA = :DATA_ENTREGA, TIPO_FRETE = :TIPO_FRETE,
    SEQUENCIAL_LOCAL_ENTREGA = :SEQUENCIAL_LOCAL_ENTREGA, ID_SECAO_COMERCIAL = :ID_SECAO_COMERCIAL,
    PEDIDO_PLATAFORMA = NVL(CAST(:PEDIDO_PLATAFORMA AS numeric), 0), ID_EQUIPE_VENDA = :ID_EQUIPE_VENDA,

@@ -412,7 +412,12 @@ void TF_DigitacaoPedido::setupGrid()
         col("SEQUENCIAL_ROMANEIO", "Romaneio", 70),
         col("DATA_ENTREGA", "Data Entrega", 85),
         col("CODIGO_CLIENTE", "Cliente", 60),
-        col("NOME_CLIENTE", "Nome", 200),
+        col("NOME_CLIENTE",
+            Q_Empresa.active() && !Q_Empresa.isEmpty() &&
+                    Q_Empresa.fieldByName(QStringLiteral("TIPO_NOME_CLIENTE")).asString() == QLatin1String("R")
+                ? "Razão Social"
+                : "Nome Fantasia",
+            200),
         col("PESO", "Peso Total", 90),
         col("TOTAL_DESCONTOS", "Desconto", 75),
         col("VALOR_TOTAL_GRID", "Valor Total", 95),

@@ -114,6 +114,17 @@ TF_DigitacaoPedidoDetalhe::TF_DigitacaoPedidoDetalhe(QWidget* parent) : TF_Detai
     F_LiberacaoPreco->hide();
 }
 
+// A request needs the order's customer: none would open one for customer 0.
+void TF_DigitacaoPedidoDetalhe::B_SolicitaCreditoClick()
+{
+    if (campo("CODIGO_ENTIDADE_CLIENTE").isNull()) {
+        ui::Dialogs::instance().information(S("É Necessário Selecionar um Cliente Para Solicitar Crédito"));
+        DBEdit4->setFocus();
+        return;
+    }
+    SolicitaLimiteCredito(QStringLiteral("PD"), campo("CODIGO_CLIENTE").asFloat());
+}
+
 TF_DigitacaoPedidoDetalhe::~TF_DigitacaoPedidoDetalhe()
 {
     if (F_LiberacaoPreco && F_LiberacaoPreco->parent() == this)
@@ -386,8 +397,7 @@ void TF_DigitacaoPedidoDetalhe::setupUi()
 
     B_FecharPedido->setToolTip(S("Fechar Pedido"));
     ui::on(B_FecharPedido, &QAbstractButton::clicked, this, [this] { B_FecharPedidoClick(); });
-    ui::on(B_SolicitaCredito, &QAbstractButton::clicked, this,
-           [this] { SolicitaLimiteCredito(QStringLiteral("PD"), campo("CODIGO_CLIENTE").asFloat()); });
+    ui::on(B_SolicitaCredito, &QAbstractButton::clicked, this, [this] { B_SolicitaCreditoClick(); });
     Q_BuscaSituacao.setParent(this);
     Q_BuscaSituacao.setObjectName(QStringLiteral("Q_BuscaSituacao"));
     Q_BuscaSituacao.setSql(pedido_sql::BuscaSituacao());

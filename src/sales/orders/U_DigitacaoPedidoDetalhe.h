@@ -291,6 +291,7 @@ public:
     void AtualizaControlesFechamento();
     bool PermiteAlterarPedidoCliente();
     void B_FecharPedidoClick();
+    void B_SolicitaCreditoClick();
     void FecharPedido();
     void ReabrirPedido();
     void ValidaFecharAutomatico();

@@ -499,7 +499,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::Dataset& d)
        CASE WHEN TRUNC(korva.sysdate()) > TRUNC(C.DATA_VALIDADE_SUFRAMA) THEN 1 ELSE 0 END VENCIDA
   FROM KORVA_FIN.CLIENTE C, KORVA_VEN.CATEGORIA_PEDIDO CP
  WHERE C.CODIGO_CLIENTE = :CLIENTE AND CP.SEQUENCIAL_CATEGORIA_PEDIDO = :CATEGORIA
-   AND NVL(CP.VALIDA_SUFRAMA, 0) = 1 AND TRIM(C.SUFRAMA) IS NOT NULL)sql"),
+   AND NVL(CP.VALIDA_SUFRAMA, 0) = 1 AND NULLIF(TRIM(C.SUFRAMA), '') IS NOT NULL)sql"),
              {{"CLIENTE", cliente}, {"CATEGORIA", campo("SEQUENCIAL_CATEGORIA_PEDIDO").value()}});
         if (!q.isEmpty() && q.fieldByName(QStringLiteral("VENCIDA")).asInteger() == 1) {
             if (h)

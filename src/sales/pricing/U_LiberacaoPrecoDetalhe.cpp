@@ -47,9 +47,19 @@ void pinta(QWidget* w, const QColor& cor)
 
 // The search dialog takes a whole text: only the record's stored numbers go
 // into it; an empty value restricts to nothing.
-QString numero(const db::Field& f)
+// The record's keys a search is restricted by, bound as numbers; an empty
+// one is NULL and restricts to no row.
+db::Params valores(std::initializer_list<std::pair<const char*, const db::Field*>> campos)
 {
-    return f.isNull() || f.asString().trimmed().isEmpty() ? QStringLiteral("NULL") : db::floatToStr(f.asFloat());
+    db::Params p;
+    for (const auto& [nome, f] : campos) {
+        db::Param& v = p.add(QLatin1String(nome));
+        if (f->isNull() || f->asString().trimmed().isEmpty())
+            v.clear();
+        else
+            v.setAsFloat(f->asFloat());
+    }
+    return p;
 }
 
 bool vazio(const db::Field& f) { return f.isNull() || f.asString().trimmed().isEmpty(); }
@@ -535,12 +545,13 @@ void TF_LiberacaoPrecoDetalhe::DBEdit4Exit()
 }
 
 void TF_LiberacaoPrecoDetalhe::pesquisa(ui::DBEdit* e, const QString& sql, int resultado, int coluna, int operador,
-                                        const char* campoDestino, void (TF_LiberacaoPrecoDetalhe::*saida)())
+                                        const char* campoDestino, void (TF_LiberacaoPrecoDetalhe::*saida)(),
+                                        const db::Params& valores)
 {
     ui::setActiveControl(this, e);
     if (!F_PesquisaGlobal5)
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
-    const QVariant v = F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch);
+    const QVariant v = F_PesquisaGlobal5->Open(sql, resultado, coluna, operador, pgWordSearch, {}, valores);
     if (v.isNull())
         return;
     campo(campoDestino).setValue(v);
@@ -562,9 +573,9 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton8Click()
                             "E.NOME \"Razão Social\", E.CPF_CNPJ \"CNPJ\" FROM KORVA_VEN.V_ENTIDADE E "
                             "JOIN KORVA_FIN.CLIENTE C ON C.ID_ENTIDADE = E.ID_ENTIDADE "
                             "JOIN KORVA_FIN.CLIENTE_REPRESENTANTE CR ON CR.CODIGO_CLIENTE = C.CODIGO_CLIENTE "
-                            "WHERE CR.CODIGO_REPRESENTANTE = %1 ORDER BY 2")
-                 .arg(numero(campo("CODIGO_REPRESENTANTE"))),
-             1, 2, kContendo, "CODIGO_ENTIDADE_CLIENTE", &TF_LiberacaoPrecoDetalhe::DBEdit1Exit);
+                            "WHERE CR.CODIGO_REPRESENTANTE = :REPRESENTANTE ORDER BY 2"),
+             1, 2, kContendo, "CODIGO_ENTIDADE_CLIENTE", &TF_LiberacaoPrecoDetalhe::DBEdit1Exit,
+             valores({{"REPRESENTANTE", &campo("CODIGO_REPRESENTANTE")}}));
 }
 
 void TF_LiberacaoPrecoDetalhe::SpeedButton3Click()
@@ -572,12 +583,12 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton3Click()
     QString sql = QStringLiteral("SELECT /*PRG#295*/ T.NUMERO_TABELA \"Número Tabela\", T.DESCRICAO \"Descrição\" "
                                  "FROM KORVA_VEN.TABELA_PRECO T JOIN KORVA_VEN.TABELA_PRECO_REPRESENTANTE TR "
                                  "ON TR.SEQUENCIAL_TABELA_PRECO = T.SEQUENCIAL_TABELA_PRECO "
-                                 "WHERE TR.CODIGO_REPRESENTANTE = %1 AND NVL(T.CANCELADO, 0) <> 1")
-                      .arg(numero(campo("CODIGO_REPRESENTANTE")));
+                                 "WHERE TR.CODIGO_REPRESENTANTE = :REPRESENTANTE AND NVL(T.CANCELADO, 0) <> 1");
+    db::Params p = valores({{"REPRESENTANTE", &campo("CODIGO_REPRESENTANTE")},
+                            {"EMPRESA", &m_lista->Q_Empresa.fieldByName(QStringLiteral("CODIGO_EMPRESA"))}});
     if (descentralizada())
-        sql += QStringLiteral(" AND T.CODIGO_EMPRESA = %1").arg(numero(m_lista->Q_Empresa.fieldByName(
-            QStringLiteral("CODIGO_EMPRESA"))));
-    pesquisa(DBEdit5, sql, 1, 1, kContendo, "Número Tabela", &TF_LiberacaoPrecoDetalhe::DBEdit5Exit);
+        sql += QStringLiteral(" AND T.CODIGO_EMPRESA = :EMPRESA");
+    pesquisa(DBEdit5, sql, 1, 1, kContendo, "Número Tabela", &TF_LiberacaoPrecoDetalhe::DBEdit5Exit, p);
 }
 
 void TF_LiberacaoPrecoDetalhe::SpeedButton1Click()
@@ -585,16 +596,17 @@ void TF_LiberacaoPrecoDetalhe::SpeedButton1Click()
     pesquisa(DBEdit2,
              QStringLiteral("SELECT /*PRG#295*/ DISTINCT P.CODIGO_PRODUTO \"Código\", P.DESCRICAO \"Descrição\" "
                             "FROM KORVA_VEN.PRODUTO P JOIN KORVA_VEN.ITEM_PRECO I ON I.SEQUENCIAL_PRODUTO = "
-                            "P.SEQUENCIAL_PRODUTO WHERE I.SEQUENCIAL_TABELA_PRECO = %1")
-                 .arg(numero(campo("SEQUENCIAL_TABELA_PRECO"))),
-             1, 2, kIniciado, "CODIGO_PRODUTO", &TF_LiberacaoPrecoDetalhe::DBEdit2Exit);
+                            "P.SEQUENCIAL_PRODUTO WHERE I.SEQUENCIAL_TABELA_PRECO = :TABELA"),
+             1, 2, kIniciado, "CODIGO_PRODUTO", &TF_LiberacaoPrecoDetalhe::DBEdit2Exit,
+             valores({{"TABELA", &campo("SEQUENCIAL_TABELA_PRECO")}}));
 }
 
 void TF_LiberacaoPrecoDetalhe::SpeedButton4Click()
 {
     pesquisa(DBEdit6,
-             SqlCondicoesValidas(numero(campo("CODIGO_CLIENTE")), numero(campo("SEQUENCIAL_TABELA_PRECO")), true), 2,
-             1, kContendo, "CODIGO_CONDICAO_PAGAMENTO", &TF_LiberacaoPrecoDetalhe::DBEdit6Exit);
+             SqlCondicoesValidas(QStringLiteral(":CLIENTE"), QStringLiteral(":TABELA"), true), 2, 1, kContendo,
+             "CODIGO_CONDICAO_PAGAMENTO", &TF_LiberacaoPrecoDetalhe::DBEdit6Exit,
+             valores({{"CLIENTE", &campo("CODIGO_CLIENTE")}, {"TABELA", &campo("SEQUENCIAL_TABELA_PRECO")}}));
 }
 
 void TF_LiberacaoPrecoDetalhe::CarregaLiberacaoTelaPedido()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Params.h"
 #include "db/Query.h"
 #include "framework/C_DetailGrid5.h"
 
@@ -127,7 +128,7 @@ private:
     void saiParte(ui::DBEdit* e, const char* campoEntidade, const char* tabela, const char* chave,
                   const char* nome, const char* naoCadastrado, const char* inativo, bool zeroProcura);
     void pesquisa(ui::DBEdit* e, const QString& sql, int resultado, int coluna, int operador, const char* campo,
-                  void (TF_LiberacaoPrecoDetalhe::*saida)());
+                  void (TF_LiberacaoPrecoDetalhe::*saida)(), const db::Params& valores = {});
     void ajustaEdicao(ui::DBCheckBox* marca, ui::DBEdit* e, const char* campoValor);
     TF_LiberacaoPreco* m_lista;
     bool m_carregando = false;

@@ -14,6 +14,7 @@
 #include "framework/NumEdit.h"
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
 #include "shipping/devolucao/U_DevolucaoMercadoriaAssistente.h"
+#include "ui/Abort.h"
 #include "ui/ComboBox.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSource.h"
@@ -139,7 +140,8 @@ void TF_DevolucaoMercadoriaAssistente::B_GerarPedidoClick(QObject*)
             SpeedButton1->setEnabled(false);
             SpeedButton2->setEnabled(true);
         } catch (...) {
-            // Shown only through the buttons: the step stays to be repeated.
+            // The refusal is shown; the step stays to be repeated.
+            ui::Dialogs::instance().message(ui::exceptionText(std::current_exception()), ui::MsgType::Error, ui::Ok);
             Contexto->idDevolucaoPedido = 0;
             atualiza_item = false;
             SpeedButton2->setEnabled(false);

@@ -430,7 +430,7 @@ void TF_Fretes_CTRC::Q_FretesBeforePost()
         db::Params p;
         p.add(QStringLiteral("VEICULO")).setAsFloat(campo("CODIGO_VEICULO").asFloat());
         if (existe(QStringLiteral("SELECT /*PRG# 5110*/ 1 FROM KORVA_FRO.EQUIPAMENTO"
-                                  " WHERE CODIGO_EQUIPAMENTO = :VEICULO AND TRIM(RNTRC) IS NULL"),
+                                  " WHERE CODIGO_EQUIPAMENTO = :VEICULO AND NULLIF(TRIM(RNTRC), '') IS NULL"),
                    p))
             recusa("É necessário cadastrar Registro Nacional de Transportadores(RNTRC) no cadastro de Bens!",
                    "CODIGO_VEICULO", true);

@@ -278,8 +278,8 @@ void TF_Fretes_CTRC::ImprimeFrete()
 // current bill.
 void TF_Fretes_CTRC::SpeedButton1Click(QObject*)
 {
-    if (DBGrid1->selectedCount() == 0 && (!Q_Fretes->active() || Q_Fretes->isEmpty())) {
-        ui::Dialogs::instance().information(QStringLiteral("É necessário selecionar o frete !"));
+    if (DBGrid1->selectedCount() == 0) {
+        ui::Dialogs::instance().information(QStringLiteral("É necessário selecionar o(s) fretes !"));
         DBGrid1->setFocus();
         return;
     }

@@ -2,30 +2,18 @@
 
 namespace korva::montagem_romaneio_sql {
 
-const Regras kRomaneio{QStringLiteral("/*PRG# 0231*/"), true, true, true, true, false, true};
-const Regras kRomaneioCarregamento{QStringLiteral("/*PRG# 6544*/"), false, false, false, false, true, false};
+const Regras kRomaneio{QStringLiteral("/*PRG# 0231*/"), true, true, true, false, true};
+const Regras kRomaneioCarregamento{QStringLiteral("/*PRG# 6544*/"), false, false, false, true, false};
 
 namespace {
 
 QString S(const char* s) { return QString::fromUtf8(s); }
 
-// The items' value, ROUND(x, 2) each, by the unit rule.
-QString valorTotal(const Regras& r, const QString& pedido)
+// The order's value by its lines: the one the order list shows and the
+// closing and the credit checks count.
+QString valorTotal(const QString& pedido)
 {
-    const QString kg = r.kgPelaUnidadePeso ? S("NVL(PR.CODIGO_UNIDADE_PESO, PR.CODIGO_UNIDADE_MEDIDA)")
-                                           : S("PR.CODIGO_UNIDADE_MEDIDA");
-    // In the variant an item never weighed at shipping adds nothing.
-    const QString expedido = r.kgPelaUnidadePeso
-                                 ? S("CASE WHEN NVL(I.QUANTIDADE_EXPEDIDO, 0) <> 0 THEN I.QUANTIDADE_EXPEDIDO ELSE I.QUANTIDADE END")
-                                 : S("CASE WHEN I.QUANTIDADE_EXPEDIDO <> 0 THEN I.QUANTIDADE_EXPEDIDO "
-                                     "WHEN I.QUANTIDADE_EXPEDIDO = 0 THEN I.QUANTIDADE END");
-    return S("(SELECT SUM(ROUND(CASE WHEN I.TIPO_UNIDADE_MEDIDA = 'U' THEN\n"
-             "                       CASE WHEN ") + kg + S(" = 'KG' THEN I.QUANTIDADE * I.PESO_BRUTO * I.VALOR_UNITARIO\n"
-             "                            ELSE (") + expedido + S(") * I.VALOR_UNITARIO END\n"
-             "                  ELSE I.QUANTIDADE * I.VALOR_UNITARIO END, 2))\n"
-             "          FROM KORVA_VEN.ITEM_PEDIDO I\n"
-             "          LEFT JOIN KORVA_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO\n"
-             "         WHERE I.SEQUENCIAL_PEDIDO = ") + pedido + S(".SEQUENCIAL_PEDIDO)");
+    return S("KORVA_VEN.PKG_PEDIDO__VALOR_ITENS(") + pedido + S(".SEQUENCIAL_PEDIDO)");
 }
 
 // A marchant order: a "R" composition whose customer is the agent's own entity.
@@ -64,7 +52,7 @@ QString pedidos(const Regras& r, bool regiao, bool filtroData)
         "       CP.DESCRICAO DESCRICAO_CONDICAO_PAGAMENTO, R.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE,\n"
         "       EC.DESCRICAO DESCRICAO_ESPECIE_COBRANCA, CAT.DESCRICAO DESCRICAO_CATEGORIA,\n"
         "       CE.CEP, CI.DESCRICAO CIDADE, CI.UF, CE.BAIRRO,\n"
-        "       ") + valorTotal(r, S("PEDIDO")) + S(" VALOR_TOTAL,\n"
+        "       ") + valorTotal(S("PEDIDO")) + S(" VALOR_TOTAL,\n"
         "       NVL((SELECT MAX(ECR.PEDIDO_MINIMO) FROM KORVA_FIN.ESPECIE_COBRANCA_REPRES ECR\n"
         "             WHERE ECR.CODIGO_REPRESENTANTE = PEDIDO.CODIGO_REPRESENTANTE\n"
         "               AND ECR.ID_ESPECIE_COBRANCA = PEDIDO.ID_ESPECIE_COBRANCA), 0) PEDIDO_MINIMO,\n"
@@ -141,7 +129,7 @@ QString pedidoRomaneio(const Regras& r)
         "               EN.CPF_CNPJ CGC_CLIENTE, EN.NOME RAZAO_SOCIAL_CLIENTE, NVL(EN.FANTASIA, C.NOME_FANTAZIA) FANTASIA,\n"
         "               R.RAZAO_SOCIAL RAZAO_SOCIAL_REPRESENTANTE, CE.CEP, CI.DESCRICAO CIDADE, CI.UF, CE.BAIRRO,\n"
         "               TC.COMPOSICAO,\n"
-        "               NVL(") + valorTotal(r, S("P")) + S(", 0) VALOR_TOTAL,\n"
+        "               NVL(") + valorTotal(S("P")) + S(", 0) VALOR_TOTAL,\n"
         "               ") + QString::fromLatin1(kLocalEntrega) + S(" LOCAL_ENTREGA,\n"
         "               (SELECT COUNT(*) FROM KORVA_VEN.ITEM_PEDIDO_LOTE L\n"
         "                  JOIN KORVA_VEN.ITEM_PEDIDO I ON I.SEQUENCIAL_ITEM_PEDIDO = L.SEQUENCIAL_ITEM_PEDIDO\n"

@@ -9,7 +9,6 @@ struct Regras {
     QString programa;         // "/*PRG# 0231*/" or "/*PRG# 6544*/"
     bool soFechados;          // FECHADO = 1, states R and E out, FILTRAR_DATA and the typist box
     bool marcadorEntrega;     // the "/*FILTRO_PEDIDOS*/" line for the caller's hand-over
-    bool kgPelaUnidadePeso;   // the kilogram test reads CODIGO_UNIDADE_PESO first
     bool marchantPorEntrega;  // region mode counts marchant orders of the same delivery date too
     bool expedidoPorPedido;   // QDTE_EXPEDIDO per order, not over the whole load list
     bool posicaoSemPosicaoPorUltimo; // orders without a position are sorted last (0 as 9999)

@@ -89,6 +89,15 @@ QList<ui::DatasetModel::Column> colunas(std::initializer_list<std::pair<const ch
     return c;
 }
 
+// Both lists show the order's value and weight alike.
+void formatosDaLista(db::Dataset& q)
+{
+    if (db::Field* f = q.findField(QStringLiteral("VALOR_TOTAL")))
+        f->setDisplayFormat(QStringLiteral(",0.00"));
+    if (db::Field* f = q.findField(QStringLiteral("PESO_TOTAL_PEDIDO")))
+        f->setDisplayFormat(QStringLiteral("###,###0.000"));
+}
+
 } // namespace
 
 TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(QWidget* parent)
@@ -268,10 +277,12 @@ TF_AdicionaPedidoRomaneio::TF_AdicionaPedidoRomaneio(QWidget* parent, const sql:
         }
     };
     Q_Pedidos.afterOpen = [this](db::Dataset& q) {
+        formatosDaLista(q);
         b_Adiciona->setEnabled(!q.isEmpty());
         b_Adiciona_Todos->setEnabled(!q.isEmpty());
     };
     Q_Pedido_Romaneio.afterOpen = [this](db::Dataset& q) {
+        formatosDaLista(q);
         b_Remove->setEnabled(!q.isEmpty());
         b_Remove_Todos->setEnabled(!q.isEmpty());
         if (!m_regras.soFechados)
