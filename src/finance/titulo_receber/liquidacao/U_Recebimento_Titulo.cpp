@@ -693,12 +693,14 @@ void TF_Recebimento_Titulo::criaLinhaTrabalho(double Titulo)
     p.add(QStringLiteral("cd1")).setValue(conta(d1, cd1));
     p.add(QStringLiteral("cd2")).setValue(conta(d2, cd2));
     p.add(QStringLiteral("EMPRESA_CONTA")).setAsFloat(EmpresaLocal());
+    // The open value as listed: the lock refuses the title when it changed since.
+    p.add(QStringLiteral("aberto")).setValue(t.fieldByName(QStringLiteral("VALOR_ABERTO")).value());
     sessao().exec(QStringLiteral("INSERT /*PRG# 4610*/ INTO work_recebimento (sequencial_movimento_bancario,"
                                  " sequencial_cheque_pre, sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa,"
                                  " valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, data,"
-                                 " conta_acrescimo2, conta_desconto1, conta_desconto2)"
+                                 " conta_acrescimo2, conta_desconto1, conta_desconto2, valor_aberto)"
                                  " VALUES (1, 1, :titulo, %1, :tipo, :bruto, :liquido, :a1, :a2, :d1, :d2,"
-                                 " date_trunc('day', :data::timestamp), %2, %3, %4)")
+                                 " date_trunc('day', :data::timestamp), %2, %3, %4, :aberto::numeric)")
                       .arg(kChaveConta.arg(QStringLiteral(":ca1::numeric")), kChaveConta.arg(QStringLiteral(":ca2::numeric")),
                            kChaveConta.arg(QStringLiteral(":cd1::numeric")), kChaveConta.arg(QStringLiteral(":cd2::numeric"))),
                   p);
