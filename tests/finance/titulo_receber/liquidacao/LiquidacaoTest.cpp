@@ -9,6 +9,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "banking/ModeloPagina.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/titulo_receber/liquidacao/LeitorCheque.h"
 #include "finance/titulo_receber/liquidacao/TravaTitulos.h"
 #include "finance/titulo_receber/liquidacao/U_Recebimento_Titulo.h"
@@ -532,6 +533,74 @@ TEST_F(LiquidacaoTest, TheMovementAndTheReceiptAgreeToTheCent)
         exec(u"DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = %1;"
              "DELETE FROM korva_fin.movimento_bancario WHERE codigo_empresa = %2"_s.arg(txt(base + 3), txt(empresa)));
     }
+}
+
+// "&Detalhes" shows the current title, "Sair" closes it without a question.
+// T2 has no commitment, so the titles' list leaves it out: no empty title is
+// opened for it. Nothing is written either way.
+TEST_F(LiquidacaoTest, DetailsShowTheCurrentTitleAndNeverAnEmptyOne)
+{
+    exec(u"INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (%1 + 60, 'Vendas');"
+         "UPDATE korva_fin.titulo_receber SET codigo_empenho = %1 + 60 WHERE sequencial_titulo_receber = %1 + 1"_s
+             .arg(txt(base)));
+    const QString titulos = u"SELECT string_agg(concat_ws('|', numero_titulo, valor, data_vencimento), ';'"
+                            " ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber"_s;
+    const QString antes = scalar(titulos);
+    auto tela = abreTela();
+    test::ScriptedDialogs dialogs;
+    atual(*tela, 1);
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        EXPECT_EQ(d->MainTable->fieldByName(u"NUMERO_TITULO"_s).asString(), u"T1"_s);
+        EXPECT_TRUE(d->B_Sair->isEnabled());
+        EXPECT_FALSE(d->B_Grava->isEnabled());
+        d->B_Sair->click();
+        EXPECT_FALSE(d->isVisible());
+        return 0;
+    });
+    ASSERT_TRUE(tela->B_Detalhes->isEnabled());
+    test::UiDriver::pressButton(tela->B_Detalhes);
+    dialogs.verify();
+
+    atual(*tela, 2);
+    dialogs.expectMessage(u"O título T2 não tem conta e não pode ser exibido."_s, ui::Ok, ui::MsgType::Information);
+    test::UiDriver::pressButton(tela->B_Detalhes);
+    dialogs.verify();
+    EXPECT_EQ(scalar(titulos), antes);
+}
+
+// The first tab's menu keys: F9 runs the search while its button shows,
+// Insert adds the title whose key is typed; on the settled tab they are off.
+TEST_F(LiquidacaoTest, F9SearchesAndInsertAddsTheTypedTitle)
+{
+    auto tela = std::make_unique<TF_Recebimento_Titulo>();
+    F_Recebimento_Titulo = tela.get();
+    tela->show();
+    test::UiDriver::activate(tela.get());
+    tela->DBLookupComboBox1->setKeyValue(empresa);
+    tela->ComboBox1->setCurrentIndex(3);
+    tela->Edit2->setText(txt(base + 1));
+    tela->DBGrid1->setFocus();
+    test::UiDriver::press(Qt::Key_F9);
+    EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), 3);
+
+    tela->ComboBox1->setCurrentIndex(0);
+    ASSERT_TRUE(tela->Edit1->isVisible());
+    tela->Edit1->setFocus();
+    tela->Edit1->setText(txt(base + 2));
+    test::UiDriver::press(Qt::Key_Insert);
+    EXPECT_EQ(tela->clausula_in_titulo, txt(base + 2));
+    EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), 1);
+    EXPECT_TRUE(tela->Edit1->text().isEmpty());
+
+    tela->PageControl1->setCurrentIndex(1);
+    tela->ComboBox1->setFocus();
+    tela->Edit1->setText(txt(base + 3));
+    test::UiDriver::press(Qt::Key_Insert);
+    EXPECT_EQ(tela->clausula_in_titulo, txt(base + 2));
 }
 
 // Inside a transaction held by the caller, a direct and a bank settlement
