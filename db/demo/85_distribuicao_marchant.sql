@@ -18,7 +18,7 @@ INSERT INTO korva_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_
 VALUES (8501, 1, 'À vista'), (8502, 30, '30 dias'), (8503, 2835, '28/35 dias');
 INSERT INTO korva_ven.parcela_condicao (id_parcela_condicao, sequencial_condicao_pagamento, numero_parcela,
                                         quantidade_dias)
-VALUES (8501, 8501, 1, 0), (8502, 8502, 1, 30), (8503, 8503, 1, 28), (8504, 8503, 2, 7);
+VALUES (8501, 8501, 1, 0), (8502, 8502, 1, 30), (8503, 8503, 1, 28), (8504, 8503, 2, 35);
 INSERT INTO korva_fin.condicao_situacao (sequencial_situacao_cliente, sequencial_condicao_pagamento)
 VALUES (1, 8501), (1, 8502);
 

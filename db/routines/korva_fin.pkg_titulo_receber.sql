@@ -115,33 +115,6 @@ LANGUAGE sql STABLE AS $$
     FROM korva_fin.pkg_titulo_receber__recebimentos(p_sequencial_titulo_receber, p_data) r
 $$;
 
--- A title's values on a day in one reading: what was settled of it, what is
--- open, the fine, the interest and the updated value (the functions of each
--- below read them here). One SELECT, so that a list joining it per title
--- (LATERAL) has it inlined into its own plan.
-CREATE FUNCTION korva_fin.pkg_titulo_receber__valores(p_sequencial_titulo_receber numeric,
-                                                      p_data timestamp without time zone)
-RETURNS TABLE (liquidado numeric, aberto numeric, multa numeric, mora numeric, atualizado numeric)
-LANGUAGE sql STABLE AS $$
-  SELECT l.liquidado, a.aberto, m.multa, m.mora, a.aberto + m.multa + m.mora
-    FROM korva_fin.titulo_receber t
-   CROSS JOIN LATERAL korva_fin.pkg_titulo_receber__recebimentos(t.sequencial_titulo_receber, p_data) r
-   -- As pkg_titulo_receber__valor_liquidado, on the row at hand.
-   CROSS JOIN LATERAL (SELECT CASE WHEN r.recebimentos > 0 THEN r.recebido
-                                   WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data
-                                   THEN coalesce(t.valor_recebido, 0) ELSE 0 END AS liquidado) l
-   CROSS JOIN LATERAL (SELECT coalesce(t.valor, 0) - l.liquidado AS aberto) a
-   CROSS JOIN LATERAL (
-     SELECT CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento AND a.aberto > 0
-                 THEN pg_catalog.round(coalesce(t.valor * t.multa / 100, 0), 2) ELSE 0 END AS multa,
-            CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento AND a.aberto > 0
-                 THEN pg_catalog.round(coalesce(t.mora_diaria, 0)
-                                       * (pg_catalog.date_trunc('day', p_data)::pg_catalog.date
-                                          - t.data_vencimento::pg_catalog.date), 2)
-                 ELSE 0 END AS mora) m
-   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
-$$;
-
 -- What instructions cancelled of a title's value (its rebates).
 CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_cancelado(p_sequencial_titulo_receber numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
@@ -172,16 +145,75 @@ LANGUAGE sql STABLE AS $$
     FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
 
--- The fine of a title at a day: once, its MULTA % of the value, when the day
--- is past the due date and something is still open.
+-- The receipts of a title (bank, cheque, direct) up to a day: their dates
+-- and additions.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__recebimentos_datas(p_sequencial_titulo_receber numeric,
+                                                                 p_data timestamp without time zone)
+RETURNS TABLE (data timestamp without time zone, acrescimos numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT x.data, coalesce(x.acrescimo1, 0) + coalesce(x.acrescimo2, 0) FROM korva_fin.recebimento_titulo x
+   WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber AND x.data <= p_data
+  UNION ALL
+  SELECT x.data, coalesce(x.acrescimo1, 0) + coalesce(x.acrescimo2, 0) FROM korva_fin.recebimento_titulo_cheque x
+   WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber AND x.data <= p_data
+  UNION ALL
+  SELECT x.data, coalesce(x.acrescimo1, 0) + coalesce(x.acrescimo2, 0) FROM korva_fin.recebimento_fatura x
+   WHERE x.sequencial_titulo_receber = p_sequencial_titulo_receber AND x.data <= p_data
+$$;
+
+-- A title's values on a day in one reading: what was settled of it, what is
+-- open, the fine, the interest and the updated value (the functions of each
+-- below read them here). One SELECT, so that a list joining it per title
+-- (LATERAL) has it inlined into its own plan.
+CREATE FUNCTION korva_fin.pkg_titulo_receber__valores(p_sequencial_titulo_receber numeric,
+                                                      p_data timestamp without time zone)
+RETURNS TABLE (liquidado numeric, aberto numeric, multa numeric, mora numeric, atualizado numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT l.liquidado, a.aberto, m.multa, m.mora, a.aberto + m.multa + m.mora
+    FROM korva_fin.titulo_receber t
+   CROSS JOIN LATERAL korva_fin.pkg_titulo_receber__recebimentos(t.sequencial_titulo_receber, p_data) r
+   -- As pkg_titulo_receber__valor_liquidado, on the row at hand.
+   CROSS JOIN LATERAL (SELECT CASE WHEN r.recebimentos > 0 THEN r.recebido
+                                   WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data
+                                   THEN coalesce(t.valor_recebido, 0) ELSE 0 END AS liquidado) l
+   CROSS JOIN LATERAL (SELECT coalesce(t.valor, 0) - l.liquidado AS aberto) a
+   -- The fine once per title: MULTA % of what was open at the due date, none
+   -- once a receipt after the due date carried additions. The interest:
+   -- MORA_DIARIA (of the whole value) in proportion to the principal still
+   -- open, for the days past the due date and past the last receipt.
+   CROSS JOIN LATERAL (
+     SELECT CASE WHEN pg_catalog.date_trunc('day', p_data) > t.data_vencimento AND a.aberto > 0
+                      AND NOT EXISTS (SELECT 1 FROM korva_fin.pkg_titulo_receber__recebimentos_datas(
+                                                      t.sequencial_titulo_receber, p_data) d
+                                       WHERE d.data > t.data_vencimento AND d.acrescimos > 0)
+                 THEN pg_catalog.round(coalesce(korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber,
+                                                                                           t.data_vencimento)
+                                                * t.multa / 100, 0), 2)
+                 ELSE 0 END AS multa,
+            CASE WHEN a.aberto > 0 AND coalesce(t.valor, 0) > 0 AND dd.dias > 0
+                 THEN pg_catalog.round(coalesce(t.mora_diaria, 0) * a.aberto / t.valor * dd.dias, 2)
+                 ELSE 0 END AS mora
+       FROM (SELECT pg_catalog.date_trunc('day', p_data)::pg_catalog.date
+                    - greatest(t.data_vencimento,
+                               (SELECT max(d.data) FROM korva_fin.pkg_titulo_receber__recebimentos_datas(
+                                                          t.sequencial_titulo_receber, p_data) d))::pg_catalog.date
+                    AS dias) dd) m
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- The fine of a title at a day: its MULTA % of what was open at the due
+-- date, when the day is past it and something is still open; once per title,
+-- so nothing when a receipt after the due date already carried additions.
 CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_multa(p_sequencial_titulo_receber numeric,
                                                           p_data timestamp without time zone) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT v.multa FROM korva_fin.pkg_titulo_receber__valores(p_sequencial_titulo_receber, p_data) v
 $$;
 
--- The interest of a title at a day: its daily interest (MORA_DIARIA) for each
--- day past the due date while something is open.
+-- The interest of a title at a day: its daily interest (MORA_DIARIA, of the
+-- whole value) in proportion to the principal still open, for each day past
+-- the due date and past the last receipt, so that a rest never pays again
+-- the days an earlier receipt paid.
 CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_mora(p_sequencial_titulo_receber numeric,
                                                          p_data timestamp without time zone) RETURNS numeric
 LANGUAGE sql STABLE AS $$
@@ -197,7 +229,8 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- The open titles of the settlement screen: what is still owed of each, its
--- species, the payer's name and the days overdue at the server's date.
+-- species and the payer's name (the days overdue are the screen's, at its
+-- base date, as its fine and interest).
 CREATE VIEW korva_fin.v_titulo_receber_aberto AS
   SELECT t.codigo_empresa, t.codigo_empresa_local, t.sequencial_titulo_receber, e.codigo_especie,
          t.numero_titulo, c.razao_social AS descricao, t.data_vencimento, t.valor,
@@ -205,8 +238,6 @@ CREATE VIEW korva_fin.v_titulo_receber_aberto AS
                                                     '9999-12-31'::timestamp without time zone) AS valor_aberto,
          coalesce(t.valor_recebido, 0) AS valor_recebido,
          0::numeric AS acrescimo1, 0::numeric AS desconto1,
-         greatest(pg_catalog.date_trunc('day', korva.sysdate())::pg_catalog.date - t.data_vencimento::pg_catalog.date, 0)
-           AS dias_atraso,
          t.data_desconto, coalesce(t.desconto, 0) AS desconto, coalesce(t.abatimento, 0) AS abatimento,
          t.codigo_cliente, t.codigo_representante, t.id_especie_cobranca, t.numero_titulo_banco
     FROM korva_fin.titulo_receber t

@@ -56,7 +56,7 @@ BEGIN
   RETURN v_total;
 END $$;
 
--- korva_ven.pkg_nota_saida__gera_titulos(...): the invoice's receivable titles by the payment condition (one at the date without one), numbered base + "-" + instalment, the last taking the rounding rest, of the invoice's company at the collection species' bank (so the run's boleto step finds them); with a supplier, a payable title of the same value and due date per instalment, numbered "MC" + base + "-" + instalment.
+-- korva_ven.pkg_nota_saida__gera_titulos(...): the invoice's receivable titles by the payment condition (one at the date without one), each due at the date plus its own instalment's days (as the order's due dates and the duplicates read them), numbered base + "-" + instalment, each the value's share cut at the cent and the last the rest, of the invoice's company at the collection species' bank (so the run's boleto step finds them); with a supplier, a payable title of the same value and due date per instalment, numbered "MC" + base + "-" + instalment.
 CREATE FUNCTION korva_ven.pkg_nota_saida__gera_titulos(
   p_sequencial_nota_saida numeric, p_sequencial_pedido numeric, p_sequencial_condicao_pagamento numeric,
   p_data timestamp without time zone, p_numero_base varchar, p_fornecedor numeric DEFAULT NULL)
@@ -78,15 +78,17 @@ BEGIN
     FROM korva_ven.parcela_condicao WHERE sequencial_condicao_pagamento = p_sequencial_condicao_pagamento;
   v_resto := n.valor_total;
   FOR pc IN SELECT row_number() OVER (ORDER BY numero_parcela) parcela,
-                   sum(quantidade_dias) OVER (ORDER BY numero_parcela) dias
+                   quantidade_dias dias
               FROM korva_ven.parcela_condicao
              WHERE sequencial_condicao_pagamento = p_sequencial_condicao_pagamento
             UNION ALL
             SELECT 1, 0 WHERE v_parcelas = 0
             ORDER BY 1
   LOOP
+    -- Each part the whole's share cut at the cent, the last the rest: the
+    -- parts add up to the whole and the rest is never negative.
     v_valor := CASE WHEN pc.parcela = greatest(v_parcelas, 1) THEN v_resto
-                    ELSE pg_catalog.round(n.valor_total / v_parcelas, 2) END;
+                    ELSE pg_catalog.trunc(n.valor_total / v_parcelas, 2) END;
     v_resto := v_resto - v_valor;
     v_titulo := nextval('korva_fin.sq_titulo_receber');
     INSERT INTO korva_fin.titulo_receber

@@ -116,7 +116,9 @@ CREATE INDEX IF NOT EXISTS titulo_receber_numero ON korva_fin.titulo_receber (nu
 CREATE INDEX IF NOT EXISTS titulo_receber_numero_banco ON korva_fin.titulo_receber (numero_titulo_banco);
 
 -- The work rows of a settlement run, one per title, private to the session
--- (a second screen of the same user keeps its own rows).
+-- (a second screen of the same user keeps its own rows). VALOR_ABERTO is the
+-- title's open value as the list showed it: the settlement is refused when
+-- the title's open value is another under its lock.
 CREATE TABLE public.work_recebimento (
   sequencial_movimento_bancario numeric,
   sequencial_cheque_pre         numeric,
@@ -133,7 +135,8 @@ CREATE TABLE public.work_recebimento (
   conta_acrescimo2              numeric,
   conta_desconto1               numeric,
   conta_desconto2               numeric,
-  observacao                    varchar(512)
+  observacao                    varchar(512),
+  valor_aberto                  numeric(15,2)
 );
 SELECT korva.torna_tabela_sessao('public.work_recebimento');
 

@@ -9,9 +9,11 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace korva {
 
@@ -170,6 +172,32 @@ double Arredonda(double Valor, int Casas)
 {
     const double escala = std::pow(10.0, Casas);
     return std::nearbyint(Valor * escala) / escala;
+}
+
+qint64 EmCentavos(double Valor)
+{
+    if (!std::isfinite(Valor))
+        return 0;
+    // The shortest fixed writing that reads back as the same double.
+    char texto[400];
+    const auto fim = std::to_chars(texto, texto + sizeof texto, std::fabs(Valor), std::chars_format::fixed).ptr;
+    const std::string_view v(texto, std::size_t(fim - texto));
+    const std::size_t ponto = v.find('.');
+    const std::string_view inteiro = v.substr(0, ponto);
+    const std::string_view decimais = ponto == std::string_view::npos ? std::string_view() : v.substr(ponto + 1);
+    qint64 centavos = 0;
+    for (char c : inteiro)
+        centavos = centavos * 10 + (c - '0');
+    for (std::size_t i = 0; i < 2; ++i)
+        centavos = centavos * 10 + (i < decimais.size() ? decimais[i] - '0' : 0);
+    if (decimais.size() > 2 && decimais[2] >= '5')
+        ++centavos;
+    return Valor < 0 ? -centavos : centavos;
+}
+
+double Centavos(double Valor)
+{
+    return double(EmCentavos(Valor)) / 100.0;
 }
 
 QString MesExtenso(int Mes)

@@ -37,6 +37,11 @@ QString Numero15Digitos(const QString& Texto);
 double TextoParaValor(const QString& Texto, double Padrao);
 // Valor times 10^Casas, rounded ties-to-even on the binary value, divided back.
 double Arredonda(double Valor, int Casas);
+// Money in whole cents: the value's shortest decimal writing rounded at the
+// cent, halves away from zero (1,005 is 1,01 as the database rounds it, not
+// 1,00 as its binary value would).
+qint64 EmCentavos(double Valor);
+double Centavos(double Valor);
 QString MesExtenso(int Mes);
 
 struct PartesDataHora {

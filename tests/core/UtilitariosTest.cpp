@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <iomanip>
+
 #include <functional>
 
 using namespace korva;
@@ -107,6 +109,24 @@ TEST(Utilitarios, Arredonda)
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << c.valor << " at " << c.casas);
         EXPECT_DOUBLE_EQ(Arredonda(c.valor, c.casas), c.esperado);
+    }
+}
+
+TEST(Utilitarios, CentavosRoundTheDecimalValueHalfAwayFromZero)
+{
+    // As PostgreSQL rounds a numeric(15,2): the written value, not the binary one.
+    struct Caso {
+        double valor;
+        qint64 centavos;
+    } casos[] = {
+        {1.005, 101},   {10.075, 1008}, {1.015, 102},    {2.675, 268},  {0.125, 13},     {-1.005, -101},
+        {-0.005, -1},   {0.004, 0},     {1.0049999, 100}, {100, 10000}, {1234.56, 123456}, {0.1 + 0.2, 30},
+        {33.333333, 3333}, {1e12 + 0.015, 100000000000002},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.valor);
+        EXPECT_EQ(EmCentavos(c.valor), c.centavos);
+        EXPECT_DOUBLE_EQ(Centavos(c.valor), double(c.centavos) / 100);
     }
 }
 

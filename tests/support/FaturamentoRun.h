@@ -27,7 +27,7 @@ public:
     // A company with its sales, NF-e and financial parameter rows.
     void empresa(double codigo, const QString& ramo = QStringLiteral("FRIG"), const Colunas& parametros = {});
     double categoria(const QString& especie = QStringLiteral("NFE"), const QString& serie = QStringLiteral("1"));
-    // A payment condition with one instalment per entry (days after the previous one).
+    // A payment condition with one instalment per entry (days after the invoice's date).
     double condicao(const std::vector<int>& dias);
     double cliente();
     double romaneio(double empresa, const QVariant& mestre = {}, const Colunas& colunas = {});

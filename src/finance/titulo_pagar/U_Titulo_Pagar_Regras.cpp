@@ -171,7 +171,26 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost()
                 .rows() == 0)
             recusa("A matrícula informada não pertence a mesma empresa do título!");
     }
-    // Cost allocation rows come with their own screen; without them the due-date window is not checked.
+    // A title with cost rows may fall due no further from its issue than its collection place allows.
+    // The detail's rows count only when they are this title's (the detail outlives its titles).
+    db::Query* custo = F_Titulo_Pagar_Detalhe ? F_Titulo_Pagar_Detalhe->Q_Custo_Titulo_Pagar : nullptr;
+    if (custo && custo->active() && !custo->isEmpty() &&
+        custo->paramByName(QStringLiteral("CHAVE")).asFloat() == chave) {
+        const db::Result r = consulta(
+            "SELECT /*PRG #4043*/ P.DIAS_VENCIMENTO_FUTURO_PAGAR,"
+            " CAST(:VENCIMENTO AS date) - CAST(:EMISSAO AS date) FROM KORVA_FIN.PARAMETROS P"
+            " WHERE P.CODIGO_EMPRESA = :LOCAL",
+            {{"VENCIMENTO", campo(q, "DATA_VENCIMENTO").value()},
+             {"EMISSAO", campo(q, "DATA_EMISSAO").value()},
+             {"LOCAL", campo(q, "CODIGO_EMPRESA_LOCAL").value()}});
+        const double limite = r.rows() > 0 && !r.isNull(0, 0) ? r.text(0, 0).toDouble() : 0;
+        if (limite > 0 && !r.isNull(0, 1) && r.text(0, 1).toDouble() > limite) {
+            ui::Dialogs::instance().message(QStringLiteral("Data vencimento maior que ") + r.text(0, 0) +
+                                                QStringLiteral(" dias!"),
+                                            ui::MsgType::Information, ui::Ok);
+            ui::Abort();
+        }
+    }
     {
         const db::Result f = consulta("SELECT /*PRG #4043*/ SITUACAO, ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR"
                                       " WHERE CODIGO_FORNECEDOR = :FORNECEDOR",

@@ -596,7 +596,13 @@ void TF_Titulo_Receber_Novo_Detalhe::ExibeAprovacao()
 
 void TF_Titulo_Receber_Novo_Detalhe::TravaBoletosSupplier()
 {
-    // The boleto buttons live on the boleto tab, which is not built yet.
+    // A Supplier Pay title's boleto is the authorised one: it is only seen and sent.
+    if (titulo().fieldByName(QStringLiteral("SUPPLIER_CODIGO_AUTORIZACAO")).isNull())
+        return;
+    for (ui::SpeedButton* b : {btnVisualizaBoleto, btnEnvia, btnNovoBoleto, btnSubstituirBoleto, btnComplementar})
+        b->setEnabled(false);
+    btnVisualizaBoleto->setEnabled(true);
+    btnEnvia->setEnabled(true);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::HabilitaCabecalho(bool Habilita)

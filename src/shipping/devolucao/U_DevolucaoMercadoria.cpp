@@ -1,6 +1,7 @@
 #include "shipping/devolucao/U_DevolucaoMercadoria.h"
 
 #include "core/U_KORVA.h"
+#include "core/Utilitarios.h"
 #include "db/Field.h"
 #include "db/MemTable.h"
 #include "db/Params.h"
@@ -78,7 +79,7 @@ SELECT IP.SEQUENCIAL_PRODUTO, P.DESCRICAO, IP.QUANTIDADE, NULL, IP.VALOR_TOTAL, 
 
 double centavos(double v)
 {
-    return std::round(v * 100) / 100;
+    return Centavos(v);
 }
 
 ui::DatasetModel::Column coluna(const char* campo, const char* titulo, int largura, bool editavel = false)

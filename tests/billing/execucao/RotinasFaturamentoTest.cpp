@@ -1,3 +1,4 @@
+#include "core/DuplicataSql.h"
 #include "db/DbError.h"
 #include "db/Params.h"
 #include "db/Session.h"
@@ -79,7 +80,7 @@ TEST_F(RotinasFaturamentoTest, InvoicesEachApprovedOrderOfTheLoadListAndItsChild
 {
     const double cat = c().categoria(QStringLiteral("NFE"), QStringLiteral("1"));
     const double outraSerie = c().categoria(QStringLiteral("NFE"), QStringLiteral("2"));
-    const double trinta = c().condicao({30, 30});
+    const double trinta = c().condicao({30, 60});
     // Earlier invoices: the series' highest is 41; another series' numbers do not count.
     c().insere(QStringLiteral("korva_mat.nota_saida"), {{QStringLiteral("sequencial_nota_saida"), c().novaChave()},
                                                         {QStringLiteral("codigo_empresa"), empresa()},
@@ -121,7 +122,7 @@ TEST_F(RotinasFaturamentoTest, InvoicesEachApprovedOrderOfTheLoadListAndItsChild
     };
     const auto ped = [](double p) { return QString::number(p + 50000, 'f', 0); };
     const Nota notas[] = {
-        {p1, mestre, 35.03, 2, 2, ped(p1) + "-1:17.52:30," + ped(p1) + "-2:17.51:60"},
+        {p1, mestre, 35.03, 2, 2, ped(p1) + "-1:17.51:30," + ped(p1) + "-2:17.52:60"},
         {p2, mestre, 15.00, 1, 0, ped(p2) + "-1:15.00:0"},
         {p3, filho, 10.00, 1, 0, ped(p3) + "-1:5.00:30," + ped(p3) + "-2:5.00:60"},
     };
@@ -176,6 +177,63 @@ TEST_F(RotinasFaturamentoTest, InvoicesEachApprovedOrderOfTheLoadListAndItsChild
     // A second call finds nothing approved left.
     fatura(mestre);
     EXPECT_EQ(numeros(mestre).size(), 2);
+}
+
+// Each instalment is due its own days after the invoice: the titles, the
+// order's due dates and a duplicate of an invoice without titles agree.
+TEST_F(RotinasFaturamentoTest, EachInstalmentIsDueItsOwnDaysAfterTheInvoice)
+{
+    const double cond = c().condicao({30, 60, 90});
+    const double r = c().romaneio(empresa());
+    const double p = c().pedido(empresa(), r, c().categoria(), cond);
+    c().item(p, 3, 100);
+    fatura(r, QDate(2026, 12, 1));
+    const QString datas = QStringLiteral("31/12/2026 - 30/01/2027 - 01/03/2027");
+    EXPECT_EQ(q(QStringLiteral("SELECT string_agg(to_char(t.data_vencimento, 'DD/MM/YYYY'), ' - ' "
+                               "ORDER BY t.numero_titulo) FROM korva_fin.relacionamento_titulo_receber rt "
+                               "JOIN korva_fin.titulo_receber t USING (sequencial_titulo_receber) "
+                               "WHERE rt.sequencial_pedido = :k"),
+                p),
+              datas);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT korva_ven.pkg_pedido__vencimento_titulos('2026-12-01', %1, %2)")
+                         .arg(t(cond), t(empresa()))),
+              datas);
+    // Without its titles the invoice's duplicates take the same dates.
+    exec(QStringLiteral("DELETE FROM korva_fin.relacionamento_titulo_receber WHERE sequencial_pedido = %1").arg(t(p)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(to_char(d.data_vencimento, 'DD/MM/YYYY'), ' - ' "
+                                    "ORDER BY d.data_vencimento) FROM (%1) d WHERE d.sequencial_nota_saida IN "
+                                    "(SELECT sequencial_nota_saida FROM korva_mat.nota_saida WHERE sequencial_pedido = %2)")
+                         .arg(duplicata_sql::duplicataSemTitulo(), t(p))),
+              datas);
+}
+
+// An invoice split into its instalments: each the share cut at the cent, the
+// last the rest, so that the titles add up to the invoice and none is negative.
+TEST_F(RotinasFaturamentoTest, TheTitlesOfAnInvoiceAddUpToItsValue)
+{
+    struct Caso {
+        double valor;
+        int parcelas;
+        const char* titulos;
+    } casos[] = {
+        {100.00, 3, "33.33 33.33 33.34"},
+        {0.01, 2, "0.00 0.01"},
+        {1000.00, 7, "142.85 142.85 142.85 142.85 142.85 142.85 142.90"},
+        {0.05, 7, "0.00 0.00 0.00 0.00 0.00 0.00 0.05"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.titulos);
+        const double r = c().romaneio(empresa());
+        const double p = c().pedido(empresa(), r, c().categoria(), c().condicao(std::vector<int>(caso.parcelas, 30)));
+        c().item(p, 1, caso.valor);
+        fatura(r);
+        EXPECT_EQ(q(QStringLiteral("SELECT string_agg(t.valor::text, ' ' ORDER BY t.numero_titulo) "
+                                   "FROM korva_fin.relacionamento_titulo_receber rt "
+                                   "JOIN korva_fin.titulo_receber t USING (sequencial_titulo_receber) "
+                                   "WHERE rt.sequencial_pedido = :k"),
+                    p),
+                  QString::fromLatin1(caso.titulos));
+    }
 }
 
 TEST_F(RotinasFaturamentoTest, WithoutDateTheCompanysInvoicingDateIsUsed)
@@ -351,7 +409,7 @@ TEST_F(RotinasFaturamentoTest, MarchantInvoicesWithReceivableAndPayableTitles)
     c().item(pedido, 10, 3);
     const double final = c().cliente();
     const double dist = c().novaChave();
-    const double duas = c().condicao({10, 10});
+    const double duas = c().condicao({10, 20});
     c().insere(QStringLiteral("korva_ven.distribuicao_marchant"), {{QStringLiteral("id_distribuicao_marchant"), dist},
                                                                    {QStringLiteral("codigo_cliente"), final},
                                                                    {QStringLiteral("sequencial_pedido"), pedido},

@@ -42,7 +42,7 @@ protected:
                                             {"aliquota_icms", 12},
                                             {"observacao", "ICMS CONFORME\r\n DECRETO 45.490/00"}});
         romaneio = c().romaneio(1);
-        pedido1 = c().pedido(1, romaneio, categoria, c().condicao({30, 30}));
+        pedido1 = c().pedido(1, romaneio, categoria, c().condicao({30, 60}));
         item1 = c().item(pedido1, 10, 17.5, 150.2);
         c().lote(item1, QStringLiteral("L1"), 10, 150.2);
         item2 = c().item(pedido1, 2, 16.9, 98.75);

@@ -796,6 +796,48 @@ TEST_F(TitulosPagarRegrasTest, SavingChecksTheEnrolmentAndTheContractOfTheTitle)
     }
 }
 
+// D1 falls due 45 days after its issue, its collection place allows 30: with
+// a cost row the save is refused with the place's days, without one it passes.
+TEST_F(TitulosPagarRegrasTest, ATitleWithCostRowsFallsDueWithinItsPlacesDays)
+{
+    const QString b = n(base), e = n(empresa);
+    ownerExec(QStringLiteral("UPDATE korva_fin.parametros SET dias_vencimento_futuro_pagar = 30 WHERE codigo_empresa = %2;"
+                             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (%1 + 9, 'Despesas gerais')")
+                  .arg(b, e));
+    auto lista = abreLista();
+    for (bool comCusto : {true, false}) {
+        SCOPED_TRACE(comCusto);
+        exec(QStringLiteral("DELETE FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = %1 + 101").arg(b));
+        if (comCusto)
+            ownerExec(QStringLiteral("INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar,"
+                                     " codigo_empenho, valor) VALUES (%1 + 9, %1 + 101, %1 + 9, 300)")
+                          .arg(b));
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("D1")));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            ui::setActiveControl(d, d->edmObservacao);
+            test::UiDriver::type(QStringLiteral("Prazo"), d->edmObservacao);
+            d->B_Grava->click();
+            if (comCusto)
+                d->close();
+            return 0;
+        });
+        if (comCusto) {
+            dialogs.expectMessage(QStringLiteral("Data vencimento maior que 30 dias!"), ui::Ok, ui::MsgType::Information);
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        }
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(linha(QStringLiteral("sequencial_titulo_pagar = %1 + 101").arg(b), "observacao"),
+                  comCusto ? QString() : QStringLiteral("Prazo"));
+    }
+}
+
 // A pending forecast linked to an inbound invoice changed to "Outras Despesas":
 // Yes unlinks the invoice at once, even if the title is not saved; No goes
 // back to the forecast.

@@ -335,9 +335,11 @@ TEST_F(BoletoComplementarTest, TheAccountingAccountMustBeActiveAndForFinance)
     d.verify();
 }
 
-// "Complementar" of a title received in part (100 of 500): the new title is
-// worth its value updated to today (open 400, the 2% fine of 10 and 0,10 a
-// day for 16 days) or, with "Aberto", what is open.
+// "Complementar" of a title received in part (100 of 500, late and without
+// additions): the new title is worth its value updated to today (open 400,
+// the 2% fine of 10 on what was open at the due date, and 0,10 a day on the
+// 400 of 500 still open for the 6 days since that receipt) or, with
+// "Aberto", what is open.
 TEST_F(BoletoComplementarTest, TheComplementaryTitleIsWorthTheUpdatedOrTheOpenValue)
 {
     exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET multa = 2, mora_diaria = 0.10 WHERE sequencial_titulo_receber = %1;"
@@ -352,7 +354,7 @@ TEST_F(BoletoComplementarTest, TheComplementaryTitleIsWorthTheUpdatedOrTheOpenVa
         const char* gravado;
         int chave;
     } casos[] = {
-        {"Atualizado", "411,60", "123-3", "411.60", 0},
+        {"Atualizado", "410,48", "123-3", "410.48", 0},
         {"Aberto", "400,00", "123-4", "400.00", 1},
     };
     for (const auto& c : casos) {

@@ -1846,6 +1846,41 @@ TEST_F(TitulosReceberTest, TheBoletoButtonsRefuseByTheTitlesState)
     }
 }
 
+// A Supplier Pay title (its authorisation code stored) keeps only "Visualiza"
+// and "Envia" of the boleto tab; without the code all five follow the species.
+TEST_F(TitulosReceberTest, ASupplierPayTitlesBoletoIsOnlySeenAndSent)
+{
+    const QString chave = n(base + 1), b = n(base);
+    exec(QStringLiteral("UPDATE korva.config_korva SET calculo_faturamento = 'METODO_A';"
+                        "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES (%1, 'Carteira', 'CS');"
+                        "UPDATE korva_fin.titulo_receber SET id_especie_cobranca = %1 WHERE sequencial_titulo_receber = %2")
+             .arg(b, chave));
+    auto lista = abreLista();
+    lista->CheckBox2->setChecked(true);
+    for (const char* codigo : {"", "AUT-778"}) {
+        SCOPED_TRACE(codigo);
+        exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET supplier_codigo_autorizacao = NULLIF('%1', '')"
+                            " WHERE sequencial_titulo_receber = %2")
+                 .arg(QString::fromLatin1(codigo), chave));
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+        const bool supplier = *codigo != 0;
+        test::ScriptedDialogs dialogs;
+        noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
+            d->PageControl1->setCurrentWidget(d->TabBoleto);
+            QStringList ativos;
+            for (ui::SpeedButton* s :
+                 {d->btnVisualizaBoleto, d->btnNovoBoleto, d->btnComplementar, d->btnSubstituirBoleto, d->btnEnvia})
+                if (s->isVisible() && s->isEnabled())
+                    ativos << s->text();
+            EXPECT_EQ(ativos.join(u','), supplier ? QStringLiteral("Visualiza,Envia")
+                                                  : QStringLiteral("Visualiza,Atualizar,Complementar,Substituir,Envia"));
+            t.cancel();
+            d->close();
+        });
+    }
+}
+
 // "Instruções": adding through the instruction form with its checks, and
 // deleting by the button's state, the user's right, the creation order of
 // title-updating instructions and a financial return's instruction.

@@ -373,6 +373,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarrasBoletoExit(const modalidade::P
                 recusa(QStringLiteral("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!"));
             if (!ValidaLinhaDigitavel(texto))
                 recusa(QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!"));
+            // The field digits leave the value and due date unchecked: the bar code's own digit covers them.
+            if (!ValidaCodigoBarras(LinhaDigitavelParaCodBarras(texto)))
+                recusa(QStringLiteral("Atenção! Linha Digitável Incorreta!\rO dígito verificador geral da linha %1 não confere!")
+                           .arg(texto));
         } else {
             if (texto.size() > 44)
                 recusa(QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"));

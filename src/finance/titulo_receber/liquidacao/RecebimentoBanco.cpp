@@ -1,5 +1,6 @@
 #include "finance/titulo_receber/liquidacao/RecebimentoBanco.h"
 
+#include "core/Utilitarios.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
@@ -17,6 +18,7 @@ QString SqlTitulosAbertos()
 {
     return QStringLiteral(
         "SELECT /*PRG# 4610*/ V.*,\n"
+        "       greatest(date_trunc('day', :DATA_BASE::timestamp)::date - V.DATA_VENCIMENTO::date, 0) DIAS_ATRASO,\n"
         "       korva_fin.pkg_titulo_receber__valor_multa(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE::timestamp) VALOR_MULTA,\n"
         "       korva_fin.pkg_titulo_receber__valor_mora(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE::timestamp) VALOR_MORA,\n"
         "       korva_fin.pkg_titulo_receber__valor_atualizado(V.SEQUENCIAL_TITULO_RECEBER, :DATA_BASE::timestamp)"
@@ -83,7 +85,7 @@ double GravaRecebimentoBanco(db::Session& s, db::Query& mov, const MovimentoRece
         mov.fieldByName(QStringLiteral("CODIGO_ESPECIE_MOVIMENTO")).setAsString(m.especie);
         mov.fieldByName(QStringLiteral("DOCUMENTO")).setAsString(m.documento);
         mov.fieldByName(QStringLiteral("ORIGEM")).setAsString(QStringLiteral("R"));
-        mov.fieldByName(QStringLiteral("VALOR")).setAsFloat(qRound64(m.valor * 100) / 100.0);
+        mov.fieldByName(QStringLiteral("VALOR")).setAsFloat(Centavos(m.valor));
         if (mov.fieldByName(QStringLiteral("CODIGO_EMPRESA")).isNull())
             mov.fieldByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(m.empresa);
         try {

@@ -16,6 +16,8 @@ namespace {
 
 const QString kEmUso = QStringLiteral("O título %1 está sendo liquidado por outro usuário.");
 const QString kLiquidado = QStringLiteral("Título receber inexistente nesta empresa ou já liquidado !");
+const QString kAlterado =
+    QStringLiteral("O título %1 foi alterado por outro usuário depois de listado. Atualize a lista.");
 const QString kLockNotAvailable = QStringLiteral("55P03");
 
 QString lista(const QList<double>& titulos)
@@ -85,6 +87,21 @@ void TravaTitulosLiquidacao(db::Session& s, QList<double> titulos)
         p);
     if (r.text(0, 0) != QLatin1String("t")) {
         ui::Dialogs::instance().error(kLiquidado);
+        throw ui::SilentAbort();
+    }
+    // The work rows carry the open value the list showed; another session's
+    // receipt since then would be settled over again.
+    db::Result alterado = s.exec(
+        QStringLiteral("SELECT t.numero_titulo FROM korva_fin.titulo_receber t"
+                       " WHERE t.sequencial_titulo_receber = ANY (:titulos::numeric[])"
+                       "   AND EXISTS (SELECT 1 FROM work_recebimento w"
+                       "                WHERE w.sequencial_titulo_receber = t.sequencial_titulo_receber"
+                       "                  AND w.valor_aberto IS DISTINCT FROM korva_fin.pkg_titulo_receber__valor_aberto("
+                       "                        t.sequencial_titulo_receber, '9999-12-31'::timestamp))"
+                       " ORDER BY t.sequencial_titulo_receber LIMIT 1"),
+        p);
+    if (alterado.rows()) {
+        ui::Dialogs::instance().error(kAlterado.arg(alterado.text(0, 0)));
         throw ui::SilentAbort();
     }
 }

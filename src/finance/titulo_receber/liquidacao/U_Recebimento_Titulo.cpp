@@ -28,6 +28,7 @@
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -186,6 +187,8 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
 
 TF_Recebimento_Titulo::~TF_Recebimento_Titulo()
 {
+    // The base date's edit may lose the focus while the window is taken down.
+    QObject::disconnect(DataBase, nullptr, this, nullptr);
     if (F_Recebimento_Titulo == this)
         F_Recebimento_Titulo = nullptr;
 }
@@ -303,6 +306,29 @@ void TF_Recebimento_Titulo::montaTela()
     ui::on(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { ComboBox1Change(ComboBox1); });
     Edit1->onExit = [this](QObject* s) { Edit1Exit(s); };
     Edit4->onExit = [this](QObject* s) { Edit4Exit(s); };
+    // The first tab's menu; off on the settled tab, whose own "Executa Consulta" takes F9 there.
+    auto* executa = new QAction(QStringLiteral("Executa Consulta"), this);
+    executa->setShortcut(QKeySequence(Qt::Key_F9));
+    auto* insere = new QAction(QStringLiteral("Insere Títulos"), this);
+    insere->setShortcut(QKeySequence(Qt::Key_Insert));
+    for (QAction* a : {executa, insere}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
+    connect(executa, &QAction::triggered, this, [this] {
+        if (b_executa->isVisible())
+            ui::guard([this] { b_executaClick(b_executa); });
+    });
+    connect(insere, &QAction::triggered, this, [this] {
+        if (Edit1->isVisible())
+            ui::guard([this] { Edit1Exit(Edit1); });
+        else if (Edit4->isVisible())
+            ui::guard([this] { Edit4Exit(Edit4); });
+    });
+    ui::on(PageControl1, &QTabWidget::currentChanged, this, [executa, insere](int pagina) {
+        executa->setEnabled(pagina == 0);
+        insere->setEnabled(pagina == 0);
+    });
     Edit2->onExit = [this](QObject* s) { Edit2Exit(s); };
     Edit_Mes->onExit = [this](QObject* s) { b_executaClick(s); };
     Edit3->onExit = [this](QObject* s) { Edit3Exit(s); };
@@ -693,12 +719,14 @@ void TF_Recebimento_Titulo::criaLinhaTrabalho(double Titulo)
     p.add(QStringLiteral("cd1")).setValue(conta(d1, cd1));
     p.add(QStringLiteral("cd2")).setValue(conta(d2, cd2));
     p.add(QStringLiteral("EMPRESA_CONTA")).setAsFloat(EmpresaLocal());
+    // The open value as listed: the lock refuses the title when it changed since.
+    p.add(QStringLiteral("aberto")).setValue(t.fieldByName(QStringLiteral("VALOR_ABERTO")).value());
     sessao().exec(QStringLiteral("INSERT /*PRG# 4610*/ INTO work_recebimento (sequencial_movimento_bancario,"
                                  " sequencial_cheque_pre, sequencial_titulo_receber, conta_acrescimo1, codigo_tipo_baixa,"
                                  " valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, data,"
-                                 " conta_acrescimo2, conta_desconto1, conta_desconto2)"
+                                 " conta_acrescimo2, conta_desconto1, conta_desconto2, valor_aberto)"
                                  " VALUES (1, 1, :titulo, %1, :tipo, :bruto, :liquido, :a1, :a2, :d1, :d2,"
-                                 " date_trunc('day', :data::timestamp), %2, %3, %4)")
+                                 " date_trunc('day', :data::timestamp), %2, %3, %4, :aberto::numeric)")
                       .arg(kChaveConta.arg(QStringLiteral(":ca1::numeric")), kChaveConta.arg(QStringLiteral(":ca2::numeric")),
                            kChaveConta.arg(QStringLiteral(":cd1::numeric")), kChaveConta.arg(QStringLiteral(":cd2::numeric"))),
                   p);
@@ -899,6 +927,13 @@ void TF_Recebimento_Titulo::B_DetalhesClick(QObject*)
         q.paramByName(QString::fromLatin1(s)).setAsString(QStringLiteral("S"));
     try {
         q.open();
+        // The titles' list leaves out a title without a commitment: no empty record is opened for it.
+        if (q.isEmpty()) {
+            ui::Dialogs::instance().information(QStringLiteral("O título %1 não tem conta e não pode ser exibido.")
+                                                    .arg(a.fieldByName(QStringLiteral("NUMERO_TITULO")).asString()));
+            F_Titulo_Receber_Novo = nullptr;
+            return;
+        }
         TF_Titulo_Receber_Novo_Detalhe* d = F_Titulo_Receber_Novo_Detalhe;
         HabilitaControles(d, false);
         d->B_Sair->setEnabled(true);

@@ -1,6 +1,7 @@
 #include "finance/titulo_receber/liquidacao/U_Recebimento_Titulo_Banco.h"
 
 #include "core/U_KORVA.h"
+#include "core/Utilitarios.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Params.h"
@@ -206,14 +207,21 @@ void TF_Recebimento_Titulo_Banco_Detalhe::Atualiza_Valor()
     db::Query& w = *m_tela->Q_Recebimento_Titulo;
     if (!w.active() || w.isEmpty())
         return;
-    const auto v = [&](const char* c) { return w.fieldByName(QString::fromLatin1(c)).asFloat(); };
-    const double extras = v("ACRESCIMO1") + v("ACRESCIMO2") - v("DESCONTO1") - v("DESCONTO2");
+    const auto v = [&](const char* c) { return EmCentavos(w.fieldByName(QString::fromLatin1(c)).asFloat()); };
     if (w.state() == db::DatasetState::Browse)
         w.edit();
+    // What was typed is kept in cents, as the receipt stores it; the other
+    // value is their sum in cents.
+    for (const char* c : {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2"}) {
+        db::Field& f = w.fieldByName(QString::fromLatin1(c));
+        if (!f.isNull() && f.asFloat() != Centavos(f.asFloat()))
+            f.setAsFloat(Centavos(f.asFloat()));
+    }
+    const qint64 extras = v("ACRESCIMO1") + v("ACRESCIMO2") - v("DESCONTO1") - v("DESCONTO2");
     if (RadioBruto->isChecked())
-        w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).setAsFloat(v("VALOR_BRUTO") + extras);
+        w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).setAsFloat(double(v("VALOR_BRUTO") + extras) / 100);
     else
-        w.fieldByName(QStringLiteral("VALOR_BRUTO")).setAsFloat(v("VALOR_LIQUIDO") - extras);
+        w.fieldByName(QStringLiteral("VALOR_BRUTO")).setAsFloat(double(v("VALOR_LIQUIDO") - extras) / 100);
 }
 
 void TF_Recebimento_Titulo_Banco_Detalhe::DescricaoConta(int m)
@@ -542,10 +550,10 @@ void TF_Recebimento_Titulo_Banco::b_especieClick(QObject*)
 void TF_Recebimento_Titulo_Banco::RecalculaTotal()
 {
     db::Query& w = *m_tela->Q_Recebimento_Titulo;
-    double soma = 0;
+    qint64 soma = 0;
     for (int i = 0; i < w.recordCount(); ++i)
-        soma += w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).valueAt(i).toDouble();
-    Label9->setText(total(soma));
+        soma += EmCentavos(w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).valueAt(i).toDouble());
+    Label9->setText(total(double(soma) / 100));
 }
 
 void TF_Recebimento_Titulo_Banco::b_modificaClick(QObject*)
@@ -594,8 +602,11 @@ void TF_Recebimento_Titulo_Banco::confirma()
 {
     db::Query& w = *m_tela->Q_Recebimento_Titulo;
     MovimentoRecebimento m;
+    // The movement is the sum of the receipts' stored cents.
+    qint64 centavos = 0;
     for (int i = 0; i < w.recordCount(); ++i)
-        m.valor += w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).valueAt(i).toDouble();
+        centavos += EmCentavos(w.fieldByName(QStringLiteral("VALOR_LIQUIDO")).valueAt(i).toDouble());
+    m.valor = double(centavos) / 100;
     // The summing walk leaves the last work row current: the movement takes its company.
     if (!w.isEmpty())
         w.last();

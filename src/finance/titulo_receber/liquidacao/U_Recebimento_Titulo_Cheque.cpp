@@ -4,6 +4,7 @@
 #include "core/PortaSerial.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Texto.h"
+#include "core/Utilitarios.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Params.h"
@@ -80,8 +81,11 @@ double soma(db::Query& q, const char* campo)
     double s = 0;
     if (!q.active())
         return 0;
+    // The sum of the stored cents, never of their binary values.
+    qint64 centavos = 0;
     for (int i = 0; i < q.recordCount(); ++i)
-        s += q.fieldByName(QString::fromLatin1(campo)).valueAt(i).toDouble();
+        centavos += EmCentavos(q.fieldByName(QString::fromLatin1(campo)).valueAt(i).toDouble());
+    s = double(centavos) / 100;
     return s;
 }
 
@@ -304,7 +308,7 @@ void TF_Recebimento_Titulo_Cheque_Detalhe::FormShow(QObject* Sender)
         c.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setValue(w.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());
         c.fieldByName(QStringLiteral("NUMERO_COBRANCA")).setAsFloat(0);
         if (mostra_valor)
-            c.fieldByName(QStringLiteral("VALOR")).setAsFloat(qRound64(soma(w, "VALOR_LIQUIDO") * 100) / 100.0);
+            c.fieldByName(QStringLiteral("VALOR")).setAsFloat(soma(w, "VALOR_LIQUIDO"));
     }
     db::Params p;
     p.add(QStringLiteral("empenho")).setValue(c.fieldByName(QStringLiteral("CODIGO_EMPENHO")).value());

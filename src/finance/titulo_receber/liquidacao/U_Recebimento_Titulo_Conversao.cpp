@@ -2,6 +2,7 @@
 
 #include "banking/U_RRelatorioNotaPromissoria.h"
 #include "core/U_KORVA.h"
+#include "core/Utilitarios.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Params.h"
@@ -90,8 +91,11 @@ double soma(db::Query& q, const char* campo)
     double s = 0;
     if (!q.active())
         return 0;
+    // The sum of the stored cents, never of their binary values.
+    qint64 centavos = 0;
     for (int i = 0; i < q.recordCount(); ++i)
-        s += q.fieldByName(QString::fromLatin1(campo)).valueAt(i).toDouble();
+        centavos += EmCentavos(q.fieldByName(QString::fromLatin1(campo)).valueAt(i).toDouble());
+    s = double(centavos) / 100;
     return s;
 }
 
@@ -566,7 +570,7 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TF_Recebimento_
         d.fieldByName(QStringLiteral("MORA_DIARIA")).setDisplayFormat(QStringLiteral(",0.0000"));
     };
     Q_Titulo_Destino->beforeInsert = [this](db::Dataset&) {
-        valor_novo_titulo = TotalOrigem() - TotalDestino();
+        valor_novo_titulo = Centavos(TotalOrigem()) - TotalDestino();
     };
     Q_Titulo_Destino->afterInsert = [this](db::Dataset& d) {
         const auto f = [&](const char* c) -> db::Field& { return d.fieldByName(QString::fromLatin1(c)); };
@@ -591,7 +595,7 @@ TF_Recebimento_Titulo_Conversao::TF_Recebimento_Titulo_Conversao(TF_Recebimento_
             f("CODIGO_ESPECIE").setAsString(QStringLiteral("NPR"));
             f("DESCRICAO_ESPECIE_TITULO").setAsString(e.text(0, 0));
         }
-        f("VALOR").setAsFloat(valor_novo_titulo > 0 ? qRound64(valor_novo_titulo * 100) / 100.0 : 0);
+        f("VALOR").setAsFloat(valor_novo_titulo > 0 ? Centavos(valor_novo_titulo) : 0);
         f("RAZAO_SOCIAL_CLIENTE").setValue(BuscaValor(QStringLiteral("KORVA_FIN.CLIENTE"), QStringLiteral("RAZAO_SOCIAL"),
                                                       QStringLiteral("CODIGO_CLIENTE"), {}, w_("CODIGO_CLIENTE")));
     };

@@ -1804,6 +1804,8 @@ TEST_F(ModalidadeTest, ABoletoCodeOrLineIsCheckedOnLeavingAndSplitByItsTypesRows
     ASSERT_TRUE(ValidaLinhaDigitavel(l));
     const QString cErrado = c.left(4) + QString::number((c.at(4).digitValue() + 1) % 10) + c.mid(5);
     const QString lErrada = l.left(20) + QString::number((l.at(20).digitValue() + 1) % 10) + l.mid(21);
+    // 1.234,59 in place of 1.234,56: its three field digits agree, its general digit does not.
+    const QString lOutroValor = linhaDe(c.left(9) + QStringLiteral("0000123459") + c.mid(19));
     const QString codigoIncorreto =
         QStringLiteral("Atenção! Código de Barra Incorreto!\rDígito verificador do Código de Barras não confere!");
     const QString porCodigo = QStringLiteral("FATOR_VENCIMENTO=9876;VALOR_DOCUMENTO=1234.56;NOSSO_NUMERO=") + c.mid(19, 11) +
@@ -1829,6 +1831,10 @@ TEST_F(ModalidadeTest, ABoletoCodeOrLineIsCheckedOnLeavingAndSplitByItsTypesRows
         {"a line of 48 keeps the field's 47", "399", "31", true, l + u'0', Sai, {}, porLinha},
         {"a wrong line digit", "399", "31", true, lErrada, Sai,
          {QStringLiteral("Atenção! Linha Digitável Incorreta!\rDac´s da Linha Digitável não conferem!")}, QString()},
+        {"a line of another value, refused by its bar code's general digit", "399", "31", true, lOutroValor, Sai,
+         {QStringLiteral("Atenção! Linha Digitável Incorreta!\rO dígito verificador geral da linha %1 não confere!")
+              .arg(lOutroValor)},
+         QString()},
         {"a code of 45", "399", "31", false, c + u'1', Sai,
          {QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!")}, QString()},
         {"a wrong code digit", "399", "31", false, cErrado, Sai, {codigoIncorreto}, QString()},

@@ -9,6 +9,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "banking/ModeloPagina.h"
+#include "finance/titulo_receber/U_Titulo_Receber_Novo_Detalhe.h"
 #include "finance/titulo_receber/liquidacao/LeitorCheque.h"
 #include "finance/titulo_receber/liquidacao/TravaTitulos.h"
 #include "finance/titulo_receber/liquidacao/U_Recebimento_Titulo.h"
@@ -265,6 +266,10 @@ TEST_F(LiquidacaoTest, TheWorkRowsCarryAdditionsDiscountsAndTheirAccounts)
         {"2026-12-17",
          "1:100.00|103.50|2.00|1.50|0.00|0.00|1|2||;2:200.00|200.00|0.00|0.00|3.00|0.00|||3|;"
          "3:300.00|300.00|0.00|0.00|0.00|0.00||||"},
+        // A base date past T3's due date, the server's day before it: late at the base date.
+        {"2027-01-05",
+         "1:100.00|113.00|2.00|11.00|0.00|0.00|1|2||;2:200.00|200.00|0.00|0.00|3.00|0.00|||3|;"
+         "3:300.00|306.00|6.00|0.00|0.00|0.00|1|||"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.base);
@@ -434,6 +439,170 @@ TEST_F(LiquidacaoTest, TwoConnectionsOnOneTitleSettleItOnce)
     a.detach();
 }
 
+// T1 paid in two parts, the rest from another workstation, costs what one
+// payment costs: the fine once, the interest of the days late once.
+TEST_F(LiquidacaoTest, ATitlePaidInTwoPartsPaysItsFineAndInterestOnce)
+{
+    const QString recebidos = u"SELECT string_agg(concat_ws('|', valor_bruto, valor_liquido, acrescimo1, acrescimo2), ';'"
+                              " ORDER BY id_recebimento_titulo) FROM korva_fin.recebimento_titulo"
+                              " WHERE sequencial_titulo_receber = %1"_s.arg(txt(base + 1));
+    // The bank dialog on T1; Parte types the gross of its work row, if any.
+    const auto pagaNoBanco = [&](const QString& parte, const QString& total) {
+        auto tela = abreTela(1, {1});
+        test::ScriptedDialogs dialogs;
+        baixaNo<TF_Recebimento_Titulo_Banco>(*tela, dialogs, [&](TF_Recebimento_Titulo_Banco* b) {
+            if (!parte.isEmpty()) {
+                dialogs.expectModal([&](QWidget* w) {
+                    auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w);
+                    EXPECT_TRUE(d);
+                    if (!d)
+                        return 0;
+                    d->RadioBruto->setChecked(true);
+                    ui::setActiveControl(d, d->DBEdit1);
+                    d->DBEdit1->selectAll();
+                    test::UiDriver::type(parte, d->DBEdit1);
+                    ui::setActiveControl(d, nullptr);
+                    d->B_Grava->click();
+                    return 0;
+                });
+                test::UiDriver::pressButton(b->b_modifica);
+            }
+            EXPECT_EQ(b->Label9->text(), total);
+            b->B_OK->click();
+            EXPECT_FALSE(b->isVisible());
+        });
+    };
+    pagaNoBanco(u"60,00"_s, u"63,00"_s);
+    EXPECT_EQ(scalar(recebidos), u"60.00|63.00|2.00|1.00"_s);
+
+    test::ConnPtr conexao = database().connect();
+    db::Session outra;
+    outra.attach(conexao.get());
+    outra.exec(u"SELECT set_config('korva.data_servidor', '2026-12-16 10:00:00', false)"_s);
+    outra.exec(u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(txt(empresa)));
+    db::Session::setDefaultSession(&outra);
+    {
+        auto tela = abreTela();
+        ASSERT_TRUE(tela->Q_Titulo_Aberto->locate(u"SEQUENCIAL_TITULO_RECEBER"_s, base + 1));
+        db::Query& q = *tela->Q_Titulo_Aberto;
+        EXPECT_EQ(u"%1|%2|%3|%4"_s.arg(q.fieldByName(u"VALOR_ABERTO"_s).asFloat())
+                      .arg(q.fieldByName(u"VALOR_MULTA"_s).asFloat())
+                      .arg(q.fieldByName(u"VALOR_MORA"_s).asFloat())
+                      .arg(q.fieldByName(u"VALOR_ATUALIZADO"_s).asFloat()),
+                  u"40|0|0|40"_s);
+    }
+    pagaNoBanco(QString(), u"40,00"_s);
+    db::Session::setDefaultSession(&session());
+    outra.detach();
+    EXPECT_EQ(scalar(recebidos), u"60.00|63.00|2.00|1.00;40.00|40.00|0.00|0.00"_s);
+    EXPECT_EQ(baixa(1), u"16/12/2026|1|103.00"_s);
+    EXPECT_EQ(scalar(u"SELECT sum(valor) FROM korva_fin.movimento_bancario WHERE codigo_empresa = %1"_s.arg(txt(empresa))),
+              u"103.00"_s);
+}
+
+// Typed cents are the receipt's: the movement is the sum of what the receipts store.
+TEST_F(LiquidacaoTest, TheMovementAndTheReceiptAgreeToTheCent)
+{
+    struct Caso {
+        const char* digitado;
+        const char* gravado;
+    } casos[] = {{"1,005", "1.01"}, {"10,075", "10.08"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        auto tela = abreTela(1, {3});
+        test::ScriptedDialogs dialogs;
+        baixaNo<TF_Recebimento_Titulo_Banco>(*tela, dialogs, [&](TF_Recebimento_Titulo_Banco* b) {
+            dialogs.expectModal([&](QWidget* w) {
+                if (auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w)) {
+                    d->RadioBruto->setChecked(true);
+                    ui::setActiveControl(d, d->DBEdit1);
+                    d->DBEdit1->selectAll();
+                    test::UiDriver::type(QString::fromLatin1(c.digitado), d->DBEdit1);
+                    ui::setActiveControl(d, nullptr);
+                    d->B_Grava->click();
+                }
+                return 0;
+            });
+            test::UiDriver::pressButton(b->b_modifica);
+            b->B_OK->click();
+        });
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', m.valor, r.valor_bruto, r.valor_liquido) FROM korva_fin.recebimento_titulo r"
+                         " JOIN korva_fin.movimento_bancario m USING (sequencial_movimento_bancario)"
+                         " WHERE r.sequencial_titulo_receber = %1"_s.arg(txt(base + 3))),
+                  u"%1|%1|%1"_s.arg(QString::fromLatin1(c.gravado)));
+        exec(u"DELETE FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = %1;"
+             "DELETE FROM korva_fin.movimento_bancario WHERE codigo_empresa = %2"_s.arg(txt(base + 3), txt(empresa)));
+    }
+}
+
+// "&Detalhes" shows the current title, "Sair" closes it without a question.
+// T2 has no commitment, so the titles' list leaves it out: no empty title is
+// opened for it. Nothing is written either way.
+TEST_F(LiquidacaoTest, DetailsShowTheCurrentTitleAndNeverAnEmptyOne)
+{
+    exec(u"INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (%1 + 60, 'Vendas');"
+         "UPDATE korva_fin.titulo_receber SET codigo_empenho = %1 + 60 WHERE sequencial_titulo_receber = %1 + 1"_s
+             .arg(txt(base)));
+    const QString titulos = u"SELECT string_agg(concat_ws('|', numero_titulo, valor, data_vencimento), ';'"
+                            " ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber"_s;
+    const QString antes = scalar(titulos);
+    auto tela = abreTela();
+    test::ScriptedDialogs dialogs;
+    atual(*tela, 1);
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        EXPECT_EQ(d->MainTable->fieldByName(u"NUMERO_TITULO"_s).asString(), u"T1"_s);
+        EXPECT_TRUE(d->B_Sair->isEnabled());
+        EXPECT_FALSE(d->B_Grava->isEnabled());
+        d->B_Sair->click();
+        EXPECT_FALSE(d->isVisible());
+        return 0;
+    });
+    ASSERT_TRUE(tela->B_Detalhes->isEnabled());
+    test::UiDriver::pressButton(tela->B_Detalhes);
+    dialogs.verify();
+
+    atual(*tela, 2);
+    dialogs.expectMessage(u"O título T2 não tem conta e não pode ser exibido."_s, ui::Ok, ui::MsgType::Information);
+    test::UiDriver::pressButton(tela->B_Detalhes);
+    dialogs.verify();
+    EXPECT_EQ(scalar(titulos), antes);
+}
+
+// The first tab's menu keys: F9 runs the search while its button shows,
+// Insert adds the title whose key is typed; on the settled tab they are off.
+TEST_F(LiquidacaoTest, F9SearchesAndInsertAddsTheTypedTitle)
+{
+    auto tela = std::make_unique<TF_Recebimento_Titulo>();
+    F_Recebimento_Titulo = tela.get();
+    tela->show();
+    test::UiDriver::activate(tela.get());
+    tela->DBLookupComboBox1->setKeyValue(empresa);
+    tela->ComboBox1->setCurrentIndex(3);
+    tela->Edit2->setText(txt(base + 1));
+    tela->DBGrid1->setFocus();
+    test::UiDriver::press(Qt::Key_F9);
+    EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), 3);
+
+    tela->ComboBox1->setCurrentIndex(0);
+    ASSERT_TRUE(tela->Edit1->isVisible());
+    tela->Edit1->setFocus();
+    tela->Edit1->setText(txt(base + 2));
+    test::UiDriver::press(Qt::Key_Insert);
+    EXPECT_EQ(tela->clausula_in_titulo, txt(base + 2));
+    EXPECT_EQ(tela->Q_Titulo_Aberto->recordCount(), 1);
+    EXPECT_TRUE(tela->Edit1->text().isEmpty());
+
+    tela->PageControl1->setCurrentIndex(1);
+    tela->ComboBox1->setFocus();
+    tela->Edit1->setText(txt(base + 3));
+    test::UiDriver::press(Qt::Key_Insert);
+    EXPECT_EQ(tela->clausula_in_titulo, txt(base + 2));
+}
+
 // Inside a transaction held by the caller, a direct and a bank settlement
 // then a rollback leave no record behind.
 TEST_F(LiquidacaoTest, InsideTheCallersTransactionARollbackUndoesBothSettlements)
@@ -578,6 +747,8 @@ TEST_F(LiquidacaoTest, TheBankDialogCases)
                  return 0;
              });
              ASSERT_TRUE(b.b_modifica->isVisible() && b.b_modifica->isEnabled());
+             // Title 1's row chosen in the grid: the work rows come in no order of their own.
+             ASSERT_TRUE(F_Recebimento_Titulo->Q_Recebimento_Titulo->locate(u"SEQUENCIAL_TITULO_RECEBER"_s, base + 1));
              b.b_modifica->click();
              EXPECT_EQ(b.Label9->text(), u"290,00"_s);
              b.B_OK->click();
@@ -1542,6 +1713,73 @@ TEST_F(LiquidacaoTest, AChequeOrConversionOfATitleAnotherConnectionIsSettlingIsR
         a.detach();
         EXPECT_EQ(scalar(caso.escritos), u"0|0"_s);
         EXPECT_EQ(baixa(1), u"0.00"_s);
+    }
+}
+
+// The list read before another session's receipt of T1 was committed: each
+// kind of settlement refuses the title by its number and writes nothing.
+TEST_F(LiquidacaoTest, ATitleChangedAfterItWasListedIsRefused)
+{
+    const QString alterado = u"O título T1 foi alterado por outro usuário depois de listado. Atualize a lista."_s;
+    const QString escritos =
+        u"SELECT concat_ws('|', (SELECT count(*) FROM korva_fin.recebimento_titulo WHERE sequencial_titulo_receber = %1),"
+        " (SELECT count(*) FROM korva_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = %1),"
+        " (SELECT count(*) FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = %1),"
+        " (SELECT count(*) FROM korva_fin.movimento_bancario WHERE codigo_empresa = %2),"
+        " (SELECT count(*) FROM korva_fin.cheque_pre WHERE codigo_empresa = %2),"
+        " (SELECT count(*) FROM korva_fin.conversao_receber WHERE codigo_cliente = %3 + 1),"
+        " korva_fin.pkg_titulo_receber__valor_aberto(%1, '9999-12-31'))"_s.arg(txt(base + 1), txt(empresa), txt(base));
+    exec(tipoCheque(tipos, base, empresa));
+    exec(conversao(tipos, base, empresa));
+    struct Caso {
+        const char* nome;
+        int tipo;
+        std::function<void(TFilter&, test::ScriptedDialogs&)> adiciona; // one item of a cheque or conversion
+    } casos[] = {
+        {"bank", 1, {}},
+        {"direct", 2, {}},
+        {"cheque", 4,
+         [](TFilter& f, test::ScriptedDialogs& d) {
+             adicionaCheque(static_cast<TF_Recebimento_Titulo_Cheque&>(f), d, u"000701"_s, QString());
+         }},
+        {"conversion", 5,
+         [](TFilter& f, test::ScriptedDialogs& d) {
+             adicionaTitulo(static_cast<TF_Recebimento_Titulo_Conversao&>(f), d, QString(), u"10/01/2027"_s);
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        auto tela = abreTela(caso.tipo, {1});
+        {
+            OutraEstacao outra;
+            outra.sessao.exec(u"INSERT INTO korva_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa,"
+                              " valor_bruto, valor_liquido, data) VALUES (%1, %2, 60, 60, '2026-12-16')"_s
+                                  .arg(txt(base + 1), txt(tipos + 2)));
+            outra.sessao.commit();
+            outra.sessao.detach();
+        }
+        test::ScriptedDialogs dialogs;
+        if (caso.tipo == 2) {
+            dialogs.expectModal([&](QWidget* w) {
+                if (auto* d = qobject_cast<TF_Recebimento_Titulo_Banco_Detalhe*>(w))
+                    d->B_Grava->click();
+                return 0;
+            });
+            dialogs.expectMessage(alterado, ui::Ok, ui::MsgType::Error);
+            tela->B_Baixar->click();
+            dialogs.verify();
+        } else {
+            baixaNo<TFilter>(*tela, dialogs, [&](TFilter* f) {
+                if (caso.adiciona)
+                    caso.adiciona(*f, dialogs);
+                dialogs.expectMessage(alterado, ui::Ok, ui::MsgType::Error);
+                f->B_OK->click();
+                EXPECT_TRUE(f->isVisible());
+                f->B_Cancela->click();
+            });
+        }
+        EXPECT_EQ(scalar(escritos), u"0|0|1|0|0|0|40.00"_s);
+        exec(u"DELETE FROM korva_fin.recebimento_fatura WHERE sequencial_titulo_receber = %1"_s.arg(txt(base + 1)));
     }
 }
 
