@@ -286,72 +286,60 @@ TEST_F(ItensPedidoTest, ALineIsAddedOnTheItemScreen)
     EXPECT_EQ(linhas(p), codigo + u":50.000:12.3456:U:L:null"_s);
 }
 
-// A line beyond the customer's per-order limit is refused on "Grava" and
-// not written; under the limit it is.
-TEST_F(ItensPedidoTest, ALineBeyondThePerOrderLimitIsRefused)
+// A line beyond the customer's limits is refused on "Grava" and not
+// written; under them it is. Units of 2.5 kg at 12.3456: 100 make 3,086.40
+// and 20 make 617.28 against a per-order limit of 1,000.00; 30 make 925.92
+// and 3 make 92.59 against the 100.00 of credit an approved order of 900.00
+// leaves of 1,000.00.
+TEST_F(ItensPedidoTest, ALineBeyondTheCustomersLimitsIsRefused)
 {
     exec(u"UPDATE korva_ven.produto SET peso_liquido = 2.5, codigo_unidade_medida = 'KG' WHERE sequencial_produto = %1"_s
              .arg(chave(produto)));
-    exec(u"UPDATE korva_fin.cliente SET limite_pedido = 1000 WHERE codigo_cliente = %1"_s.arg(chave(cliente)));
-    const double p = aberto();
-    // 100 and 20 units of 2.5 kg at 12.3456: 3,086.40 and 617.28.
-    for (const char* quantidade : {"100", "20"}) {
-        SCOPED_TRACE(quantidade);
-        const bool recusa = QLatin1String(quantidade) == QLatin1String("100");
-        test::ScriptedDialogs dialogs;
-        telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
-            digita(t.Codigo_Produto, codigo);
-            digita(t.DBEdit2, QLatin1String(quantidade), false);
-            t.Codigo_Produto->setFocus();
-            QCoreApplication::processEvents();
-            if (recusa)
-                dialogs.expectMessage(u"Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"_s, ui::Ok,
-                                      ui::MsgType::Warning);
-            t.B_Grava->click();
-            if (recusa) {
-                EXPECT_TRUE(t.isVisible());
-                sai(dialogs, t);
-            }
-        });
-        dialogs.verify();
-        EXPECT_EQ(linhas(p), recusa ? QString() : codigo + u":20.000:12.3456:U:L:null"_s);
-    }
-}
-
-// The customer's credit counts its other open orders at their value: with
-// 900,00 of 1.000,00 taken by an approved order, a line of 925,92 is refused
-// and one of 92,59 is written.
-TEST_F(ItensPedidoTest, ALineBeyondTheCreditLeftByTheOtherOpenOrdersIsRefused)
-{
-    exec(u"UPDATE korva_ven.produto SET peso_liquido = 2.5, codigo_unidade_medida = 'KG' WHERE sequencial_produto = %1"_s
-             .arg(chave(produto)));
-    exec(u"UPDATE korva_fin.cliente SET limite_credito = 1000, bloqueio_limite = 1 WHERE codigo_cliente = %1"_s.arg(
-        chave(cliente)));
-    exec(u"UPDATE korva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = %1"_s.arg(
-        chave(categoria)));
-    const double aprovado = pedido({{"situacao", "A"}});
-    item(aprovado, {{"quantidade", 900}, {"valor_unitario", 1}, {"tipo_unidade_medida", "P"}});
-    const double p = aberto();
-    for (const char* quantidade : {"30", "3"}) {
-        SCOPED_TRACE(quantidade);
-        const bool recusa = QLatin1String(quantidade) == QLatin1String("30");
-        test::ScriptedDialogs dialogs;
-        telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
-            digita(t.Codigo_Produto, codigo);
-            digita(t.DBEdit2, QLatin1String(quantidade), false);
-            t.Codigo_Produto->setFocus();
-            QCoreApplication::processEvents();
-            if (recusa)
-                dialogs.expectMessage(u"Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"_s, ui::Ok,
-                                      ui::MsgType::Warning);
-            t.B_Grava->click();
-            if (recusa) {
-                EXPECT_TRUE(t.isVisible());
-                sai(dialogs, t);
-            }
-        });
-        dialogs.verify();
-        EXPECT_EQ(linhas(p), recusa ? QString() : codigo + u":3.000:12.3456:U:L:null"_s);
+    struct Caso {
+        const char* caso;
+        std::function<void()> prepara;
+        const char* recusada;
+        const char* gravada;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"per order",
+         [&] { exec(u"UPDATE korva_fin.cliente SET limite_pedido = 1000 WHERE codigo_cliente = %1"_s.arg(chave(cliente))); },
+         "100", "20", u"Valor do Pedido Ultrapassou o limite por Pedido do Cliente !"_s},
+        {"credit less the other open orders",
+         [&] {
+             exec(u"UPDATE korva_fin.cliente SET limite_pedido = NULL, limite_credito = 1000, bloqueio_limite = 1"
+                  " WHERE codigo_cliente = %1"_s.arg(chave(cliente)));
+             exec(u"UPDATE korva_ven.categoria_pedido SET bloqueio_por_limite = 1 WHERE sequencial_categoria_pedido = %1"_s
+                      .arg(chave(categoria)));
+             item(pedido({{"situacao", "A"}}), {{"quantidade", 900}, {"valor_unitario", 1}, {"tipo_unidade_medida", "P"}});
+         },
+         "30", "3", u"Valor do Pedido Ultrapassou o limite de Crédito do Cliente !"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.prepara();
+        const double p = aberto();
+        for (const char* quantidade : {c.recusada, c.gravada}) {
+            SCOPED_TRACE(quantidade);
+            const bool recusa = quantidade == c.recusada;
+            test::ScriptedDialogs dialogs;
+            telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
+                digita(t.Codigo_Produto, codigo);
+                digita(t.DBEdit2, QLatin1String(quantidade), false);
+                t.Codigo_Produto->setFocus();
+                QCoreApplication::processEvents();
+                if (recusa)
+                    dialogs.expectMessage(c.mensagem, ui::Ok, ui::MsgType::Warning);
+                t.B_Grava->click();
+                if (recusa) {
+                    EXPECT_TRUE(t.isVisible());
+                    sai(dialogs, t);
+                }
+            });
+            dialogs.verify();
+            EXPECT_EQ(linhas(p), recusa ? QString() : u"%1:%2.000:12.3456:U:L:null"_s.arg(codigo, QLatin1String(quantidade)));
+        }
     }
 }
 
