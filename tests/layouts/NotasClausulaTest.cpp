@@ -80,7 +80,7 @@ protected:
 
     // Orders of the given product counts (the instalments of each), invoiced;
     // answers the invoices in the orders' order.
-    std::vector<double> fatura(const std::vector<int>& produtos, const std::vector<int>& parcelas = {30, 30},
+    std::vector<double> fatura(const std::vector<int>& produtos, const std::vector<int>& parcelas = {30, 60},
                                bool lotes = true)
     {
         const double condicao = c().condicao(parcelas);
@@ -275,7 +275,7 @@ TEST_F(ClausulaGoldenTest, DalquevimFortyProductsAndPaquimbeiraSeventeenLines)
     std::vector<int> produtos;
     for (const Caso& k : casos)
         produtos.push_back(k.produtos);
-    const std::vector<double> notas = fatura(produtos, {30, 30, 30, 30, 30}, false);
+    const std::vector<double> notas = fatura(produtos, {30, 60, 90, 120, 150}, false);
     exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = NULL"));
     numeraTitulos();
     exec(QStringLiteral("UPDATE korva_ven.produto SET observacao = '%1' WHERE codigo_produto = '141'")
