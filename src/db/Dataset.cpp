@@ -4,6 +4,7 @@
 #include "db/Format.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace korva::db {
 
@@ -19,6 +20,12 @@ struct RowData {
     bool calcValid = false;
     std::vector<bool> blobModified;
     bool logged = false;
+    // Row check: what the dataset's own committed writes returned (per column;
+    // unset: the source row's text while fromSource), and what the apply under
+    // way returned.
+    std::vector<std::optional<ServerText>> seen, returned;
+    std::vector<QVariant> returnedValues;
+    bool fromSource = true;
 };
 using RowPtr = std::shared_ptr<RowData>;
 
@@ -107,6 +114,26 @@ struct Dataset::Private {
             anyMark = true;
         }
         return anyMark;
+    }
+    // The values a committed write returned become the row as read.
+    void keepWritten(RowData& r)
+    {
+        r.fromSource = false;
+        if (r.returned.empty())
+            return;
+        if (r.orig.empty()) {
+            r.orig.resize(dataCount);
+            for (int i = 0; i < dataCount; ++i)
+                r.orig[i] = origValue(r, i);
+        }
+        r.seen.resize(dataCount);
+        for (int i = 0; i < dataCount && i < int(r.returned.size()); ++i)
+            if (r.returned[i]) {
+                r.seen[i] = std::move(r.returned[i]);
+                r.orig[i] = r.returnedValues[i];
+            }
+        r.returned.clear();
+        r.returnedValues.clear();
     }
     int indexOf(const RowData* r) const
     {
@@ -621,11 +648,20 @@ void Dataset::post()
         }
         // An insert or a modify already logged stays one change of the row.
     } else {
-        if (onUpdateRecord || writesOnPost())
-            applyOne(kind); // on failure the row stays in edit
+        if (onUpdateRecord || writesOnPost()) {
+            r.returned.clear();
+            try {
+                applyOne(kind); // on failure the row stays in edit
+            } catch (...) {
+                r.returned.clear();
+                throw;
+            }
+        }
         r.orig = d->buffer;
         r.cur.clear();
         r.blobModified.clear();
+        if (onUpdateRecord || writesOnPost())
+            d->keepWritten(r);
     }
     r.calc = d->calcBuffer;
     r.calcValid = !onCalcFields;
@@ -757,6 +793,9 @@ void Dataset::applyUpdates()
     // and a retry starts clean.
     const bool own = beginApply();
     const std::vector<LogEntry> log = d->log;
+    // What a failed or rolled-back apply returned is no row as read.
+    for (const LogEntry& e : log)
+        e.row->returned.clear();
     try {
         for (const LogEntry& e : log) {
             d->context = e.row.get();
@@ -764,6 +803,8 @@ void Dataset::applyUpdates()
         }
     } catch (...) {
         d->context = nullptr;
+        for (const LogEntry& e : log)
+            e.row->returned.clear();
         if (own)
             endApply(false);
         throw;
@@ -779,6 +820,7 @@ void Dataset::commitUpdates()
         RowData& r = *e.row;
         if (!r.cur.empty())
             r.orig = std::move(r.cur);
+        d->keepWritten(r);
         r.cur.clear();
         r.blobModified.clear();
         r.logged = false;
@@ -796,6 +838,7 @@ void Dataset::cancelUpdates()
         RowData& r = *it->row;
         r.cur.clear();
         r.blobModified.clear();
+        r.returned.clear();
         r.calcValid = false;
         r.logged = false;
         if (it->kind == UpdateKind::Insert) {
@@ -836,10 +879,48 @@ void Dataset::replaceCurrentRow(const std::vector<QVariant>& values)
     r.orig = values;
     r.orig.resize(d->dataCount);
     r.cur.clear();
+    r.seen.clear();
+    r.fromSource = false;
     r.calcValid = false;
     if (isEditing(d->state))
         d->buffer = r.orig;
     notifyData(nullptr);
+}
+
+// ---- row check ----
+
+bool Dataset::serverText(int field, ServerText& out) const
+{
+    const RowData* r = d->context ? d->context : d->editRow.get();
+    if (!r && d->cur >= 0)
+        r = d->rows[d->cur].data.get();
+    if (field < 0 || field >= d->dataCount)
+        return false;
+    if (!r) { // an untouched row: as read
+        if (d->cur < 0 || !d->source || d->rows[d->cur].src < 0)
+            return false;
+        return d->source->text(d->rows[d->cur].src, field, out);
+    }
+    if (field < int(r->seen.size()) && r->seen[field]) {
+        out = *r->seen[field];
+        return true;
+    }
+    if (!r->fromSource || r->src < 0 || !d->source)
+        return false;
+    return d->source->text(r->src, field, out);
+}
+
+void Dataset::keepReturned(int field, const ServerText& text, const QVariant& value)
+{
+    RowData* r = d->context ? d->context : d->editRow.get();
+    if (!r && d->cur >= 0)
+        r = &d->touch(d->cur);
+    if (!r || field < 0 || field >= d->dataCount)
+        return;
+    r->returned.resize(d->dataCount);
+    r->returnedValues.resize(d->dataCount);
+    r->returned[field] = text;
+    r->returnedValues[field] = value;
 }
 
 // ---- values ----
