@@ -2,6 +2,7 @@
 
 #include "db/DbError.h"
 #include "db/Format.h"
+#include "db/PgValue.h"
 
 #include <algorithm>
 #include <optional>
@@ -885,6 +886,29 @@ void Dataset::replaceCurrentRow(const std::vector<QVariant>& values)
     if (isEditing(d->state))
         d->buffer = r.orig;
     notifyData(nullptr);
+}
+
+void Dataset::refreshField(int field, const QVariant& value)
+{
+    checkActive();
+    if (d->cur < 0 || field < 0 || field >= d->dataCount)
+        return;
+    RowData& r = d->touch(d->cur);
+    if (r.orig.empty()) {
+        r.orig.resize(d->dataCount);
+        for (int i = 0; i < d->dataCount; ++i)
+            r.orig[i] = d->origValue(r, i);
+    }
+    r.orig[field] = value;
+    if (!r.cur.empty())
+        r.cur[field] = value;
+    const PgValue::Wire w = PgValue::encode(value, d->fields[field]->dataType());
+    r.seen.resize(d->dataCount);
+    r.seen[field] = ServerText{w.bytes, w.null};
+    r.calcValid = false;
+    if (isEditing(d->state) && d->editRow.get() == &r)
+        d->buffer[field] = value;
+    notifyData(d->fields[field].get());
 }
 
 // ---- row check ----

@@ -118,6 +118,11 @@ public:
     // Replaces the current row's values as read (a refresh of one row from
     // the server, by position): no change is logged, nothing is written.
     void refreshCurrentRow(const std::vector<QVariant>& values) { replaceCurrentRow(values); }
+    // One column of the current row as the server now holds it (a routine
+    // this screen ran wrote it): the value as read, and the edited value while
+    // the row is edited; the row's other edits stay. The next save's row
+    // check compares against it.
+    void refreshField(int field, const QVariant& value);
 
     // Events.
     std::function<void(Dataset&)> beforeOpen, afterOpen, beforeClose, afterClose;
