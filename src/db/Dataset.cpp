@@ -26,6 +26,7 @@ struct RowData {
     // way returned.
     std::vector<std::optional<ServerText>> seen, returned;
     std::vector<QVariant> returnedValues;
+    std::vector<bool> returnedAsValue;
     bool fromSource = true;
 };
 using RowPtr = std::shared_ptr<RowData>;
@@ -119,9 +120,12 @@ struct Dataset::Private {
     // The values a committed write returned become the row as read.
     void keepWritten(RowData& r)
     {
-        r.fromSource = false;
-        if (r.returned.empty())
+        // A checked write returned what it changed; the columns it did not
+        // name are still as read. Any other write leaves only the values.
+        if (r.returned.empty()) {
+            r.fromSource = false;
             return;
+        }
         if (r.orig.empty()) {
             r.orig.resize(dataCount);
             for (int i = 0; i < dataCount; ++i)
@@ -131,10 +135,12 @@ struct Dataset::Private {
         for (int i = 0; i < dataCount && i < int(r.returned.size()); ++i)
             if (r.returned[i]) {
                 r.seen[i] = std::move(r.returned[i]);
-                r.orig[i] = r.returnedValues[i];
+                if (r.returnedAsValue[i])
+                    r.orig[i] = r.returnedValues[i];
             }
         r.returned.clear();
         r.returnedValues.clear();
+        r.returnedAsValue.clear();
     }
     int indexOf(const RowData* r) const
     {
@@ -934,7 +940,7 @@ bool Dataset::serverText(int field, ServerText& out) const
     return d->source->text(r->src, field, out);
 }
 
-void Dataset::keepReturned(int field, const ServerText& text, const QVariant& value)
+void Dataset::keepReturned(int field, const ServerText& text, const QVariant& value, bool asValue)
 {
     RowData* r = d->context ? d->context : d->editRow.get();
     if (!r && d->cur >= 0)
@@ -945,6 +951,8 @@ void Dataset::keepReturned(int field, const ServerText& text, const QVariant& va
     r->returnedValues.resize(d->dataCount);
     r->returned[field] = text;
     r->returnedValues[field] = value;
+    r->returnedAsValue.resize(d->dataCount);
+    r->returnedAsValue[field] = asValue;
 }
 
 // ---- values ----

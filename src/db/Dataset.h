@@ -185,9 +185,10 @@ protected:
     // it); false when the row holds none (inserted here, refreshed from values).
     bool serverText(int field, ServerText& out) const;
     // What the write under way returned for a column of the row being
-    // applied: it becomes the row's value as read once the change is
-    // committed (commitUpdates, or the post that wrote it).
-    void keepReturned(int field, const ServerText& text, const QVariant& value);
+    // applied: it becomes the row's text as read, and (asValue) its value as
+    // read, once the change is committed (commitUpdates, or the post that
+    // wrote it).
+    void keepReturned(int field, const ServerText& text, const QVariant& value, bool asValue = true);
     // Replaces the values of the current row (refresh of one row).
     void replaceCurrentRow(const std::vector<QVariant>& values);
     // Field definitions of a dataset whose columns are given by code.

@@ -7,11 +7,13 @@
 #include "db/Session.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
+#include <set>
 #include <libpq-fe.h>
 
 namespace korva::db {
@@ -47,6 +49,9 @@ struct Query::Check {
     QByteArray text;
     std::vector<int> compared;
     std::vector<int> returned;
+    // Per returned column: whether the field shows the column itself (else
+    // the return only tells the check what the row now holds).
+    std::vector<bool> returnedAsValue;
     bool usable = false;
     QByteArray source; // the scanned text it was made from
     quint64 version = ~quint64(0);
@@ -76,6 +81,10 @@ struct Query::Private {
     struct Table {
         unsigned int oid = 0;
         std::map<int, std::pair<QByteArray, unsigned int>> columns; // attnum: name, type
+        // Columns the server may set on an update beyond what the text says:
+        // all of them under a BEFORE row trigger, else the generated ones.
+        bool triggered = false;
+        std::set<int> generated;
     };
     std::map<QByteArray, Table> tables;
     bool rowCheck = true;
@@ -293,7 +302,8 @@ Result Query::runForRow(int kind, const QStringList& lines)
             t.null = r.isNull(0, c);
             t.text = t.null ? QByteArray() : QByteArray(PQgetvalue(r.get(), 0, c), PQgetlength(r.get(), 0, c));
             keepReturned(fi, t,
-                         t.null ? QVariant() : PgValue::decode(field(fi).dataType(), t.text.constData(), int(t.text.size())));
+                         t.null ? QVariant() : PgValue::decode(field(fi).dataType(), t.text.constData(), int(t.text.size())),
+                         check->returnedAsValue[c]);
         }
     return r;
 }
@@ -319,8 +329,10 @@ const Query::Check* Query::checkFor(int kind)
     auto known = q->tables.find(shape.table);
     if (known == q->tables.end()) {
         static const QByteArray columnsOf =
-            "SELECT a.attrelid::int8, a.attnum, a.attname::text, a.atttypid::int8 FROM pg_attribute a"
-            " WHERE a.attrelid = to_regclass($1::text) AND a.attnum > 0 AND NOT a.attisdropped";
+            "SELECT a.attrelid::int8, a.attnum, a.attname::text, a.atttypid::int8, a.attgenerated <> '',"
+            " EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = a.attrelid AND NOT g.tgisinternal"
+            "         AND (g.tgtype & 3) = 3 AND (g.tgtype & 16) <> 0)"
+            " FROM pg_attribute a WHERE a.attrelid = to_regclass($1::text) AND a.attnum > 0 AND NOT a.attisdropped";
         const QVariant name(QString::fromUtf8(shape.table));
         const DataType type = DataType::String;
         const Result r = activeSession()->execValues(columnsOf, &name, &type, 1, QString::fromLatin1(columnsOf));
@@ -328,6 +340,9 @@ const Query::Check* Query::checkFor(int kind)
         for (int i = 0; i < r.rows(); ++i) {
             t.oid = r.text(i, 0).toUInt();
             t.columns[r.text(i, 1).toInt()] = {r.text(i, 2).toUtf8(), r.text(i, 3).toUInt()};
+            if (r.text(i, 4) == QLatin1String("t"))
+                t.generated.insert(r.text(i, 1).toInt());
+            t.triggered = r.text(i, 5) == QLatin1String("t");
         }
         known = q->tables.emplace(shape.table, std::move(t)).first;
     }
@@ -347,21 +362,93 @@ const Query::Check* Query::checkFor(int kind)
         if (!fresh)
             it->second = -1;
     }
+    // The fields the modify text writes back unchanged into their own columns
+    // ("COL = :COL") stand for columns the result does not name: every such
+    // field of a query whose rows come through a UNION (which tells no
+    // column's table), and a field read as its column with a stand-in for a
+    // NULL ("COALESCE(M.COL, F.COL) COL") or rounded ("ROUND(I.COL, 3) COL",
+    // compared rounded so). Any may show something else
+    // where the column is NULL (the stand-in, a blank row read before the
+    // row existed): they are compared where the column holds a value, and
+    // what the write returns is the check's only (the row keeps what it
+    // showed).
+    // attnum: field compared unless the column is NULL, and the places it is
+    // read rounded to (-1: as it is)
+    struct Fallback {
+        int field;
+        int places;
+    };
+    std::map<int, Fallback> fallbacks;
+    {
+        static const QRegularExpression pair(QStringLiteral(R"((?<![\w.:"])([A-Za-z_]\w*)\s*=\s*:([A-Za-z_]\w*)(?![\w:]))"));
+        std::map<QByteArray, int> attnumOf;
+        for (const auto& [attnum, col] : table.columns)
+            attnumOf[col.first.toLower()] = attnum;
+        const bool noOrigins = fieldOfColumn.empty();
+        const QString select = sqlText();
+        QRegularExpressionMatchIterator it = pair.globalMatch(joined(q->updateSql.modifySQL));
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(1).compare(m.captured(2), Qt::CaseInsensitive) != 0)
+                continue;
+            const auto a = attnumOf.find(m.captured(1).toLower().toUtf8());
+            Field* f = findField(m.captured(1));
+            if (a == attnumOf.end() || !f || f->calculated() || f->isBlob() || fieldOfColumn.count(a->second)
+                || std::find(std::begin(uncompared), std::end(uncompared), table.columns.at(a->second).second)
+                       != std::end(uncompared))
+                continue;
+            if (noOrigins) {
+                fallbacks.emplace(a->second, Fallback{f->index(), -1});
+                continue;
+            }
+            if (f->index() < int(q->origins.size()) && q->origins[f->index()].first != 0)
+                continue;
+            const QString col = QRegularExpression::escape(m.captured(1));
+            const QRegularExpression coalesced(QStringLiteral(R"((COALESCE|NVL)\s*\(\s*\w+\.%1\s*,)").arg(col),
+                                               QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression rounded(QStringLiteral(R"(ROUND\s*\(\s*\w+\.%1\s*,\s*(\d+)\s*\)\s+%1\b)").arg(col),
+                                             QRegularExpression::CaseInsensitiveOption);
+            if (coalesced.match(select).hasMatch())
+                fallbacks.emplace(a->second, Fallback{f->index(), -1});
+            else if (const QRegularExpressionMatch r = rounded.match(select); r.hasMatch())
+                fallbacks.emplace(a->second, Fallback{f->index(), r.captured(1).toInt()});
+        }
+    }
     QByteArray check, returning;
     const QByteArray prefix = shape.qualifier.isEmpty() ? QByteArray() : shape.qualifier + '.';
     int n = int(sc.scanned.names.size());
+    const auto quotedOf = [&](int attnum) {
+        return prefix + '"' + QByteArray(table.columns.at(attnum).first).replace('"', "\"\"") + '"';
+    };
     for (const auto& [attnum, fi] : fieldOfColumn) {
         if (fi < 0)
             continue;
         const QByteArray& colName = table.columns.at(attnum).first;
-        const QByteArray quoted = prefix + '"' + QByteArray(colName).replace('"', "\"\"") + '"';
-        if (shape.kind != UpdateShape::Delete) {
+        const QByteArray quoted = quotedOf(attnum);
+        const bool named = shape.names.contains(colName.toLower());
+        // An update changes only what it names, unless the server sets more.
+        if (shape.kind == UpdateShape::Insert
+            || (shape.kind == UpdateShape::Update && (named || table.triggered || table.generated.count(attnum)))) {
             returning += (returning.isEmpty() ? "" : ", ") + quoted;
             c.returned.push_back(fi);
+            c.returnedAsValue.push_back(true);
         }
-        if (shape.kind == UpdateShape::Delete || (shape.kind == UpdateShape::Update && shape.names.contains(colName.toLower()))) {
+        if (shape.kind == UpdateShape::Delete || (shape.kind == UpdateShape::Update && named)) {
             check += (check.isEmpty() ? "" : " AND ") + quoted + " IS NOT DISTINCT FROM $" + QByteArray::number(++n);
             c.compared.push_back(fi);
+        }
+    }
+    for (const auto& [attnum, fb] : fallbacks) {
+        const QByteArray quoted = fb.places < 0 ? quotedOf(attnum)
+                                                : "ROUND(" + quotedOf(attnum) + ", " + QByteArray::number(fb.places) + ")";
+        if (shape.kind != UpdateShape::Delete) {
+            returning += (returning.isEmpty() ? "" : ", ") + quoted;
+            c.returned.push_back(fb.field);
+            c.returnedAsValue.push_back(false);
+        }
+        if (shape.kind == UpdateShape::Update) {
+            check += (check.isEmpty() ? "(" : " AND (") + quoted + " IS NULL OR " + quoted + " = $" + QByteArray::number(++n) + ")";
+            c.compared.push_back(fb.field);
         }
     }
     c.usable = shape.kind == UpdateShape::Insert ? !c.returned.empty() : !c.compared.empty();

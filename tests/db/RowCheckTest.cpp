@@ -261,3 +261,49 @@ TEST(UpdateShapeTest, ReadsTheTableAndTheConditionOrLeavesTheTextAlone)
         EXPECT_EQ(shape.rewrite(s.text, "c", "r"), QByteArray(s.rewritten));
     }
 }
+
+// Fields the result tells no table of stand for their columns when the
+// modify text writes them back as they are (COL = :COL): through a UNION,
+// or read as the column with a stand-in for its NULL. Compared where the
+// column holds a value: a blank row read before the row existed, or the
+// stand-in shown for a NULL, is no conflict; another session's value is.
+TEST_F(RowCheckTest, FieldsOfAUnionOrWithAStandInForNullAreComparedWhereTheColumnHoldsAValue)
+{
+    struct Leitura {
+        const char* what;
+        const char* select;
+    };
+    const Leitura leituras[] = {
+        {"through a UNION, the blank row read before the row existed",
+         "SELECT t.id, t.cliente, t.obs FROM korva.rc_titulo t WHERE t.id = 1 AND t.obs IS NOT NULL"
+         " UNION ALL SELECT 1, 'Ana', ' ' WHERE NOT EXISTS (SELECT 1 FROM korva.rc_titulo WHERE id = 1 AND obs IS NOT NULL)"},
+        {"with a stand-in for a NULL",
+         "SELECT t.id, t.cliente, COALESCE(t.obs, 'sem observação') obs FROM korva.rc_titulo t WHERE t.id = 1"},
+    };
+    for (const Leitura& l : leituras) {
+        SCOPED_TRACE(l.what);
+        reload();
+        Query u;
+        u.setSql(QString::fromUtf8(l.select));
+        u.updateSql().modifySQL = QStringList{QStringLiteral("UPDATE korva.rc_titulo SET cliente = :CLIENTE, obs = :OBS"
+                                                             " WHERE id = :OLD_ID")};
+        u.setCachedUpdates(true);
+        u.open();
+        const auto muda = [&u](const char* campo, const QString& v) {
+            u.edit();
+            u.fieldByName(QString::fromLatin1(campo)).setAsString(v);
+            u.post();
+        };
+        // The column is NULL: what the field shows for it stops nothing.
+        muda("cliente", QStringLiteral("Ana Maria"));
+        u.applyUpdates();
+        u.commitUpdates();
+        // Another session's value is a conflict, also over the row's own save.
+        byB(QStringLiteral("UPDATE korva.rc_titulo SET obs = 'ligar' WHERE id = 1"));
+        muda("cliente", QStringLiteral("Ana Lúcia"));
+        EXPECT_THROW(u.applyUpdates(), RowConflict);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(cliente, '|', obs) FROM korva.rc_titulo WHERE id = 1")),
+                  QStringLiteral("Ana Maria|ligar"));
+        u.close();
+    }
+}
