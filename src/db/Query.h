@@ -70,8 +70,8 @@ public:
     // The row check of the update texts (on by default): a modify or delete
     // writes only a row whose columns, those the query read from the table
     // the text writes and the text names (a delete: all it read), are still
-    // as read, and the write returns the table's columns so that what the
-    // server set (triggers, defaults) is the row as read afterwards. A change
+    // as read, and the write returns what the server may have set (triggers,
+    // defaults), which is the row as read afterwards. A change
     // that reaches no row throws RowConflict. Off only for benchmarks.
     void setRowCheck(bool on);
     bool rowCheck() const;
