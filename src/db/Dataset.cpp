@@ -2,8 +2,10 @@
 
 #include "db/DbError.h"
 #include "db/Format.h"
+#include "db/PgValue.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace korva::db {
 
@@ -19,6 +21,13 @@ struct RowData {
     bool calcValid = false;
     std::vector<bool> blobModified;
     bool logged = false;
+    // Row check: what the dataset's own committed writes returned (per column;
+    // unset: the source row's text while fromSource), and what the apply under
+    // way returned.
+    std::vector<std::optional<ServerText>> seen, returned;
+    std::vector<QVariant> returnedValues;
+    std::vector<bool> returnedAsValue;
+    bool fromSource = true;
 };
 using RowPtr = std::shared_ptr<RowData>;
 
@@ -107,6 +116,31 @@ struct Dataset::Private {
             anyMark = true;
         }
         return anyMark;
+    }
+    // The values a committed write returned become the row as read.
+    void keepWritten(RowData& r)
+    {
+        // A checked write returned what it changed; the columns it did not
+        // name are still as read. Any other write leaves only the values.
+        if (r.returned.empty()) {
+            r.fromSource = false;
+            return;
+        }
+        if (r.orig.empty()) {
+            r.orig.resize(dataCount);
+            for (int i = 0; i < dataCount; ++i)
+                r.orig[i] = origValue(r, i);
+        }
+        r.seen.resize(dataCount);
+        for (int i = 0; i < dataCount && i < int(r.returned.size()); ++i)
+            if (r.returned[i]) {
+                r.seen[i] = std::move(r.returned[i]);
+                if (r.returnedAsValue[i])
+                    r.orig[i] = r.returnedValues[i];
+            }
+        r.returned.clear();
+        r.returnedValues.clear();
+        r.returnedAsValue.clear();
     }
     int indexOf(const RowData* r) const
     {
@@ -621,11 +655,20 @@ void Dataset::post()
         }
         // An insert or a modify already logged stays one change of the row.
     } else {
-        if (onUpdateRecord || writesOnPost())
-            applyOne(kind); // on failure the row stays in edit
+        if (onUpdateRecord || writesOnPost()) {
+            r.returned.clear();
+            try {
+                applyOne(kind); // on failure the row stays in edit
+            } catch (...) {
+                r.returned.clear();
+                throw;
+            }
+        }
         r.orig = d->buffer;
         r.cur.clear();
         r.blobModified.clear();
+        if (onUpdateRecord || writesOnPost())
+            d->keepWritten(r);
     }
     r.calc = d->calcBuffer;
     r.calcValid = !onCalcFields;
@@ -757,6 +800,9 @@ void Dataset::applyUpdates()
     // and a retry starts clean.
     const bool own = beginApply();
     const std::vector<LogEntry> log = d->log;
+    // What a failed or rolled-back apply returned is no row as read.
+    for (const LogEntry& e : log)
+        e.row->returned.clear();
     try {
         for (const LogEntry& e : log) {
             d->context = e.row.get();
@@ -764,6 +810,8 @@ void Dataset::applyUpdates()
         }
     } catch (...) {
         d->context = nullptr;
+        for (const LogEntry& e : log)
+            e.row->returned.clear();
         if (own)
             endApply(false);
         throw;
@@ -779,6 +827,7 @@ void Dataset::commitUpdates()
         RowData& r = *e.row;
         if (!r.cur.empty())
             r.orig = std::move(r.cur);
+        d->keepWritten(r);
         r.cur.clear();
         r.blobModified.clear();
         r.logged = false;
@@ -796,6 +845,7 @@ void Dataset::cancelUpdates()
         RowData& r = *it->row;
         r.cur.clear();
         r.blobModified.clear();
+        r.returned.clear();
         r.calcValid = false;
         r.logged = false;
         if (it->kind == UpdateKind::Insert) {
@@ -836,10 +886,73 @@ void Dataset::replaceCurrentRow(const std::vector<QVariant>& values)
     r.orig = values;
     r.orig.resize(d->dataCount);
     r.cur.clear();
+    r.seen.clear();
+    r.fromSource = false;
     r.calcValid = false;
     if (isEditing(d->state))
         d->buffer = r.orig;
     notifyData(nullptr);
+}
+
+void Dataset::refreshField(int field, const QVariant& value)
+{
+    checkActive();
+    if (d->cur < 0 || field < 0 || field >= d->dataCount)
+        return;
+    RowData& r = d->touch(d->cur);
+    if (r.orig.empty()) {
+        r.orig.resize(d->dataCount);
+        for (int i = 0; i < d->dataCount; ++i)
+            r.orig[i] = d->origValue(r, i);
+    }
+    r.orig[field] = value;
+    if (!r.cur.empty())
+        r.cur[field] = value;
+    const PgValue::Wire w = PgValue::encode(value, d->fields[field]->dataType());
+    r.seen.resize(d->dataCount);
+    r.seen[field] = ServerText{w.bytes, w.null};
+    r.calcValid = false;
+    if (isEditing(d->state) && d->editRow.get() == &r)
+        d->buffer[field] = value;
+    notifyData(d->fields[field].get());
+}
+
+// ---- row check ----
+
+bool Dataset::serverText(int field, ServerText& out) const
+{
+    const RowData* r = d->context ? d->context : d->editRow.get();
+    if (!r && d->cur >= 0)
+        r = d->rows[d->cur].data.get();
+    if (field < 0 || field >= d->dataCount)
+        return false;
+    if (!r) { // an untouched row: as read
+        if (d->cur < 0 || !d->source || d->rows[d->cur].src < 0)
+            return false;
+        return d->source->text(d->rows[d->cur].src, field, out);
+    }
+    if (field < int(r->seen.size()) && r->seen[field]) {
+        out = *r->seen[field];
+        return true;
+    }
+    if (!r->fromSource || r->src < 0 || !d->source)
+        return false;
+    return d->source->text(r->src, field, out);
+}
+
+void Dataset::keepReturned(int field, const ServerText& text, const QVariant& value, bool asValue)
+{
+    RowData* r = d->context ? d->context : d->editRow.get();
+    if (!r && d->cur >= 0)
+        r = &d->touch(d->cur);
+    if (!r || field < 0 || field >= d->dataCount)
+        return;
+    r->returned.resize(d->dataCount);
+    r->returnedValues.resize(d->dataCount);
+    r->returned[field] = text;
+    r->returnedValues[field] = value;
+    r->returnedAsValue.resize(d->dataCount);
+    r->returnedAsValue[field] = asValue;
 }
 
 // ---- values ----

@@ -22,6 +22,12 @@ enum LocateOption { LocateCaseInsensitive = 1, LocatePartialKey = 2 };
 // A bookmark is a row position, valid while the (reopened) result has that row.
 using Bookmark = int;
 
+// A value in the server's text form, as the row check compares it.
+struct ServerText {
+    QByteArray text;
+    bool null = true;
+};
+
 // Rows in memory with fields, navigation, editing and cached updates. Query
 // fills it from the server; MemTable from code.
 class Dataset : public QObject {
@@ -112,6 +118,11 @@ public:
     // Replaces the current row's values as read (a refresh of one row from
     // the server, by position): no change is logged, nothing is written.
     void refreshCurrentRow(const std::vector<QVariant>& values) { replaceCurrentRow(values); }
+    // One column of the current row as the server now holds it (a routine
+    // this screen ran wrote it): the value as read, and the edited value while
+    // the row is edited; the row's other edits stay. The next save's row
+    // check compares against it.
+    void refreshField(int field, const QVariant& value);
 
     // Events.
     std::function<void(Dataset&)> beforeOpen, afterOpen, beforeClose, afterClose;
@@ -151,6 +162,8 @@ protected:
         virtual ~RowSource() = default;
         virtual int rowCount() const = 0;
         virtual QVariant value(int row, int column) const = 0;
+        // The server's text of a value; false when the source has none.
+        virtual bool text(int /*row*/, int /*column*/, ServerText& /*out*/) const { return false; }
     };
     // Gives the columns and the rows (nullptr: none).
     virtual std::shared_ptr<RowSource> doOpen(std::vector<Column>& columns) = 0;
@@ -167,6 +180,15 @@ protected:
     // Applies one logged change when no onUpdateRecord is set; the current row
     // holds the new values and oldValue() the values as read.
     virtual void doApplyUpdate(UpdateKind kind);
+    // The row check. The server's text of a column of the row being applied,
+    // as this dataset last saw it (as read, or as its own last write returned
+    // it); false when the row holds none (inserted here, refreshed from values).
+    bool serverText(int field, ServerText& out) const;
+    // What the write under way returned for a column of the row being
+    // applied: it becomes the row's text as read, and (asValue) its value as
+    // read, once the change is committed (commitUpdates, or the post that
+    // wrote it).
+    void keepReturned(int field, const ServerText& text, const QVariant& value, bool asValue = true);
     // Replaces the values of the current row (refresh of one row).
     void replaceCurrentRow(const std::vector<QVariant>& values);
     // Field definitions of a dataset whose columns are given by code.

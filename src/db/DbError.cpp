@@ -14,6 +14,17 @@ DbError::DbError(const QString& message, const QString& sqlState, const QString&
 {
 }
 
+RowConflict::RowConflict(const QString& detail, const QString& programComment)
+    : DbError(text(), {}, detail, programComment)
+{
+}
+
+QString RowConflict::text()
+{
+    return QStringLiteral("O registro foi alterado por outro usuário depois que esta tela foi aberta. "
+                          "Feche e abra novamente para ver a alteração.");
+}
+
 QString programCommentOf(const QString& sql)
 {
     static const QRegularExpression re(QStringLiteral(R"(/\*\s*PRG#\s*\d+\s*\*/)"));

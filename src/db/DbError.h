@@ -24,6 +24,15 @@ private:
     QString m_programComment;
 };
 
+// A modify or delete of a row that another connection changed or deleted
+// since this dataset read it: the apply stops with the system's one message
+// (the detail names the statement's table).
+class RowConflict : public DbError {
+public:
+    explicit RowConflict(const QString& detail = {}, const QString& programComment = {});
+    static QString text();
+};
+
 // The program comment of an SQL text ("/*PRG# 4405*/"), or empty.
 QString programCommentOf(const QString& sql);
 

@@ -3,12 +3,17 @@
 #include "db/DbError.h"
 #include "db/ParamScanner.h"
 #include "db/PgValue.h"
+#include "db/RowCheck.h"
 #include "db/Session.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QVarLengthArray>
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <map>
+#include <set>
 #include <libpq-fe.h>
 
 namespace korva::db {
@@ -25,10 +30,31 @@ public:
             return {};
         return PgValue::decode(m_types[column], PQgetvalue(r, row, column), PQgetlength(r, row, column));
     }
+    bool text(int row, int column, ServerText& out) const override
+    {
+        PGresult* r = m_result.get();
+        out.null = PQgetisnull(r, row, column);
+        out.text = out.null ? QByteArray() : QByteArray(PQgetvalue(r, row, column), PQgetlength(r, row, column));
+        return true;
+    }
 
 private:
     Result m_result;
     std::vector<DataType> m_types;
+};
+
+// How one update text is checked: its text with the check and RETURNING, the
+// fields compared (in the order of the extra parameters) and returned.
+struct Query::Check {
+    QByteArray text;
+    std::vector<int> compared;
+    std::vector<int> returned;
+    // Per returned column: whether the field shows the column itself (else
+    // the return only tells the check what the row now holds).
+    std::vector<bool> returnedAsValue;
+    bool usable = false;
+    QByteArray source; // the scanned text it was made from
+    quint64 version = ~quint64(0);
 };
 
 struct Query::Private {
@@ -48,6 +74,20 @@ struct Query::Private {
         quint64 version = ~quint64(0);
     };
     std::array<Scan, 4> updateScans;
+    std::array<std::unique_ptr<Check>, 3> checks;
+    // Per column of the open result: the table and column it comes from.
+    std::vector<std::pair<unsigned int, int>> origins;
+    // Columns of the tables the update texts write, by the name as written.
+    struct Table {
+        unsigned int oid = 0;
+        std::map<int, std::pair<QByteArray, unsigned int>> columns; // attnum: name, type
+        // Columns the server may set on an update beyond what the text says:
+        // all of them under a BEFORE row trigger, else the generated ones.
+        bool triggered = false;
+        std::set<int> generated;
+    };
+    std::map<QByteArray, Table> tables;
+    bool rowCheck = true;
     QPointer<Dataset> master;
     QList<QMetaObject::Connection> masterLinks;
     int rowsAffected = 0;
@@ -142,7 +182,9 @@ std::shared_ptr<Dataset::RowSource> Query::doOpen(std::vector<Column>& columns)
         throw DbError(QStringLiteral("%1: The statement returned no rows to open").arg(name()), {}, {},
                       programCommentOf(text));
     std::vector<DataType> types;
+    q->origins.clear();
     for (int c = 0; c < r.columns(); ++c) {
+        q->origins.emplace_back(PQftable(r.get(), c), PQftablecol(r.get(), c));
         const DataType t = PgValue::typeOfOid(r.columnType(c));
         const int mod = PQfmod(r.get(), c);
         types.push_back(t);
@@ -215,9 +257,11 @@ Result Query::runForRow(int kind, const QStringList& lines)
         }
         sc.version = fieldsVersion();
     }
+    const Check* check = kind < 3 && q->rowCheck ? checkFor(kind) : nullptr;
     const int count = int(sc.fields.size());
-    QVarLengthArray<QVariant, 16> values(count);
-    QVarLengthArray<DataType, 16> types(count);
+    const int extra = check ? int(check->compared.size()) : 0;
+    QVarLengthArray<QVariant, 16> values(count + extra);
+    QVarLengthArray<DataType, 16> types(count + extra);
     for (int i = 0; i < count; ++i) {
         const auto [f, old] = sc.fields[i];
         if (f) {
@@ -232,7 +276,185 @@ Result Query::runForRow(int kind, const QStringList& lines)
         values[i] = own->value();
         types[i] = own->dataType();
     }
-    return activeSession()->execValues(sc.scanned.text, values.data(), types.data(), count, sc.text);
+    // The columns as this dataset saw them, in the server's own text where it
+    // has it (exact for every type), else as the value read.
+    for (int j = 0; j < extra; ++j) {
+        const int fi = check->compared[j];
+        ServerText t;
+        if (serverText(fi, t)) {
+            values[count + j] = t.null ? QVariant() : QVariant(t.text);
+        } else {
+            const PgValue::Wire w = PgValue::encode(field(fi).oldValue(), field(fi).dataType());
+            values[count + j] = w.null ? QVariant() : QVariant(w.bytes);
+        }
+        types[count + j] = DataType::String;
+    }
+    Session* s = activeSession();
+    if (!check)
+        return s->execValues(sc.scanned.text, values.data(), types.data(), count, sc.text);
+    Result r = s->execValues(check->text, values.data(), types.data(), count + extra, sc.text);
+    // What the server wrote (triggers and defaults included) is the row as
+    // read once the change is committed: no false conflict at the next save.
+    if (r.rows() == 1 && r.columns() == int(check->returned.size()))
+        for (int c = 0; c < r.columns(); ++c) {
+            const int fi = check->returned[c];
+            ServerText t;
+            t.null = r.isNull(0, c);
+            t.text = t.null ? QByteArray() : QByteArray(PQgetvalue(r.get(), 0, c), PQgetlength(r.get(), 0, c));
+            keepReturned(fi, t,
+                         t.null ? QVariant() : PgValue::decode(field(fi).dataType(), t.text.constData(), int(t.text.size())),
+                         check->returnedAsValue[c]);
+        }
+    return r;
+}
+
+void Query::setRowCheck(bool on) { q->rowCheck = on; }
+bool Query::rowCheck() const { return q->rowCheck; }
+
+// The check of an update text, made once per text and set of fields: the
+// fields the query read straight from the table the text writes.
+const Query::Check* Query::checkFor(int kind)
+{
+    Private::Scan& sc = q->updateScans[kind];
+    std::unique_ptr<Check>& slot = q->checks[kind];
+    if (slot && slot->source == sc.scanned.text && slot->version == fieldsVersion())
+        return slot->usable ? slot.get() : nullptr;
+    slot = std::make_unique<Check>();
+    Check& c = *slot;
+    c.source = sc.scanned.text;
+    c.version = fieldsVersion();
+    const UpdateShape shape = UpdateShape::of(sc.scanned.text);
+    if (shape.kind == UpdateShape::None || (kind == 1) != (shape.kind == UpdateShape::Insert))
+        return nullptr;
+    auto known = q->tables.find(shape.table);
+    if (known == q->tables.end()) {
+        static const QByteArray columnsOf =
+            "SELECT a.attrelid::int8, a.attnum, a.attname::text, a.atttypid::int8, a.attgenerated <> '',"
+            " EXISTS (SELECT 1 FROM pg_trigger g WHERE g.tgrelid = a.attrelid AND NOT g.tgisinternal"
+            "         AND (g.tgtype & 3) = 3 AND (g.tgtype & 16) <> 0)"
+            " FROM pg_attribute a WHERE a.attrelid = to_regclass($1::text) AND a.attnum > 0 AND NOT a.attisdropped";
+        const QVariant name(QString::fromUtf8(shape.table));
+        const DataType type = DataType::String;
+        const Result r = activeSession()->execValues(columnsOf, &name, &type, 1, QString::fromLatin1(columnsOf));
+        Private::Table t;
+        for (int i = 0; i < r.rows(); ++i) {
+            t.oid = r.text(i, 0).toUInt();
+            t.columns[r.text(i, 1).toInt()] = {r.text(i, 2).toUtf8(), r.text(i, 3).toUInt()};
+            if (r.text(i, 4) == QLatin1String("t"))
+                t.generated.insert(r.text(i, 1).toInt());
+            t.triggered = r.text(i, 5) == QLatin1String("t");
+        }
+        known = q->tables.emplace(shape.table, std::move(t)).first;
+    }
+    const Private::Table& table = known->second;
+    // Types without an equality, and blobs (their bytes would travel twice).
+    static const unsigned int uncompared[] = {17, 114, 142, 600, 601, 602, 603, 604, 628, 718};
+    std::map<int, int> fieldOfColumn; // attnum: field (-1: read twice, left out)
+    for (int i = 0; i < int(q->origins.size()) && i < fieldCount(); ++i) {
+        const auto [oid, attnum] = q->origins[i];
+        if (oid == 0 || oid != table.oid || field(i).calculated() || field(i).isBlob())
+            continue;
+        const auto col = table.columns.find(attnum);
+        if (col == table.columns.end()
+            || std::find(std::begin(uncompared), std::end(uncompared), col->second.second) != std::end(uncompared))
+            continue;
+        const auto [it, fresh] = fieldOfColumn.emplace(attnum, i);
+        if (!fresh)
+            it->second = -1;
+    }
+    // The fields the modify text writes back unchanged into their own columns
+    // ("COL = :COL") stand for columns the result does not name: every such
+    // field of a query whose rows come through a UNION (which tells no
+    // column's table), and a field read as its column with a stand-in for a
+    // NULL ("COALESCE(M.COL, F.COL) COL") or rounded ("ROUND(I.COL, 3) COL",
+    // compared rounded so). Any may show something else
+    // where the column is NULL (the stand-in, a blank row read before the
+    // row existed): they are compared where the column holds a value, and
+    // what the write returns is the check's only (the row keeps what it
+    // showed).
+    // attnum: field compared unless the column is NULL, and the places it is
+    // read rounded to (-1: as it is)
+    struct Fallback {
+        int field;
+        int places;
+    };
+    std::map<int, Fallback> fallbacks;
+    {
+        static const QRegularExpression pair(QStringLiteral(R"((?<![\w.:"])([A-Za-z_]\w*)\s*=\s*:([A-Za-z_]\w*)(?![\w:]))"));
+        std::map<QByteArray, int> attnumOf;
+        for (const auto& [attnum, col] : table.columns)
+            attnumOf[col.first.toLower()] = attnum;
+        const bool noOrigins = fieldOfColumn.empty();
+        const QString select = sqlText();
+        QRegularExpressionMatchIterator it = pair.globalMatch(joined(q->updateSql.modifySQL));
+        while (it.hasNext()) {
+            const QRegularExpressionMatch m = it.next();
+            if (m.captured(1).compare(m.captured(2), Qt::CaseInsensitive) != 0)
+                continue;
+            const auto a = attnumOf.find(m.captured(1).toLower().toUtf8());
+            Field* f = findField(m.captured(1));
+            if (a == attnumOf.end() || !f || f->calculated() || f->isBlob() || fieldOfColumn.count(a->second)
+                || std::find(std::begin(uncompared), std::end(uncompared), table.columns.at(a->second).second)
+                       != std::end(uncompared))
+                continue;
+            if (noOrigins) {
+                fallbacks.emplace(a->second, Fallback{f->index(), -1});
+                continue;
+            }
+            if (f->index() < int(q->origins.size()) && q->origins[f->index()].first != 0)
+                continue;
+            const QString col = QRegularExpression::escape(m.captured(1));
+            const QRegularExpression coalesced(QStringLiteral(R"((COALESCE|NVL)\s*\(\s*\w+\.%1\s*,)").arg(col),
+                                               QRegularExpression::CaseInsensitiveOption);
+            const QRegularExpression rounded(QStringLiteral(R"(ROUND\s*\(\s*\w+\.%1\s*,\s*(\d+)\s*\)\s+%1\b)").arg(col),
+                                             QRegularExpression::CaseInsensitiveOption);
+            if (coalesced.match(select).hasMatch())
+                fallbacks.emplace(a->second, Fallback{f->index(), -1});
+            else if (const QRegularExpressionMatch r = rounded.match(select); r.hasMatch())
+                fallbacks.emplace(a->second, Fallback{f->index(), r.captured(1).toInt()});
+        }
+    }
+    QByteArray check, returning;
+    const QByteArray prefix = shape.qualifier.isEmpty() ? QByteArray() : shape.qualifier + '.';
+    int n = int(sc.scanned.names.size());
+    const auto quotedOf = [&](int attnum) {
+        return prefix + '"' + QByteArray(table.columns.at(attnum).first).replace('"', "\"\"") + '"';
+    };
+    for (const auto& [attnum, fi] : fieldOfColumn) {
+        if (fi < 0)
+            continue;
+        const QByteArray& colName = table.columns.at(attnum).first;
+        const QByteArray quoted = quotedOf(attnum);
+        const bool named = shape.names.contains(colName.toLower());
+        // An update changes only what it names, unless the server sets more.
+        if (shape.kind == UpdateShape::Insert
+            || (shape.kind == UpdateShape::Update && (named || table.triggered || table.generated.count(attnum)))) {
+            returning += (returning.isEmpty() ? "" : ", ") + quoted;
+            c.returned.push_back(fi);
+            c.returnedAsValue.push_back(true);
+        }
+        if (shape.kind == UpdateShape::Delete || (shape.kind == UpdateShape::Update && named)) {
+            check += (check.isEmpty() ? "" : " AND ") + quoted + " IS NOT DISTINCT FROM $" + QByteArray::number(++n);
+            c.compared.push_back(fi);
+        }
+    }
+    for (const auto& [attnum, fb] : fallbacks) {
+        const QByteArray quoted = fb.places < 0 ? quotedOf(attnum)
+                                                : "ROUND(" + quotedOf(attnum) + ", " + QByteArray::number(fb.places) + ")";
+        if (shape.kind != UpdateShape::Delete) {
+            returning += (returning.isEmpty() ? "" : ", ") + quoted;
+            c.returned.push_back(fb.field);
+            c.returnedAsValue.push_back(false);
+        }
+        if (shape.kind == UpdateShape::Update) {
+            check += (check.isEmpty() ? "(" : " AND (") + quoted + " IS NULL OR " + quoted + " = $" + QByteArray::number(++n) + ")";
+            c.compared.push_back(fb.field);
+        }
+    }
+    c.usable = shape.kind == UpdateShape::Insert ? !c.returned.empty() : !c.compared.empty();
+    if (c.usable)
+        c.text = shape.rewrite(sc.scanned.text, check, returning);
+    return c.usable ? &c : nullptr;
 }
 
 void Query::doApplyUpdate(UpdateKind kind)
@@ -241,17 +463,15 @@ void Query::doApplyUpdate(UpdateKind kind)
     const UpdateSql& u = q->updateSql;
     const Result r = runForRow(k, k == 0 ? u.modifySQL : k == 1 ? u.insertSQL : u.deleteSQL);
     q->rowsAffected = r.affected();
-    // A change that reaches no row is lost work (the row was changed or
-    // deleted by someone else): it fails as the original's update object did.
+    // A change that reaches no row is lost work: the row was changed or
+    // deleted by someone else since it was read.
     const char* tag = PQcmdStatus(r.get());
-    if (q->rowsAffected == 0
-        && (std::strncmp(tag, "UPDATE", 6) == 0 || std::strncmp(tag, "DELETE", 6) == 0
-            || std::strncmp(tag, "INSERT", 6) == 0)) {
-        static const char* const kinds[] = {"modify", "insert", "delete"};
-        throw DbError(QStringLiteral("Update failed"), {},
-                      QStringLiteral("The %1 statement changed no row").arg(QLatin1String(kinds[k])),
-                      programCommentOf(q->updateScans[k].text));
-    }
+    static const char* const kinds[] = {"modify", "insert", "delete"};
+    const QString detail = QStringLiteral("The %1 statement changed no row").arg(QLatin1String(kinds[k]));
+    if (q->rowsAffected == 0 && (std::strncmp(tag, "UPDATE", 6) == 0 || std::strncmp(tag, "DELETE", 6) == 0))
+        throw RowConflict(detail, programCommentOf(q->updateScans[k].text));
+    if (q->rowsAffected == 0 && std::strncmp(tag, "INSERT", 6) == 0)
+        throw DbError(QStringLiteral("Update failed"), {}, detail, programCommentOf(q->updateScans[k].text));
 }
 
 bool Query::beginApply()

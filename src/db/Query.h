@@ -67,6 +67,15 @@ public:
     // Rows affected by the last execSQL or applied update.
     int rowsAffected() const;
 
+    // The row check of the update texts (on by default): a modify or delete
+    // writes only a row whose columns, those the query read from the table
+    // the text writes and the text names (a delete: all it read), are still
+    // as read, and the write returns what the server may have set (triggers,
+    // defaults), which is the row as read afterwards. A change
+    // that reaches no row throws RowConflict. Off only for benchmarks.
+    void setRowCheck(bool on);
+    bool rowCheck() const;
+
 protected:
     std::shared_ptr<RowSource> doOpen(std::vector<Column>& columns) override;
     void doApplyUpdate(UpdateKind kind) override;
@@ -81,6 +90,8 @@ private:
     void rebuildParams();
     void bindFromMaster();
     Result runForRow(int kind, const QStringList& lines);
+    struct Check;
+    const Check* checkFor(int kind);
 
     struct Private;
     std::unique_ptr<Private> q;

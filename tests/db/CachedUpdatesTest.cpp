@@ -152,8 +152,9 @@ TEST_F(CachedUpdatesTest, AChangeThatReachesNoRowFails)
     try {
         q.applyUpdates();
         FAIL() << "applied";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Update failed"));
+    } catch (const db::RowConflict& e) {
+        EXPECT_EQ(e.message(), db::RowConflict::text());
+        EXPECT_EQ(e.detail(), QStringLiteral("The modify statement changed no row"));
     }
     EXPECT_TRUE(q.updatesPending());
 }

@@ -1,5 +1,7 @@
 #include "Pedidos.h"
 
+#include "db/DbError.h"
+
 #include "framework/C_PesquisaGlobal5.h"
 #include "sales/items/PrecoItem.h"
 #include "sales/items/U_DigitacaoPedidoDetalheProduto.h"
@@ -991,6 +993,29 @@ TEST_F(ItensPedidoTest, AShippedLineKeepsItsShippedQuantity)
     });
     EXPECT_EQ(scalar(u"SELECT quantidade FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(i))),
               u"10.000"_s);
+}
+
+// Two workstations on one line: B saved 12 while A had the line open; A's
+// save of 15 is refused with the message and B's quantity stays.
+TEST_F(ItensPedidoTest, ASaveOverALineAnotherWorkstationSavedIsRefused)
+{
+    const double p = aberto();
+    const double i = item(p, {{"quantidade", 10}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "P"},
+                              {"modo_embarque", "L"}});
+    test::ConnPtr outra = database().connect2();
+    test::ScriptedDialogs dialogs;
+    QStringList erros;
+    telaItem(p, dialogs, Altera, [&](Item& t, Cabecalho&) {
+        digita(t.DBEdit2, u"15"_s, false);
+        test::runAsData(outra.get(),
+                        u"UPDATE korva_ven.item_pedido SET quantidade = 12 WHERE sequencial_item_pedido = %1"_s.arg(chave(i)));
+        erros = errosDe([&] { t.B_Grava->click(); });
+        EXPECT_TRUE(t.isVisible());
+        sai(dialogs, t);
+    });
+    EXPECT_EQ(erros, QStringList{db::RowConflict::text()});
+    EXPECT_EQ(scalar(u"SELECT quantidade FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(i))),
+              u"12.000"_s);
 }
 
 // A release of the day for the order's parties prices a new line, the label

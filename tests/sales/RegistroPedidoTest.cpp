@@ -68,6 +68,18 @@ protected:
         return v;
     }
 
+    // "&Grava" refused because another user changed the order: the order's
+    // own message, the header left open on the edited row (answered).
+    static bool gravaRecusado(test::ScriptedDialogs& dialogs, TF_DigitacaoPedidoDetalhe& h)
+    {
+        dialogs.expectMessage(u"O pedido foi alterado por outro usuário (cancelado, reaberto ou faturado) depois de "
+                              "aberto nesta tela. Suas alterações não foram gravadas: saia da tela e abra o pedido "
+                              "novamente."_s,
+                              ui::Ok, ui::MsgType::Error);
+        h.B_Grava->click();
+        return h.MainTable->state() == db::DatasetState::Edit && h.isVisible();
+    }
+
     QString coluna(double p, const char* c)
     {
         return scalar(u"SELECT %1 FROM korva_ven.pedido WHERE sequencial_pedido = %2"_s.arg(QLatin1String(c))
@@ -139,12 +151,7 @@ TEST_F(RegistroPedidoTest, SavingOverAnotherUsersChangeIsRefusedAndWritesNothing
         digita(h.DBMemo5, u"Entregar cedo"_s);
         ownerExec(u"UPDATE korva_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = %1"_s
                       .arg(QString::number(p, 'f', 0)));
-        dialogs.expectMessage(u"O pedido foi alterado por outro usuário (cancelado, reaberto ou faturado) depois de "
-                              "aberto nesta tela. Suas alterações não foram gravadas: saia da tela e abra o pedido "
-                              "novamente."_s,
-                              ui::Ok, ui::MsgType::Error);
-        h.B_Grava->click();
-        emEdicao = h.MainTable->state() == db::DatasetState::Edit && h.isVisible();
+        emEdicao = gravaRecusado(dialogs, h);
     });
     dialogs.verify();
     EXPECT_TRUE(emEdicao);
@@ -161,6 +168,51 @@ TEST_F(RegistroPedidoTest, SavingOverAnotherUsersChangeIsRefusedAndWritesNothing
     });
     de_novo.verify();
     EXPECT_EQ(coluna(outro, "observacao_pedido"), u"Entregar cedo"_s);
+}
+
+// Two workstations on one order: what B saved while A had the header open
+// (another payment condition and delivery date; the load-list builder's move
+// of the order from position 1 to 2) refuses A's save with the order's own
+// message, and B's values stay (no position written back twice).
+TEST_F(RegistroPedidoTest, ASaveOverWhatAnotherWorkstationSavedIsRefused)
+{
+    const double condicao42 = id();
+    insereLinha(session(), QStringLiteral("korva_ven.condicao_pagamento"),
+                {{"sequencial_condicao_pagamento", condicao42}, {"codigo_condicao_pagamento", condicao42},
+                 {"descricao", "42 dias"}});
+    test::ConnPtr outra = database().connect2();
+    struct Caso {
+        const char* caso;
+        const char* porB; // %1: the order, %2: the other condition
+    } casos[] = {
+        {"condition and delivery date",
+         "UPDATE korva_ven.pedido SET sequencial_condicao_pagamento = %2, data_entrega = data_entrega + interval '3 days'"
+         " WHERE sequencial_pedido = %1"},
+        {"the builder's move from position 1 to 2",
+         "UPDATE korva_ven.pedido SET ordem_carregamento = 2 WHERE sequencial_pedido = %1"},
+    };
+    const char* const estado =
+        "concat(sequencial_condicao_pagamento, ' ', to_char(data_entrega, 'DD/MM/YYYY'), ' ', ordem_carregamento, ' ',"
+        " coalesce(observacao_pedido, '-'))";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QDateTime dia(QDate(2026, 3, 11), QTime(0, 0));
+        const double p = aberto({{"ordem_carregamento", 1}, {"data_emissao", dia}, {"data_entrega", dia}});
+        QString deB;
+        test::ScriptedDialogs dialogs;
+        bool emEdicao = false;
+        altera(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            digita(h.DBMemo5, u"Entregar cedo"_s);
+            test::runAsData(outra.get(), QString::fromLatin1(c.porB)
+                                             .arg(QString::number(p, 'f', 0), QString::number(condicao42, 'f', 0)));
+            deB = coluna(p, estado);
+            emEdicao = gravaRecusado(dialogs, h);
+        });
+        dialogs.verify();
+        EXPECT_TRUE(emEdicao);
+        EXPECT_EQ(coluna(p, estado), deB);
+        EXPECT_TRUE(deB.endsWith(u" -"_s)) << deB.toStdString();
+    }
 }
 
 // Ticking rows to print is the list's own: saving one order writes that

@@ -3,6 +3,7 @@
 #include "core/RelogioLocal.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "core/U_KORVA.h"
+#include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -958,6 +959,34 @@ TEST_F(FretesCtrcTest, TheDetailsAidsFillTheObservationAndTheRecipientsAddress)
     });
     clica(lista->B_Altera);
     dialogs.verify();
+}
+
+// Two workstations on one bill: its CT-e was authorised (SITUACAO_CTE 'A')
+// while the list was open on A; A's save of the standard observation is
+// refused with the message and the authorisation stays.
+TEST_F(FretesCtrcTest, ASaveOverABillAuthorisedMeanwhileIsRefused)
+{
+    frete(99779, u"{\"nota_saida_transportada\": 4801, \"nota_propria\": 1}"_s);
+    test::ConnPtr outra = database().connect2();
+    test::ScriptedDialogs dialogs;
+    auto lista = abreLista();
+    ASSERT_TRUE(lista->Q_Fretes->locate(u"ID_FRETE_CTRC"_s, 99779));
+    naJanela<TF_Fretes_CTRC_Detalhe>(dialogs, [&](TF_Fretes_CTRC_Detalhe* d) {
+        d->PageControl1->setCurrentIndex(1);
+        clica(d->b_observacao);
+        test::runAsData(outra.get(), u"UPDATE korva_pec.frete_ctrc SET situacao_cte = 'A' WHERE id_frete_ctrc = 99779"_s);
+        clica(d->B_Grava);
+        EXPECT_EQ(erros, QStringList{db::RowConflict::text()});
+        erros.clear();
+        EXPECT_TRUE(d->isVisible());
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        clica(d->B_Sair);
+    });
+    clica(lista->B_Altera);
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT concat(situacao_cte, '|', coalesce(observacao, '-')) FROM korva_pec.frete_ctrc"
+                     " WHERE id_frete_ctrc = 99779"_s),
+              u"A|-"_s);
 }
 
 // "Pr. Rural" of each party shows its property and the property's search at

@@ -472,9 +472,7 @@ void TF_Faturamento_Detalhe_Romaneio::Grava()
 {
     try {
         TF_DetailGrid2::Grava();
-    } catch (const db::DbError& e) {
-        if (e.message() != QLatin1String("Update failed"))
-            throw;
+    } catch (const db::RowConflict&) {
         ui::Dialogs::instance().error(alteradoPorOutroUsuario());
         ui::Abort();
     }

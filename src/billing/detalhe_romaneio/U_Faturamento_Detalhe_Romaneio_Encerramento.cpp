@@ -202,9 +202,7 @@ void TF_Faturamento_Detalhe_Romaneio::Reabre()
             romaneio().post();
             romaneio().applyUpdates();
         });
-    } catch (const db::DbError& e) {
-        if (e.message() != QLatin1String("Update failed"))
-            throw;
+    } catch (const db::RowConflict&) {
         erro(alteradoPorOutroUsuario());
     }
 }
@@ -294,9 +292,7 @@ void TF_Faturamento_Detalhe_Romaneio::Encerra()
             romaneio().post();
             romaneio().applyUpdates();
         });
-    } catch (const db::DbError& e) {
-        if (e.message() != QLatin1String("Update failed"))
-            throw;
+    } catch (const db::RowConflict&) {
         erro(alteradoPorOutroUsuario());
     }
 }

@@ -74,10 +74,11 @@ void TF_Faturamento_Nota_Saida::CalculaPesoB()
     const QVariant liquido = r.isNull(0, 0) ? QVariant() : QVariant(r.text(0, 0).toDouble());
     const QVariant bruto = r.isNull(0, 1) ? QVariant() : QVariant(r.text(0, 1).toDouble());
     db::Query& n = Nota();
-    // Only the weights come from the database: the row's other changes stay.
+    // Only the weights come from the database: the row's other changes stay,
+    // and the weights are the row as read (the header's save is no conflict).
     if (editando(&n)) {
-        n.fieldByName(QStringLiteral("PESO_LIQUIDO")).setValue(liquido);
-        n.fieldByName(QStringLiteral("PESO_BRUTO")).setValue(bruto);
+        n.refreshField(n.fieldByName(QStringLiteral("PESO_LIQUIDO")).index(), liquido);
+        n.refreshField(n.fieldByName(QStringLiteral("PESO_BRUTO")).index(), bruto);
         return;
     }
     std::vector<QVariant> valores;

@@ -343,10 +343,8 @@ void TF_Solicita_Alteracao_Limite_Credito_Detalhe::B_GravaClick(QObject* Sender)
     try {
         ExecutaOnExit();
         Grava();
-    } catch (const db::DbError& e) {
+    } catch (const db::RowConflict&) {
         // The credit department judged or changed the request meanwhile.
-        if (e.message() != QLatin1String("Update failed"))
-            throw;
         ui::Dialogs::instance().error(S(kAlteradaPeloCredito));
         ui::Abort();
     }

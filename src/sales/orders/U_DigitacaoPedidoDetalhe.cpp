@@ -799,9 +799,7 @@ void TF_DigitacaoPedidoDetalhe::gravaComAviso(const std::function<void()>& grava
 {
     try {
         grava();
-    } catch (const db::DbError& e) {
-        if (e.message() != QLatin1String("Update failed"))
-            throw;
+    } catch (const db::RowConflict&) {
         ui::Dialogs::instance().error(S(kAlteradoPorOutro));
         ui::Abort();
     }

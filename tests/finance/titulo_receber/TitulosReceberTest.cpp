@@ -2502,3 +2502,52 @@ TEST_F(TitulosReceberTest, TheApprovalRowsTitleShowsReadOnlyAndTheTimerRunsAgain
         EXPECT_TRUE(aprovacao.findChildren<TF_Titulo_Receber_Novo*>().isEmpty());
     }
 }
+
+// Two workstations on title A: B saved 150,00 due 20/02/2027 while A had the
+// detail open; A's save of the fine alone is refused with the message, A's
+// typed fine stays on the screen and B's values in the database. Reopened,
+// A's save goes through over B's values.
+TEST_F(TitulosReceberTest, ASaveOverWhatAnotherWorkstationSavedIsRefused)
+{
+    test::ConnPtr outra = database().connect2();
+    const QString chave = n(base + 1);
+    const auto gravado = [&] {
+        return scalar(QStringLiteral("SELECT concat(valor, ' ', to_char(data_vencimento, 'DD/MM/YYYY'), ' ', multa)"
+                                     " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1")
+                          .arg(chave));
+    };
+    auto lista = abreLista();
+    for (bool recarregado : {false, true}) {
+        SCOPED_TRACE(recarregado ? "reopened" : "open while B saved");
+        ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
+        test::ScriptedDialogs dialogs;
+        noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
+            if (!recarregado)
+                test::runAsData(outra.get(), QStringLiteral("UPDATE korva_fin.titulo_receber SET valor = 150,"
+                                                            " data_vencimento = '2027-02-20' WHERE sequencial_titulo_receber = %1")
+                                                 .arg(chave));
+            ASSERT_TRUE(d->DBEdit5->isVisible() && d->DBEdit5->isEnabled());
+            ui::setActiveControl(d, d->DBEdit5);
+            d->DBEdit5->selectAll();
+            test::UiDriver::type(QStringLiteral("7,50"), d->DBEdit5);
+            ui::setActiveControl(d, nullptr);
+            erros.clear();
+            test::UiDriver::pressButton(d->B_Grava);
+            if (recarregado) {
+                EXPECT_TRUE(erros.empty());
+                return;
+            }
+            ASSERT_EQ(erros.size(), 1u);
+            EXPECT_EQ(ui::exceptionText(erros[0]), db::RowConflict::text());
+            erros.clear();
+            EXPECT_EQ(t.fieldByName(QStringLiteral("MULTA")).asFloat(), 7.5);
+            EXPECT_EQ(gravado(), QStringLiteral("150.00 20/02/2027 "));
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+            d->close();
+        });
+        if (!recarregado)
+            lista->B_Pesquisa->click(); // closed and searched again, as the message asks
+    }
+    // The save moves a Saturday's due date to the Monday.
+    EXPECT_EQ(gravado(), QStringLiteral("150.00 22/02/2027 7.5000"));
+}

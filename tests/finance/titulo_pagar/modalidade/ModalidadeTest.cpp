@@ -11,6 +11,7 @@
 #include "banking/banco/U_TipoCodBar.h"
 #include "finance/titulo_pagar/modalidade/Bancos.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar.h"
@@ -627,6 +628,45 @@ TEST_F(ModalidadeTest, ASaveFailingMidwayLeavesNoRowAndTheTitleUntouched)
     EXPECT_EQ(scalar(QStringLiteral("SELECT row_to_json(t)::text FROM korva_fin.titulo_pagar t WHERE sequencial_titulo_pagar = %1")
                          .arg(titulo)),
               antes);
+}
+
+// Two workstations on one instruction of the title: B changed its PIX key
+// while A had it open; A's save of another value is refused with the
+// message and B's key stays.
+TEST_F(ModalidadeTest, ASaveOverAPixKeyChangedElsewhereIsRefused)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar,"
+                        " valor, codigo_banco_modalidade, modalidade_pagamento, descricao_modalidade, tipo_chave, chave_pix)"
+                        " VALUES (%1 + 9, %1, 600, 237, '01', 'Crédito em Conta Corrente', '01', 'antiga@serraazul.com.br')")
+             .arg(titulo));
+    test::ConnPtr outra = database().connect2();
+    QStringList erros;
+    ui::setExceptionHandler([&erros](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    naModalidade(
+        dialogs,
+        [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+            EXPECT_EQ(m->MainTable->state(), db::DatasetState::Edit);
+            digita(m, static_cast<ui::DBEdit*>(m->campoValor()), QStringLiteral("500,00"));
+            test::runAsData(outra.get(), QStringLiteral("UPDATE korva_fin.titulo_pagar_modalidade SET chave_pix ="
+                                                        " 'pix@serraazul.com.br' WHERE id_titulo_pagar_modalidade = %1 + 9")
+                                             .arg(titulo));
+            m->B_Grava->click();
+            EXPECT_TRUE(m->isVisible());
+            EXPECT_EQ(m->MainTable->state(), db::DatasetState::Edit);
+            m->close();
+        },
+        &AbaModalidade::SpeedButton2);
+    alteraSemGravar(*lista, dialogs);
+    EXPECT_EQ(erros, QStringList{db::RowConflict::text()});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(valor, ' ', chave_pix) FROM korva_fin.titulo_pagar_modalidade"
+                                    " WHERE id_titulo_pagar_modalidade = %1 + 9")
+                         .arg(titulo)),
+              QStringLiteral("600.00 pix@serraazul.com.br"));
 }
 
 // Two workstations each adding a row of 600.00 to the title of 1,000.00: the
