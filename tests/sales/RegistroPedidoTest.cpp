@@ -171,9 +171,9 @@ TEST_F(RegistroPedidoTest, SavingOverAnotherUsersChangeIsRefusedAndWritesNothing
 }
 
 // Two workstations on one order: what B saved while A had the header open
-// (another payment condition and delivery date; the load-list builder's move
-// of the order from position 1 to 2) refuses A's save with the order's own
-// message, and B's values stay (no position written back twice).
+// (another payment condition and delivery date) refuses A's save with the
+// order's own message, and B's values stay. The load-list builder's moves are
+// no conflict: the header never writes the position (PartesPedidoTest).
 TEST_F(RegistroPedidoTest, ASaveOverWhatAnotherWorkstationSavedIsRefused)
 {
     const double condicao42 = id();
@@ -188,8 +188,8 @@ TEST_F(RegistroPedidoTest, ASaveOverWhatAnotherWorkstationSavedIsRefused)
         {"condition and delivery date",
          "UPDATE korva_ven.pedido SET sequencial_condicao_pagamento = %2, data_entrega = data_entrega + interval '3 days'"
          " WHERE sequencial_pedido = %1"},
-        {"the builder's move from position 1 to 2",
-         "UPDATE korva_ven.pedido SET ordem_carregamento = 2 WHERE sequencial_pedido = %1"},
+        {"the payment condition alone",
+         "UPDATE korva_ven.pedido SET sequencial_condicao_pagamento = %2 WHERE sequencial_pedido = %1"},
     };
     const char* const estado =
         "concat(sequencial_condicao_pagamento, ' ', to_char(data_entrega, 'DD/MM/YYYY'), ' ', ordem_carregamento, ' ',"
