@@ -330,6 +330,43 @@ TEST_F(WalkTest, LoadLists1005And1050InvoiceAndPrintToThePdf)
     expectFits();
 }
 
+// A reprint of 1050's printed invoices keeps their numbers, and the run
+// after it numbers 1005's invoices with numbers no invoice carries.
+TEST_F(WalkTest, AReprintOf1050KeepsItsNumbersAndTheNextRunTakesNewOnes)
+{
+    const QString numbers = QStringLiteral("SELECT string_agg(concat(nota_saida, '/', numero_nota), ' ' ORDER BY "
+                                           "sequencial_nota_saida) FROM korva_mat.nota_saida WHERE "
+                                           "sequencial_romaneio = 1050");
+    QString printed;
+    open(1, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1050")));
+        // Printed, then all chosen again in the same list and printed again.
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturados, QStringLiteral("1050"), [&](QWidget* list) {
+            acceptPrint(QStringLiteral("impressão das notas"));
+            Walker::click(list, QStringLiteral("Selecionar &Todos"));
+            Walker::click(list, QStringLiteral("&Nota Fiscal"));
+            EXPECT_TRUE(Walker::settled());
+            printed = scalar(numbers);
+            printAll(list, [] {
+                acceptPrint(QStringLiteral("reimpressão das notas"));
+                Walker::answer(QStringLiteral("já existe"), QStringLiteral("&Sim"));
+            });
+        }));
+        EXPECT_EQ(scalar(numbers), printed);
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1005")));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1050 AND "
+                                    "situacao = 'I'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(codigo_empresa, especie, serie, '/', numero_nota), ' ') "
+                                    "FROM (SELECT codigo_empresa, especie, serie, numero_nota FROM korva_mat.nota_saida "
+                                    "WHERE numero_nota IS NOT NULL GROUP BY 1, 2, 3, 4 HAVING count(*) > 1) d")),
+              QString());
+    expectFits();
+}
+
 TEST_F(WalkTest, TheClosingScreenOf1060FitsTheScreen)
 {
     open(1, [](QWidget* screen) {
