@@ -1846,6 +1846,49 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
     expectFits();
 }
 
+// A gross receipt of -100 typed into LQ-3002's settlement detail is refused at
+// the field; the title's open value and its receipts stay as they were.
+TEST_F(WalkTest, TheSettlementDetailRefusesANegativeGrossReceipt)
+{
+    const QString state = QStringLiteral(
+        "SELECT concat(t.valor_recebido, '|', (SELECT count(*) FROM korva_fin.recebimento_titulo r"
+        " WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber)) FROM korva_fin.titulo_receber t"
+        " WHERE t.numero_titulo = 'LQ-3002'");
+    const QString before = scalar(state);
+    Walker::onNextWindow(QStringLiteral("liquidação"), [](QWidget* tela) {
+        ASSERT_NO_FATAL_FAILURE(searchByCustomer(tela, QStringLiteral("13"), QStringLiteral("1")));
+        QTableView* titulos = Walker::grid(tela, QStringLiteral("Valor Atualizado"));
+        ASSERT_NE(titulos, nullptr) << Walker::texts(tela).toStdString();
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-3002")));
+        Walker::onNextWindow(QStringLiteral("detalhe da baixa"), [](QWidget* detalhe) {
+            auto* bruto = qobject_cast<QLineEdit*>(Walker::field(detalhe, QStringLiteral("DBEdit1")));
+            ASSERT_NE(bruto, nullptr);
+            const QString held = bruto->text();
+            // The refusal reaches the error form.
+            Walker::onNextWindow(QStringLiteral("recusa do valor"), [](QWidget* erro) {
+                EXPECT_TRUE(Walker::texts(erro).contains(QStringLiteral("O campo Bruto não aceita valor negativo.")))
+                    << Walker::texts(erro).toStdString();
+                Walker::click(erro, QStringLiteral("&OK"));
+            });
+            Walker::type(bruto, QStringLiteral("-100"));
+            // Leaving the field writes it.
+            Walker::type(Walker::field(detalhe, QStringLiteral("DBMemo1")), QStringLiteral("x"));
+            EXPECT_TRUE(Walker::settled());
+            // The user types the receipt back and leaves without saving.
+            Walker::type(bruto, held);
+            Walker::click(detalhe, QStringLiteral("&Sair"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Baixar")));
+        EXPECT_TRUE(Walker::settled());
+        tela->close();
+    });
+    openScreen(QStringLiteral("liquidacao"), {});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(state), before);
+    expectMessages();
+    expectFits();
+}
+
 // Boi Gordo's two titles paid by one post-dated cheque of Itaú, deposited
 // into Bradesco's account: the cheque comes prefilled with their net total.
 TEST_F(WalkTest, TheSettlementScreenSettlesTwoDemoTitlesByOnePostDatedCheque)
