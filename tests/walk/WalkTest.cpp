@@ -385,6 +385,42 @@ TEST_F(WalkTest, TheClosingScreenOf1060FitsTheScreen)
     expectFits();
 }
 
+// "Em Falta" (a one-digit column) refuses 10 at the cell; the load list stays
+// open and no item takes the refused shortage.
+TEST_F(WalkTest, TheClosingGridOf1060RefusesAShortageItsColumnCannotHold)
+{
+    // As the grid shows them (an empty shortage is none).
+    const QString items = QStringLiteral("SELECT string_agg(coalesce(i.cancelado, 0)::text, ' ' ORDER BY "
+                                         "i.sequencial_item_pedido) FROM korva_ven.item_pedido i JOIN korva_ven.pedido p "
+                                         "USING (sequencial_pedido) WHERE p.sequencial_romaneio = 1060");
+    const QString before = scalar(items);
+    open(1, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1060")));
+        Walker::onNextWindow(QStringLiteral("fechamento de 1060"), [](QWidget* closing) {
+            Walker::tab(closing, QStringLiteral("Pedidos Sem Leitor"));
+            QTableView* grid = Walker::grid(closing, QStringLiteral("Em Falta"));
+            ASSERT_NE(grid, nullptr) << Walker::texts(closing).toStdString();
+            const QString shown = Walker::columnTexts(grid, QStringLiteral("Em Falta")).join(u' ');
+            Walker::onNextWindow(QStringLiteral("recusa de Em Falta"), [](QWidget* refusal) {
+                EXPECT_TRUE(Walker::texts(refusal).contains(QStringLiteral("não cabe no campo")))
+                    << Walker::texts(refusal).toStdString();
+                Walker::click(refusal, Walker::button(refusal, QStringLiteral("&OK")) ? QStringLiteral("&OK")
+                                                                                     : QStringLiteral("OK"));
+            });
+            Walker::editCell(grid, 2, QStringLiteral("Em Falta"), QStringLiteral("10"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Em Falta")).join(u' '), shown);
+            closing->close();
+        });
+        Walker::click(screen, QStringLiteral("F&echamento"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(items), before);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT situacao FROM korva_ven.romaneio WHERE sequencial_romaneio = 1060")),
+              QStringLiteral("A"));
+}
+
 TEST_F(WalkTest, LoadList1060ClosesOnTheClosingScreenAndInvoices)
 {
     open(1, [this](QWidget* screen) {
