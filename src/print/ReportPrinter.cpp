@@ -2,8 +2,6 @@
 
 #include "print/CurrentPrinter.h"
 #include "print/ReportPainter.h"
-#include "ui/Abort.h"
-#include "ui/Dialogs.h"
 
 #include <QPrinter>
 
@@ -18,14 +16,7 @@ class ToCurrentPrinter : public ReportPrinter {
 public:
     void print(const QList<ReportPage>& pages, const QString& title, int copies) override
     {
-        // Without a printer, or over a file another document went to, the
-        // user says where this one goes.
-        if (CurrentPrinter::none() || CurrentPrinter::fileWritten()) {
-            int c = std::max(1, copies);
-            if (!ui::Dialogs::instance().printSetup(QStringLiteral("Imprimir"), c))
-                ui::Abort();
-            copies = c;
-        }
+        CurrentPrinter::askWhenUnchosen(copies);
         QPrinter printer(QPrinter::HighResolution);
         CurrentPrinter::applyTo(printer);
         printer.setDocName(title);
