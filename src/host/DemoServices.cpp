@@ -38,35 +38,24 @@ const QList<Service>& services()
     return all;
 }
 
-// Replaces (or adds) key=value in [section] of an INI text.
+// Points key of [section] of an INI text at value when it holds a loopback
+// address (the demo's own service): a site's own address, or a file without
+// the key, stays as it is.
 QString withValue(const QString& text, const QString& section, const QString& key, const QString& value)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
     const QString header = QLatin1Char('[') + section + QLatin1Char(']');
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (lines[i].trimmed() == header) {
-            at = i;
-            break;
+    bool inside = false;
+    for (QString& l : lines) {
+        const QString t = l.trimmed();
+        if (t.startsWith(QLatin1Char('['))) {
+            inside = t == header;
+            continue;
         }
-    const QString line = key + QLatin1Char('=') + value;
-    if (at < 0) {
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        lines << QString() << header << line << QString();
-        return lines.join(QLatin1Char('\n'));
+        if (inside && t.section(QLatin1Char('='), 0, 0).trimmed() == key &&
+            t.section(QLatin1Char('='), 1).trimmed().startsWith(QStringLiteral("http://127.0.0.1:")))
+            l = key + QLatin1Char('=') + value;
     }
-    qsizetype end = at + 1;
-    for (; end < lines.size(); ++end) {
-        const QString t = lines[end].trimmed();
-        if (t.startsWith(QLatin1Char('[')))
-            break;
-        if (t.section(QLatin1Char('='), 0, 0).trimmed() == key) {
-            lines[end] = line;
-            return lines.join(QLatin1Char('\n'));
-        }
-    }
-    lines.insert(at + 1, line);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -135,14 +124,17 @@ void DemoServices::writeSettings(const QString& path) const
     QFile in(path);
     if (!in.open(QIODevice::ReadOnly | QIODevice::Text))
         throw std::runtime_error("cannot read " + path.toStdString());
-    QString text = QString::fromUtf8(in.readAll());
+    const QString read = QString::fromUtf8(in.readAll());
     in.close();
+    QString text = read;
     for (const char* endpoint : {"cep", "averbacao"}) {
         const int p = port(QLatin1StringView(endpoint));
         if (p > 0)
             text = withValue(text, QLatin1StringView(endpoint), QStringLiteral("endereco"),
                              QStringLiteral("http://127.0.0.1:%1").arg(p));
     }
+    if (text == read)
+        return;
     QSaveFile out(path);
     // QSaveFile keeps the file's permissions (the owner's alone).
     if (!out.open(QIODevice::WriteOnly | QIODevice::Text) || out.write(text.toUtf8()) < 0 || !out.commit())

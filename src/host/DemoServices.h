@@ -39,8 +39,9 @@ public:
     int port(const QString& endpoint) const { return m_ports.value(endpoint); }
     QStringList failures() const { return m_failures; }
 
-    // Sets the addresses of the postal-code and endorsement services in the
-    // settings file (the rest of the file as it was).
+    // Points the settings' postal-code and endorsement addresses at these
+    // services where they hold the demo's loopback address; a site's own
+    // address, and the rest of the file, stay as they are.
     void writeSettings(const QString& path) const;
     // The statements, as the schema's owner, that point the demo's parameter
     // rows at the manager and the SAT service, with their values.

@@ -76,8 +76,9 @@ TEST(DemoServices, TwoDemosSideBySideEachOnPortsOfItsOwn)
     EXPECT_TRUE(answers(second.port(u"gerenciador"_s)));
 }
 
-// The addresses go where the module reads them: the settings' sections (the
-// rest of the file kept) and the demo's parameter rows of company 3.
+// The addresses go where the module reads them: the demo settings' addresses
+// (the rest of the file kept; a site's own file untouched) and the demo's
+// parameter rows of company 3.
 TEST(DemoServices, WritesTheAddressesIntoTheSettingsAndTheDemoRows)
 {
     host::DemoServices services;
@@ -95,6 +96,18 @@ TEST(DemoServices, WritesTheAddressesIntoTheSettingsAndTheDemoRows)
     EXPECT_EQ(settings.value(u"lumovask/cnpj_planta_1"_s).toString(), u"11222333000181"_s);
     EXPECT_TRUE(QFile(path).permissions() & QFileDevice::ReadOwner);
     EXPECT_FALSE(QFile(path).permissions() & QFileDevice::ReadOther);
+    // A site's own file (its own service, no endorsement section) stays as it is.
+    const QString proprio = folder.filePath(u"proprio.ini"_s);
+    const QByteArray texto = "[cep]\nendereco=https://cep.example.com.br\n[lumovask]\ncnpj_planta_1=99888777000100\n";
+    {
+        QFile f(proprio);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+    }
+    services.writeSettings(proprio);
+    QFile lido(proprio);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lido.readAll(), texto);
 
     test::TestDatabase db;
     test::ConnPtr owner = db.connectOwner();
