@@ -48,8 +48,7 @@ END $$;
 
 -- korva_mat.proximo_numero_nota_saida(empresa, especie, serie): the next
 -- invoice number of the company's species and series (highest + 1, 1 when
--- none; the number the run gave, which a print's form number never lowers),
--- read under the company's numbering lock, which the caller's
+-- none), read under the company's numbering lock, which the caller's
 -- transaction holds to its commit or rollback: two runs never take one number
 -- and a run that rolls back leaves no gap. The wait is the session's setting
 -- korva.espera_numeracao (ms; the run sets it to cover its webhook call), else
@@ -59,7 +58,7 @@ RETURNS numeric
 LANGUAGE plpgsql AS $$
 BEGIN
   PERFORM korva_mat.trava_numeracao_nota_saida(p_codigo_empresa);
-  RETURN coalesce((SELECT max(coalesce(n.numero_nota, n.nota_saida))
+  RETURN coalesce((SELECT max(n.nota_saida)
                      FROM korva_mat.nota_saida n
                     WHERE n.codigo_empresa = p_codigo_empresa
                       AND (n.especie = p_especie OR (n.especie IS NULL AND p_especie IS NULL))

@@ -116,10 +116,6 @@ ALTER TABLE korva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS peso_liquido                numeric(15,3),
   ADD COLUMN IF NOT EXISTS peso_bruto                  numeric(15,3);
 CREATE INDEX IF NOT EXISTS nota_saida_numero ON korva_mat.nota_saida (codigo_empresa, especie, serie, nota_saida);
--- The run's number of an invoice is never given twice in a company's species
--- and series.
-CREATE UNIQUE INDEX IF NOT EXISTS nota_saida_numero_unico
-  ON korva_mat.nota_saida (codigo_empresa, especie, serie, numero_nota);
 
 -- Items of an outbound invoice and the lots they were drawn from.
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_saida_produto;

@@ -1,12 +1,8 @@
 #include "print/CurrentPrinter.h"
 
-#include "ui/Abort.h"
-#include "ui/Dialogs.h"
-
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <algorithm>
 #include <utility>
 
 namespace korva::print {
@@ -63,16 +59,6 @@ void CurrentPrinter::wroteFile(const QString& path)
 bool CurrentPrinter::fileWritten() { return !chosen().file.isEmpty() && chosen().written; }
 
 bool CurrentPrinter::none() { return outputFile().isEmpty() && name().isEmpty(); }
-
-void CurrentPrinter::askWhenUnchosen(int& copies)
-{
-    if (!none() && !fileWritten())
-        return;
-    int c = std::max(1, copies);
-    if (!ui::Dialogs::instance().printSetup(QStringLiteral("Imprimir"), c))
-        ui::Abort();
-    copies = c;
-}
 
 void CurrentPrinter::applyTo(QPrinter& printer)
 {

@@ -31,11 +31,6 @@ public:
     static bool fileWritten();
     // Nothing to print on: no queue chosen or installed, and no file.
     static bool none();
-    // The one rule of every printer (page and text): with nothing to print
-    // on, or over a file another document went to, the user says in the
-    // print dialog where this one goes (copies may change there); a cancel
-    // stops the print (silent abort), nothing written.
-    static void askWhenUnchosen(int& copies);
     // Told the path of every print written to a file (the chosen PDF or a
     // port's file), so a screen can say where it went; one listener at a
     // time, none when given an empty function.

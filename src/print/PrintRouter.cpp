@@ -12,8 +12,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
-#include <optional>
-
 namespace korva::print {
 
 PrintRouter::PrintRouter(PrinterSettings settings, CommandRunner& runner)
@@ -85,26 +83,16 @@ void PrintRouter::checkWritable(const QString& path, bool device)
 void PrintRouter::send(const PrintJob& job, const Destination& destination)
 {
     if (destination.spooler) {
-        // The page printer's rule: never over another document's file, never
-        // to nothing, without asking.
-        int copias = job.copias;
-        CurrentPrinter::askWhenUnchosen(copias);
-        std::optional<PrintJob> outra;
-        if (copias != job.copias) {
-            outra = job;
-            outra->copias = copias;
-        }
-        const PrintJob& j = outra ? *outra : job;
         if (!CurrentPrinter::outputFile().isEmpty()) {
-            drawn(j, {}, CurrentPrinter::outputFile());
+            drawn(job, {}, CurrentPrinter::outputFile());
             CurrentPrinter::markFileWritten();
             return;
         }
         const QString queue = CurrentPrinter::name();
         if (m_settings.takesEscp(queue))
-            toQueue(queue, EscpEncoder::encode(j), j.copias);
+            toQueue(queue, EscpEncoder::encode(job), job.copias);
         else
-            drawn(j, queue, {});
+            drawn(job, queue, {});
         return;
     }
     const PrinterSettings::Sink sink = sinkOf(destination.porta);

@@ -2,6 +2,8 @@
 
 #include "print/CurrentPrinter.h"
 #include "print/ReportPainter.h"
+#include "ui/Abort.h"
+#include "ui/Dialogs.h"
 
 #include <QPrinter>
 
@@ -16,7 +18,14 @@ class ToCurrentPrinter : public ReportPrinter {
 public:
     void print(const QList<ReportPage>& pages, const QString& title, int copies) override
     {
-        CurrentPrinter::askWhenUnchosen(copies);
+        // Without a printer, or over a file another document went to, the
+        // user says where this one goes.
+        if (CurrentPrinter::none() || CurrentPrinter::fileWritten()) {
+            int c = std::max(1, copies);
+            if (!ui::Dialogs::instance().printSetup(QStringLiteral("Imprimir"), c))
+                ui::Abort();
+            copies = c;
+        }
         QPrinter printer(QPrinter::HighResolution);
         CurrentPrinter::applyTo(printer);
         printer.setDocName(title);

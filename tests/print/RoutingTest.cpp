@@ -6,8 +6,6 @@
 #include "print/PrintRouter.h"
 #include "print/RawPrintJob.h"
 #include "print/TRDprint.h"
-#include "support/ScriptedDialogs.h"
-#include "ui/Abort.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,42 +184,6 @@ TEST_F(RoutingTest, AFileChosenInThePrintDialogTakesTheSpoolersPagesAsPdf)
     EXPECT_EQ(print::CurrentPrinter::outputFile(), QString());
     composed(true, "LPT1", 1)->Fechar();
     EXPECT_EQ(runner.calls.size(), 1);
-}
-
-// The text printer keeps the page printer's rule: over a file another
-// document went to (the invoices' PDF), or with nothing to print on, it asks
-// where this print goes, and a cancel writes nothing.
-TEST_F(RoutingTest, TheSpoolerAsksBeforeWritingOverAnotherDocumentsFile)
-{
-    const QString notas = path("notas.pdf");
-    const QString boletos = path("boletos.pdf");
-    print::CurrentPrinter::setOutputFile(notas);
-    {
-        QFile f(notas);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF notas");
-    }
-    print::CurrentPrinter::markFileWritten();
-    {
-        test::ScriptedDialogs dialogs;
-        dialogs.expectPrintToFile(boletos);
-        composed(true, "LPT1", 1)->Fechar();
-        dialogs.verify();
-    }
-    EXPECT_EQ(readAll(notas), QByteArray("%PDF notas")) << "the invoices are kept";
-    EXPECT_TRUE(readAll(boletos).startsWith("%PDF"));
-    {
-        // Over the boletos' file now: asks again; cancelled, nothing written.
-        const QByteArray antes = readAll(boletos);
-        test::ScriptedDialogs dialogs;
-        dialogs.expectPrintSetup(false);
-        auto rd = composed(true, "LPT1", 1);
-        EXPECT_THROW(rd->Fechar(), ui::SilentAbort);
-        dialogs.verify();
-        EXPECT_EQ(readAll(boletos), antes);
-    }
-    EXPECT_TRUE(runner.calls.isEmpty());
-    EXPECT_FALSE(QFile::exists(path("lpt1.prn")));
 }
 
 TEST_F(RoutingTest, TheDestinationCheckRefusesWhatCannotTakeAJobNamingItAndWritesNothing)
