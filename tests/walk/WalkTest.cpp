@@ -363,7 +363,7 @@ TEST_F(WalkTest, AReprintOf1050KeepsItsNumbersAndTheNextRunTakesNewOnes)
     // No printed number repeats.
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(codigo_empresa, especie, serie, '/', nota_saida), ' ') "
                                     "FROM (SELECT codigo_empresa, especie, serie, nota_saida FROM korva_mat.nota_saida "
-                                    "WHERE situacao = 'I' GROUP BY 1, 2, 3, 4 HAVING count(*) > 1) d")),
+                                    "WHERE situacao = 'I' AND nota_saida IS NOT NULL GROUP BY 1, 2, 3, 4 HAVING count(*) > 1) d")),
               QString());
     expectFits();
 }
