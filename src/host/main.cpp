@@ -2,6 +2,7 @@
 // session hand-over rows, loads the module and opens its invoicing screen.
 #include "entry/Faturamento.h"
 #include "host/DemoLayouts.h"
+#include "host/DemoServices.h"
 #include "host/DemoSettings.h"
 #include "host/EmbeddedCluster.h"
 #include "host/HandOver.h"
@@ -232,6 +233,7 @@ int main(int argc, char** argv)
             }
         }
         std::unique_ptr<EmbeddedCluster> cluster;
+        std::optional<DemoServices> services;
         PgConnection connection;
         if (embedded) {
             cluster = std::make_unique<EmbeddedCluster>(EmbeddedCluster::folderFor(EmbeddedCluster::dataFolder()));
@@ -249,6 +251,15 @@ int main(int argc, char** argv)
                                 "(shown only now)\n",
                                 EmbeddedCluster::kSecondUser, qPrintable(password));
                 std::fflush(stdout);
+                // The demo's outside services, on ports of this run's own,
+                // for as long as the program runs.
+                services.emplace();
+                services->start(DemoServices::defaultFolder());
+                for (const QString& failure : services->failures())
+                    reportFailure(qPrintable(failure));
+                services->writeSettings(settings);
+                for (const auto& [sql, values] : services->rowUpdates())
+                    cluster->execAsOwner(sql, values);
             }
             if (layout)
                 cluster->setOutboundLayout(parser.value(QStringLiteral("nota-saida")));

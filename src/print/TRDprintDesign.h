@@ -22,8 +22,8 @@ struct TRDprintDesign {
     TBotaoImprimir BotaoImprimir = Ativo;
     bool MostrarProgresso = false;
     double Margem = 10;
-    QString Titulo = QStringLiteral("Gerado por RDprint");
-    QString CaptionPreview = QStringLiteral("Rdprint Preview");
+    QString Titulo = QStringLiteral("Impressão");
+    QString CaptionPreview = QStringLiteral("Visualização da Impressão");
     QString CaptionSetup = QStringLiteral("Configuração da Impressora");
 
     // TF_Nota_Faturada: the invoice, duplicate and boleto components of the

@@ -549,6 +549,55 @@ TEST_F(CancelamentoTest, TheJustificationNeedsFifteenCharacters)
     EXPECT_EQ(coluna(61, u"justificativa_cancelamento"_s), QString(15, u'a'));
 }
 
+// At most what the column and the authority take: 256 characters are refused
+// in the dialog, 255 go to the manager and are stored whole.
+TEST_F(CancelamentoTest, TheJustificationTakesAtMost255Characters)
+{
+    nota(62, 12162);
+    abre(12162, [&](TF_eDoc& centro) {
+        cancela(centro, [&](TF_eDocCancelamento& d) {
+            m_dialogos->expectMessage(u"A justificativa deve conter no máximo 255 caracteres (tem 256)!"_s, ui::Ok,
+                                      ui::MsgType::Error);
+            confirma(d, QString(256, u'b'));
+            EXPECT_TRUE(d.isVisible());
+            confirma(d, QString(255, u'b'));
+            EXPECT_FALSE(d.isVisible());
+        });
+    });
+    EXPECT_EQ(situacao(62), u"C"_s);
+    EXPECT_EQ(coluna(62, u"justificativa_cancelamento"_s), QString(255, u'b'));
+}
+
+// A cancellation that fails before the manager is asked (here the database
+// refuses what the cancellation writes) leaves the NF-e authorised, not in
+// processing, and nothing goes to the manager.
+TEST_F(CancelamentoTest, AFailureBeforeTheManagerIsAskedLeavesTheNFeAuthorised)
+{
+    nota(63, 12163);
+    const QString recusada = u"Justificativa que o banco recusa"_s;
+    // The schema's owner adds the refusal.
+    PGresult* r = PQexec(m_dono.get(), u"ALTER TABLE korva_nfe.nota_fiscal ADD CONSTRAINT teste_recusa_justificativa"
+                                       " CHECK (justificativa_cancelamento IS DISTINCT FROM '%1')"_s.arg(recusada)
+                                           .toUtf8()
+                                           .constData());
+    ASSERT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    abre(12163, [&](TF_eDoc& centro) {
+        m_dialogos->expectMessage(u"Deseja realmente Cancelar esta(s) NFe(s)?"_s, ui::Yes);
+        m_dialogos->expectModal([&](QWidget* w) {
+            confirma(*qobject_cast<TF_eDocCancelamento*>(w), recusada);
+            return 0;
+        });
+        m_dialogos->expectMessage(u"Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em "
+                                  "vermelho no campo \"Progresso\" !"_s,
+                                  ui::Ok, ui::MsgType::Error);
+        marcaTodas(centro);
+        centro.btnCancela->click();
+    });
+    EXPECT_EQ(situacao(63), u"A"_s);
+    EXPECT_EQ(caminhos(u"nfe/cancela"_s), 0);
+}
+
 TEST_F(CancelamentoTest, UnderSaleGivenUpOnlyAClosedReceptionOfTheInvoicePasses)
 {
     nota(71, 12171, u"A"_s, true);

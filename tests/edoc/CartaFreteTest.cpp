@@ -11,6 +11,9 @@
 #include "ui/SpeedButton.h"
 
 #include <QCheckBox>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -207,6 +210,18 @@ TEST_F(CartaFreteTest, NewLettersArePrintedOrPreviewedWithOneLogRowAndTheirNotic
                                       paginas);
         EXPECT_EQ(textos(paginas, u"fldNumero1"_s), QStringList{u"0000000012345"_s});
         EXPECT_EQ(textos(paginas, u"lblTitulo3"_s), QStringList{c.titulo});
+        // The title fits its box whole (drawn in points, placed in millimetres).
+        for (const print::PlacedItem& item : paginas.front().items)
+            if (item.name.startsWith(u"lblTitulo"_s)) {
+                QFont fonte(item.font.family);
+                fonte.setPointSizeF(item.font.pointSize);
+                fonte.setBold(item.font.bold);
+                QImage pontos(1, 1, QImage::Format_RGB32);
+                pontos.setDotsPerMeterX(qRound(72 / 0.0254));
+                pontos.setDotsPerMeterY(qRound(72 / 0.0254));
+                const double largura = QFontMetricsF(fonte, &pontos).horizontalAdvance(item.text) * 25.4 / 72;
+                EXPECT_LE(largura, item.rect.width()) << item.name.toStdString() << ": " << item.text.toStdString();
+            }
         EXPECT_EQ(textos(paginas, u"memoAviso1"_s), QStringList{c.aviso});
         EXPECT_EQ(textos(paginas, u"fldSALDO_RECEBER2"_s).size(), 1);
         EXPECT_TRUE(textos(paginas, u"lblSemValor1"_s).isEmpty());

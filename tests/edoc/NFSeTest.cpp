@@ -635,10 +635,19 @@ TEST_F(NFSeTest, TheKeyDialogWritesTheTypedKeyOnTheRejectedRowsOfItsNumberOnce)
             auto& d = *qobject_cast<TF_eDocSetaChaveNFSe*>(w);
             EXPECT_EQ(d.edNFSe->text(), u"2"_s);
             EXPECT_FALSE(d.edNFSe->isEnabled());
-            digita(d, u"abcd-xy"_s);
-            m_dialogos->expectMessage(u"Informe a chave!"_s);
-            d.B_OK->click();
-            EXPECT_TRUE(d.isVisible());
+            // Empty, then not in the city's format: each refused with what it lacks.
+            const std::pair<QString, QString> recusas[] = {
+                {QString(), u"Informe a chave!"_s},
+                {u"abc"_s, u"A chave é composta por 8 letras separadas por um hífen, por exemplo: ABCD-XYZW."_s},
+                {u"abcd-xy"_s, u"A chave é composta por 8 letras separadas por um hífen, por exemplo: ABCD-XYZW."_s},
+                {u"abcdxyzw"_s, u"A chave é composta por 8 letras separadas por um hífen, por exemplo: ABCD-XYZW."_s},
+            };
+            for (const auto& [chave, mensagem] : recusas) {
+                digita(d, chave);
+                m_dialogos->expectMessage(mensagem);
+                d.B_OK->click();
+                EXPECT_TRUE(d.isVisible()) << chave.toStdString();
+            }
             digita(d, u"abcd-xyzw"_s);
             EXPECT_EQ(d.edChave->text(), u"ABCD-XYZW"_s);
             m_dialogos->expectMessage(u"Ok, chave aplicada!"_s);

@@ -271,7 +271,7 @@ TEST_F(DusmeraFormularioTest, NumberedByTheFormFrom1500)
 
 class DusmeraBancoTest : public DusmeraBase {};
 
-TEST_F(DusmeraBancoTest, NumberedByTheDatabaseFrom700AndAgainOnAReprint)
+TEST_F(DusmeraBancoTest, NumberedByTheDatabaseFrom700AndKeptOnAReprint)
 {
     ScriptedDialogs dialogs;
     dialogs.expectPrintSetup(true);
@@ -289,13 +289,15 @@ TEST_F(DusmeraBancoTest, NumberedByTheDatabaseFrom700AndAgainOnAReprint)
         EXPECT_TRUE(t.contains(QStringLiteral("r7 c148 left {expandido} \"%1\"").arg(QLatin1String(n))));
         EXPECT_TRUE(t.contains(QStringLiteral("r68 c107 left {expandido} \"%1\"").arg(QLatin1String(n))));
     }
-    // A printed invoice printed again takes the next number.
+    // A printed invoice printed again keeps its number: no number is taken.
     ScriptedDialogs again;
     again.expectPrintSetup(true);
     seleciona({501});
     imprime();
     again.verify();
-    EXPECT_EQ(estado(501), "I/2/704");
+    EXPECT_EQ(estado(501), "I/2/702");
+    EXPECT_EQ(sequencia(), "703");
+    EXPECT_EQ(sink.transcript().count(QStringLiteral("r68 c107 left {expandido} \"000702\"")), 2);
     EXPECT_FALSE(session().inTransaction());
 }
 

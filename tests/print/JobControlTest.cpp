@@ -139,7 +139,7 @@ TEST_F(JobControlTest, ConfirmedSetupWithPreviewSetsItAndFecharOpensThePreview)
     });
     rd.Fechar();
     EXPECT_EQ(shownScreens(), (QStringList{"korva::print::SetupDialog", "korva::print::PreviewWindow"}));
-    EXPECT_EQ(caption, "Rdprint Preview");
+    EXPECT_EQ(caption, QStringLiteral("Visualização da Impressão"));
     EXPECT_EQ(pages, 1);
     EXPECT_TRUE(sink.jobs.isEmpty()); // previewed, not printed
 }

@@ -8,7 +8,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace korva::test {
 
@@ -42,7 +45,8 @@ int listenLoopback(int& port, int wanted = 0)
     socklen_t len = sizeof addr;
     if (s < 0 || ::bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(s, 16) != 0 ||
         ::getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
-        throw std::runtime_error("fake HTTP server: no front port");
+        throw std::runtime_error("fake HTTP server: port " + std::to_string(wanted) + " not bound (" +
+                                 std::strerror(errno) + ")");
     port = ntohs(addr.sin_port);
     return s;
 }
@@ -81,7 +85,7 @@ void FakeHttpServer::start()
     else
         m_port = m_server.bind_to_any_port("127.0.0.1");
     if (m_port <= 0)
-        throw std::runtime_error("fake HTTP server: no port to bind");
+        throw std::runtime_error("fake HTTP server: port " + std::to_string(m_wantedPort) + " not bound");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
     while (!m_server.is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -13,12 +13,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace korva::walk {
 
@@ -32,23 +28,6 @@ void run(PGconn* c, const QString& sql)
     PQclear(r);
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         throw std::runtime_error("SQL failed: " + error);
-}
-
-// A port no one listens on now, for the demo's manager.
-int freePort()
-{
-    const int s = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = 0;
-    socklen_t size = sizeof a;
-    int port = 0;
-    if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        getsockname(s, reinterpret_cast<sockaddr*>(&a), &size) == 0)
-        port = ntohs(a.sin_port);
-    close(s);
-    return port;
 }
 
 } // namespace
@@ -100,11 +79,7 @@ void WalkTest::SetUp()
 
 void WalkTest::TearDown()
 {
-    if (m_manager) {
-        m_manager->terminate();
-        m_manager->waitForFinished(30000);
-        m_manager.reset();
-    }
+    m_services.reset();
     m_reader.reset();
     m_db.reset();
 }
@@ -208,29 +183,22 @@ void WalkTest::openByName(const QString& name, int company, const QString& title
 
 void WalkTest::startDocumentManager()
 {
-    const int port = freePort();
-    ASSERT_GT(port, 0);
-    m_manager = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    m_manager->setProcessEnvironment(environment);
-    m_manager->setProcessChannelMode(QProcess::MergedChannels);
-    // The SAT service of the demo's third till on a port of its own.
-    const int portaSat = freePort();
-    ASSERT_GT(portaSat, 0);
-    m_manager->start(qEnvironmentVariable("KORVA_GERENCIADOR_DEMO"), {QString::number(port), QString::number(portaSat)});
-    ASSERT_TRUE(m_manager->waitForStarted(30000));
-    QByteArray said;
-    ASSERT_TRUE(Walker::waitFor([&] {
-        said += m_manager->readAll();
-        return said.contains("http://127.0.0.1") || m_manager->state() == QProcess::NotRunning;
-    })) << said.toStdString();
-    ASSERT_TRUE(said.contains("http://127.0.0.1")) << "o gerenciador de demonstração não subiu: " << said.toStdString();
-    run(m_reader.get(),
-        QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3").arg(port));
-    run(m_reader.get(),
-        QStringLiteral("UPDATE korva_pdv.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 3").arg(port));
-    run(m_reader.get(), QStringLiteral("UPDATE korva_pdv.pdv SET sat_porta = '%1' WHERE sat_ip IS NOT NULL").arg(portaSat));
+    m_services = std::make_unique<host::DemoServices>();
+    EXPECT_TRUE(m_services->start(host::DemoServices::defaultFolder()))
+        << m_services->failures().join(QLatin1Char('\n')).toStdString();
+    m_services->writeSettings(qEnvironmentVariable("KORVA_CONFIG"));
+    for (const auto& [sql, values] : m_services->rowUpdates()) {
+        std::vector<QByteArray> bytes;
+        std::vector<const char*> pointers;
+        for (const QString& v : values)
+            bytes.push_back(v.toUtf8());
+        for (const QByteArray& b : bytes)
+            pointers.push_back(b.constData());
+        PGresult* r = PQexecParams(m_reader.get(), sql.toUtf8().constData(), int(pointers.size()), nullptr,
+                                   pointers.data(), nullptr, nullptr, 0);
+        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+    }
 }
 
 QString WalkTest::scalar(const QString& sql)

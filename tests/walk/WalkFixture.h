@@ -1,11 +1,11 @@
 #pragma once
 
+#include "host/DemoServices.h"
 #include "host/PgConnection.h"
 #include "support/QtPrinters.h"
 #include "support/TestDatabase.h"
 #include "walk/Walker.h"
 
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -37,8 +37,9 @@ protected:
     // is given; the screen is closed after body.
     void openByName(const QString& name, int company, const QString& title,
                     const std::function<void(QWidget* screen)>& body);
-    // Starts the demo's document manager as a process, as scripts/run does,
-    // and points company 3 at it.
+    // Starts the demo's services through the host's start-up of them (what
+    // korva --demo under scripts/run does) and writes their addresses where
+    // the module reads them; a service that does not start fails the walk.
     void startDocumentManager();
     // The first column of the first row (empty for none or NULL).
     QString scalar(const QString& sql);
@@ -52,7 +53,7 @@ protected:
     std::unique_ptr<test::TestDatabase> m_db;
     test::ConnPtr m_reader;
     QTemporaryDir m_folder;
-    std::unique_ptr<QProcess> m_manager;
+    std::unique_ptr<host::DemoServices> m_services;
 };
 
 } // namespace korva::walk

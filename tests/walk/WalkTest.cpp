@@ -331,6 +331,44 @@ TEST_F(WalkTest, LoadLists1005And1050InvoiceAndPrintToThePdf)
     expectFits();
 }
 
+// A reprint of 1050's printed invoices keeps their numbers; after the next
+// run no printed number repeats.
+TEST_F(WalkTest, AReprintOf1050KeepsItsNumbersAndTheNextRunTakesNewOnes)
+{
+    const QString numbers = QStringLiteral("SELECT string_agg(concat(nota_saida, '/', numero_nota), ' ' ORDER BY "
+                                           "sequencial_nota_saida) FROM korva_mat.nota_saida WHERE "
+                                           "sequencial_romaneio = 1050");
+    QString printed;
+    open(1, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1050")));
+        // Printed, then all chosen again in the same list and printed again.
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturados, QStringLiteral("1050"), [&](QWidget* list) {
+            acceptPrint(QStringLiteral("impressão das notas"));
+            Walker::click(list, QStringLiteral("Selecionar &Todos"));
+            Walker::click(list, QStringLiteral("&Nota Fiscal"));
+            EXPECT_TRUE(Walker::settled());
+            printed = scalar(numbers);
+            printAll(list, [] {
+                acceptPrint(QStringLiteral("reimpressão das notas"));
+                Walker::answer(QStringLiteral("já existe"), QStringLiteral("&Sim"));
+            });
+        }));
+        EXPECT_EQ(scalar(numbers), printed);
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1005")));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1050 AND "
+                                    "situacao = 'I'")),
+              QStringLiteral("2"));
+    // No printed number repeats.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(codigo_empresa, especie, serie, '/', nota_saida), ' ') "
+                                    "FROM (SELECT codigo_empresa, especie, serie, nota_saida FROM korva_mat.nota_saida "
+                                    "WHERE situacao = 'I' AND nota_saida IS NOT NULL GROUP BY 1, 2, 3, 4 HAVING count(*) > 1) d")),
+              QString());
+    expectFits();
+}
+
 TEST_F(WalkTest, TheClosingScreenOf1060FitsTheScreen)
 {
     open(1, [](QWidget* screen) {
@@ -347,6 +385,42 @@ TEST_F(WalkTest, TheClosingScreenOf1060FitsTheScreen)
         EXPECT_TRUE(Walker::settled());
     });
     expectFits();
+}
+
+// "Em Falta" (a one-digit column) refuses 10 at the cell; the load list stays
+// open and no item takes the refused shortage.
+TEST_F(WalkTest, TheClosingGridOf1060RefusesAShortageItsColumnCannotHold)
+{
+    // As the grid shows them (an empty shortage is none).
+    const QString items = QStringLiteral("SELECT string_agg(coalesce(i.cancelado, 0)::text, ' ' ORDER BY "
+                                         "i.sequencial_item_pedido) FROM korva_ven.item_pedido i JOIN korva_ven.pedido p "
+                                         "USING (sequencial_pedido) WHERE p.sequencial_romaneio = 1060");
+    const QString before = scalar(items);
+    open(1, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1060")));
+        Walker::onNextWindow(QStringLiteral("fechamento de 1060"), [](QWidget* closing) {
+            Walker::tab(closing, QStringLiteral("Pedidos Sem Leitor"));
+            QTableView* grid = Walker::grid(closing, QStringLiteral("Em Falta"));
+            ASSERT_NE(grid, nullptr) << Walker::texts(closing).toStdString();
+            const QString shown = Walker::columnTexts(grid, QStringLiteral("Em Falta")).join(u' ');
+            Walker::onNextWindow(QStringLiteral("recusa de Em Falta"), [](QWidget* refusal) {
+                EXPECT_TRUE(Walker::texts(refusal).contains(QStringLiteral("não cabe no campo")))
+                    << Walker::texts(refusal).toStdString();
+                Walker::click(refusal, Walker::button(refusal, QStringLiteral("&OK")) ? QStringLiteral("&OK")
+                                                                                     : QStringLiteral("OK"));
+            });
+            Walker::editCell(grid, 2, QStringLiteral("Em Falta"), QStringLiteral("10"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Em Falta")).join(u' '), shown);
+            closing->close();
+        });
+        Walker::click(screen, QStringLiteral("F&echamento"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(items), before);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT situacao FROM korva_ven.romaneio WHERE sequencial_romaneio = 1060")),
+              QStringLiteral("A"));
 }
 
 TEST_F(WalkTest, LoadList1060ClosesOnTheClosingScreenAndInvoices)
@@ -1807,6 +1881,49 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
     });
     openScreen(QStringLiteral("liquidacao"), {});
     EXPECT_TRUE(Walker::settled());
+    expectMessages();
+    expectFits();
+}
+
+// A gross receipt of -100 typed into LQ-3002's settlement detail is refused at
+// the field; the title's open value and its receipts stay as they were.
+TEST_F(WalkTest, TheSettlementDetailRefusesANegativeGrossReceipt)
+{
+    const QString state = QStringLiteral(
+        "SELECT concat(t.valor_recebido, '|', (SELECT count(*) FROM korva_fin.recebimento_titulo r"
+        " WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber)) FROM korva_fin.titulo_receber t"
+        " WHERE t.numero_titulo = 'LQ-3002'");
+    const QString before = scalar(state);
+    Walker::onNextWindow(QStringLiteral("liquidação"), [](QWidget* tela) {
+        ASSERT_NO_FATAL_FAILURE(searchByCustomer(tela, QStringLiteral("13"), QStringLiteral("1")));
+        QTableView* titulos = Walker::grid(tela, QStringLiteral("Valor Atualizado"));
+        ASSERT_NE(titulos, nullptr) << Walker::texts(tela).toStdString();
+        ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), QStringLiteral("LQ-3002")));
+        Walker::onNextWindow(QStringLiteral("detalhe da baixa"), [](QWidget* detalhe) {
+            auto* bruto = qobject_cast<QLineEdit*>(Walker::field(detalhe, QStringLiteral("DBEdit1")));
+            ASSERT_NE(bruto, nullptr);
+            const QString held = bruto->text();
+            // The refusal reaches the error form.
+            Walker::onNextWindow(QStringLiteral("recusa do valor"), [](QWidget* erro) {
+                EXPECT_TRUE(Walker::texts(erro).contains(QStringLiteral("O campo Bruto não aceita valor negativo.")))
+                    << Walker::texts(erro).toStdString();
+                Walker::click(erro, QStringLiteral("&OK"));
+            });
+            Walker::type(bruto, QStringLiteral("-100"));
+            // Leaving the field writes it.
+            Walker::type(Walker::field(detalhe, QStringLiteral("DBMemo1")), QStringLiteral("x"));
+            EXPECT_TRUE(Walker::settled());
+            // The user types the receipt back and leaves without saving.
+            Walker::type(bruto, held);
+            Walker::click(detalhe, QStringLiteral("&Sair"));
+        });
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Baixar")));
+        EXPECT_TRUE(Walker::settled());
+        tela->close();
+    });
+    openScreen(QStringLiteral("liquidacao"), {});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(state), before);
     expectMessages();
     expectFits();
 }

@@ -859,6 +859,12 @@ void TF_eDocCancelamento::validaJustificativa(const QString& Justificativa)
         ui::Dialogs::instance().error(QStringLiteral("A justificativa deve conter mais de 15 caracteres!"));
         ui::Abort();
     }
+    // What the document's column and the authority take.
+    if (Justificativa.size() > 255) {
+        ui::Dialogs::instance().error(
+            QStringLiteral("A justificativa deve conter no máximo 255 caracteres (tem %1)!").arg(Justificativa.size()));
+        ui::Abort();
+    }
 }
 
 bool TF_eDocCancelamento::ValidaTransferenciaConcluida()

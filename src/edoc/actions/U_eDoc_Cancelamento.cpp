@@ -44,6 +44,10 @@ const QString kProcessamentoCancelamento = QStringLiteral(
     "UPDATE /*PRG# 8162*/ korva_nfe.nota_fiscal SET situacao = 'P', usuario_transmissao = upper(session_user) "
     "WHERE id_nota_fiscal = :id_nota AND situacao = 'A'");
 
+// Back from processing, when the cancellation failed before the manager was asked.
+const QString kDevolveAutorizada = QStringLiteral(
+    "UPDATE /*PRG# 8162*/ korva_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = :id_nota AND situacao = 'P'");
+
 const QString kSqlOcorrencia = QStringLiteral(R"sql(SELECT /*PRG# 8163*/ count(*) N
   FROM KORVA_MAT.NOTA_SAIDA NS
  WHERE NS.ID_NOTA_FISCAL = :id_nota_fiscal
@@ -281,10 +285,14 @@ void TF_eDoc::cancelaNFe(const QString& ChaveAcesso, double IdNotaFiscal)
     exibirLog(QStringLiteral("Configurando Cancelamento..."), Qt::black);
     if (!s.inTransaction())
         s.startTransaction();
+    // Until the request goes out the manager knows nothing of it: a failure
+    // before then gives the document back its authorised state.
+    bool enviado = false;
     try {
         executaCancelamentoNFe(int(IdNotaFiscal), canc.fieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).asDateTime());
         exibirLog(QStringLiteral("Carregando dados Cancelamento..."), Qt::black);
         exibirLog(QStringLiteral("Recebendo Retorno..."), Qt::black);
+        enviado = true;
         if (nfse) {
             // A reply without the exception marker is the cancellation; the
             // package routine has set the invoice cancelled.
@@ -341,6 +349,15 @@ void TF_eDoc::cancelaNFe(const QString& ChaveAcesso, double IdNotaFiscal)
         const QString erro = texto(std::current_exception());
         if (s.inTransaction())
             s.rollback();
+        if (!enviado) {
+            db::Params p;
+            p.add(QStringLiteral("id_nota")).setAsFloat(IdNotaFiscal);
+            // Should even this fail, "Resolve" still finds it in processing.
+            try {
+                s.transact([&] { s.exec(kDevolveAutorizada, p); });
+            } catch (...) {
+            }
+        }
         if (!Q_ParametrosVendas->active()) {
             Q_ParametrosVendas->paramByName(QStringLiteral("codigo_empresa"))
                 .setValue(Q_Parametros->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());

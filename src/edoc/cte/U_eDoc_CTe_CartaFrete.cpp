@@ -271,8 +271,10 @@ void TF_eDoc::ppCartaFreteBeforePrint(int linha)
         else
             aviso = {atencao, QStringLiteral("NÃO VALE PARA RECEBIMENTO DE FRETE")};
         b.find(via("memoAviso", k))->text = aviso.join(QLatin1Char('\n'));
-        b.find(via("lblTitulo", k))->text =
-            ciot.isEmpty() ? QStringLiteral("CARTA FRETE") : QStringLiteral("CONTRATO DE TRANSPORTES");
+        print::ReportElement* titulo = b.find(via("lblTitulo", k));
+        titulo->text = ciot.isEmpty() ? QStringLiteral("CARTA FRETE") : QStringLiteral("CONTRATO DE TRANSPORTES");
+        // The contract's longer title in a smaller type, whole within its box.
+        titulo->font.pointSize = ciot.isEmpty() ? 14 : 9;
         b.find(via("lblSubtitulo", k))->text = ciot.isEmpty() ? QString() : QStringLiteral("RODOVIÁRIO DE BENS");
     }
     db::Query retira;

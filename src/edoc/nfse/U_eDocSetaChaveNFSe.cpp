@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include <libpq-fe.h>
@@ -92,8 +93,15 @@ TF_eDocSetaChaveNFSe::~TF_eDocSetaChaveNFSe() = default;
 
 void TF_eDocSetaChaveNFSe::B_OKClick(QObject* Sender)
 {
-    if (edChave->text().size() < 8 || edNFSe->text().isEmpty()) {
+    if (edChave->text().trimmed().isEmpty() || edNFSe->text().isEmpty()) {
         ui::Dialogs::instance().information(QStringLiteral("Informe a chave!"));
+        ui::Abort();
+    }
+    // The city's key: four and four letters or digits around a hyphen.
+    static const QRegularExpression formato(QStringLiteral("^[A-Z0-9]{4}-[A-Z0-9]{4}$"));
+    if (!formato.match(edChave->text().trimmed()).hasMatch()) {
+        ui::Dialogs::instance().information(
+            QStringLiteral("A chave é composta por 8 letras separadas por um hífen, por exemplo: ABCD-XYZW."));
         ui::Abort();
     }
     m_repositorio->aplicarChave(edChave->text(), edNFSe->text(), DataServidor().date());

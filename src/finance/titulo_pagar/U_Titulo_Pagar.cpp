@@ -37,6 +37,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace korva {
 
 using namespace titulo_pagar;
@@ -350,6 +352,15 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforeOpen()
 void TF_Titulo_Pagar::Q_TituloPagarAfterOpen()
 {
     titulos::FormataMoedas(*Q_TituloPagar, kMoeda2, kMoeda4);
+    // No amount of a title to pay is negative: refused as typed.
+    const std::pair<const char*, const char*> valores[] = {{"VALOR", "Valor"},         {"DESPESAS", "Despesas"},
+                                                           {"MULTA", "Multa"},         {"MORA_DIARIA", "Mora Diária"},
+                                                           {"VALOR_JUROS", "Juros"}};
+    for (const auto& [campo, rotulo] : valores)
+        if (db::Field* f = Q_TituloPagar->findField(QString::fromLatin1(campo))) {
+            f->setMinValue(0);
+            f->setDisplayLabel(QString::fromUtf8(rotulo));
+        }
 }
 
 QVariant TF_Titulo_Pagar::estiloCelula(int row, int column, int role) const

@@ -485,6 +485,19 @@ void ImprimeNotasNumTrabalho(TRepasseImpressao& f, TRDprint& rd, const CorridaNo
     pagina.abreTrabalho = false;
     pagina.abre = [&] { AbreNotasSelecionadas(f); };
     pagina.nota = [&](const std::function<void()>& comeca) -> std::optional<QString> {
+        // A reprint prints the number it was marked with, takes no other and
+        // writes nothing: a printed invoice's number never changes.
+        if (Texto(nota, "SITUACAO") == QLatin1String("I")) {
+            sessao.startTransaction();
+            if (const auto outra = ImpressaPorOutra(f, nullptr)) {
+                sessao.rollback();
+                return outra;
+            }
+            comeca();
+            c.pagina(Numero(nota, "NOTA_SAIDA"));
+            sessao.rollback();
+            return std::nullopt;
+        }
         // One transaction per invoice, from the numbering lock to the commit
         // after its write-back; an invoice another print numbered meanwhile
         // is left as that print left it, and takes no number.

@@ -889,8 +889,9 @@ TEST_F(ImpressaoMesmaListaTest, AnInvoiceAnotherPrintNumberedMeanwhileIsSkippedA
     reimpressao.expectPrintSetup(true);
     escolheDetalhes(*tela);
     reimpressao.verify();
-    EXPECT_EQ(estados(), "I/1/44 I/1/45 C/1/3");
-    EXPECT_EQ(sequencia(), "45");
+    // A reprint keeps the printed numbers and takes none.
+    EXPECT_EQ(estados(), "I/1/42 I/1/43 C/1/3");
+    EXPECT_EQ(sequencia(), "43");
 }
 
 // The second process of the test above; skipped unless that test starts it.

@@ -299,6 +299,46 @@ TEST_F(TitulosPagarRegrasTest, ANewTitleTakesItsDefaultsAndEachCheckRefusesWithI
     (void)b;
 }
 
+// A negative amount typed into a new title's "Valor" or "Despesas" is refused
+// at the field, which keeps what it held and the focus; nothing is written
+// (the message itself is the walk's to see: here no error form is up).
+TEST_F(TitulosPagarRegrasTest, ANewTitleRefusesANegativeAmountAtTheField)
+{
+    struct Caso {
+        const char* campo;
+        const char* coluna;
+    } casos[] = {{"DBEdit7", "VALOR"}, {"DBEdit14", "DESPESAS"}};
+    auto lista = abreLista();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        const QString antes = scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE codigo_empresa = %1")
+                                         .arg(n(empresa)));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            digita(d, "DBEdit2", n(base + 1));
+            digita(d, c.campo, QStringLiteral("-50"));
+            // Leaving the field writes it: refused, the focus stays there.
+            EXPECT_FALSE(ui::setActiveControl(d, campo(d, "DBEdit1")));
+            EXPECT_EQ(ui::activeControl(d), campo(d, c.campo));
+            EXPECT_GE(lista->Q_TituloPagar->fieldByName(QString::fromLatin1(c.coluna)).asFloat(), 0);
+            // The user clears it and leaves.
+            digita(d, c.campo, QString());
+            d->close();
+            return 0;
+        });
+        dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+        lista->B_Novo->click();
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE codigo_empresa = %1")
+                             .arg(n(empresa))),
+                  antes);
+    }
+}
+
 // "&Altera" from the list: the rebate follows the title's occurrences (none
 // here: 0), the stored due date comes back at the start of the edit, the
 // approved title keeps its payee, and the header is locked.

@@ -1,23 +1,32 @@
-// The demo's postal-code service (scripts/run starts it): the fake of the
-// tests on a fixed loopback port, with the demo's access values and codes.
+// The demo's postal-code service: the fake of the tests on loopback, on the
+// port given, else a free one the system gives, with the demo's access values
+// and codes; the line it prints once listening is what the host's start-up of
+// the demo services reads (host/DemoServices).
 #include "support/FakeCepService.h"
 
 #include <QCoreApplication>
 #include <QString>
 
-#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int porta = argc > 1 ? std::atoi(argv[1]) : 18091;
+    const int porta = argc > 1 ? std::atoi(argv[1]) : 0;
     korva::test::FakeCepService servico(QStringLiteral("demo-hash"), QStringLiteral("demo-info"));
     servico.carregaDemo();
     servico.setPort(porta);
-    servico.start();
-    // Runs until scripts/run ends it.
+    try {
+        servico.start();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "korva_cep_demo: não abriu a porta %d: %s\n", porta, e.what());
+        return 1;
+    }
+    std::printf("korva_cep_demo: cep em http://127.0.0.1:%d\n", servico.port());
+    std::fflush(stdout);
+    // Runs until the program that started it ends it.
     for (;;)
         pause();
 }

@@ -1,6 +1,7 @@
-// The document manager of the demo: the tests' fake, listening where the
-// demo's company 3 looks for it (port 18090 unless given) and its SAT
-// service on the next port, until stopped.
+// The document manager of the demo: the tests' fake, with its SAT service on
+// a second port, until stopped. Each port is the one given, else a free one
+// the system gives; the line each prints once listening is what the host's
+// start-up of the demo services reads (host/DemoServices).
 #include "support/FakeSat.h"
 #include "support/GerenciadorDemo.h"
 
@@ -18,7 +19,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const int porta = argc > 1 ? std::atoi(argv[1]) : 18090;
+    const int porta = argc > 1 ? std::atoi(argv[1]) : 0;
+    const int portaSat = argc > 2 ? std::atoi(argv[2]) : 0;
     sigset_t sinais;
     sigemptyset(&sinais);
     sigaddset(&sinais, SIGINT);
@@ -29,17 +31,23 @@ int main(int argc, char** argv)
     korva::test::FakeDocumentManager manager(korva::test::credenciaisGerenciadorDemo());
     manager.setPort(porta);
     korva::test::preparaGerenciadorDemo(manager);
-    // The third till's SAT service answers on the next port.
     korva::test::FakeSat sat(korva::test::credenciaisSATDemo());
-    sat.setPort(argc > 2 ? std::atoi(argv[2]) : porta + 1);
+    sat.setPort(portaSat);
+    // Each failure names the port that failed, not its neighbour's.
     try {
         manager.start();
-        sat.start();
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "korva_gerenciador_demo: %s (porta %d)\n", e.what(), porta);
+        std::fprintf(stderr, "korva_gerenciador_demo: o gerenciador não abriu a porta %d: %s\n", porta, e.what());
         return 1;
     }
-    std::printf("korva_gerenciador_demo: gerenciador e-Doc de demonstração em http://127.0.0.1:%d, SAT em %d\n",
+    try {
+        sat.start();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "korva_gerenciador_demo: o SAT não abriu a porta %d: %s\n", portaSat, e.what());
+        return 1;
+    }
+    std::printf("korva_gerenciador_demo: gerenciador em http://127.0.0.1:%d\n"
+                "korva_gerenciador_demo: sat em http://127.0.0.1:%d\n",
                 manager.port(), sat.port());
     std::fflush(stdout);
     int sinal = 0;

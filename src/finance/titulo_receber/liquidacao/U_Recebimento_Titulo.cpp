@@ -29,6 +29,7 @@
 #include "ui/TeclaBusca.h"
 
 #include <QAction>
+#include <utility>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -150,6 +151,16 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(QWidget* parent) : TF_Single_Form(p
     Q_Recebimento_Titulo->afterOpen = [](db::Dataset& q) {
         mascara(q, {"VALOR_BRUTO", "VALOR_LIQUIDO", "ACRESCIMO1", "ACRESCIMO2", "DESCONTO1", "DESCONTO2", "VALOR",
                     "VALOR_ABERTO", "ACRESCIMOS", "DESCONTOS"});
+        // A receipt, an addition or a discount is never negative: refused as
+        // typed, so it never grows the title's open value.
+        const std::pair<const char*, const char*> digitados[] = {
+            {"VALOR_BRUTO", "Bruto"},           {"VALOR_LIQUIDO", "Líquido"},   {"ACRESCIMO1", "Acréscimo 1"},
+            {"ACRESCIMO2", "Acréscimo 2"},      {"DESCONTO1", "Desconto 1"},    {"DESCONTO2", "Desconto 2"}};
+        for (const auto& [campo, rotulo] : digitados)
+            if (db::Field* f = q.findField(QString::fromLatin1(campo))) {
+                f->setMinValue(0);
+                f->setDisplayLabel(QString::fromUtf8(rotulo));
+            }
     };
     Q_Recebimento_Titulo->beforePost = [this](db::Dataset&) { contasParaChaves(*Q_Recebimento_Titulo); };
     Q_Parametros = new db::Query(this);
