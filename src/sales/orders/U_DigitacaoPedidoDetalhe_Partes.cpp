@@ -1060,7 +1060,9 @@ void TF_DigitacaoPedidoDetalhe::btnHabilitaPedidoClick()
         txtSituacaoConsultaSefaz->setText(S("HABILITADO PELO USUÁRIO"));
         if (!editando() && !inserindo())
             MainTable->edit();
-        campo("SITUACAO_SINTEGRA").setAsString(QStringLiteral("F"));
+        // The routine wrote it: the row as read holds it too, so the next
+        // save sees no other workstation's change.
+        MainTable->refreshField(campo("SITUACAO_SINTEGRA").index(), QStringLiteral("F"));
         btnHabilitaPedido->setEnabled(false);
     }
     // A failed save reaches the error form; the row stays editing with "F"
