@@ -11,6 +11,7 @@
 #include "support/TestDatabase.h"
 
 #include "BestOf.h"
+#include "TabelaDezColunas.h"
 
 #include <benchmark/benchmark.h>
 #include <charconv>
@@ -30,42 +31,11 @@ const char* const kSelect =
     "SELECT id, codigo, nome, valor, quantidade, data, momento, ativo, obs, grupo FROM korva.bench_rows";
 const char* const kUpdate = "UPDATE korva.bench_rows SET valor = $1 WHERE id = $2";
 
-void run(PGconn* c, const char* sql)
-{
-    PGresult* r = PQexec(c, sql);
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
-    if (!ok) {
-        std::fprintf(stderr, "%s: %s\n", sql, PQerrorMessage(c));
-        std::exit(2);
-    }
-}
+using bench::run;
 
 // One database for the run: 100,000 rows of ten columns of the usual types.
-struct Fixture {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
-
-    Fixture() : database(std::make_unique<test::TestDatabase>())
-    {
-        test::ConnPtr owner = database->connectOwner();
-        run(owner.get(), R"sql(
-            CREATE TABLE korva.bench_rows (
-              id integer PRIMARY KEY, codigo numeric, nome varchar(60), valor numeric(15,2),
-              quantidade float8, data date, momento timestamp(0), ativo boolean, obs text, grupo integer);
-            INSERT INTO korva.bench_rows
-            SELECT g, g * 10, 'Cliente número ' || g, g * 1.25, g / 7.0, DATE '2024-01-01' + g % 365,
-                   TIMESTAMP '2024-01-01 08:00:00' + g * INTERVAL '1 minute', g % 2 = 0,
-                   CASE WHEN g % 3 = 0 THEN NULL ELSE 'observação ' || g END, g % 50
-              FROM generate_series(1, 100000) g;
-            ANALYZE korva.bench_rows;
-        )sql");
-        conn = database->connect();
-        session.attach(conn.get());
-        db::Session::setDefaultSession(&session);
-    }
-    ~Fixture() { db::Session::setDefaultSession(nullptr); }
+struct Fixture : bench::TabelaDezColunas {
+    Fixture() : TabelaDezColunas("bench_rows", kRows) {}
 
     static Fixture& get()
     {

@@ -9,6 +9,7 @@
 #include "support/TestDatabase.h"
 
 #include "BestOf.h"
+#include "TabelaDezColunas.h"
 
 #include <benchmark/benchmark.h>
 #include <charconv>
@@ -24,43 +25,11 @@ const char* const kSelect = "SELECT id, codigo, nome, valor, quantidade, data, m
                             " FROM korva.bench_check WHERE id <= 1000 ORDER BY id";
 const char* const kUpdate = "UPDATE korva.bench_check SET valor = $1 WHERE id = $2";
 
-void run(PGconn* c, const char* sql)
-{
-    PGresult* r = PQexec(c, sql);
-    const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
-    if (!ok) {
-        std::fprintf(stderr, "%s: %s\n", sql, PQerrorMessage(c));
-        std::exit(2);
-    }
-}
+using bench::run;
 
 // The dataset bench's table of ten columns of the usual types, 10,000 rows.
-struct Fixture {
-    std::unique_ptr<test::TestDatabase> database;
-    test::ConnPtr conn;
-    db::Session session;
-
-    Fixture() : database(std::make_unique<test::TestDatabase>())
-    {
-        test::ConnPtr owner = database->connectOwner();
-        run(owner.get(), R"sql(
-            CREATE TABLE korva.bench_check (
-              id integer PRIMARY KEY, codigo numeric, nome varchar(60), valor numeric(15,2),
-              quantidade float8, data date, momento timestamp(0), ativo boolean, obs text, grupo integer);
-            INSERT INTO korva.bench_check
-            SELECT g, g * 10, 'Cliente número ' || g, g * 1.25, g / 7.0, DATE '2024-01-01' + g % 365,
-                   TIMESTAMP '2024-01-01 08:00:00' + g * INTERVAL '1 minute', g % 2 = 0,
-                   CASE WHEN g % 3 = 0 THEN NULL ELSE 'observação ' || g END, g % 50
-              FROM generate_series(1, 10000) g;
-            ANALYZE korva.bench_check;
-            GRANT SELECT, UPDATE ON korva.bench_check TO korva_user;
-        )sql");
-        conn = database->connect();
-        session.attach(conn.get());
-        db::Session::setDefaultSession(&session);
-    }
-    ~Fixture() { db::Session::setDefaultSession(nullptr); }
+struct Fixture : bench::TabelaDezColunas {
+    Fixture() : TabelaDezColunas("bench_check", 10000) {}
 
     static Fixture& get()
     {

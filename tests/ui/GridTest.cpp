@@ -151,7 +151,7 @@ TEST_F(Grid, ACellStillOpenIsWrittenWhenTheRowIsPostedOrLeft)
         auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         if (!editor)
             return nullptr;
-        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        UiDriver::press(Qt::Key_A, editor, Qt::ControlModifier);
         UiDriver::type(text, editor);
         return editor;
     };
@@ -167,7 +167,7 @@ TEST_F(Grid, ACellStillOpenIsWrittenWhenTheRowIsPostedOrLeft)
     EXPECT_EQ(items.fieldByName(u"DESCRICAO"_s).asString(), u"Cupim"_s);
 
     ASSERT_NE(typeInto(0, u"Acém"_s), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    UiDriver::press(Qt::Key_Escape);
     items.first();
     EXPECT_EQ(items.fieldByName(u"DESCRICAO"_s).asString(), u"Picanha"_s);
     EXPECT_EQ(items.state(), db::DatasetState::Browse);
