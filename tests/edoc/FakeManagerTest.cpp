@@ -174,7 +174,7 @@ TEST_F(FakeManagerTest, RefusesWhatTheAuthorityRefuses)
              envia(u"mdfe"_s, mdfe(mdfe1, u"MS"_s, u"3550308"_s));
              return cstat(u"mdfe"_s, mdfe1);
          },
-         u"615"_s},
+         u"612"_s},
         {"closing an MDF-e that is not authorised",
          [&] {
              m_manager->scriptOutcome(mdfe1, FakeDocumentManager::Outcome::rejeitada(u"999"_s, u"Rejeição"_s));

@@ -952,6 +952,8 @@ TEST_F(ImpressaoObservacoesTest, TheNfseTabWithNothingSelectedPrintsNothing)
          "tipo_documento, numero, serie, especie, razao_social, origem, sequencial_nota, data_criacao, "
          "data_emissao, valor_total) VALUES (1470, 3, 'A', 1, 'S', 70, '1', 'NFS', 'TOMADOR 70', 'A', 1470, "
          "TIMESTAMP '2026-12-17 08:00:00', TIMESTAMP '2026-12-17 08:00:00', 1500)"_s);
+    exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, numero_nota, "
+         "serie) VALUES (1470, 1470, 3, 70, '1')"_s);
     InsereClausulaIn(kChaveNFSe, 1470);
     TF_eDoc centro;
     bool mostrado = false;
@@ -961,6 +963,7 @@ TEST_F(ImpressaoObservacoesTest, TheNfseTabWithNothingSelectedPrintsNothing)
         for (int i = 0; i < c.PageControl1->count(); ++i)
             EXPECT_EQ(c.PageControl1->isTabVisible(i), c.PageControl1->widget(i) == c.tsNFSe);
         EXPECT_EQ(c.Q_NFSe->recordCount(), 1);
+        exec(u"DELETE FROM korva_mat.nota_saida WHERE id_nota_fiscal = 1470"_s);
         exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 1470"_s);
         m_dialogos->expectMessage(u"Nenhum Documento Selecionado para ser Impresso!"_s);
         test::UiDriver::pressButton(c.btnImprime);

@@ -220,7 +220,15 @@ protected:
              "TIMESTAMP '2026-12-17 08:00:00', TIMESTAMP '2026-12-17 08:00:00', 1500)"_s.arg(7800 + n)
                  .arg(situacao)
                  .arg(n));
+        // The tab lists an NFS-e by its outbound invoice, as the billing writes them.
+        exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, numero_nota, "
+             "serie) VALUES (%1, %1, 3, %2, '1')"_s.arg(7800 + n).arg(n));
         InsereClausulaIn(kChaveNFSe, 7800 + n);
+    }
+    void apaga(int n)
+    {
+        exec(u"DELETE FROM korva_mat.nota_saida WHERE id_nota_fiscal = %1"_s.arg(7800 + n));
+        exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = %1"_s.arg(7800 + n));
     }
     QString situacao(int n)
     {
@@ -247,9 +255,8 @@ protected:
              "documento_dest = '11222333000181', ie_dest = '110042490114', endereco_dest = 'Rua das Palmeiras', "
              "numero_dest = '120', bairro_dest = 'Centro', codigo_municipio_dest = 3506508, cidade_dest = 'BIRIGUI', "
              "uf_dest = 'SP', cep_dest = '16200000', fone_dest = '1836421000' WHERE id_nota_fiscal = %1"_s.arg(id));
-        exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, numero_nota, "
-             "serie, codigo_cliente, codigo_atividade_servico, observacoes_corpo) VALUES (%1, %1, 3, %2, '1', 7891, "
-             "'0501', 'Abate de 40 bovinos')"_s.arg(id).arg(n));
+        exec(u"UPDATE korva_mat.nota_saida SET codigo_cliente = 7891, codigo_atividade_servico = '0501', "
+             "observacoes_corpo = 'Abate de 40 bovinos' WHERE sequencial_nota_saida = %1"_s.arg(id));
         exec(u"INSERT INTO korva_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, tipo, "
              "descricao, quantidade, valor_unitario, valor_total, inss, irrf, csll, aliquota_issqn_nfe, base_pis, "
              "aliquota_pis, base_cofins, aliquota_cofins, codigo_natureza_operacao) VALUES "
@@ -348,6 +355,66 @@ TEST_F(NFSeTest, TheTabListsTheNfseOfItsKeyTickingThoseStillOpen)
     });
 }
 
+// The tab reads each NFS-e through its outbound invoice: its model is the
+// invoice's, else its order category's, beside the category; a document of
+// the key without an outbound invoice has no RPS and is not listed.
+TEST_F(NFSeTest, TheTabReadsEachNfseThroughItsOutboundInvoice)
+{
+    exec(u"DELETE FROM korva_fis.modelo_documento_efd WHERE codigo_modelo_documento IN (9901, 9902)"_s);
+    exec(u"DELETE FROM korva_ven.categoria_pedido WHERE sequencial_categoria_pedido = 9903"_s);
+    exec(u"INSERT INTO korva_fis.modelo_documento_efd (codigo_modelo_documento, modelo) VALUES (9901, 'NFSE'), "
+         "(9902, 'SERV')"_s);
+    exec(u"INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, codigo_modelo_documento) "
+         "VALUES (9903, 9902)"_s);
+    nfse(1, u"D"_s);
+    nfse(2, u"D"_s);
+    nfse(3, u"D"_s);
+    exec(u"UPDATE korva_mat.nota_saida SET codigo_modelo_documento = 9901, sequencial_categoria_pedido = 9903 "
+         "WHERE id_nota_fiscal = 7801"_s);
+    exec(u"UPDATE korva_mat.nota_saida SET sequencial_categoria_pedido = 9903 WHERE id_nota_fiscal = 7802"_s);
+    exec(u"DELETE FROM korva_mat.nota_saida WHERE id_nota_fiscal = 7803"_s);
+    abre([&](TF_eDoc& centro) {
+        QAbstractItemModel* m = centro.grdNFSe->model();
+        QStringList linhas;
+        for (int r = 0; r < m->rowCount(); ++r)
+            linhas << u"%1 %2 %3"_s.arg(m->index(r, 3).data().toString(), m->index(r, 11).data().toString(),
+                                        m->index(r, 12).data().toString());
+        EXPECT_EQ(linhas, (QStringList{u"1 NFSE 9903"_s, u"2 SERV 9903"_s}));
+        EXPECT_EQ(m->headerData(11, Qt::Horizontal).toString(), u"Modelo"_s);
+        EXPECT_EQ(m->headerData(12, Qt::Horizontal).toString(), u"Categoria"_s);
+        EXPECT_EQ(centro.Q_NFSe->fieldByName(u"SEQUENCIAL_NOTA_SAIDA"_s).asInteger(), 7801);
+    });
+}
+
+// A company that prints its invoices on forms gets the forms panel; the
+// manager it has is still configured and asked for the certificate, and one
+// without any manager is asked nothing and shown no error.
+TEST_F(NFSeTest, AFormsCompanyStillReachesItsManagerWhenItHasOne)
+{
+    struct Caso {
+        const char* nome;
+        bool manager;
+    };
+    const QList<Caso> casos = {{"with a manager", true}, {"without one", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoCaso(c, casos);
+        exec(u"UPDATE korva_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 3"_s);
+        if (!c.manager)
+            exec(u"UPDATE korva_nfe.parametros SET edoc_host = NULL, edoc_porta = NULL WHERE codigo_empresa = 3"_s);
+        nfse(1, u"A"_s);
+        abre([&](TF_eDoc& centro) {
+            EXPECT_TRUE(centro.Pnl_Impressao->isVisible());
+            EXPECT_FALSE(centro.Panel1->isVisible());
+            EXPECT_EQ(centro.lblInfoDataCertificado->text(), c.manager ? u"17/12/2027 10:00:00"_s : QString());
+        });
+        const auto certificado = m_manager->requestsTo(u"nfse/modo"_s);
+        ASSERT_EQ(certificado.size(), c.manager ? 1 : 0);
+        if (c.manager)
+            EXPECT_EQ(certificado[0].query.value(u"nomecidade"_s), u"ARACATUBA"_s);
+    }
+}
+
 // The selection of the tab carries the boleto lines of the NFS-e's titles
 // (what "Envia" asks before generating boletos again); the list's column
 // stays empty and a line stored on the document is not the NFS-e's.
@@ -414,7 +481,7 @@ TEST_F(NFSeTest, ResolveFindsTheNfseByIntegrationIdThenByRpsElseSendsItBackToTyp
         {"by RPS the second time", 2,
          [](FakeDocumentManager& m) {
              auto n = nfseGuardada(2, u"H2"_s, u"Autorizada"_s);
-             n.idIntegracao = u"999"_s;
+             n.idIntegracao = u"7809"_s;
              m.storeNfse(n);
          },
          u"A"_s, 2, false, u"NFS-e: 2 : NFS-e autorizada"_s},
@@ -423,6 +490,9 @@ TEST_F(NFSeTest, ResolveFindsTheNfseByIntegrationIdThenByRpsElseSendsItBackToTyp
          [](FakeDocumentManager& m) { m.storeNfse(nfseGuardada(4, u"H4"_s, u"Registrada"_s)); }, u"D"_s, 2,
          true, u"NFS-e: 4 : Código   Lote recebido"_s},
     };
+    // Found by RPS, the line names invoice 7809 of another send: the outcome
+    // is the resolved invoice's, 7809 stays as it was.
+    nfse(9, u"P"_s);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         LimpaClausulaIn(kChaveNFSe);
@@ -439,7 +509,7 @@ TEST_F(NFSeTest, ResolveFindsTheNfseByIntegrationIdThenByRpsElseSendsItBackToTyp
         EXPECT_EQ(m_manager->requestsTo(u"nfse/consulta"_s).size() - consultasAntes, c.consultas);
         EXPECT_EQ(m_manager->requestsTo(u"nfse/descarta"_s).size(), c.descartada ? 1 : 0);
         EXPECT_TRUE(linhas.contains(c.mensagem)) << linhas.join(u'\n').toStdString();
-        exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = %1"_s.arg(7800 + c.n));
+        apaga(c.n);
     }
     // The RPS consultation names the company, the number and the series.
     const auto porRps = m_manager->requestsTo(u"nfse/consulta"_s);
@@ -447,6 +517,7 @@ TEST_F(NFSeTest, ResolveFindsTheNfseByIntegrationIdThenByRpsElseSendsItBackToTyp
         return r.query.value(u"filtro"_s) == u"cnpj=33444555000181 and nrps=2 and serie=1"_s;
     }));
     EXPECT_FALSE(m_manager->knowsNfse(u"H4"_s));
+    EXPECT_EQ(situacao(9), u"P"_s);
 }
 
 TEST_F(NFSeTest, AnNfseWhoseHandleTheManagerDoesNotKnowIsNotDiscarded)

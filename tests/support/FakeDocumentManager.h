@@ -243,7 +243,7 @@ public:
     // What the authority refuses of one MDF-e: its key (model 58) against its
     // fields (502) and its check digit (253), the issuer's CNPJ (207), a
     // manifest without documents or driver (215), an unloading town outside
-    // the unloading state (615).
+    // the unloading state (612).
     static std::optional<Outcome> refusalMDFe(const LotDocument& document);
     // A state's IBGE code ("50") by its letters ("MS"); empty when unknown.
     static QString codigoUf(const QString& uf);

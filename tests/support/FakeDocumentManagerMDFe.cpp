@@ -55,8 +55,8 @@ std::optional<FakeDocumentManager::Outcome> FakeDocumentManager::refusalMDFe(con
     const QString ufFim = codigoUf(m.value(QStringLiteral("UFFIM_19")).trimmed());
     for (const QString& linha : d.lines)
         if (linha.startsWith(QStringLiteral("cMunDescarga_46="), Qt::CaseInsensitive) && linha.mid(16, 2) != ufFim)
-            return Outcome::rejeitada(QStringLiteral("615"), QStringLiteral("Rejeição: Município de descarregamento "
-                                                                            "não pertence à UF de descarregamento"));
+            return Outcome::rejeitada(QStringLiteral("612"), QStringLiteral("Rejeição: Código de Município diverge da "
+                                                                            "UF de descarregamento do MDF-e"));
     return std::nullopt;
 }
 

@@ -30,22 +30,30 @@ namespace korva {
 
 namespace {
 
+// The NFS-e of the key by their outbound invoices (an invoice without one has
+// no RPS to send); the model is the invoice's, else its order category's.
 const QString kSqlNFSe = QStringLiteral(R"sql(SELECT /*PRG# 8601*/ CASE WHEN NF.SITUACAO IN ('P', 'D') THEN 1 ELSE 0 END SEL,
-       NF.ESPECIE, NF.SERIE, NF.NUMERO NUMERO_DOCUMENTO,
+       NVL(MD.MODELO, MDC.MODELO) MODELO, NF.ESPECIE, NF.SERIE, NF.NUMERO NUMERO_DOCUMENTO,
        SUBSTR(korva_nfe.descricao_situacao(NF.SITUACAO), 1, 100) SITUACAO_NOTA,
        SUBSTR(korva_nfe.descricao_forma_emissao(NF.FORMA_EMISSAO), 1, 100) MODO,
-       NF.ID_ENTIDADE_DEST, NF.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST, NF.RAZAO_SOCIAL NOME_DEST,
+       N.SEQUENCIAL_CATEGORIA_PEDIDO CATEGORIA,
+       NF.ID_ENTIDADE_DEST, NF.CODIGO_ENTIDADE CODIGO_ENTIDADE_DEST, NVL(NF.RAZAO_SOCIAL, EN.NOME) NOME_DEST,
        NF.DATA_EMISSAO, NF.DATA_SAIDA_ENTRADA, NF.VALOR_TOTAL,
        concat(NF.USUARIO_CRIACAO, ' - ', TO_CHAR(NF.DATA_CRIACAO, 'DD/MM/YYYY HH24:MI:SS')) CRIACAO,
        NF.ID_NOTA_FISCAL, NF.CHAVE_ACESSO, NF.SITUACAO, NF.CODIGO_EMPRESA, NF.TIPO_DOCUMENTO, NF.FORMA_EMISSAO,
-       (SELECT max(NS.SEQUENCIAL_NOTA_SAIDA) FROM KORVA_MAT.NOTA_SAIDA NS
-         WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL) SEQUENCIAL_NOTA_SAIDA,
-       NF.USUARIO_CRIACAO,
-       (SELECT max(R.SEQUENCIAL_TITULO_RECEBER) FROM KORVA_MAT.NOTA_SAIDA NS
-          JOIN KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R ON R.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA
-         WHERE NS.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL) SEQUENCIAL_TITULO_RECEBER,
+       N.SEQUENCIAL_NOTA_SAIDA, NF.USUARIO_CRIACAO,
+       (SELECT max(R.SEQUENCIAL_TITULO_RECEBER) FROM KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER R
+         WHERE R.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA) SEQUENCIAL_TITULO_RECEBER,
        NULL::varchar LINHA_DIGITAVEL
   FROM KORVA_NFE.NOTA_FISCAL NF
+  JOIN LATERAL (SELECT S.SEQUENCIAL_NOTA_SAIDA, S.CODIGO_MODELO_DOCUMENTO, S.SEQUENCIAL_CATEGORIA_PEDIDO
+                  FROM KORVA_MAT.NOTA_SAIDA S
+                 WHERE S.ID_NOTA_FISCAL = NF.ID_NOTA_FISCAL
+                 ORDER BY S.SEQUENCIAL_NOTA_SAIDA DESC LIMIT 1) N ON TRUE
+  LEFT JOIN KORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
+  LEFT JOIN KORVA_FIS.MODELO_DOCUMENTO_EFD MD ON MD.CODIGO_MODELO_DOCUMENTO = N.CODIGO_MODELO_DOCUMENTO
+  LEFT JOIN KORVA_FIS.MODELO_DOCUMENTO_EFD MDC ON MDC.CODIGO_MODELO_DOCUMENTO = CP.CODIGO_MODELO_DOCUMENTO
+  LEFT JOIN KORVA_VEN.ENTIDADE EN ON EN.ID_ENTIDADE = NF.ID_ENTIDADE_DEST
  WHERE NF.ID_NOTA_FISCAL IN (SELECT CI.NUMERO FROM KORVA.CLAUSULA_IN CI WHERE CI.CHAVE = :chave)
  ORDER BY NF.ESPECIE, NF.SERIE, NF.NUMERO)sql");
 
@@ -79,7 +87,8 @@ void TF_eDoc::setupNFSe()
         coluna("SEL", ""), coluna("ESPECIE", "Esp"), coluna("SERIE", "Série"),
         coluna("NUMERO_DOCUMENTO", "Documento"), coluna("SITUACAO_NOTA", "Situação"), coluna("MODO", "Modo"),
         coluna("CODIGO_ENTIDADE_DEST", "Entidade"), coluna("NOME_DEST", "Tomador"),
-        coluna("DATA_EMISSAO", "Emissão"), coluna("VALOR_TOTAL", "Valor"), coluna("CRIACAO", "Criação")};
+        coluna("DATA_EMISSAO", "Emissão"), coluna("VALOR_TOTAL", "Valor"), coluna("CRIACAO", "Criação"),
+        coluna("MODELO", "Modelo"), coluna("CATEGORIA", "Categoria")};
     colunas.front().readOnly = false;
     modeloNFSe->setColumns(colunas);
     modeloNFSe->setCheckColumn(true);
@@ -121,15 +130,21 @@ void TF_eDoc::gerenciarNFSe(int chave)
     }
     Q_NFSe->first();
     abreParametros(Q_NFSe->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    if (Q_ParametrosVendas->fieldByName(QStringLiteral("UTILIZA_NFE")).asInteger() != 1) {
+    const bool eletronica = Q_ParametrosVendas->fieldByName(QStringLiteral("UTILIZA_NFE")).asInteger() == 1;
+    // A company that prints on forms still reaches its manager (the status,
+    // the prints of NFS-e it sent before); one with no manager at all has
+    // nothing to configure and is not told so.
+    if (eletronica || !Q_Parametros->fieldByName(QStringLiteral("EDOC_HOST")).isNull()) {
+        configurarManager(QVariant());
+        VerificaVencimentoCertificado(QStringLiteral("nfse"));
+        carregarMotivosContingencia(Q_Parametros->fieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).asString());
+    }
+    if (!eletronica) {
         Panel1->setVisible(false);
         Pnl_Impressao->setVisible(true);
         resize(width(), 607 - Panel1->height());
         btnCancelaImpressaoFormulario->setEnabled(false);
     } else {
-        configurarManager(QVariant());
-        VerificaVencimentoCertificado(QStringLiteral("nfse"));
-        carregarMotivosContingencia(Q_Parametros->fieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).asString());
         Panel1->setVisible(true);
         Pnl_Impressao->setVisible(false);
         resize(width(), 600);
