@@ -1037,6 +1037,64 @@ TEST_F(ImpressaoObservacoesTest, ReceiptsPrintInBlocksOfThirteenItemsWithTheTota
     test::expectModeloPaginas(u"comprovante_entrega.txt"_s, paginas);
 }
 
+// After the receipts, on a page of its own, the traceability summary: per
+// order of the receipts, the slaughter days and SIF of its reserved boxes
+// (a cancelled reservation, a cancelled box and a box of unknown slaughter
+// are not traced).
+TEST_F(ImpressaoObservacoesTest, ReceiptsEndWithTheTraceabilityOfTheOrdersBoxesOnANewPage)
+{
+    const auto limpa = [this] {
+        exec(u"UPDATE korva_mat.nota_saida SET sequencial_pedido = NULL WHERE sequencial_pedido = 7703"_s);
+        exec(u"DELETE FROM korva_ven.item_reserva_caixa WHERE sequencial_item_pedido IN (77031, 77032)"_s);
+        exec(u"DELETE FROM korva_pcp.lote_entrada WHERE id_lote_entrada BETWEEN 77031 AND 77036"_s);
+        exec(u"DELETE FROM korva_ven.item_pedido WHERE sequencial_pedido = 7703"_s);
+        exec(u"DELETE FROM korva_ven.pedido WHERE sequencial_pedido = 7703"_s);
+    };
+    limpa();
+    const auto depois = qScopeGuard(limpa);
+    nfe(1, u"A"_s);
+    exec(sqlItensComprovante(1, 2));
+    exec(u"INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, situacao) VALUES (7703, 3, 'F')"_s);
+    exec(u"INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade) VALUES "
+         "(77031, 7703, 4), (77032, 7703, 2)"_s);
+    exec(u"INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_caixa, peso_liquido, codigo_sif, data_abate, "
+         "cancelado) VALUES (77031, 77031, 20.5, 1234, DATE '2026-12-10', 0), "
+         "(77032, 77032, 19.25, 1234, DATE '2026-12-10', 0), (77033, 77033, 18, 1234, DATE '2026-12-11', 0), "
+         "(77034, 77034, 17, 1234, DATE '2026-12-11', 0), (77035, 77035, 16, 1234, DATE '2026-12-12', 1), "
+         "(77036, 77036, 15, 1234, NULL, 0)"_s);
+    exec(u"INSERT INTO korva_ven.item_reserva_caixa (sequencial_item_pedido, id_lote_entrada, data_cancelamento) "
+         "VALUES (77031, 77031, NULL), (77031, 77032, NULL), (77032, 77033, NULL), "
+         "(77032, 77034, TIMESTAMP '2026-12-16 10:00:00'), (77032, 77035, NULL), (77032, 77036, NULL)"_s);
+    exec(u"UPDATE korva_mat.nota_saida SET sequencial_pedido = 7703 WHERE id_nota_fiscal = 1401"_s);
+    QList<print::ReportPage> paginas;
+    m_dialogos->expectModalDriven([](QWidget* w) {
+        auto* d = qobject_cast<TF_eDoc_Impressao_Comprovantes*>(w);
+        ASSERT_TRUE(d);
+        d->cbxRelacaoCanhotos->setChecked(false);
+        d->B_Visualiza->click();
+    });
+    m_dialogos->expectModal([&](QWidget* w) {
+        if (auto* p = qobject_cast<TF_Preview*>(w))
+            paginas = p->ppViewer1->pages();
+        return 0;
+    });
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1});
+        centro.btnComprovantes->click();
+    });
+    m_dialogos->verify();
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_TRUE(paginas[0].find(u"lblTitulo"_s) && !paginas[0].find(u"lblRastreabilidade"_s));
+    ASSERT_TRUE(paginas[1].find(u"lblRastreabilidade"_s));
+    EXPECT_EQ(paginas[1].find(u"lblRastreabilidade"_s)->text, u"RESUMO DE RASTREABILIDADE"_s);
+    EXPECT_FALSE(paginas[1].find(u"lblTitulo"_s));
+    QStringList linhas;
+    for (const print::PlacedItem& i : paginas[1].itemsOf(u"rastreabilidade"_s))
+        linhas << i.text;
+    EXPECT_EQ(linhas, (QStringList{u"7703"_s, u"10/12/2026"_s, u"1234"_s, u"2"_s, u"39,750"_s, u"7703"_s,
+                                   u"11/12/2026"_s, u"1234"_s, u"1"_s, u"18,000"_s}));
+}
+
 TEST_F(ImpressaoObservacoesTest, ReceiptsOfRefusedInvoicesAndTheChoiceOfTheDialog)
 {
     nfe(1, u"A"_s);

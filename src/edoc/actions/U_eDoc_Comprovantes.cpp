@@ -28,7 +28,9 @@ namespace {
 
 // Per block of :linhas items of each invoice of key 1: a header row ('H'),
 // its items ('I') and a footer row ('F') with the invoice's titles and, on
-// the last block, its totals.
+// the last block, its totals. After every receipt, when the invoices' orders
+// carry boxes of known slaughter, the traceability page: its title ('T') and
+// one row per order, slaughter day and SIF ('R').
 const QString kSqlComprovante = QStringLiteral(
     "WITH itens AS ("
     "  SELECT /*PRG# 8370*/ i.id_nota_fiscal, i.sequencia, i.codigo_produto, i.descricao, i.unidade_comercial,"
@@ -53,8 +55,23 @@ const QString kSqlComprovante = QStringLiteral(
     "  UNION ALL SELECT 'I', 1, b.* FROM blocos b"
     "  UNION ALL"
     "  (SELECT DISTINCT ON (b.id_nota_fiscal, b.bloco) 'F', 2, b.*"
-    "     FROM blocos b ORDER BY b.id_nota_fiscal, b.bloco, b.linha DESC))"
-    "SELECT l.tipo TIPO, l.id_nota_fiscal ID_NOTA_FISCAL, l.bloco::int BLOCO, l.ultimo_bloco::int ULTIMO_BLOCO,"
+    "     FROM blocos b ORDER BY b.id_nota_fiscal, b.bloco, b.linha DESC)),"
+    " pedidos AS ("
+    "  SELECT DISTINCT (SELECT ns.sequencial_pedido FROM korva_mat.nota_saida ns"
+    "                    WHERE ns.id_nota_fiscal = i.id_nota_fiscal ORDER BY ns.sequencial_nota_saida LIMIT 1)"
+    "         sequencial_pedido"
+    "    FROM (SELECT DISTINCT id_nota_fiscal FROM itens) i),"
+    " rastreio AS ("
+    "  SELECT p.sequencial_pedido, le.data_abate, le.codigo_sif, count(*) caixas,"
+    "         sum(coalesce(le.peso_liquido, 0)) peso"
+    "    FROM pedidos p"
+    "    JOIN korva_ven.item_pedido ip ON ip.sequencial_pedido = p.sequencial_pedido"
+    "    JOIN korva_ven.item_reserva_caixa rc ON rc.sequencial_item_pedido = ip.sequencial_item_pedido"
+    "     AND rc.data_cancelamento IS NULL"
+    "    JOIN korva_pcp.lote_entrada le ON le.id_lote_entrada = rc.id_lote_entrada AND le.cancelado = 0"
+    "   WHERE le.data_abate IS NOT NULL"
+    "   GROUP BY p.sequencial_pedido, le.data_abate, le.codigo_sif)"
+    "SELECT 0 GRUPO, l.ordem ORDEM, l.linha LINHA, l.tipo TIPO, l.id_nota_fiscal ID_NOTA_FISCAL, l.bloco::int BLOCO, l.ultimo_bloco::int ULTIMO_BLOCO,"
     "       (l.bloco = l.ultimo_bloco)::int ULTIMO, nf.numero NUMERO, nf.serie SERIE,"
     "       to_char(nf.data_emissao, 'DD/MM/YYYY') DATA_EMISSAO, nf.razao_social CLIENTE, em.razao_social EMPRESA,"
     "       (SELECT ns.sequencial_pedido FROM korva_mat.nota_saida ns WHERE ns.id_nota_fiscal = nf.id_nota_fiscal"
@@ -67,11 +84,23 @@ const QString kSqlComprovante = QStringLiteral(
     "          FROM korva_nfe.nota_fiscal_duplicata d WHERE d.id_nota_fiscal = nf.id_nota_fiscal) TITULOS,"
     "       l.quantidade_itens::int TOTAL_ITENS, replace(to_char(l.volumes_total, 'FM999999990.###'), '.', ',')"
     "       TOTAL_VOLUMES, replace(to_char(l.peso_total, 'FM999999990.000'), '.', ',') TOTAL_PESO,"
-    "       " KORVA_VALOR("l.valor_total") " TOTAL_VALOR"
+    "       " KORVA_VALOR("l.valor_total") " TOTAL_VALOR,"
+    "       NULL::numeric PEDIDO_RASTREIO, NULL::text DATA_ABATE, NULL::text SIF, NULL::int CAIXAS,"
+    "       NULL::text PESO_CAIXAS"
     "  FROM linhas l"
     "  JOIN korva_nfe.nota_fiscal nf ON nf.id_nota_fiscal = l.id_nota_fiscal"
     "  LEFT JOIN korva_fis.empresa em ON em.codigo_empresa = nf.codigo_empresa"
-    " ORDER BY nf.numero, l.id_nota_fiscal, l.bloco, l.ordem, l.linha");
+    " UNION ALL"
+    " SELECT 1, 0, 0, 'T', NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
+    "        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL"
+    "   WHERE EXISTS (SELECT 1 FROM rastreio)"
+    " UNION ALL"
+    " SELECT 1, 1, row_number() OVER (ORDER BY r.sequencial_pedido, r.data_abate, r.codigo_sif), 'R', NULL, NULL,"
+    "        NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,"
+    "        NULL, r.sequencial_pedido, to_char(r.data_abate, 'DD/MM/YYYY'), r.codigo_sif::text, r.caixas::int,"
+    "        replace(to_char(r.peso, 'FM999999990.000'), '.', ',')"
+    "   FROM rastreio r"
+    " ORDER BY GRUPO, NUMERO, ID_NOTA_FISCAL, BLOCO, ORDEM, LINHA");
 
 // The stubs of the NF-e of key 13 of the permitted companies.
 const QString kSqlCanhotos = QStringLiteral(
@@ -265,15 +294,43 @@ print::PageReport& TF_eDoc::relatorioComprovante()
     rodape->text(QStringLiteral("lblAssinatura"), QRectF(110, 26, 80, 4), QStringLiteral("Assinatura / Data"),
                  fonte(7), Qt::AlignCenter);
 
+    // The traceability page: the slaughter days and SIF of the orders' boxes.
+    auto tituloRastreio = std::make_shared<print::ReportBand>(QStringLiteral("tituloRastreabilidade"));
+    auto rastreio = std::make_shared<print::ReportBand>(QStringLiteral("rastreabilidade"));
+    tituloRastreio->height = 18;
+    rastreio->height = 5;
+    tituloRastreio->text(QStringLiteral("lblRastreabilidade"), QRectF(0, 0, 190, 6),
+                         QStringLiteral("RESUMO DE RASTREABILIDADE"), fonte(10, true));
+    tituloRastreio->text(QStringLiteral("lblRastreabilidadeLotes"), QRectF(0, 6, 190, 5),
+                         QStringLiteral("Lotes de abate das caixas dos pedidos"), fonte(8));
+    for (const auto& [nome, titulo, x, w] :
+         {std::tuple{"PEDIDO_RASTREIO", "Pedido", 0.0, 30.0}, std::tuple{"DATA_ABATE", "Data de Abate", 31.0, 30.0},
+          std::tuple{"SIF", "SIF", 62.0, 25.0}, std::tuple{"CAIXAS", "Caixas", 88.0, 25.0},
+          std::tuple{"PESO_CAIXAS", "Peso Líquido (kg)", 114.0, 40.0}}) {
+        tituloRastreio->text(QStringLiteral("lbl") + QLatin1String(nome), QRectF(x, 12, w, 5), QString::fromUtf8(titulo),
+                             negrito);
+        print::ReportElement* e = campo(*rastreio, QLatin1String(nome), QRectF(x, 0, w, 5));
+        if (x >= 88)
+            e->alignment = Qt::AlignRight | Qt::AlignVCenter;
+    }
+    // It starts on a page of its own, after the last receipt.
+    r.newPageBefore = [dados = Q_Comprovante](int row) {
+        return dados->fieldByName(QStringLiteral("TIPO")).displayTextAt(row) == QLatin1String("T");
+    };
+
     auto impressos = std::make_shared<int>(0);
     r.beforePrint = [logo, impressos] {
         logo->tag = 0;
         *impressos = 0;
     };
     db::Query* dados = Q_Comprovante;
-    r.bandOfRow = [dados, cabecalho, rodape, &itens, logo, via, continua, totais,
-                   impressos](int row) -> const print::ReportBand* {
+    r.bandOfRow = [dados, cabecalho, rodape, &itens, logo, via, continua, totais, impressos, tituloRastreio,
+                   rastreio](int row) -> const print::ReportBand* {
         const QString tipo = dados->fieldByName(QStringLiteral("TIPO")).displayTextAt(row);
+        if (tipo == QLatin1String("T"))
+            return tituloRastreio.get();
+        if (tipo == QLatin1String("R"))
+            return rastreio.get();
         if (tipo == QLatin1String("H")) {
             if (logo->tag == 0) {
                 logo->tag = 1;
