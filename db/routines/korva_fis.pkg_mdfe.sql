@@ -2,8 +2,9 @@
 -- state (the authority takes only unloading towns inside the manifest's final state), each written whole from it:
 -- numbered per company, the issuer of its NF-e, one carried document per NF-e of that state with a key (unloaded in
 -- the recipient's town), the loading town, the vehicle, the driver, its totals and the access key (model 58, a random
--- code); complete ('F'). A load list without NF-e with a key gets one manifest without documents (the centre refuses
--- to send it). A load list with a manifest that is not cancelled is refused.
+-- code) and the freight payments the load list declares (contract, components, instalments: one contract for the
+-- trip, declared by each of its manifests); complete ('F'). A load list without NF-e with a key gets one manifest
+-- without documents (the centre refuses to send it). A load list with a manifest that is not cancelled is refused.
 CREATE FUNCTION korva_fis.pkg_mdfe__faturar_mdfe_romaneio(p_sequencial_romaneio numeric, p_tipo numeric)
 RETURNS void
 LANGUAGE plpgsql SET lock_timeout = '10s' AS $$
@@ -13,6 +14,8 @@ DECLARE
   t record;
   it record;
   eq record;
+  pg record;
+  v_pagamento numeric;
   v_chave varchar;
   v_id numeric;
   v_numero numeric;
@@ -125,6 +128,33 @@ BEGIN
       FROM korva_rh.funcionario fu
       JOIN korva_ven.entidade e ON e.id_entidade = fu.id_entidade
      WHERE fu.codigo_funcionario = r.codigo_motorista;
+
+    -- The load list's freight payments, as its detail recorded them.
+    FOR pg IN SELECT p.* FROM korva_fis.romaneio_pagamento_frete p
+               WHERE p.sequencial_romaneio = p_sequencial_romaneio ORDER BY p.id_romaneio_pagamento_frete LOOP
+      v_pagamento := nextval('korva_fis.sq_mdfe_grupo');
+      INSERT INTO korva_fis.mdfe_pagamento_frete
+             (id_mdfe_pagamento_frete, id_mdfe, id_entidade, valor_contrato, transporte_alto_desempenho, tipo_pagamento,
+              chave_pix, codigo_banco, agencia, agencia_digito, cnpj_epef, valor_adiantamento,
+              permite_antecipar_adiantamento, antecipacao_parcela)
+      VALUES (v_pagamento, v_id, pg.id_responsavel_pagamento, coalesce(pg.valor_contrato, pg.valor_total_frete),
+              pg.transporte_alto_desempenho, pg.tipo_pagamento, nullif(trim(pg.chave_pix), ''),
+              pg.codigo_banco::varchar, nullif(trim(pg.agencia), ''), nullif(trim(pg.digito_agencia), ''),
+              nullif(korva.so_numero(pg.cnpj_epef), ''), pg.valor_adiantamento, pg.permite_antecipar_adiantamento,
+              CASE WHEN pg.antecipacao_parcela ~ '^[0-9]$' THEN pg.antecipacao_parcela::numeric END);
+      INSERT INTO korva_fis.mdfe_componentes_pag_frete (id_mdfe_componentes_pag_frete, id_mdfe_pagamento_frete,
+                                                        tipo_componente, valor)
+      SELECT nextval('korva_fis.sq_mdfe_grupo'), v_pagamento, c.tipo_componente, c.valor_componente
+        FROM korva_fis.rom_componentes_pag_frete c
+       WHERE c.id_romaneio_pagamento_frete = pg.id_romaneio_pagamento_frete
+       ORDER BY c.id_rom_componentes_pag_frete;
+      INSERT INTO korva_fis.mdfe_pagamento_prazo (id_mdfe_pagamento_prazo, id_mdfe_pagamento_frete, data_vencimento,
+                                                  valor_contrato)
+      SELECT nextval('korva_fis.sq_mdfe_grupo'), v_pagamento, z.data_vencimento, z.valor_parcela
+        FROM korva_fis.romaneio_pagamento_prazo z
+       WHERE z.id_romaneio_pagamento_frete = pg.id_romaneio_pagamento_frete
+       ORDER BY z.data_vencimento, z.id_romaneio_pagamento_prazo;
+    END LOOP;
   END LOOP;
 END $$;
 

@@ -188,6 +188,16 @@ VALUES (41001, 'CARTAO', 'CT', '01027058000191');
         return {};
     }
 
+    // The load list's driver, an employee with an entity.
+    void motorista(double romaneio)
+    {
+        exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (41990, 'JOSE MOTORISTA', "
+             "'111.444.777-35') ON CONFLICT DO NOTHING"_s);
+        exec(u"INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, id_entidade) VALUES "
+             "('MOTORISTA41', 41990, 'JOSE MOTORISTA', 41990) ON CONFLICT DO NOTHING"_s);
+        exec(u"UPDATE korva_ven.romaneio SET codigo_motorista = 41990 WHERE sequencial_romaneio = %1"_s.arg(romaneio));
+    }
+
     std::unique_ptr<FakeDocumentManager> m_manager;
 };
 
@@ -532,11 +542,7 @@ TEST_F(FaturamentoNFeTest, TheRunsManifestsAreOnePerUnloadingStateAndTheStrictAu
 {
     const Carga c = carga();
     envia(c.romaneio);
-    exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (41990, 'JOSE MOTORISTA', "
-         "'111.444.777-35') ON CONFLICT DO NOTHING"_s);
-    exec(u"INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, id_entidade) VALUES ('MOTORISTA41', "
-         "41990, 'JOSE MOTORISTA', 41990) ON CONFLICT DO NOTHING"_s);
-    exec(u"UPDATE korva_ven.romaneio SET codigo_motorista = 41990 WHERE sequencial_romaneio = %1"_s.arg(c.romaneio));
+    motorista(c.romaneio);
     exec(u"SELECT korva_fis.pkg_mdfe__faturar_mdfe_romaneio(%1, 1)"_s.arg(c.romaneio));
     const QStringList ids =
         scalar(u"SELECT string_agg(id_mdfe::text, ',' ORDER BY uf_descarregamento_final) FROM korva_fis.mdfe "
@@ -595,6 +601,77 @@ TEST_F(FaturamentoNFeTest, TheRunsManifestsAreOnePerUnloadingStateAndTheStrictAu
         EXPECT_EQ(scalar(u"SELECT concat_ws('|', situacao_mdfe, numero_protocolo) FROM korva_fis.mdfe WHERE id_mdfe = %1"_s
                              .arg(id)),
                   u"A|135260000000001"_s);
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+}
+
+// The freight payment the load list's detail recorded (the carrier paid by
+// term through PIX, its freight and toll components, two instalments) goes
+// into each of the load list's manifests, and the strict authority takes them.
+TEST_F(FaturamentoNFeTest, TheRunsManifestsDeclareTheLoadListsFreightPayment)
+{
+    const Carga c = carga();
+    envia(c.romaneio);
+    motorista(c.romaneio);
+    exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome, cpf_cnpj, tipo_entidade) VALUES (41991, "
+         "'TRANSPORTES RAPIDO LTDA', '11222333000181', 'J') ON CONFLICT DO NOTHING"_s);
+    const double pagamento = c.romaneio;
+    exec(u"INSERT INTO korva_fis.romaneio_pagamento_frete (id_romaneio_pagamento_frete, sequencial_romaneio, "
+         "id_responsavel_pagamento, tipo_pagamento, valor_total_frete, chave_pix, valor_contrato, valor_adiantamento, "
+         "antecipacao_parcela) VALUES (%1, %1, 41991, 1, 1500, 'financeiro@rapido.com.br', 1500, 300, '0')"_s
+             .arg(pagamento));
+    exec(u"INSERT INTO korva_fis.rom_componentes_pag_frete (id_rom_componentes_pag_frete, id_romaneio_pagamento_frete, "
+         "tipo_componente, valor_componente, descricao) VALUES (%1 * 10 + 1, %1, '04', 1200, 'Frete'), "
+         "(%1 * 10 + 2, %1, '01', 300, 'Vale Pedágio')"_s.arg(pagamento));
+    exec(u"INSERT INTO korva_fis.romaneio_pagamento_prazo (id_romaneio_pagamento_prazo, id_romaneio_pagamento_frete, "
+         "data_vencimento, valor_parcela) VALUES (%1 * 10 + 2, %1, TIMESTAMP '2027-02-16 00:00:00', 600), "
+         "(%1 * 10 + 1, %1, TIMESTAMP '2027-01-16 00:00:00', 600)"_s.arg(pagamento));
+    exec(u"SELECT korva_fis.pkg_mdfe__faturar_mdfe_romaneio(%1, 1)"_s.arg(c.romaneio));
+    const QStringList ids =
+        scalar(u"SELECT string_agg(id_mdfe::text, ',' ORDER BY uf_descarregamento_final) FROM korva_fis.mdfe "
+               "WHERE sequencial_romaneio = %1"_s.arg(c.romaneio))
+            .split(u',', Qt::SkipEmptyParts);
+    ASSERT_EQ(ids.size(), 2);
+    for (const QString& id : ids)
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', p.id_entidade, p.tipo_pagamento, p.valor_contrato, p.chave_pix, "
+                         "p.valor_adiantamento, p.antecipacao_parcela, "
+                         "(SELECT string_agg(concat(c.tipo_componente, ' ', c.valor), ',' "
+                         "ORDER BY c.id_mdfe_componentes_pag_frete) FROM korva_fis.mdfe_componentes_pag_frete c "
+                         "WHERE c.id_mdfe_pagamento_frete = p.id_mdfe_pagamento_frete), "
+                         "(SELECT string_agg(concat(to_char(z.data_vencimento, 'DD/MM/YYYY'), ' ', z.valor_contrato), "
+                         "',' ORDER BY z.id_mdfe_pagamento_prazo) FROM korva_fis.mdfe_pagamento_prazo z "
+                         "WHERE z.id_mdfe_pagamento_frete = p.id_mdfe_pagamento_frete)) "
+                         "FROM korva_fis.mdfe_pagamento_frete p WHERE p.id_mdfe = %1"_s.arg(id)),
+                  u"41991|1|1500.00|financeiro@rapido.com.br|300.00|0|04 1200.00,01 300.00|"
+                  "16/01/2027 600.00,16/02/2027 600.00"_s)
+            << id.toStdString();
+
+    test::ScriptedDialogs dialogos;
+    TF_eDoc centro;
+    LimpaClausulaIn(16);
+    for (const QString& id : ids)
+        InsereClausulaIn(16, id.toDouble());
+    dialogos.expectModal([&](QWidget*) {
+        centro.btnEnvia->click();
+        return 0;
+    });
+    centro.gerenciarMDFe();
+    dialogos.verify();
+    int enviados = 0;
+    for (const FakeDocumentManager::Lot& lote : m_manager->lots())
+        if (lote.path == u"mdfe/envia"_s)
+            for (const FakeDocumentManager::LotDocument& d : lote.documents) {
+                ++enviados;
+                EXPECT_TRUE(d.lines.contains(u"incluirinfPag"_s, Qt::CaseInsensitive)) << d.key.toStdString();
+                EXPECT_EQ(campo(d, u"xNome_185"_s), u"TRANSPORTES RAPIDO LTDA"_s);
+                EXPECT_EQ(campo(d, u"CNPJ_187"_s), u"11222333000181"_s);
+                EXPECT_EQ(campo(d, u"vContrato_189"_s), u"1500.00"_s);
+                EXPECT_EQ(campo(d, u"indPag_190"_s), u"1"_s);
+                EXPECT_EQ(campo(d, u"nParcela_197"_s), u"001"_s);
+                EXPECT_EQ(campo(d, u"dVenc_198"_s), u"2027-01-16"_s);
+            }
+    EXPECT_EQ(enviados, 2);
+    for (const QString& id : ids)
+        EXPECT_EQ(scalar(u"SELECT situacao_mdfe FROM korva_fis.mdfe WHERE id_mdfe = %1"_s.arg(id)), u"A"_s);
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
 }
 
