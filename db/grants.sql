@@ -493,9 +493,9 @@ GRANT UPDATE (situacao_mdfe, usuario_transmissao, forma_emissao, contingencia_da
   ON korva_fis.mdfe TO korva_user;
 GRANT SELECT, INSERT ON korva_fis.mdfe_documento, korva_fis.mdfe_local_carregamento, korva_fis.mdfe_motorista
   TO korva_user;
--- The load list's freight payments copied into its manifests.
-GRANT INSERT ON korva_fis.mdfe_pagamento_frete, korva_fis.mdfe_componentes_pag_frete, korva_fis.mdfe_pagamento_prazo
-  TO korva_user;
+-- The load list's toll vouchers and freight payments copied into its manifests.
+GRANT INSERT ON korva_fis.mdfe_vale_pedagio, korva_fis.mdfe_pagamento_frete, korva_fis.mdfe_componentes_pag_frete,
+  korva_fis.mdfe_pagamento_prazo TO korva_user;
 GRANT SELECT ON korva_fis.mdfe_uf_percurso, korva_fis.mdfe_lacre, korva_fis.mdfe_vale_pedagio, korva_fis.mdfe_ciot,
   korva_fis.mdfe_contratante, korva_fis.mdfe_seguro, korva_fis.mdfe_seguro_averbacao, korva_fis.mdfe_pagamento_frete,
   korva_fis.mdfe_pagamento_prazo, korva_fis.mdfe_componentes_pag_frete TO korva_user;

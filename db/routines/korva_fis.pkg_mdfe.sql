@@ -2,8 +2,8 @@
 -- state (the authority takes only unloading towns inside the manifest's final state), each written whole from it:
 -- numbered per company, the issuer of its NF-e, one carried document per NF-e of that state with a key (unloaded in
 -- the recipient's town), the loading town, the vehicle, the driver, its totals and the access key (model 58, a random
--- code) and the freight payments the load list declares (contract, components, instalments: one contract for the
--- trip, declared by each of its manifests); complete ('F'). A load list without NF-e with a key gets one manifest
+-- code), the toll vouchers and the freight payments the load list declares (contract, components, instalments: one
+-- contract for the trip, declared by each of its manifests); complete ('F'). A load list without NF-e with a key gets one manifest
 -- without documents (the centre refuses to send it). A load list with a manifest that is not cancelled is refused.
 CREATE FUNCTION korva_fis.pkg_mdfe__faturar_mdfe_romaneio(p_sequencial_romaneio numeric, p_tipo numeric)
 RETURNS void
@@ -129,7 +129,15 @@ BEGIN
       JOIN korva_ven.entidade e ON e.id_entidade = fu.id_entidade
      WHERE fu.codigo_funcionario = r.codigo_motorista;
 
-    -- The load list's freight payments, as its detail recorded them.
+    -- The load list's toll vouchers and freight payments, as its detail recorded them.
+    INSERT INTO korva_fis.mdfe_vale_pedagio (id_mdfe_vale_pedagio, id_mdfe, cnpj_fornecedor, cnpj_responsavel,
+                                             numero_compra, valor, tipo, combinacao_veicular)
+    SELECT nextval('korva_fis.sq_mdfe_grupo'), v_id, nullif(korva.so_numero(vp.fornecedor_cnpj), ''),
+           nullif(korva.so_numero(vp.responsavel_cnpj), ''), vp.num_comprovante, vp.valor, vp.tipo,
+           vp.combinacao_veicular
+      FROM korva_fis.romaneio_vale_pedagio vp
+     WHERE vp.sequencial_romaneio = p_sequencial_romaneio
+     ORDER BY vp.id_romaneio_vale_pedagio;
     FOR pg IN SELECT p.* FROM korva_fis.romaneio_pagamento_frete p
                WHERE p.sequencial_romaneio = p_sequencial_romaneio ORDER BY p.id_romaneio_pagamento_frete LOOP
       v_pagamento := nextval('korva_fis.sq_mdfe_grupo');

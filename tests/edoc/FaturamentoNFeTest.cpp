@@ -604,10 +604,11 @@ TEST_F(FaturamentoNFeTest, TheRunsManifestsAreOnePerUnloadingStateAndTheStrictAu
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
 }
 
-// The freight payment the load list's detail recorded (the carrier paid by
-// term through PIX, its freight and toll components, two instalments) goes
-// into each of the load list's manifests, and the strict authority takes them.
-TEST_F(FaturamentoNFeTest, TheRunsManifestsDeclareTheLoadListsFreightPayment)
+// The toll voucher and the freight payment the load list's detail recorded
+// (the carrier paid by term through PIX, its freight and toll components, two
+// instalments) go into each of the load list's manifests, and the strict
+// authority takes them.
+TEST_F(FaturamentoNFeTest, TheRunsManifestsDeclareTheLoadListsTollsAndFreightPayment)
 {
     const Carga c = carga();
     envia(c.romaneio);
@@ -625,12 +626,20 @@ TEST_F(FaturamentoNFeTest, TheRunsManifestsDeclareTheLoadListsFreightPayment)
     exec(u"INSERT INTO korva_fis.romaneio_pagamento_prazo (id_romaneio_pagamento_prazo, id_romaneio_pagamento_frete, "
          "data_vencimento, valor_parcela) VALUES (%1 * 10 + 2, %1, TIMESTAMP '2027-02-16 00:00:00', 600), "
          "(%1 * 10 + 1, %1, TIMESTAMP '2027-01-16 00:00:00', 600)"_s.arg(pagamento));
+    exec(u"INSERT INTO korva_fis.romaneio_vale_pedagio (id_romaneio_vale_pedagio, sequencial_romaneio, "
+         "fornecedor_cnpj, num_comprovante, responsavel_cnpj, valor, tipo, combinacao_veicular) VALUES "
+         "(%1, %1, '11.222.333/0001-81', 'VP778899', '44.555.666/0001-81', 300, '01', '04')"_s.arg(c.romaneio));
     exec(u"SELECT korva_fis.pkg_mdfe__faturar_mdfe_romaneio(%1, 1)"_s.arg(c.romaneio));
     const QStringList ids =
         scalar(u"SELECT string_agg(id_mdfe::text, ',' ORDER BY uf_descarregamento_final) FROM korva_fis.mdfe "
                "WHERE sequencial_romaneio = %1"_s.arg(c.romaneio))
             .split(u',', Qt::SkipEmptyParts);
     ASSERT_EQ(ids.size(), 2);
+    for (const QString& id : ids)
+        EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('|', cnpj_fornecedor, cnpj_responsavel, numero_compra, valor, "
+                         "tipo, combinacao_veicular), ',') FROM korva_fis.mdfe_vale_pedagio WHERE id_mdfe = %1"_s.arg(id)),
+                  u"11222333000181|44555666000181|VP778899|300.00|01|04"_s)
+            << id.toStdString();
     for (const QString& id : ids)
         EXPECT_EQ(scalar(u"SELECT concat_ws('|', p.id_entidade, p.tipo_pagamento, p.valor_contrato, p.chave_pix, "
                          "p.valor_adiantamento, p.antecipacao_parcela, "
@@ -665,6 +674,8 @@ TEST_F(FaturamentoNFeTest, TheRunsManifestsDeclareTheLoadListsFreightPayment)
                 EXPECT_EQ(campo(d, u"xNome_185"_s), u"TRANSPORTES RAPIDO LTDA"_s);
                 EXPECT_EQ(campo(d, u"CNPJ_187"_s), u"11222333000181"_s);
                 EXPECT_EQ(campo(d, u"vContrato_189"_s), u"1500.00"_s);
+                EXPECT_EQ(campo(d, u"nCompra_rodo_27"_s), u"VP778899"_s);
+                EXPECT_EQ(campo(d, u"vValePed_rodo_71"_s), u"300.00"_s);
                 EXPECT_EQ(campo(d, u"indPag_190"_s), u"1"_s);
                 EXPECT_EQ(campo(d, u"nParcela_197"_s), u"001"_s);
                 EXPECT_EQ(campo(d, u"dVenc_198"_s), u"2027-01-16"_s);
