@@ -61,11 +61,11 @@ QString palavraDaOperacao(const QString& letra)
     }
 }
 
-// libcurl's texts for a refused connection; the original read the socket
-// error number 10061 out of its transport's message.
-bool conexaoRecusada(const QString& texto)
+// The original read the socket error number 10061 out of its transport's message.
+bool conexaoRecusada(const std::exception& e)
 {
-    return texto.contains(QLatin1String("Connection refused")) || texto.contains(QLatin1String("Couldn't connect"));
+    const auto* http = dynamic_cast<const net::HttpError*>(&e);
+    return http && http->kind() == net::HttpError::Kind::Refused;
 }
 
 QString texto(const db::Result& r, int linha, int coluna) { return r.rows() > linha ? r.text(linha, coluna) : QString(); }
@@ -215,6 +215,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         req.headers = {{"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
                        {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
         req.failOnErrorStatus = false;
+        req.api = ANomeApi;
         const QString letra = AOperacao.left(1).toUpper();
         req.method = letra == QLatin1String("I")   ? "POST"
                      : letra == QLatin1String("U") ? "PUT"
@@ -251,7 +252,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     } catch (const std::exception& e) {
         const QString mensagem = QString::fromUtf8(e.what());
         const QString resultado = guardada ? foraDoPadrao : RetornaErroJson(mensagem);
-        AStatusCode = conexaoRecusada(mensagem) ? 10061 : 404;
+        AStatusCode = conexaoRecusada(e) ? 10061 : 404;
         GravaLogIntegracao(AServico, AMetodoLog, guardada ? mensagem : QString(), ANomeApi, QString(), resultado,
                            requisicao, Aid_integracao, AStatusCode);
         // The peer's own text goes on to the error form: it may echo the credentials.
