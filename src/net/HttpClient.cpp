@@ -150,7 +150,7 @@ void refusePlainSecret(const HttpRequest& request, const QByteArray& url)
         return;
     if (s_permiteHttp && s_permiteHttp())
         return;
-    throw HttpError(HttpClient::plainHttpRefusal(request.api));
+    throw HttpError(HttpClient::plainHttpRefusal(request.api.isEmpty() ? parsed.host() : request.api));
 }
 
 // Where a redirect leads, or empty when it does not lead to the same
@@ -221,9 +221,9 @@ QString HttpClient::pathSegment(const QString& value)
 
 QString HttpClient::plainHttpRefusal(const QString& api)
 {
-    return QStringLiteral("A integração %1 usa um endereço http: sem criptografia e a chamada levaria uma senha ou "
-                          "um token. Use https: no Console de Integração.")
-        .arg(api.isEmpty() ? QStringLiteral("(sem nome)") : api);
+    return QStringLiteral("A conexão com %1 usa um endereço http:, sem criptografia, e levaria uma senha ou um "
+                          "token. Use um endereço https:.")
+        .arg(api);
 }
 
 QByteArray HttpClient::buildUrl(const HttpRequest& request)

@@ -62,7 +62,8 @@ struct HttpRequest {
     // the same scheme, host and port (credentials never go elsewhere); a
     // redirect elsewhere is the answer, a sixth raises.
     bool followSameHost = false;
-    // The outside service, for the refusal of a secret over plain http.
+    // The outside service, named by the refusal of a secret over plain
+    // http (the host when empty).
     QString api;
 };
 

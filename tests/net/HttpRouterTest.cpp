@@ -238,6 +238,21 @@ TEST(HttpRouterTest, ASecretInClearIsRefusedUnlessAllowed)
             }
         }
     }
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(u"integracoes/permite_http"_s, false);
+    }
+    // A SOAP client that names no service: its host is named.
+    HttpRequest q;
+    q.url = u"http://servico.invalid/ws"_s;
+    q.method = "POST";
+    q.body = soap;
+    try {
+        client.send(q);
+        ADD_FAILURE() << "answered";
+    } catch (const HttpError& e) {
+        EXPECT_EQ(e.text(), HttpClient::plainHttpRefusal(u"servico.invalid"_s));
+    }
     if (antes.isNull())
         qunsetenv("KORVA_CONFIG");
     else
