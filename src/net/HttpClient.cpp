@@ -123,13 +123,45 @@ HttpError::Kind kindOf(CURLcode rc)
 
 constinit FontePermiteHttp s_permiteHttp = nullptr;
 
-bool isLoopback(const QUrl& url)
+// Scheme and host as libcurl itself reads the URL (a scheme guessed where
+// none is written, as the transfer does), so the check sees what is reached.
+struct Destino {
+    QString scheme;
+    QString host;
+};
+
+Destino destinoDe(const QByteArray& url)
 {
-    const QString host = url.host();
+    Destino d;
+    CURLU* h = curl_url();
+    if (!h)
+        return d;
+    unsigned flags = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME;
+#ifdef CURLU_ALLOW_SPACE
+    flags |= CURLU_ALLOW_SPACE;
+#endif
+    if (curl_url_set(h, CURLUPART_URL, url.constData(), flags) == CURLUE_OK) {
+        char* parte = nullptr;
+        if (curl_url_get(h, CURLUPART_SCHEME, &parte, 0) == CURLUE_OK) {
+            d.scheme = QString::fromUtf8(parte).toLower();
+            curl_free(parte);
+        }
+        parte = nullptr;
+        if (curl_url_get(h, CURLUPART_HOST, &parte, 0) == CURLUE_OK) {
+            d.host = QString::fromUtf8(parte);
+            curl_free(parte);
+        }
+    }
+    curl_url_cleanup(h);
+    return d;
+}
+
+bool isLoopback(const QString& host)
+{
     if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
         return true;
     static const QRegularExpression v4(QStringLiteral(R"(^127\.\d{1,3}\.\d{1,3}\.\d{1,3}$)"));
-    return host == QLatin1String("::1") || v4.match(host).hasMatch();
+    return host == QLatin1String("[::1]") || host == QLatin1String("::1") || v4.match(host).hasMatch();
 }
 
 // A SOAP body's password or token element with a value.
@@ -143,14 +175,15 @@ bool carriesSecretElement(const QByteArray& body)
 
 void refusePlainSecret(const HttpRequest& request, const QByteArray& url)
 {
-    const QUrl parsed(QString::fromUtf8(url));
-    if (parsed.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0 || isLoopback(parsed))
+    const Destino destino = destinoDe(url);
+    // Only https may carry a secret past this machine; a URL not read counts as elsewhere.
+    if (destino.scheme == QLatin1String("https") || isLoopback(destino.host))
         return;
     if (secretsOf(request).isEmpty() && !carriesSecretElement(request.body))
         return;
     if (s_permiteHttp && s_permiteHttp())
         return;
-    throw HttpError(HttpClient::plainHttpRefusal(request.api.isEmpty() ? parsed.host() : request.api));
+    throw HttpError(HttpClient::plainHttpRefusal(request.api.isEmpty() ? destino.host : request.api));
 }
 
 // Where a redirect leads, or empty when it does not lead to the same

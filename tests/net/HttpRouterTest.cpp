@@ -202,6 +202,8 @@ TEST(HttpRouterTest, ASecretInClearIsRefusedUnlessAllowed)
         {"segredo num cabeçalho", [](HttpRequest& q) { q.secrets = {u"t0k"_s}; }, true},
         {"Senha no SOAP", [&](HttpRequest& q) { q.body = soap; q.method = "POST"; }, true},
         {"Token no SOAP", [](HttpRequest& q) { q.body = "<e><h:Token xmlns:h=\"x\">abc</h:Token></e>"; q.method = "POST"; }, true},
+        {"loopback só no usuário", [](HttpRequest& q) { q.bearer = u"tok"_s; q.url = u"http://127.0.0.1@servico.invalid/x"_s; }, true},
+        {"sem esquema", [](HttpRequest& q) { q.bearer = u"tok"_s; q.url = u"servico.invalid/login"_s; }, true},
         {"sem segredo", [](HttpRequest&) {}, false},
         {"Senha vazia", [](HttpRequest& q) { q.body = "<Senha></Senha>"; q.method = "POST"; }, false},
         {"https", [](HttpRequest& q) { q.bearer = u"tok"_s; q.url.replace(u"http:"_s, u"https:"_s); }, false},
