@@ -178,6 +178,9 @@ CREATE TABLE IF NOT EXISTS korva_mat.integracao_log (
 );
 CREATE INDEX IF NOT EXISTS integracao_log_pendente
   ON korva_mat.integracao_log (id_integracao_recurso, identificador, chave) WHERE resolve_integracao = 1;
+-- The load integration's writer looks a key's pending row up without its identificador.
+CREATE INDEX IF NOT EXISTS integracao_log_pendente_chave
+  ON korva_mat.integracao_log (id_integracao_recurso, chave) WHERE resolve_integracao = 1;
 
 -- The inbound items' retained ICMS-ST and their company.
 ALTER TABLE korva_mat.nota_entrada

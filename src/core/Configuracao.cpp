@@ -1,5 +1,6 @@
 #include "core/Configuracao.h"
 
+#include "net/HttpClient.h"
 #include "net/LimiteResposta.h"
 
 #include <QFileInfo>
@@ -100,6 +101,10 @@ namespace {
 
 // The outside services' replies take the installation's limit too.
 [[maybe_unused]] const bool s_limiteRegistrado = (net::setReplyLimitSource(&TamanhoMaximoEntrada), true);
+
+// A secret over plain http only where the installation says so.
+bool PermiteHttp() { return LeConfiguracao(QStringLiteral("integracoes/permite_http"), false).toBool(); }
+[[maybe_unused]] const bool s_httpRegistrado = (net::setPlainHttpSource(&PermiteHttp), true);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "net/LimiteResposta.h"
 #include "net/Segredos.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -42,22 +43,46 @@ size_t writeBody(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
+struct Cabecalho {
+    HttpResponse* response;
+    bool failOnServerError;
+    long status = 0;
+    bool servidorFalhou = false;
+};
+
 size_t writeHeader(char* data, size_t size, size_t count, void* user)
 {
+    Cabecalho* c = static_cast<Cabecalho*>(user);
     const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        c->status = line.split(' ').value(1).toLong();
+        c->response->headers.clear();
+        return size * count;
+    }
+    // The end of the head: a server error stops here, the body unread.
+    if (line.isEmpty() && c->failOnServerError && c->status >= 500) {
+        c->servidorFalhou = true;
+        return 0;
+    }
     const qsizetype colon = line.indexOf(':');
     if (colon > 0)
-        static_cast<HttpResponse*>(user)->headers.append(
-            {line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+        c->response->headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
     return size * count;
+}
+
+QStringList secretsOf(const HttpRequest& request)
+{
+    QStringList secrets = request.secrets;
+    secrets.append(request.password);
+    secrets.append(request.bearer);
+    secrets.removeAll(QString());
+    return secrets;
 }
 
 // A secret must not reach a message even if a peer echoes it back.
 QString masked(QString text, const HttpRequest& request)
 {
-    QStringList secrets = request.secrets;
-    secrets.append(request.password);
-    return maskSecrets(std::move(text), secrets, QStringLiteral("***"));
+    return maskSecrets(std::move(text), secretsOf(request), QStringLiteral("***"));
 }
 
 void check(CURLcode rc)
@@ -66,7 +91,120 @@ void check(CURLcode rc)
         throw HttpError(QString::fromUtf8(curl_easy_strerror(rc)));
 }
 
+HttpError::Kind kindOf(CURLcode rc)
+{
+    switch (rc) {
+    case CURLE_COULDNT_CONNECT:
+        return HttpError::Kind::Refused;
+    case CURLE_OPERATION_TIMEDOUT:
+        return HttpError::Kind::Timeout;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        return HttpError::Kind::Name;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_USE_SSL_FAILED:
+        return HttpError::Kind::Tls;
+    default:
+        return HttpError::Kind::Other;
+    }
+}
+
+constinit FontePermiteHttp s_permiteHttp = nullptr;
+
+// Scheme and host as libcurl itself reads the URL (a scheme guessed where
+// none is written, as the transfer does), so the check sees what is reached.
+struct Destino {
+    QString scheme;
+    QString host;
+};
+
+Destino destinoDe(const QByteArray& url)
+{
+    Destino d;
+    CURLU* h = curl_url();
+    if (!h)
+        return d;
+    unsigned flags = CURLU_GUESS_SCHEME | CURLU_NON_SUPPORT_SCHEME;
+#ifdef CURLU_ALLOW_SPACE
+    flags |= CURLU_ALLOW_SPACE;
+#endif
+    if (curl_url_set(h, CURLUPART_URL, url.constData(), flags) == CURLUE_OK) {
+        char* parte = nullptr;
+        if (curl_url_get(h, CURLUPART_SCHEME, &parte, 0) == CURLUE_OK) {
+            d.scheme = QString::fromUtf8(parte).toLower();
+            curl_free(parte);
+        }
+        parte = nullptr;
+        if (curl_url_get(h, CURLUPART_HOST, &parte, 0) == CURLUE_OK) {
+            d.host = QString::fromUtf8(parte);
+            curl_free(parte);
+        }
+    }
+    curl_url_cleanup(h);
+    return d;
+}
+
+bool isLoopback(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    static const QRegularExpression v4(QStringLiteral(R"(^127\.\d{1,3}\.\d{1,3}\.\d{1,3}$)"));
+    return host == QLatin1String("[::1]") || host == QLatin1String("::1") || v4.match(host).hasMatch();
+}
+
+// A SOAP body's password or token element with a value.
+bool carriesSecretElement(const QByteArray& body)
+{
+    static const QRegularExpression element(
+        QStringLiteral(R"(<([A-Za-z_][\w.-]*:)?(Senha|Token)(\s[^>]*)?>\s*[^<\s])"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !body.isEmpty() && element.match(QString::fromUtf8(body)).hasMatch();
+}
+
+void refusePlainSecret(const HttpRequest& request, const QByteArray& url)
+{
+    const Destino destino = destinoDe(url);
+    // Only https may carry a secret past this machine; a URL not read counts as elsewhere.
+    if (destino.scheme == QLatin1String("https") || isLoopback(destino.host))
+        return;
+    if (secretsOf(request).isEmpty() && !carriesSecretElement(request.body))
+        return;
+    if (s_permiteHttp && s_permiteHttp())
+        return;
+    throw HttpError(HttpClient::plainHttpRefusal(request.api.isEmpty() ? destino.host : request.api));
+}
+
+// Where a redirect leads, or empty when it does not lead to the same
+// scheme, host and port.
+QByteArray sameHostTarget(const QByteArray& from, const QByteArray& location)
+{
+    const QUrl base(QString::fromUtf8(from));
+    const QUrl target = base.resolved(QUrl(QString::fromUtf8(location)));
+    if (!target.isValid() || target.scheme() != base.scheme() ||
+        target.host().compare(base.host(), Qt::CaseInsensitive) != 0 ||
+        target.port(base.scheme() == QLatin1String("https") ? 443 : 80) !=
+            base.port(base.scheme() == QLatin1String("https") ? 443 : 80))
+        return {};
+    return target.toEncoded();
+}
+
+constexpr int kMaxRedirects = 5;
+
 } // namespace
+
+void setPlainHttpSource(FontePermiteHttp fonte) { s_permiteHttp = fonte; }
 
 void ensureCurlInitialised()
 {
@@ -74,8 +212,8 @@ void ensureCurlInitialised()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-HttpError::HttpError(const QString& text, long status, bool semResposta)
-    : std::runtime_error(text.toStdString()), m_status(status), m_semResposta(semResposta)
+HttpError::HttpError(const QString& text, long status, bool semResposta, Kind kind)
+    : std::runtime_error(text.toStdString()), m_status(status), m_semResposta(semResposta), m_kind(kind)
 {
 }
 
@@ -109,6 +247,18 @@ QByteArray HttpClient::percentEncode(const QString& value)
     return QUrl::toPercentEncoding(value);
 }
 
+QString HttpClient::pathSegment(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+QString HttpClient::plainHttpRefusal(const QString& api)
+{
+    return QStringLiteral("A conexão com %1 usa um endereço http:, sem criptografia, e levaria uma senha ou um "
+                          "token. Use um endereço https:.")
+        .arg(api);
+}
+
 QByteArray HttpClient::buildUrl(const HttpRequest& request)
 {
     QByteArray url = request.url.toUtf8();
@@ -133,7 +283,50 @@ HttpResponse HttpClient::post(HttpRequest request)
     return send(request);
 }
 
+HttpResponse HttpClient::put(HttpRequest request)
+{
+    request.method = "PUT";
+    return send(request);
+}
+
+HttpResponse HttpClient::deleteResource(HttpRequest request)
+{
+    request.method = "DELETE";
+    return send(request);
+}
+
+HttpResponse HttpClient::patch(HttpRequest request)
+{
+    request.method = "PATCH";
+    return send(request);
+}
+
 HttpResponse HttpClient::send(const HttpRequest& request)
+{
+    HttpRequest current = request;
+    QByteArray url = buildUrl(request);
+    for (int redirects = 0;; ++redirects) {
+        refusePlainSecret(current, url);
+        HttpResponse response = perform(current, url);
+        const bool redirect = response.status >= 300 && response.status < 400 && response.status != 304;
+        if (!redirect || !request.followSameHost)
+            return response;
+        const QByteArray target = sameHostTarget(url, response.header("Location"));
+        if (target.isEmpty())
+            return response;
+        if (redirects == kMaxRedirects)
+            throw HttpError(QStringLiteral("Redirecionamentos demais (mais de %1).").arg(kMaxRedirects));
+        // As browsers do: a 303, or a POST redirected by 301 or 302, goes on as a GET.
+        if (response.status == 303 || (current.method == "POST" && (response.status == 301 || response.status == 302))) {
+            current.method = "GET";
+            current.body.clear();
+            current.contentType.clear();
+        }
+        url = target;
+    }
+}
+
+HttpResponse HttpClient::perform(const HttpRequest& request, const QByteArray& url)
 {
     if (!d->curl)
         throw HttpError(QStringLiteral("libcurl could not be initialised"));
@@ -142,7 +335,6 @@ HttpResponse HttpClient::send(const HttpRequest& request)
 
     HttpResponse response;
     char errorText[CURL_ERROR_SIZE] = {};
-    const QByteArray url = buildUrl(request);
     const QByteArray user = request.user.toUtf8();
     const QByteArray password = request.password.toUtf8();
 
@@ -158,6 +350,8 @@ HttpResponse HttpClient::send(const HttpRequest& request)
         addHeader(name + ": " + value);
     if (!request.contentType.isEmpty())
         addHeader("Content-Type: " + request.contentType);
+    if (!request.bearer.isEmpty())
+        addHeader("Authorization: Bearer " + request.bearer.toUtf8());
 
     check(curl_easy_setopt(c, CURLOPT_URL, url.constData()));
     check(curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https"));
@@ -172,7 +366,8 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     Corpo corpo{&response.body, replyLimit()};
     check(curl_easy_setopt(c, CURLOPT_WRITEDATA, &corpo));
     check(curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &writeHeader));
-    check(curl_easy_setopt(c, CURLOPT_HEADERDATA, &response));
+    Cabecalho cabecalho{&response, request.failOnServerError};
+    check(curl_easy_setopt(c, CURLOPT_HEADERDATA, &cabecalho));
     if (headers)
         check(curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get()));
     if (!request.user.isEmpty()) {
@@ -182,6 +377,8 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     }
     if (request.method == "GET") {
         check(curl_easy_setopt(c, CURLOPT_HTTPGET, 1L));
+    } else if (request.method == "DELETE" && request.body.isEmpty()) {
+        check(curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, "DELETE"));
     } else {
         if (request.method == "POST")
             check(curl_easy_setopt(c, CURLOPT_POST, 1L));
@@ -198,9 +395,11 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     if (corpo.excedido)
         throw HttpError(QStringLiteral("A resposta do servidor passa do tamanho máximo permitido (%1).")
                             .arg(replyLimitText(corpo.limite)));
+    if (cabecalho.servidorFalhou)
+        throw HttpError(QStringLiteral("HTTP error %1").arg(cabecalho.status), cabecalho.status);
     if (rc != CURLE_OK) {
         const QString text = errorText[0] ? QString::fromUtf8(errorText) : QString::fromUtf8(curl_easy_strerror(rc));
-        throw HttpError(masked(text, request), 0, true);
+        throw HttpError(masked(text, request), 0, true, kindOf(rc));
     }
     if (request.failOnErrorStatus && response.status >= 400)
         throw HttpError(QStringLiteral("HTTP error %1").arg(response.status), response.status);

@@ -15,8 +15,13 @@ namespace korva::net {
 // text is libcurl's or the status line, never a credential.
 class HttpError : public std::runtime_error {
 public:
-    HttpError(const QString& text, long status = 0, bool semResposta = false);
+    // What went wrong, so callers never read libcurl's English text.
+    enum class Kind { Refused, Timeout, Tls, Name, Status, Other };
+
+    HttpError(const QString& text, long status = 0, bool semResposta = false, Kind kind = Kind::Other);
     QString text() const;
+    // Status when status is set, else the kind given.
+    Kind kind() const { return m_status > 0 ? Kind::Status : m_kind; }
     // The HTTP status when the server answered with an error, else 0.
     long status() const { return m_status; }
     // No answer at all: the server could not be reached or went silent.
@@ -25,6 +30,7 @@ public:
 private:
     long m_status;
     bool m_semResposta;
+    Kind m_kind;
 };
 
 struct HttpRequest {
@@ -37,6 +43,8 @@ struct HttpRequest {
     // never in the URL.
     QString user;
     QString password;
+    // A bearer token ("Authorization: Bearer ..."), masked as the password.
+    QString bearer;
     // Other credentials the request carries (in a header, say): masked in
     // every error text, as the password is.
     QStringList secrets;
@@ -47,6 +55,16 @@ struct HttpRequest {
     int timeoutMs = 30000;
     // An answer of status 400 or more raises HttpError.
     bool failOnErrorStatus = true;
+    // A status of 500 or more raises as soon as the status line is in, the
+    // reply unread (the REST clients' rule), whatever failOnErrorStatus says.
+    bool failOnServerError = false;
+    // Redirects stay unfollowed, unless this asks: then at most 5, each to
+    // the same scheme, host and port (credentials never go elsewhere); a
+    // redirect elsewhere is the answer, a sixth raises.
+    bool followSameHost = false;
+    // The outside service, named by the refusal of a secret over plain
+    // http (the host when empty).
+    QString api;
 };
 
 struct HttpResponse {
@@ -65,18 +83,36 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
+    // A secret (password, bearer, secrets, a SOAP "Senha" or "Token"
+    // element) over http: to a host other than the loopback is refused
+    // before anything is sent, unless plain http is allowed (setting).
     HttpResponse send(const HttpRequest& request);
+    // GET carries no body; DELETE carries one when given.
     HttpResponse get(HttpRequest request);
     HttpResponse post(HttpRequest request);
+    HttpResponse put(HttpRequest request);
+    HttpResponse deleteResource(HttpRequest request);
+    HttpResponse patch(HttpRequest request);
 
     // The URL with the query values percent-encoded (RFC 3986).
     static QByteArray buildUrl(const HttpRequest& request);
     static QByteArray percentEncode(const QString& value);
+    // One value of a path, every reserved character encoded ("/" too).
+    static QString pathSegment(const QString& value);
+    // The text of the refusal of a secret in clear, naming the service.
+    static QString plainHttpRefusal(const QString& api);
 
 private:
+    HttpResponse perform(const HttpRequest& request, const QByteArray& url);
+
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+// Whether a secret may go over plain http: the module's configuration
+// registers the installation's setting; refused without one.
+using FontePermiteHttp = bool (*)();
+void setPlainHttpSource(FontePermiteHttp fonte);
 
 // libcurl's one-time set-up, shared by the HTTP client and the mail service.
 void ensureCurlInitialised();

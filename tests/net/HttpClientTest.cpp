@@ -94,12 +94,14 @@ TEST(HttpClientTest, FailuresRaiseWithinTheTimeOutAndNeverShowThePassword)
         QString url;
         long status;
         const char* texto; // part of the error text
+        HttpError::Kind tipo;
     };
     const Caso casos[] = {
-        {"status 500", server.baseUrl() + u"/falha"_s, 500, "500"},
-        {"conexão recusada", u"http://127.0.0.1:%1/eco"_s.arg(FakeHttpServer::closedPort()), 0, "onnect"},
-        {"tempo esgotado", server.baseUrl() + u"/lento"_s, 0, "timed out"},
-        {"TLS com servidor sem TLS", u"https://127.0.0.1:%1/eco"_s.arg(server.port()), 0, ""},
+        {"status 500", server.baseUrl() + u"/falha"_s, 500, "500", HttpError::Kind::Status},
+        {"conexão recusada", u"http://127.0.0.1:%1/eco"_s.arg(FakeHttpServer::closedPort()), 0, "onnect",
+         HttpError::Kind::Refused},
+        {"tempo esgotado", server.baseUrl() + u"/lento"_s, 0, "timed out", HttpError::Kind::Timeout},
+        {"TLS com servidor sem TLS", u"https://127.0.0.1:%1/eco"_s.arg(server.port()), 0, "", HttpError::Kind::Tls},
     };
     HttpClient client;
     for (const Caso& c : casos) {
@@ -115,6 +117,7 @@ TEST(HttpClientTest, FailuresRaiseWithinTheTimeOutAndNeverShowThePassword)
             ADD_FAILURE() << "no error";
         } catch (const HttpError& e) {
             EXPECT_EQ(e.status(), c.status);
+            EXPECT_EQ(e.kind(), c.tipo) << e.what();
             EXPECT_TRUE(e.text().contains(QLatin1String(c.texto))) << e.what();
             EXPECT_FALSE(e.text().contains(u"segredo"_s)) << e.what();
         }

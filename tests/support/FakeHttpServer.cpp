@@ -15,6 +15,15 @@
 
 namespace korva::test {
 
+struct FakeHttpServer::Route {
+    QByteArray method;
+    QString pattern;
+    QStringList segments;
+    QList<Reply> replies;
+    qsizetype next = 0;
+    QList<Request> journal;
+};
+
 FakeHttpServer::FakeHttpServer()
 {
     m_server.set_read_timeout(5, 0);
@@ -241,6 +250,90 @@ void FakeHttpServer::pause(std::chrono::milliseconds d)
 {
     std::unique_lock lock(m_mutex);
     m_stopped.wait_for(lock, d, [this] { return m_stopping; });
+}
+
+void FakeHttpServer::route(const QByteArray& method, const QString& pattern, QList<Reply> replies)
+{
+    if (replies.isEmpty())
+        throw std::logic_error("fake HTTP server: a route without replies");
+    if (m_routes.empty()) {
+        const auto handler = [this](const httplib::Request& req, httplib::Response& res) { dispatch(req, res); };
+        m_server.Get(".*", handler);
+        m_server.Post(".*", handler);
+        m_server.Put(".*", handler);
+        m_server.Delete(".*", handler);
+        m_server.Patch(".*", handler);
+    }
+    auto r = std::make_shared<Route>();
+    r->method = method.toUpper();
+    r->pattern = pattern;
+    r->segments = pattern.split(QLatin1Char('/'));
+    r->replies = std::move(replies);
+    std::lock_guard lock(m_mutex);
+    m_routes.push_back(std::move(r));
+}
+
+QList<FakeHttpServer::Request> FakeHttpServer::journal(const QByteArray& method, const QString& pattern) const
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto& r : m_routes)
+        if (r->method == method.toUpper() && r->pattern == pattern)
+            return r->journal;
+    return {};
+}
+
+void FakeHttpServer::dispatch(const httplib::Request& req, httplib::Response& res)
+{
+    Request got = record(req);
+    // Matched on the path as sent: an encoded "/" stays inside its segment.
+    const QString raw = QString::fromStdString(req.target.empty() ? req.path : req.target).section(QLatin1Char('?'), 0, 0);
+    const QStringList segments = raw.split(QLatin1Char('/'));
+    got.rawPath = raw;
+    Reply reply;
+    bool found = false;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto& r : m_routes) {
+            if (r->method != got.method.toUtf8() || r->segments.size() != segments.size())
+                continue;
+            QMap<QString, QString> params;
+            bool match = true;
+            for (qsizetype i = 0; match && i < segments.size(); ++i) {
+                const QString& want = r->segments[i];
+                const QString value = QUrl::fromPercentEncoding(segments[i].toUtf8());
+                if (want.startsWith(QLatin1Char(':')) && !segments[i].isEmpty())
+                    params.insert(want.mid(1), value);
+                else
+                    match = want == value;
+            }
+            if (!match)
+                continue;
+            got.params = params;
+            r->journal.append(got);
+            reply = r->replies[std::min(r->next, r->replies.size() - 1)];
+            ++r->next;
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        res.status = 404;
+        return;
+    }
+    if (reply.delay.count() > 0)
+        pause(reply.delay);
+    res.status = reply.status;
+    for (const auto& [name, value] : reply.headers)
+        res.set_header(name.toStdString(), value.toStdString());
+    if (reply.drop) {
+        // The head goes out, then the provider gives up: the connection closes mid-reply.
+        res.set_content_provider(
+            size_t(reply.body.size() + 1), reply.contentType.toStdString(),
+            [](size_t, size_t, httplib::DataSink&) { return false; });
+        return;
+    }
+    if (!reply.body.isEmpty() || !reply.contentType.isEmpty())
+        res.set_content(reply.body.toStdString(), reply.contentType.toStdString());
 }
 
 int FakeHttpServer::closedPort()

@@ -2,7 +2,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QMultiMap>
+#include <QPair>
 #include <QString>
 
 #include <httplib.h>
@@ -33,6 +35,22 @@ public:
         // The request line and headers as they came on the wire (with the raw
         // front only): cpp-httplib decodes percent-escapes in header values.
         QByteArray rawHead;
+        // The path as it came, escapes kept, and the values of the route's
+        // ":name" segments (decoded), when the router answered.
+        QString rawPath;
+        QMap<QString, QString> params;
+    };
+
+    // One scripted answer of the router.
+    struct Reply {
+        int status = 200;
+        QList<QPair<QByteArray, QByteArray>> headers;
+        QByteArray body;
+        QByteArray contentType = "application/json";
+        // Waited before answering (cut short when the server stops).
+        std::chrono::milliseconds delay{0};
+        // The connection closes after the head, the body never sent.
+        bool drop = false;
     };
 
     FakeHttpServer();
@@ -41,6 +59,14 @@ public:
     FakeHttpServer& operator=(const FakeHttpServer&) = delete;
 
     httplib::Server& server() { return m_server; }
+    // Before start: a request of the method whose path matches the pattern
+    // ("/cargas/:id/ctes": a ":name" segment takes any one segment) gets the
+    // next reply of the queue, the last one again once the queue is spent.
+    // The first matching route answers; a request no route takes gets 404.
+    // Handlers of server() registered before the first route come first.
+    void route(const QByteArray& method, const QString& pattern, QList<Reply> replies);
+    // The requests one route answered, in order.
+    QList<Request> journal(const QByteArray& method, const QString& pattern) const;
     // Before start: requests pass a front of our own that keeps each one's
     // head as it came (Request::rawHead) before cpp-httplib reads it.
     void setRawFront(bool on) { m_rawFront = on; }
@@ -65,6 +91,8 @@ protected:
     void pause(std::chrono::milliseconds d);
 
 private:
+    struct Route;
+    void dispatch(const httplib::Request& req, httplib::Response& res);
     void front();
     void relay(int client);
 
@@ -81,6 +109,7 @@ private:
     std::condition_variable m_stopped;
     bool m_stopping = false;
     QList<Request> m_requests;
+    std::vector<std::shared_ptr<Route>> m_routes;
 };
 
 } // namespace korva::test

@@ -1,12 +1,11 @@
 #include "integrations/api/Webhooks_API_Conn.h"
 
 #include "integrations/api/RespostaWebhook.h"
+#include "integrations/console/LogIntegracao.h"
 
 #include "core/Configuracao.h"
 #include "core/Global_Library.h"
-#include "core/RelogioLocal.h"
 #include "core/U_KORVA.h"
-#include "db/DbError.h"
 #include "db/Params.h"
 #include "db/Session.h"
 #include "net/HttpClient.h"
@@ -26,24 +25,6 @@ namespace {
 const char* const kForaDoPadrao = "Atenção Json fora do padrão esperado pelo Drovelin ERP! Campos esperados: "
                                   "status e message, por favor verifique!";
 
-struct Situacao {
-    QString situacao, mensagemRecurso;
-    int pendente;
-};
-
-Situacao situacaoDoStatus(int status)
-{
-    if (status >= 200 && status <= 299)
-        return {QStringLiteral("Integração Concluida"), QStringLiteral("Integração OK"), 0};
-    if (status >= 300 && status <= 414)
-        return {QStringLiteral("Integração Pendente (Cliente)"), QStringLiteral("Integração com pendências"), 1};
-    if (status >= 500 && status <= 511)
-        return {QStringLiteral("Integração Pendente (Servidor)"), QStringLiteral("Integração com pendências"), 1};
-    if (status == 10061)
-        return {QStringLiteral("Conexão Recusada (Servidor não está online)"), QStringLiteral("Não Houve Integração"), 1};
-    return {QStringLiteral("ERRO DESCONHECIDO"), QStringLiteral("Integração com pendências"), 1};
-}
-
 QString palavraDaOperacao(const QString& letra)
 {
     const QString l = letra.left(1).toUpper();
@@ -61,11 +42,11 @@ QString palavraDaOperacao(const QString& letra)
     }
 }
 
-// libcurl's texts for a refused connection; the original read the socket
-// error number 10061 out of its transport's message.
-bool conexaoRecusada(const QString& texto)
+// The original read the socket error number 10061 out of its transport's message.
+bool conexaoRecusada(const std::exception& e)
 {
-    return texto.contains(QLatin1String("Connection refused")) || texto.contains(QLatin1String("Couldn't connect"));
+    const auto* http = dynamic_cast<const net::HttpError*>(&e);
+    return http && http->kind() == net::HttpError::Kind::Refused;
 }
 
 QString texto(const db::Result& r, int linha, int coluna) { return r.rows() > linha ? r.text(linha, coluna) : QString(); }
@@ -111,6 +92,8 @@ TConexao::~TConexao()
 }
 
 PGconn* TConexao::conexao() const { return d->conn.get(); }
+
+db::Session& TConexao::sessaoPropria() { return d->propria; }
 
 bool TConexao::RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso)
 {
@@ -215,6 +198,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         req.headers = {{"Accept", "text/html,application/xhtml+xml,application/xml;q=0.9,*/*;q=0.8"},
                        {"User-Agent", "Mozilla/3.0 (compatible; Indy Library)"}};
         req.failOnErrorStatus = false;
+        req.api = ANomeApi;
         const QString letra = AOperacao.left(1).toUpper();
         req.method = letra == QLatin1String("I")   ? "POST"
                      : letra == QLatin1String("U") ? "PUT"
@@ -251,7 +235,7 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
     } catch (const std::exception& e) {
         const QString mensagem = QString::fromUtf8(e.what());
         const QString resultado = guardada ? foraDoPadrao : RetornaErroJson(mensagem);
-        AStatusCode = conexaoRecusada(mensagem) ? 10061 : 404;
+        AStatusCode = conexaoRecusada(e) ? 10061 : 404;
         GravaLogIntegracao(AServico, AMetodoLog, guardada ? mensagem : QString(), ANomeApi, QString(), resultado,
                            requisicao, Aid_integracao, AStatusCode);
         // The peer's own text goes on to the error form: it may echo the credentials.
@@ -264,70 +248,17 @@ void TConexao::GravaLogIntegracao(const QString& AServico, const QString& AMetod
                                   const QString& ARequisicao, const QString& AChave, int AStatusCode)
 {
     const QString palavra = palavraDaOperacao(AMetodoLog);
-    const QString identificador = APrefixo.isEmpty() ? palavra : APrefixo + QLatin1Char(' ') + palavra;
-    const Situacao s = situacaoDoStatus(AStatusCode);
-    const QString agora = RelogioLocal::Agora().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-
-    // The resource: named by its service path under the API, else the path itself.
-    db::Params pr;
-    pr.add(QStringLiteral("api"), db::DataType::String).setAsString(ANomeApi);
-    pr.add(QStringLiteral("servico"), db::DataType::String).setAsString(AServico);
-    const db::Result recurso = d->propria.exec(QStringLiteral(
-        "SELECT ir.id_integracao_recurso FROM korva_mat.integracao_recurso ir "
-        "WHERE upper(ir.nome_recurso) = upper(coalesce("
-        "  (SELECT r2.nome_recurso FROM korva_mat.integracao_recurso r2 "
-        "     JOIN korva_mat.integracao_api a2 ON a2.id_integracao_api = r2.id_integracao_api "
-        "    WHERE upper(r2.stored_procedure) = upper(:servico) "
-        "      AND upper(a2.nome) LIKE concat('%', upper(:api), '%') AND a2.url IS NOT NULL "
-        "    ORDER BY r2.id_integracao_recurso LIMIT 1), :servico)) "
-        "AND strpos(upper(ir.stored_procedure), upper(:servico)) > 0 "
-        "ORDER BY ir.id_integracao_recurso LIMIT 1"),
-        pr);
-    if (recurso.rows() == 0)
-        return;
-    const QString idRecurso = recurso.text(0, 0);
-
-    double id = 0;
-    try {
-        id = d->propria.nextval(QStringLiteral("korva_mat.sq_integracao_log"));
-    } catch (const db::DbError&) {
-        throw std::runtime_error("Sequence korva_mat.sq_integracao_log não existe!");
-    }
-
-    db::Params p;
-    p.add(QStringLiteral("id")).setValue(id);
-    p.add(QStringLiteral("recurso"), db::DataType::String).setAsString(idRecurso);
-    p.add(QStringLiteral("identificador"), db::DataType::String).setAsString(identificador);
-    p.add(QStringLiteral("chave"), db::DataType::String).setAsString(AChave);
-    const db::Result superadas = d->propria.exec(QStringLiteral(
-        "UPDATE korva_mat.integracao_log SET id_resolve_integracao = :id, resolve_integracao = 0 "
-        "WHERE id_integracao_recurso = :recurso AND id_integracao_log < :id AND identificador = :identificador "
-        "AND chave = :chave AND resolve_integracao = 1"),
-        p);
-
-    p.add(QStringLiteral("momento"), db::DataType::String).setAsString(agora);
-    p.add(QStringLiteral("situacao"), db::DataType::String).setAsString(s.situacao);
-    p.add(QStringLiteral("envio"), db::DataType::String).setAsString(mascarado(ARequisicao));
-    p.add(QStringLiteral("retorno"), db::DataType::String).setAsString(mascarado(AResposta));
-    p.add(QStringLiteral("mensagem"), db::DataType::String)
-        .setAsString(mascarado(AMensagem.isEmpty() ? AResposta : AMensagem));
-    p.add(QStringLiteral("pendente"), db::DataType::Integer).setAsInteger(s.pendente);
-    d->propria.exec(QStringLiteral(
-        "INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, "
-        "identificador, chave, situacao, json_envio, json_retorno, mensagem_retorno, resolve_integracao) "
-        "VALUES (:id, :recurso, :momento, :identificador, :chave, :situacao, :envio, :retorno, :mensagem, "
-        ":pendente)"),
-        p);
-
-    if (superadas.affected() == 0) {
-        db::Params u;
-        u.add(QStringLiteral("recurso"), db::DataType::String).setAsString(idRecurso);
-        u.add(QStringLiteral("momento"), db::DataType::String).setAsString(agora);
-        u.add(QStringLiteral("mensagem"), db::DataType::String).setAsString(s.mensagemRecurso);
-        d->propria.exec(QStringLiteral("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :momento, "
-                                       "ultima_mensagem = :mensagem WHERE id_integracao_recurso = :recurso"),
-                        u);
-    }
+    ChamadaIntegracao c;
+    c.recurso = AServico;
+    c.nomeApi = ANomeApi;
+    c.identificador = APrefixo.isEmpty() ? palavra : APrefixo + QLatin1Char(' ') + palavra;
+    c.chave = AChave;
+    c.requisicao = ARequisicao;
+    c.resposta = AResposta;
+    c.mensagem = AMensagem;
+    c.status = AStatusCode;
+    c.segredos = {d->api.senha, d->api.token};
+    LogIntegracao(d->propria, LogIntegracao::politicaWebhook()).Grava(c);
 }
 
 } // namespace korva

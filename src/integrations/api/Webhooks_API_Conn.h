@@ -18,7 +18,7 @@ using JsonDocumento = nlohmann::ordered_json;
 
 // The outbound webhooks' connection: the integration console's API row, the
 // request over HTTP with basic authentication, the check of the reply and
-// its log row. The log is written on a database connection of its own,
+// its log row (through LogIntegracao). The log is written on a database connection of its own,
 // committed one statement at a time, so it survives the caller's rollback.
 class TConexao {
 public:
@@ -47,6 +47,8 @@ public:
 
     // The module's own connection (tests look at it).
     PGconn* conexao() const;
+    // The same, as the session every integration log writer writes on.
+    db::Session& sessaoPropria();
 
 private:
     struct DadosApi;

@@ -5,7 +5,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/NotAvailable.h"
-#include "integrations/clientes/CamposJson.h"
+#include "net/CamposJson.h"
 #include "ui/Abort.h"
 
 #include <exception>
@@ -103,7 +103,7 @@ QString CheckoutCartao::CancelarTransacao(const QString& pedido, QString& respos
 
 QString CheckoutCartao::getCamposJsonString(const QString& json, const QString& campo)
 {
-    return CamposJsonString(json, campo);
+    return net::getCamposJsonString(json, campo);
 }
 
 std::unique_ptr<CheckoutCartao> criaCheckoutLinkPagamento()
