@@ -84,7 +84,9 @@ const QStringList kColunasPISCOFINS = {
     u"usuario_criacao"_s, u"data_criacao"_s, u"usuario_alteracao"_s, u"data_alteracao"_s,
     u"id_classificacao_fiscal"_s, u"credita_pis"_s, u"credita_cofins"_s};
 
-const QString& sqlICMS()
+} // namespace
+
+const QString& SqlRegraICMS()
 {
     static const QString t = textoRegra(
         "korva_fis.parametro_imp_ent_icms", "id_parametro_imp_ent_icms", kColunasICMS,
@@ -105,7 +107,7 @@ const QString& sqlICMS()
     return t;
 }
 
-const QString& sqlIPI()
+const QString& SqlRegraIPI()
 {
     static const QString t = textoRegra(
         "korva_fis.parametro_imp_ent_ipi", "id_parametro_imp_ent_ipi", kColunasIPI,
@@ -115,7 +117,7 @@ const QString& sqlIPI()
     return t;
 }
 
-const QString& sqlPISCOFINS()
+const QString& SqlRegraPISCOFINS()
 {
     static const QString t = textoRegra(
         "korva_fis.parametro_imp_ent_piscofins", "id_parametro_imp_ent_piscofins", kColunasPISCOFINS,
@@ -130,6 +132,8 @@ const QString& sqlPISCOFINS()
          {Vazio, Qualquer, Qualquer}});
     return t;
 }
+
+namespace {
 
 TRetornaRegra semRegra()
 {
@@ -192,7 +196,7 @@ TRetornaRegra RetornaRegraICMS(int sequencial_categoria_entrada, const QString& 
                                int natureza_estabelecimento, int enquadramento_estabelecimento,
                                int id_classificacao_fiscal, const QDateTime& Data_entrada)
 {
-    return busca(sqlICMS(), [&](db::Query& q) {
+    return busca(SqlRegraICMS(), [&](db::Query& q) {
         q.paramByName(QStringLiteral("sequencial_categoria_entrada")).setAsInteger(sequencial_categoria_entrada);
         q.paramByName(QStringLiteral("uf_origem")).setAsString(uf_origem);
         q.paramByName(QStringLiteral("uf_destino")).setAsString(uf_destino);
@@ -206,7 +210,7 @@ TRetornaRegra RetornaRegraICMS(int sequencial_categoria_entrada, const QString& 
 TRetornaRegra RetornaRegraIPI(int sequencial_categoria_entrada, int id_classificacao_fiscal, int id_entidade,
                               const QDateTime& Data_entrada)
 {
-    return busca(sqlIPI(), [&](db::Query& q) {
+    return busca(SqlRegraIPI(), [&](db::Query& q) {
         q.paramByName(QStringLiteral("sequencial_categoria_entrada")).setAsInteger(sequencial_categoria_entrada);
         q.paramByName(QStringLiteral("id_classificacao_fiscal")).setAsInteger(id_classificacao_fiscal);
         q.paramByName(QStringLiteral("id_entidade")).setAsInteger(id_entidade);
@@ -218,7 +222,7 @@ TRetornaRegra RetornaRegraPISCOFINS(int sequencial_categoria_entrada, int id_cla
                                     int enquadramento_estabelecimento, int id_entidade,
                                     const QDateTime& Data_entrada)
 {
-    return busca(sqlPISCOFINS(), [&](db::Query& q) {
+    return busca(SqlRegraPISCOFINS(), [&](db::Query& q) {
         q.paramByName(QStringLiteral("sequencial_categoria_entrada")).setAsInteger(sequencial_categoria_entrada);
         q.paramByName(QStringLiteral("id_classificacao_fiscal")).setAsInteger(id_classificacao_fiscal);
         q.paramByName(QStringLiteral("enquadramento_estabelecimento")).setAsInteger(enquadramento_estabelecimento);

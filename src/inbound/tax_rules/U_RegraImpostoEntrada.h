@@ -30,6 +30,11 @@ TRetornaRegra RetornaRegraPISCOFINS(int sequencial_categoria_entrada, int id_cla
                                     int enquadramento_estabelecimento, int id_entidade,
                                     const QDateTime& Data_entrada);
 
+// The lookups' texts, for the plans of their bench.
+const QString& SqlRegraICMS();
+const QString& SqlRegraIPI();
+const QString& SqlRegraPISCOFINS();
+
 // The mapping screens' switch for one document (HabilitaDesabilitaImposto-
 // EntradaAutomatico without its columns): the rules apply when they are on
 // and the entry date is not before the start, by whole days; an empty entry
