@@ -2,6 +2,7 @@
 // NF-e and CT-e, read without a database.
 #include "inbound/xml_import/LeitorDocumentoFiscal.h"
 #include "support/DocumentoFiscalXml.h"
+#include "support/FakeDocumentManager.h"
 #include "support/NFe.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +84,13 @@ TEST(LeitorDocumento, NFeDeRegimeNormal)
 
     const CabecalhoDocumento c = LeCabecalho(d);
     EXPECT_EQ(c.ChaveAcessoNFe, u"NFe"_s + x.chave());
+    // The builder's key and tax numbers are valid as the authority checks them.
+    using Autoridade = test::FakeDocumentManager;
+    EXPECT_EQ(x.chave().size(), 44);
+    EXPECT_EQ(x.chave().right(1).at(0), Autoridade::keyDigit(x.chave().left(43)));
+    EXPECT_EQ(x.chave().mid(6, 14), v.CNPJEmitente);
+    EXPECT_TRUE(Autoridade::validCnpj(v.CNPJEmitente));
+    EXPECT_TRUE(Autoridade::validCnpj(v.CNPJDestinatario));
     EXPECT_EQ(c.DataEmissao, u"09/03/2026"_s);
     EXPECT_EQ(c.NumeroNota, u"4711"_s);
     EXPECT_EQ(c.Serie, u"1"_s);
@@ -166,6 +174,8 @@ TEST(LeitorDocumento, NFeDoSimplesPorCpf)
     carrega(d, x);
     const VinculoDocumento v = LeVinculo(d);
     EXPECT_EQ(v.CNPJEmitente, cpf);
+    EXPECT_TRUE(test::FakeDocumentManager::validCpf(cpf));
+    EXPECT_TRUE(test::FakeDocumentManager::validCpf(v.CNPJDestinatario));
     EXPECT_EQ(v.CNPJDestinatario, test::cpfDe(u"987654321"_s));
     EXPECT_EQ(LeCabecalho(d).ChaveAcessoNFe.mid(9, 14), cpf.rightJustified(14, u'0'));
     EXPECT_EQ(LeCabecalho(d).nValotTotalNF, 1500.0);
@@ -189,13 +199,16 @@ TEST(LeitorDocumento, NFe310ComPedidoDoItem)
     DocumentoFiscalXml x = DocumentoFiscalXml::NFe(u"3.10"_s);
     produto(x, u"P1"_s, u"1"_s, u"5.00"_s, u"5.00"_s).com(u"prod/xPed"_s, u"OC-77"_s)
         .com(u"prod/nItemPed"_s, u"1"_s);
-    produto(x, u"P2"_s, u"1"_s, u"5.00"_s, u"5.00"_s);
+    // Codes beyond ASCII come out as the document has them.
+    produto(x, u"AÇÚCAR-1"_s, u"1"_s, u"5.00"_s, u"5.00"_s).com(u"prod/uCom"_s, u"FARDO²"_s);
     FiscalXmlDocument d;
     carrega(d, x);
     const std::vector<ItemNFe> itens = LeItensNFe(d);
     ASSERT_EQ(itens.size(), 2u);
     EXPECT_EQ(itens[0].xPed, u"OC-77"_s);
     EXPECT_TRUE(itens[1].xPed.isEmpty());
+    EXPECT_EQ(itens[1].ProdutoDe, u"AÇÚCAR-1"_s);
+    EXPECT_EQ(itens[1].UnidadeMedida, u"FARDO²"_s);
     EXPECT_EQ(LeCabecalho(d).DataEmissao, u"10/03/2026"_s);
 }
 
