@@ -141,6 +141,11 @@ TEST_F(TelaRegrasImpostoTest, SemRegraDeIPIAGradeFicaVazia)
     RegrasImpostoEntrada().ChamaTela(2, 0, 2);
     EXPECT_FALSE(F_Nota_Entrada_Detalhe_Item_RegrasImposto->isVisible());
     dialogs.verify();
+    // The one instance lives until the module ends.
+    TF_Nota_Entrada_Detalhe_Item_RegrasImposto* antes = F_Nota_Entrada_Detalhe_Item_RegrasImposto;
+    EXPECT_EQ(&RegrasImpostoEntrada(), antes);
+    LibExit();
+    EXPECT_EQ(F_Nota_Entrada_Detalhe_Item_RegrasImposto, nullptr);
 }
 
 } // namespace korva::tela_regras_teste
