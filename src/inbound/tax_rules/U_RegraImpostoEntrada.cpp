@@ -152,6 +152,9 @@ TRetornaRegra busca(const QString& sql, Liga liga)
     try {
         sessao->savepointCall([&] {
             db::Query q(nullptr, sessao);
+            // One plan for every item: its planning cost more than its run,
+            // and the levels' indexes serve whatever the values.
+            q.setPlanMode(db::PlanMode::Generic);
             q.setSql(sql);
             liga(q);
             q.open();

@@ -145,6 +145,7 @@ TEST_F(RegraImpostoEntradaTest, ValidadePorDiasInteirosEDesempate)
 TEST_F(RegraImpostoEntradaTest, NiveisDoIPI)
 {
     // Classification 501, entity 9001.
+    const int preparadas = session().preparedStatements();
     ipi(30, "NULL", "9001"); // level 3: classification unset, any entity
     EXPECT_EQ(id(RetornaRegraIPI(kCategoria, 501, 9001, kEntrada)), 30);
     ipi(20, "501", "9002"); // level 2: another entity's rule, accepted
@@ -156,6 +157,8 @@ TEST_F(RegraImpostoEntradaTest, NiveisDoIPI)
     EXPECT_EQ(r[5].toString(), u"00"_s);
     EXPECT_EQ(r[6].toDouble(), 5.0);
     EXPECT_EQ(RetornaRegraIPI(3102, 501, 9001, kEntrada), TRetornaRegra{0});
+    // Every IPI lookup ran the one statement the session prepared once.
+    EXPECT_EQ(session().preparedStatements(), preparadas + 1);
 }
 
 TEST_F(RegraImpostoEntradaTest, NiveisDoPISCOFINS)
