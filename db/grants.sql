@@ -107,6 +107,9 @@ GRANT SELECT ON korva_fis.v_mdfe TO korva_user;
 GRANT SELECT ON korva_fis.pais TO korva_user;
 GRANT SELECT ON korva_fis.tributacao_saida TO korva_user;
 GRANT SELECT ON korva_fis.classificacao_fiscal TO korva_user;
+-- The automatic inbound tax rules: maintained elsewhere, read by the imports.
+GRANT SELECT ON korva_fis.parametro_imp_ent_icms, korva_fis.parametro_imp_ent_ipi,
+  korva_fis.parametro_imp_ent_piscofins TO korva_user;
 GRANT SELECT ON korva_fis.cte_pedido TO korva_user;
 -- Tolls and freight payment of a load list, written row by row.
 GRANT SELECT, INSERT, UPDATE, DELETE ON korva_fis.romaneio_vale_pedagio TO korva_user;

@@ -13,6 +13,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "framework/C_PesquisaGlobal5Report.h"
+#include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 
@@ -197,6 +198,7 @@ extern "C" void LibExit()
     Libera(F_PesquisaGlobal);
     Libera(F_PesquisaGlobal2);
     Libera(F_PesquisaGlobal5);
+    LiberaRegrasImpostoEntrada();
     if (F_Erro) {
         Libera(F_Erro);
         ui::setExceptionHandler({});

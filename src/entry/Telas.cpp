@@ -27,6 +27,9 @@
 #include "sales/U_CEP.h"
 
 #include "inbound/list/U_Nota_Entrada_Novo.h"
+#include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "db/Query.h"
+#include "db/Session.h"
 
 #include <cstring>
 #include <memory>
@@ -137,6 +140,20 @@ void abreCep()
     cep.Pesquisa();
 }
 
+// The rule viewer with the lowest rule of each tax (0 when a table is empty).
+void abreRegrasImpostoEntrada()
+{
+    auto menor = [](const char* tabela, const char* chave) {
+        db::Query q(nullptr, db::Session::defaultSession());
+        q.setSql(QStringLiteral("SELECT coalesce(min(%2), 0) FROM %1").arg(QLatin1String(tabela), QLatin1String(chave)));
+        q.open();
+        return q.field(0).asFloat();
+    };
+    RegrasImpostoEntrada().ChamaTela(menor("korva_fis.parametro_imp_ent_icms", "id_parametro_imp_ent_icms"),
+                                     menor("korva_fis.parametro_imp_ent_ipi", "id_parametro_imp_ent_ipi"),
+                                     menor("korva_fis.parametro_imp_ent_piscofins", "id_parametro_imp_ent_piscofins"));
+}
+
 struct Tela {
     const char* nome;
     void (*abre)();
@@ -243,6 +260,8 @@ const Tela kTelas[] = {
     {"cep", abreCep},
     // ---- Inbound invoices: the list by company, period and situation (inbound/list) ----
     {"notas-entrada", abreNotasEntrada},
+    // The automatic inbound tax rules' viewer (inbound/tax_rules).
+    {"regras-imposto-entrada", abreRegrasImpostoEntrada},
 };
 
 } // namespace

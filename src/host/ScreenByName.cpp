@@ -50,6 +50,8 @@ const ScreenName kScreens[] = {
     {"cep", std::nullopt, std::nullopt, "korva::TF_CEP"},
     // ---- Inbound invoices: the list searches by itself, no keys (inbound/list) ----
     {"notas-entrada", std::nullopt, std::nullopt, "korva::TF_Nota_Entrada_Novo"},
+    // The automatic inbound tax rules' viewer: the lowest rule of each tax, no keys.
+    {"regras-imposto-entrada", std::nullopt, std::nullopt, "korva::TF_Nota_Entrada_Detalhe_Item_RegrasImposto"},
 };
 
 } // namespace

@@ -1,0 +1,27 @@
+// The inbound NF-e and CT-e readers over any bytes: the version of both
+// kinds, then every reader of the document when it binds.
+#include "inbound/xml_import/LeitorDocumentoFiscal.h"
+#include "inbound/xml_import/VersaoXml.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    using namespace korva::xml_import;
+    const QByteArray xml(reinterpret_cast<const char*>(data), qsizetype(size));
+    VersaoXml(xml, QStringLiteral("NFE"));
+    VersaoXml(xml, QStringLiteral("CTE"));
+    FiscalXmlDocument documento;
+    if (!documento.carrega(xml))
+        return 0;
+    LeVinculo(documento);
+    LeCabecalho(documento);
+    LeTransporte(documento);
+    LeItensNFe(documento);
+    LePrestacaoCTe(documento);
+    LeDuplicatasNFe(documento);
+    LeFaturasCTe(documento);
+    LeDocumentosRelacionados(documento);
+    LeDocumentosRelacionados(documento, LocalDocumentos::Remetente);
+    return 0;
+}
