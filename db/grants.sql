@@ -131,7 +131,13 @@ GRANT SELECT ON korva_ven.entidade TO korva_user;
 GRANT SELECT, INSERT ON korva_ven.entidade_email TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_entidade_email TO korva_user;
 GRANT SELECT ON korva_ven.categoria_pedido TO korva_user;
-GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.romaneio TO korva_user;
+-- A freight alteration's confirmation is written by the confirming user's
+-- routine (korva_ven.pkg_romaneio__autoriza_alteracao_frete) alone.
+GRANT SELECT, DELETE ON korva_ven.romaneio TO korva_user;
+SELECT pg_temp.escreve_sem('korva_ven.romaneio', 'INSERT',
+                           ARRAY['usuario_autorizacao_frete', 'data_autorizacao_frete', 'autorizacao_frete_pendente']);
+SELECT pg_temp.escreve_sem('korva_ven.romaneio', 'UPDATE',
+                           ARRAY['usuario_autorizacao_frete', 'data_autorizacao_frete', 'autorizacao_frete_pendente']);
 GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio TO korva_user;
 GRANT SELECT ON korva_ven.documentos_transportadora TO korva_user;
 GRANT SELECT ON korva_ven.produto TO korva_user;

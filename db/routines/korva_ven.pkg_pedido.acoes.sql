@@ -196,3 +196,17 @@ BEGIN
 END $$;
 CREATE TRIGGER pedido_habilitacao_confere BEFORE INSERT OR UPDATE OF situacao_sintegra ON korva_ven.pedido
   FOR EACH ROW EXECUTE FUNCTION korva_ven.pedido_habilitacao_confere();
+
+-- A module role reopens a closed order only with PERMITE_REABRIR_PEDIDO; the owner and loaders write as they are.
+CREATE FUNCTION korva_ven.pedido_reabertura_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF OLD.fechado = 1 AND coalesce(NEW.fechado, 0) <> 1
+     AND NOT has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
+     AND NOT korva_rh.pkg_funcionario__permite('permite_reabrir_pedido') THEN
+    RAISE EXCEPTION 'Atenção! Usuário sem permissão para Reabrir pedido. Verifique!' USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER pedido_reabertura_confere BEFORE UPDATE OF fechado ON korva_ven.pedido
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.pedido_reabertura_confere();

@@ -168,6 +168,10 @@ ALTER TABLE korva_ven.romaneio
   ADD COLUMN IF NOT EXISTS justificativa_alteracao_frete varchar(4000),
   ADD COLUMN IF NOT EXISTS usuario_fechamento_frete      varchar(30),
   ADD COLUMN IF NOT EXISTS data_fechamento_frete         timestamp(0) without time zone,
+  -- Who confirmed the last freight alteration, and whether that confirmation still awaits its save.
+  ADD COLUMN IF NOT EXISTS usuario_autorizacao_frete     varchar(30),
+  ADD COLUMN IF NOT EXISTS data_autorizacao_frete        timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS autorizacao_frete_pendente    numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS quantidade_pallet             numeric(15,3),
   ADD COLUMN IF NOT EXISTS id_cte_pedido                 numeric,
   ADD COLUMN IF NOT EXISTS selo_fiscal_numero            varchar(20),

@@ -14,6 +14,12 @@ DbError::DbError(const QString& message, const QString& sqlState, const QString&
 {
 }
 
+QString DbError::emUso()
+{
+    return QStringLiteral("O registro está em uso em outra estação, que ainda não concluiu o seu trabalho. "
+                          "Tente novamente em instantes.");
+}
+
 RowConflict::RowConflict(const QString& detail, const QString& programComment)
     : DbError(text(), {}, detail, programComment)
 {

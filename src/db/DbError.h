@@ -16,6 +16,8 @@ public:
     QString sqlState() const { return m_sqlState; }
     QString detail() const { return m_detail; }
     QString programComment() const { return m_programComment; }
+    // What a statement that waited too long for another workstation's row says.
+    static QString emUso();
 
 private:
     QString m_message;

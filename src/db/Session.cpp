@@ -27,8 +27,17 @@ QString errorField(const PGresult* r, int field)
     QString message = errorField(r, PG_DIAG_MESSAGE_PRIMARY);
     if (message.isEmpty()) // no server answer: the connection's own message
         message = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
-    throw DbError(message, errorField(r, PG_DIAG_SQLSTATE), errorField(r, PG_DIAG_MESSAGE_DETAIL),
-                  programCommentOf(sql));
+    const QString state = errorField(r, PG_DIAG_SQLSTATE);
+    QString detail = errorField(r, PG_DIAG_MESSAGE_DETAIL);
+    // The server's own words for a row another workstation holds; a routine's
+    // message of its own is kept.
+    if (state == QLatin1String("55P03")
+        && (message.startsWith(QLatin1String("canceling statement due to lock timeout"))
+            || message.startsWith(QLatin1String("could not obtain lock")))) {
+        detail = message;
+        message = DbError::emUso();
+    }
+    throw DbError(message, state, detail, programCommentOf(sql));
 }
 
 bool succeeded(const PGresult* r)
@@ -103,6 +112,9 @@ void Session::attach(PGconn* conn)
     // Compiling a plan costs a screen's search more than it saves (300 ms of
     // the receivable list's 1,000 rows): the module's statements run as planned.
     run("SET jit = off");
+    // A row another workstation holds (a screen open inside its transaction)
+    // is waited for this long, then refused with a message, never forever.
+    run("SET lock_timeout = '30s'");
     // Keeps the id the host's hand-over rows were written with, or makes one.
     m_sessionId = exec(QStringLiteral("SELECT korva.sessao_atual()::text")).text(0, 0);
     clearSessionRows();

@@ -2,6 +2,7 @@
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
+#include "db/Params.h"
 #include "db/Query.h"
 #include "forms/U_Login_Confirmacao.h"
 #include "ui/Abort.h"
@@ -41,7 +42,14 @@ bool ValidaClienteInadimplente(const ConsultaInadimplencia& consulta, double Cod
     if (!login->conectou)
         return false;
     if (login->permiteClienteDevRomaneio()) {
-        inclusao = {login->current_user, DataServidor()};
+        // The confirming user writes the confirmation on that user's own
+        // connection; the database takes the inclusion in that name only so.
+        db::Params p;
+        p.add(QStringLiteral("EMPRESA")).setAsFloat(CodigoEmpresa);
+        p.add(QStringLiteral("CLIENTE")).setAsFloat(CodigoCliente);
+        login->Database_Login.Executa(
+            QStringLiteral("SELECT KORVA_VEN.PKG_ROMANEIO__CONFIRMA_INADIMPLENTE(:EMPRESA, :CLIENTE)"), p);
+        inclusao = {login->current_user.toUpper(), DataServidor()};
         return true;
     }
     ui::Dialogs::instance().error(

@@ -33,6 +33,13 @@ void ConexaoLogin::Executa(const QString& sql, const db::Params& params)
     if (!m_sessao) {
         m_sessao = std::make_unique<db::Session>();
         m_sessao->attach(m_conn.get());
+        // The module session's fixed clock, which the server honours only
+        // for the roles allowed one (the tests'): both logins see one time.
+        if (!m_relogio.isEmpty()) {
+            db::Params p;
+            p.add(QStringLiteral("relogio")).setAsString(m_relogio);
+            m_sessao->exec(QStringLiteral("SELECT set_config('korva.data_servidor', :relogio, false)"), p);
+        }
     }
     m_sessao->exec(sql, params);
 }
@@ -46,6 +53,7 @@ bool ConexaoLogin::ConectaNaSessao(const QString& usuario, const QString& senha,
             return false;
         if (teste)
             s->savepointCall(teste);
+        m_relogio = s->exec(QStringLiteral("SELECT current_setting('korva.data_servidor', true)")).text(0, 0);
         return Conecta(s->handle(), usuario, senha);
     } catch (...) {
         return false;

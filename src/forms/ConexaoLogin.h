@@ -39,6 +39,7 @@ public:
 
 private:
     std::unique_ptr<db::Session> m_sessao;
+    QString m_relogio;
     struct Closer {
         void operator()(PGconn* c) const;
     };

@@ -242,6 +242,8 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, supplier_codigo
   VALUES (9025, 902, 'SP-9025', date_trunc('second', localtimestamp) - interval '1 day');
 INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa) VALUES (9027, 902);
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) VALUES (9026, 9027, 9025);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (9030, 902);
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, fechado) VALUES (9032, 902, 1);
 )sql"_s.arg(testUser3()));
     const ConnPtr comum = database().connect3();
     const ConnPtr dono = database().connectOwner();
@@ -301,11 +303,47 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequenc
          u"Usuário %1 sem permissão na empresa (nenhuma)"_s.arg(testUser3().toUpper())},
         {"another company's manager password by id", u"SELECT korva.segredo('EDOC_SENHA', 902)"_s,
          u"Usuário %1 sem permissão na empresa 902"_s.arg(testUser3().toUpper())},
+        {"a load list's freight closed without the right",
+         u"UPDATE korva_ven.romaneio SET data_fechamento_frete = korva.sysdate(), "
+         "usuario_fechamento_frete = upper(session_user) WHERE sequencial_romaneio = 9030"_s,
+         u"Usuário sem permissão para fechar o frete do romaneio 9030."_s},
+        {"a freight alteration without a confirmation",
+         u"UPDATE korva_ven.romaneio SET valor_frete_tabela = 0.01, "
+         "justificativa_alteracao_frete = 'Tabela de frete revista' WHERE sequencial_romaneio = 9030"_s,
+         u"Alteração do frete do romaneio 9030 sem a confirmação de um usuário com permissão."_s},
+        {"a freight alteration confirmed by oneself without the right",
+         u"SELECT korva_ven.pkg_romaneio__autoriza_alteracao_frete(9030, 1)"_s,
+         u"Usuário sem permissão para alterar o frete !"_s},
+        {"a weight release written directly",
+         u"UPDATE korva_ven.romaneio SET data_liberacao_peso = korva.sysdate(), usuario_liberacao_peso = 'SUPERVISOR', "
+         "justificativa_liberacao_peso = 'Caminhão com gelo a mais' WHERE sequencial_romaneio = 9030"_s,
+         u"Liberação de peso do romaneio 9030 sem a confirmação do usuário que a libera."_s},
+        {"a weight release without the right", u"SELECT korva_ven.pkg_romaneio__libera_peso(9030, 'Caminhão com gelo')"_s,
+         u"Usuário sem permissão para Liberar Divergência de Peso!"_s},
+        {"a closed order reopened without the right",
+         u"UPDATE korva_ven.pedido SET fechado = 0, revalidar_pedido = 1 WHERE sequencial_pedido = 9032"_s,
+         u"Atenção! Usuário sem permissão para Reabrir pedido. Verifique!"_s},
+        {"an overdue customer's order included in another user's name",
+         u"UPDATE korva_ven.pedido SET sequencial_romaneio = 9030, usuario_inclusao_romaneio = 'SUPERVISOR' "
+         "WHERE sequencial_pedido = 9032"_s,
+         u"Inclusão do pedido 9032 no romaneio em nome de SUPERVISOR sem a confirmação desse usuário."_s},
+        {"an overdue customer confirmed without the right",
+         u"SELECT korva_ven.pkg_romaneio__confirma_inadimplente(902, 1)"_s,
+         u"O usuário informado não possue permissão para incluir Cliente Inadimplente na Montagem de Romaneio!"_s},
+        {"a freight confirmation written directly",
+         u"UPDATE korva_ven.romaneio SET autorizacao_frete_pendente = 1, usuario_autorizacao_frete = 'SUPERVISOR' "
+         "WHERE sequencial_romaneio = 9030"_s,
+         u"permission denied for table romaneio"_s},
     };
     const QString escrito = uR"sql(SELECT concat_ws('/', (SELECT count(*) FROM korva_ven.liberacao_preco),
-  (SELECT string_agg(concat(sequencial_pedido, situacao_sintegra, usuario_habilitacao), ',') FROM korva_ven.pedido),
+  (SELECT string_agg(concat(sequencial_pedido, situacao_sintegra, usuario_habilitacao, fechado, sequencial_romaneio,
+                            usuario_inclusao_romaneio), ',' ORDER BY sequencial_pedido) FROM korva_ven.pedido),
+  (SELECT count(*) FROM korva_ven.confirmacao_inclusao_romaneio),
   (SELECT count(*) FROM korva_fin.ocorrencia_cliente), (SELECT count(*) FROM korva_fin.limite_solicitacao),
-  (SELECT count(*) FROM korva_ven.supplier_pay_solicitacao)))sql"_s;
+  (SELECT count(*) FROM korva_ven.supplier_pay_solicitacao),
+  (SELECT concat(data_fechamento_frete, valor_frete_tabela, justificativa_alteracao_frete, autorizacao_frete_pendente,
+                 data_liberacao_peso, usuario_liberacao_peso, justificativa_liberacao_peso)
+     FROM korva_ven.romaneio WHERE sequencial_romaneio = 9030)))sql"_s;
     // One release in the band, written by this user: the later cases move it.
     const Resposta naBanda = tenta(comum.get(), liberacao.arg(u"3"_s, u"29.90"_s, u"28.50"_s));
     ASSERT_TRUE(naBanda.ok) << naBanda.erro.toStdString();
@@ -326,6 +364,66 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequenc
     PGresult* agora = PQexec(comum.get(), "SELECT korva.sysdate() > '2026-01-01'");
     EXPECT_EQ(QString::fromUtf8(PQgetvalue(agora, 0, 0)), u"t"_s);
     PQclear(agora);
+}
+
+// A user who may close and alter freight, on that user's own connection:
+// closing under another name or another clock is refused; an alteration goes
+// through once under a confirmation, which it uses up.
+TEST_F(DireitosTest, FreightIsClosedAndAlteredOnlyAsTheRightHoldersOwnAct)
+{
+    ownerExec(uR"sql(
+INSERT INTO korva_rh.funcionario (username, permite_fechamento_frete_venda) VALUES (upper('%1'), 1);
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (9031, 'Empresa 9031');
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, valor_frete_tabela) VALUES (9031, 9031, 0.50);
+)sql"_s.arg(testUser2()));
+    const ConnPtr c = database().connect2();
+    const QString estado = u"SELECT concat_ws('|', data_fechamento_frete IS NOT NULL, usuario_fechamento_frete, "
+                           "valor_frete_tabela, justificativa_alteracao_frete, usuario_autorizacao_frete, "
+                           "autorizacao_frete_pendente) FROM korva_ven.romaneio WHERE sequencial_romaneio = 9031"_s;
+    const QString u = testUser2().toUpper();
+    struct Passo {
+        const char* caso;
+        QString sql;
+        QString erro; // empty: goes through
+        QString depois;
+    };
+    const QString fecha = u"UPDATE korva_ven.romaneio SET data_fechamento_frete = %1, usuario_fechamento_frete = %2 "
+                          "WHERE sequencial_romaneio = 9031"_s;
+    const QString altera = u"UPDATE korva_ven.romaneio SET valor_frete_tabela = %1, justificativa_alteracao_frete = "
+                           "'Tabela de frete revista' WHERE sequencial_romaneio = 9031"_s;
+    const QString foraDoFechamento = u"O fechamento do frete do romaneio 9031 deve levar o usuário que fecha e a data do servidor."_s;
+    const QString semConfirmacao = u"Alteração do frete do romaneio 9031 sem a confirmação de um usuário com permissão."_s;
+    const Passo passos[] = {
+        {"closed under another user's name", fecha.arg(u"korva.sysdate()"_s, u"'SUPERVISOR'"_s), foraDoFechamento,
+         u"f|0.5000|0"_s},
+        {"closed a day back", fecha.arg(u"korva.sysdate() - interval '1 day'"_s, u"upper(session_user)"_s),
+         foraDoFechamento, u"f|0.5000|0"_s},
+        {"closed without a user", fecha.arg(u"korva.sysdate()"_s, u"NULL"_s), foraDoFechamento, u"f|0.5000|0"_s},
+        {"closed as one's own act", fecha.arg(u"korva.sysdate()"_s, u"upper(session_user)"_s), {},
+         u"t|%1|0.5000|0"_s.arg(u)},
+        {"reopened", fecha.arg(u"NULL"_s, u"NULL"_s), {}, u"f|0.5000|0"_s},
+        {"altered without a confirmation", altera.arg(u"0.75"_s), semConfirmacao, u"f|0.5000|0"_s},
+        {"confirmed", u"SELECT korva_ven.pkg_romaneio__autoriza_alteracao_frete(9031, 1)"_s, {},
+         u"f|0.5000|%1|1"_s.arg(u)},
+        {"altered under the confirmation", altera.arg(u"0.75"_s), {},
+         u"f|0.7500|Tabela de frete revista|%1|0"_s.arg(u)},
+        {"altered again, the confirmation used", altera.arg(u"0.10"_s), semConfirmacao,
+         u"f|0.7500|Tabela de frete revista|%1|0"_s.arg(u)},
+        {"confirmed and withdrawn", u"SELECT korva_ven.pkg_romaneio__autoriza_alteracao_frete(9031, 1), "
+                                    "korva_ven.pkg_romaneio__autoriza_alteracao_frete(9031, 0)"_s,
+         {}, u"f|0.7500|Tabela de frete revista|%1|0"_s.arg(u)},
+        {"altered after the withdrawal", altera.arg(u"0.10"_s), semConfirmacao,
+         u"f|0.7500|Tabela de frete revista|%1|0"_s.arg(u)},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.caso);
+        const Resposta r = tenta(c.get(), p.sql);
+        EXPECT_EQ(r.ok, p.erro.isEmpty()) << r.erro.toStdString();
+        EXPECT_EQ(r.erro, p.erro);
+        if (!r.ok)
+            EXPECT_EQ(r.sqlstate, u"42501"_s);
+        EXPECT_EQ(scalar(estado), p.depois);
+    }
 }
 
 // Definition tables and stored SQL are the owner's (and korva_admin's): a

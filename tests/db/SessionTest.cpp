@@ -161,6 +161,47 @@ TEST_F(SessionTest, ErrorsCarryTheServersWords)
     }
 }
 
+// A row held by another workstation's open transaction is waited for a
+// bounded time, then refused in the system's words; nothing is written.
+TEST_F(SessionTest, ARowHeldElsewhereIsWaitedForThenRefusedInPortuguese)
+{
+    EXPECT_EQ(scalar(QStringLiteral("SHOW lock_timeout")), QStringLiteral("30s"));
+    session().exec(QStringLiteral("INSERT INTO korva.sessao_teste VALUES (1, 'a')"));
+    const test::ConnPtr outra = database().connect2();
+    PQclear(PQexec(outra.get(), "BEGIN"));
+    PQclear(PQexec(outra.get(), "UPDATE korva.sessao_teste SET nome = 'outra' WHERE id = 1"));
+    // The wait shortened for the test; the session's own setting is the 30 s above.
+    session().exec(QStringLiteral("SET lock_timeout = '200ms'"));
+    struct Caso {
+        const char* caso;
+        QString sql;
+    };
+    const Caso casos[] = {
+        {"an update waiting", QStringLiteral("UPDATE korva.sessao_teste SET nome = 'b' WHERE id = 1")},
+        {"a lock without waiting", QStringLiteral("SELECT id FROM korva.sessao_teste WHERE id = 1 FOR UPDATE NOWAIT")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        try {
+            session().exec(c.sql);
+            ADD_FAILURE() << "no error";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.message(), DbError::emUso());
+            EXPECT_EQ(e.sqlState(), QStringLiteral("55P03"));
+            EXPECT_FALSE(e.detail().isEmpty());
+        }
+    }
+    PQclear(PQexec(outra.get(), "ROLLBACK"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT nome FROM korva.sessao_teste WHERE id = 1")), QStringLiteral("a"));
+    // A routine's own message of the same state is its own.
+    try {
+        session().exec(QStringLiteral("DO $$ BEGIN RAISE EXCEPTION 'Numeração em uso.' USING ERRCODE = '55P03'; END $$"));
+        ADD_FAILURE() << "no error";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Numeração em uso."));
+    }
+}
+
 TEST_F(SessionTest, CallAndNextval)
 {
     db::Session& s = session();

@@ -4,6 +4,7 @@
 #include "sales/orders/U_DigitacaoPedidoCancelamento.h"
 #include "sales/orders/U_DigitacaoPedidoMover.h"
 #include "support/CheckoutGravador.h"
+#include "support/LoginConfirmacao.h"
 
 #include <QLabel>
 
@@ -435,7 +436,9 @@ TEST_F(AcoesPedidoTest, ALoadListTakesOneFreightModality)
 // An overdue customer's order on a load list: who answers for it, and when.
 TEST_F(AcoesPedidoTest, AnOverdueCustomerNeedsASecondLoginWithTheRight)
 {
-    for (auto [usuario, direito] : {std::pair{"CHEFE94", 1}, {"AUXILIAR94", 0}}) {
+    // The right-holder logs in for real: the confirmation is written on that login's connection.
+    const QByteArray segundo = test::testUser2().toUpper().toLatin1();
+    for (auto [usuario, direito] : {std::pair{segundo.constData(), 1}, {"CHEFE94", 1}, {"AUXILIAR94", 0}}) {
         exec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(QLatin1String(usuario)));
         insereLinha(session(), u"korva_rh.funcionario"_s,
                     {{"username", usuario}, {"permite_cliente_dev_romaneio", direito}});
@@ -491,8 +494,8 @@ TEST_F(AcoesPedidoTest, AnOverdueCustomerNeedsASecondLoginWithTheRight)
          false, false, {}},
         {"a login without the right", 1, devedor, pergunta(devedor, "Açougue Devedor", "01/03/2026"), ui::Yes,
          "AUXILIAR94", true, true, false, {}},
-        {"a login with the right", 1, devedor, pergunta(devedor, "Açougue Devedor", "01/03/2026"), ui::Yes, "CHEFE94",
-         true, false, true, u"CHEFE94"_s},
+        {"a login with the right", 1, devedor, pergunta(devedor, "Açougue Devedor", "01/03/2026"), ui::Yes,
+         segundo.constData(), true, false, true, test::testUser2().toUpper()},
         {"parameter not 1", 0, devedor, {}, 0, nullptr, false, false, true, eu},
         {"a returned cheque dated ahead", 1, chequeiro, pergunta(chequeiro, "Casa do Cheque", "20/04/2026"), ui::No,
          nullptr, false, false, false, {}},
@@ -507,7 +510,9 @@ TEST_F(AcoesPedidoTest, AnOverdueCustomerNeedsASecondLoginWithTheRight)
         test::ScriptedDialogs dialogs;
         if (c.resposta)
             dialogs.expectMessage(c.pergunta, c.resposta, ui::MsgType::Confirmation);
-        if (c.login)
+        if (c.login && c.login == segundo)
+            dialogs.expectModalDriven(test::confirmaComoSegundoUsuario());
+        else if (c.login)
             dialogs.expectModal(login(c.login, c.conectou));
         if (c.recusaDireito)
             dialogs.expectMessage(u"O usuário informado não possue permissão para incluir Cliente Inadimplente na "

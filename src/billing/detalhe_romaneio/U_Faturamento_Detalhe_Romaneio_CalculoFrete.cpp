@@ -11,6 +11,7 @@
 #include "core/U_KORVA_Tela.h"
 #include "core/Utilitarios.h"
 #include "db/Format.h"
+#include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "forms/U_Login_Confirmacao.h"
@@ -885,10 +886,23 @@ void TF_Faturamento_Detalhe_Romaneio::b_AlterarFreteClick(QObject*)
         return;
     if (!PermiteFechamentoFrete(login->current_user))
         aviso(QStringLiteral("Usuário sem permissão para alterar o frete !"));
+    // The confirming user writes the confirmation on that user's own
+    // connection; the database lets the alteration through only under it.
+    db::Params autorizacao;
+    autorizacao.add(QStringLiteral("ROMANEIO")).setAsFloat(campoRomaneio("SEQUENCIAL_ROMANEIO").asFloat());
+    autorizacao.add(QStringLiteral("AUTORIZA")).setAsFloat(1);
+    const QString autoriza = QStringLiteral("SELECT /*PRG#4407*/ KORVA_VEN.PKG_ROMANEIO__AUTORIZA_ALTERACAO_FRETE(:ROMANEIO, :AUTORIZA)");
+    login->Database_Login.Executa(autoriza, autorizacao);
     TF_Faturamento& fat = *F_Faturamento;
     fat.GravandoFreteRomaneio = true;
     {
-        const auto fim = qScopeGuard([&fat] {
+        const auto fim = qScopeGuard([&fat, &login, &autorizacao, &autoriza] {
+            // A confirmation the dialog did not use is withdrawn.
+            autorizacao.paramByName(QStringLiteral("AUTORIZA")).setAsFloat(0);
+            try {
+                login->Database_Login.Executa(autoriza, autorizacao);
+            } catch (...) {
+            }
             delete F_Faturamento_Detalhe_Romaneio_Frete;
             F_Faturamento_Detalhe_Romaneio_Frete = nullptr;
             fat.GravandoFreteRomaneio = false;

@@ -1,7 +1,9 @@
 #include "billing/execucao/U_PesagemJustificativaDivergenciaCarregamento.h"
 
 #include "core/U_KORVA.h"
+#include "db/DbError.h"
 #include "db/Format.h"
+#include "db/Params.h"
 #include "db/Query.h"
 #include "net/MailService.h"
 #include "ui/Abort.h"
@@ -29,11 +31,8 @@ namespace {
 const QString kJustificativaCurta = QStringLiteral("A justificativa deverá conter pelo menos 10 (Dez) caracteres!");
 const QString kErroGravar = QStringLiteral("Operação Cancelada! Erro ao gravar justificativa. ");
 
-const QString kSqlLibera = QStringLiteral(R"sql(UPDATE /*PRG#8978*/ KORVA_VEN.ROMANEIO SET
-       DATA_LIBERACAO_PESO = korva.sysdate(),
-       USUARIO_LIBERACAO_PESO = :USUARIO,
-       JUSTIFICATIVA_LIBERACAO_PESO = :JUSTIFICATIVA
- WHERE ID_PESAGEM = :ID_PESAGEM)sql");
+const QString kSqlLibera =
+    QStringLiteral("SELECT /*PRG#8978*/ KORVA_VEN.PKG_ROMANEIO__LIBERA_PESO(:ID_PESAGEM, :JUSTIFICATIVA)");
 
 // A company without a server or a sender has no mail settings.
 const QString kSqlEmail = QStringLiteral(R"sql(SELECT /*PRG#8978*/ SMTP, POP3, MAIL_FATURAMENTO_SAIDA,
@@ -218,14 +217,15 @@ void TF_PesagemJustificativaDivergenciaCarregamento::btnGravarClick(QObject*)
         ui::Abort();
     }
 
-    // 2. The release, committed by itself, on every load list of the weighing.
+    // 2. The release, committed by itself, on every load list of the weighing,
+    // written by the releasing user on that user's connection.
     try {
-        db::Query libera;
-        libera.setSql(kSqlLibera);
-        libera.paramByName(QStringLiteral("USUARIO")).setAsString(dadosJustificativa.usuario);
-        libera.paramByName(QStringLiteral("JUSTIFICATIVA")).setAsString(memoJustificativa->toPlainText());
-        libera.paramByName(QStringLiteral("ID_PESAGEM")).setAsFloat(dadosJustificativa.idPesagem);
-        libera.execSQL();
+        if (!confirmador)
+            throw db::DbError(QStringLiteral("Usuário de confirmação não conectado"));
+        db::Params libera;
+        libera.add(QStringLiteral("ID_PESAGEM")).setAsFloat(dadosJustificativa.idPesagem);
+        libera.add(QStringLiteral("JUSTIFICATIVA"), db::DataType::String).setAsString(memoJustificativa->toPlainText());
+        confirmador->Executa(kSqlLibera, libera);
     } catch (...) {
         ui::Dialogs::instance().error(kErroGravar + QLatin1Char('\r') + ui::exceptionText(std::current_exception()));
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/ConexaoLogin.h"
+
 #include "framework/C_Form5.h"
 
 #include <QDateTime>
@@ -43,6 +45,9 @@ public:
     ~TF_PesagemJustificativaDivergenciaCarregamento() override;
 
     TDadosJustificativa dadosJustificativa;
+    // The releasing user's own connection, opened to prove the password: the
+    // release is that user's write.
+    ConexaoLogin* confirmador = nullptr;
 
     QLabel* pnlMensagemSuperior;
     QFrame* pnlColunas;

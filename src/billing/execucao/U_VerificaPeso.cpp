@@ -201,6 +201,7 @@ void TF_VerificaPeso::btnLiberarDivergenciaClick(QObject*)
 
     auto justificativa = std::make_unique<TF_PesagemJustificativaDivergenciaCarregamento>(this);
     F_PesagemJustificativaDivergenciaCarregamento = justificativa.get();
+    justificativa->confirmador = &login->Database_Login;
     TDadosJustificativa& d = justificativa->dadosJustificativa;
     db::Query* pesagem = m_pesagem.Q_Pesagem;
     db::Query* romaneios = m_pesagem.Q_PesoRomaneios;

@@ -4,6 +4,7 @@
 #include "DetalheRomaneioFixture.h"
 
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio_Frete.h"
+#include "core/U_KORVA.h"
 #include "forms/U_Login_Confirmacao.h"
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
@@ -321,7 +322,7 @@ TEST_F(DetalheRomaneioFreteTest, CalculateRefusesFaixaKgClosedAndZeroRateThenCom
             {"Faixa Kg", "K", {}, 1,
              QStringLiteral("ATENÇÃO: Tabela Preço Frete configurada como \"Faixa Kg\". O Frete poderá ser calculado "
                             "somente no programa de Fechamento Frete Venda.")},
-            {"closed", "P", hoje(), 1,
+            {"closed", "P", DataServidor(), 1,
              QStringLiteral("ATENÇÃO: Este romaneio já foi fechado e não poderá ser recalculado. Para realizar esta "
                             "operação deverá ser desfeito o fechamento do mesmo !")},
             {"no rate", "P", {}, {},
@@ -332,7 +333,9 @@ TEST_F(DetalheRomaneioFreteTest, CalculateRefusesFaixaKgClosedAndZeroRateThenCom
         for (const Passo& p : passos) {
             SCOPED_TRACE(p.caso);
             exec(QStringLiteral("UPDATE korva_ven.preco_frete_destino_item SET tipo_valor = '%1'").arg(QLatin1String(p.tipo)));
+            // Closed as the closing button closes it: the user's name and the server's time.
             poe("DATA_FECHAMENTO_FRETE", p.fechamento);
+            poe("USUARIO_FECHAMENTO_FRETE", p.fechamento.isNull() ? QVariant() : QVariant(testUser().toUpper()));
             poe("VALOR_FRETE_TABELA", p.taxa);
             dialogs.expectMessage(pergunta, ui::Yes);
             dialogs.expectMessage(p.mensagem);
@@ -425,6 +428,12 @@ TEST_F(DetalheRomaneioFreteTest, AlterIsConfirmedByASecondUserWithTheRightAndNee
                                     "korva_ven.romaneio WHERE sequencial_romaneio = %1")
                          .arg(c.romaneio, 0, 'f', 0)),
               QStringLiteral("0.7500|Tabela revisada"));
+    // The confirming user is named by that user's own connection, and the
+    // confirmation is used up by the alteration.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', usuario_autorizacao_frete, autorizacao_frete_pendente) FROM "
+                                    "korva_ven.romaneio WHERE sequencial_romaneio = %1")
+                         .arg(c.romaneio, 0, 'f', 0)),
+              testUser2().toUpper() + QStringLiteral("|0"));
 }
 
 } // namespace

@@ -105,6 +105,17 @@ TEST_F(DetalheRomaneioGravacaoTest, SaveChecksRefuseInOrderLeavingTheRowInEditAn
     const double setor = dados->novoId();
     insereLinha(session(), QStringLiteral("korva_ven.setor_entrega"),
                 {{"id_setor_entrega", setor}, {"codigo_setor_entrega", "S1"}});
+    // The alteration saved under a second user's confirmation, written on that user's connection.
+    exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper('%1')").arg(testUser2()));
+    insereLinha(session(), QStringLiteral("korva_rh.funcionario"),
+                {{"username", testUser2().toUpper()}, {"permite_fechamento_frete_venda", 1}});
+    {
+        const ConnPtr confirmador = database().connect2();
+        PGresult* r = PQexec(confirmador.get(), QStringLiteral("SELECT korva_ven.pkg_romaneio__autoriza_alteracao_frete(%1, 1)")
+                                                     .arg(c.romaneio, 0, 'f', 0).toUtf8().constData());
+        EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+    }
     ScriptedDialogs dialogs;
     naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
         for (const auto& [campo, valor] : Campos{{"QUANTIDADE_GANCHO", 8}, {"JUSTIFICATIVA_ALTERACAO_FRETE", "123456789012345"},

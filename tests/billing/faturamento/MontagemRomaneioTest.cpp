@@ -6,6 +6,7 @@
 #include "forms/U_Login_Confirmacao.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "support/FakeDocumentManager.h"
+#include "support/LoginConfirmacao.h"
 #include "support/RegistroFalso.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
@@ -347,7 +348,8 @@ TEST_F(MontagemRomaneioTest, AnOverdueCustomerDeclinedStaysOffAndOneAcceptedName
                            {"codigo_cliente", c}, {"id_especie_cobranca", dados->especieCobranca("CO")},
                            {"numero_titulo", "T-1"}, {"data_vencimento", QDateTime(QDate(2026, 2, 27), QTime(0, 0))},
                            {"valor", 100}});
-    test::insereLinha(session(), u"korva_rh.funcionario"_s, {{"username", "CHEFE"}, {"permite_cliente_dev_romaneio", 1}});
+    test::insereLinha(session(), u"korva_rh.funcionario"_s,
+                      {{"username", test::testUser2().toUpper()}, {"permite_cliente_dev_romaneio", 1}});
     const double recusado = expedido(61, {{"codigo_cliente", devedor}});
     const double aceito = expedido(61, {{"codigo_cliente", outro}});
     const double limpo = expedido(61);
@@ -363,18 +365,23 @@ TEST_F(MontagemRomaneioTest, AnOverdueCustomerDeclinedStaysOffAndOneAcceptedName
     test::ScriptedDialogs dialogs;
     liberar(dialogs);
     dialogs.expectMessage(pergunta(outro, "Casa de Carnes"), ui::Yes);
-    dialogs.expectModal([](QWidget* w) {
-        auto* l = static_cast<TF_Login_Confirmacao*>(w);
-        l->Usuario->setText(u"CHEFE"_s);
-        l->conectou = true;
-        l->current_user = u"CHEFE"_s;
-        return int(ui::Ok);
-    });
+    // The right-holder logs in for real: the inclusion in that name is taken
+    // by the database only under the confirmation that login wrote.
+    dialogs.expectModalDriven(test::confirmaComoSegundoUsuario());
     dialogs.expectMessage(pergunta(devedor, "Açougue Boi Bom"), ui::No);
     grava();
     dialogs.verify();
     EXPECT_EQ(pedido(recusado, "sequencial_romaneio"), QString());
-    EXPECT_EQ(pedido(aceito, "sequencial_romaneio, usuario_inclusao_romaneio"), u"%1|CHEFE"_s.arg(r));
+    EXPECT_EQ(pedido(aceito, "sequencial_romaneio, usuario_inclusao_romaneio"),
+              u"%1|%2"_s.arg(r).arg(test::testUser2().toUpper()));
+    // The confirmation is used up by that order (read as the data role: users
+    // have no rights on the confirmations).
+    QString confirmacoes;
+    test::asData(session(), [&] {
+        confirmacoes = scalar(u"SELECT string_agg(concat(usuario, '/', sequencial_pedido), ',') FROM "
+                              "korva_ven.confirmacao_inclusao_romaneio"_s);
+    });
+    EXPECT_EQ(confirmacoes, u"%1/%2"_s.arg(test::testUser2().toUpper()).arg(aceito));
     EXPECT_EQ(pedido(limpo, "sequencial_romaneio, usuario_inclusao_romaneio"),
               u"%1|%2"_s.arg(r).arg(test::testUser().toUpper()));
     EXPECT_EQ(scalar(u"SELECT expedido FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(r)), u"1"_s);

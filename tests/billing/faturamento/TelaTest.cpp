@@ -1,6 +1,7 @@
 #include "billing/Fixture.h"
 #include "billing/faturamento/Aperta.h"
 
+#include "support/LoginConfirmacao.h"
 #include "support/NFe.h"
 #include "forms/U_Login_Confirmacao.h"
 #include "framework/SelectionGridModel.h"
@@ -280,8 +281,9 @@ TEST_F(TelaTest, SelectionAndCheckRoutinesOfTheLoadListTab)
                        {"codigo_cliente", cliente}, {"id_especie_cobranca", dados->especieCobranca("CO")},
                        {"numero_titulo", "T-1"}, {"data_vencimento", QDateTime(QDate(2026, 2, 27), QTime(0, 0))},
                        {"valor", 100}});
+    // The right-holder logs in for real: the confirmation is written on that login's connection.
     test::insereLinha(session(), QStringLiteral("korva_rh.funcionario"),
-                      {{"username", "CHEFE"}, {"permite_cliente_dev_romaneio", 1}});
+                      {{"username", test::testUser2().toUpper()}, {"permite_cliente_dev_romaneio", 1}});
     test::insereLinha(session(), QStringLiteral("korva_rh.funcionario"),
                       {{"username", "AUXILIAR"}, {"permite_cliente_dev_romaneio", 0}});
     // Load lists for the modality check and the chooser.
@@ -349,7 +351,7 @@ TEST_F(TelaTest, SelectionAndCheckRoutinesOfTheLoadListTab)
     const Inadimplente casos[] = {
         {"company does not check", 35, 0, nullptr, false, true},
         {"user says no", 34, ui::No, nullptr, false, false},
-        {"login with the right", 34, ui::Yes, "CHEFE", false, true},
+        {"login with the right", 34, ui::Yes, "SEGUNDO", false, true},
         {"login without the right", 34, ui::Yes, "AUXILIAR", true, false},
     };
     for (const Inadimplente& c : casos) {
@@ -357,7 +359,10 @@ TEST_F(TelaTest, SelectionAndCheckRoutinesOfTheLoadListTab)
         test::ScriptedDialogs dialogs;
         if (c.resposta)
             dialogs.expectMessage(pergunta, c.resposta, ui::MsgType::Confirmation);
-        if (c.login)
+        const bool segundo = c.login && qstrcmp(c.login, "SEGUNDO") == 0;
+        if (segundo)
+            dialogs.expectModalDriven(test::confirmaComoSegundoUsuario());
+        else if (c.login)
             dialogs.expectModal(login(c.login));
         if (c.erro)
             dialogs.expectMessage(QStringLiteral("O usuário informado não possue permissão para incluir Cliente "
@@ -368,7 +373,7 @@ TEST_F(TelaTest, SelectionAndCheckRoutinesOfTheLoadListTab)
         dialogs.verify();
         if (c.aceita) {
             EXPECT_EQ(tela->usuarioInclusaoRomaneio,
-                      c.login ? QString::fromLatin1(c.login) : test::testUser().toUpper());
+                      segundo ? test::testUser2().toUpper() : test::testUser().toUpper());
         }
     }
 
