@@ -555,6 +555,8 @@ TEST_F(LiquidacaoTest, DetailsShowTheCurrentTitleAndNeverAnEmptyOne)
         if (!d)
             return 0;
         EXPECT_EQ(d->MainTable->fieldByName(u"NUMERO_TITULO"_s).asString(), u"T1"_s);
+        // Read-only: the title is not in edit.
+        EXPECT_EQ(d->MainTable->state(), db::DatasetState::Browse);
         EXPECT_TRUE(d->B_Sair->isEnabled());
         EXPECT_FALSE(d->B_Grava->isEnabled());
         d->B_Sair->click();
