@@ -14,7 +14,15 @@ ALTER TABLE korva_fin.cheque_pre
   ADD COLUMN IF NOT EXISTS codigo_barra              varchar(30),
   ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente,
   ADD COLUMN IF NOT EXISTS data                      timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS codigo_representante      numeric;
+  ADD COLUMN IF NOT EXISTS codigo_representante      numeric,
+  -- the collection and the settlement type it came from, the drawer's CPF, when it came back unpaid and
+  -- what was added to or taken from it
+  ADD COLUMN IF NOT EXISTS sequencial_cobranca       numeric,
+  ADD COLUMN IF NOT EXISTS codigo_tipo_baixa         numeric REFERENCES korva_fin.tipo_baixa,
+  ADD COLUMN IF NOT EXISTS cpf                       varchar(14),
+  ADD COLUMN IF NOT EXISTS data_devolucao            timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS acrescimo                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS desconto                  numeric(15,2);
 CREATE INDEX IF NOT EXISTS cheque_pre_data ON korva_fin.cheque_pre (date_trunc('day', data), sequencial_cheque_pre);
 
 -- The receipt of a title by cheques keeps the accounts of its amounts; each
@@ -40,7 +48,8 @@ SELECT c.sequencial_cheque_pre, c.codigo_empresa, c.codigo_empresa_local, c.tipo
        em.descricao AS empenho, c.numero_cobranca,
        -- wide enough for a line typed with its separators, cut to its 30 digits before post
        c.codigo_barra::varchar(60) AS codigo_barra, c.sequencial_conta_corrente, c.data,
-       c.codigo_representante, c.data_baixa
+       c.codigo_representante, c.data_baixa, c.sequencial_cobranca, c.codigo_tipo_baixa, c.cpf, c.data_devolucao,
+       c.acrescimo, c.desconto
   FROM korva_fin.cheque_pre c
   LEFT JOIN korva_fin.banco b ON b.codigo_banco = c.codigo_banco
   LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = c.sequencial_especie_titulo

@@ -37,16 +37,24 @@ void DBMemo::applyReadOnly(bool readOnly)
     QPlainTextEdit::setReadOnly(readOnly);
 }
 
+int DBMemo::limite() const
+{
+    int n = m_maxLength;
+    if (db::Field* f = field(); f && f->dataType() == db::DataType::String && f->size() > 0 && (n <= 0 || f->size() < n))
+        n = f->size();
+    return n;
+}
+
 void DBMemo::changed()
 {
     if (m_showing)
         return;
     QString typed = toPlainText();
     int cursor = textCursor().position();
-    // A text column takes at most its length: what is typed past it is dropped
-    // as it is typed, as an edit's limit does.
-    if (db::Field* f = field(); f && f->dataType() == db::DataType::String && f->size() > 0 && typed.size() > f->size()) {
-        const int excesso = int(typed.size()) - f->size();
+    // A text column takes at most its length (and the memo its own limit): what is
+    // typed past it is dropped as it is typed, as an edit's limit does.
+    if (const int n = limite(); n > 0 && typed.size() > n) {
+        const int excesso = int(typed.size()) - n;
         const int inicio = qMax(0, cursor - excesso);
         typed.remove(inicio, excesso);
         cursor = inicio;

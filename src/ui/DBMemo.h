@@ -19,6 +19,10 @@ public:
 
     QString text() const { return toPlainText(); }
 
+    // The most characters typed (0: none of its own); the column's length caps it either way.
+    void setMaxLength(int Tamanho) { m_maxLength = Tamanho; }
+    int maxLength() const { return m_maxLength; }
+
 protected:
     void showField() override;
     void writeField() override;
@@ -27,7 +31,11 @@ protected:
 private:
     void changed();
 
+    // The limit in force: the smaller of its own and the column's.
+    int limite() const;
+
     bool m_showing = false;
+    int m_maxLength = 0;
 };
 
 } // namespace korva::ui

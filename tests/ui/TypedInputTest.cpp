@@ -167,21 +167,31 @@ TEST_F(TypedInput, AnEditRefusesWhatTheColumnCannotHold)
     EXPECT_DOUBLE_EQ(pesoGravado(1), 10.5);
 }
 
+// The column (10) caps the memo; a limit of the memo's own below it caps it sooner, one above it does not lift it.
 TEST_F(TypedInput, AMemoTakesAtMostTheColumnsLengthAsItIsTyped)
 {
-    QWidget form;
-    auto* layout = new QVBoxLayout(&form);
-    auto* memo = new ui::DBMemo(&form);
-    memo->setDataSource(&source);
-    memo->setDataField(u"OBS"_s);
-    layout->addWidget(memo);
-    UiDriver::activate(&form);
-    memo->setFocus();
-    QTest::keyClicks(memo, u"0123456789ABCDE"_s);
-    EXPECT_EQ(memo->toPlainText(), u"0123456789"_s);
-    query.post();
-    EXPECT_EQ(query.fieldByName(u"OBS"_s).asString(), u"0123456789"_s);
-    EXPECT_TRUE(handled.isEmpty()) << handled.join(u'\n').toStdString();
+    const struct {
+        int limite;
+        QString gravado;
+    } casos[] = {{0, u"0123456789"_s}, {4, u"0123"_s}, {40, u"0123456789"_s}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.limite);
+        QWidget form;
+        auto* layout = new QVBoxLayout(&form);
+        auto* memo = new ui::DBMemo(&form);
+        memo->setDataSource(&source);
+        memo->setDataField(u"OBS"_s);
+        memo->setMaxLength(c.limite);
+        layout->addWidget(memo);
+        UiDriver::activate(&form);
+        memo->setFocus();
+        memo->selectAll();
+        QTest::keyClicks(memo, u"0123456789ABCDE"_s);
+        EXPECT_EQ(memo->toPlainText(), c.gravado);
+        query.post();
+        EXPECT_EQ(query.fieldByName(u"OBS"_s).asString(), c.gravado);
+        EXPECT_TRUE(handled.isEmpty()) << handled.join(u'\n').toStdString();
+    }
 }
 
 TEST_F(TypedInput, OneClickOnAnEditableCellStartsEditingIt)

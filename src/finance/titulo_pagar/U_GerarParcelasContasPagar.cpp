@@ -455,6 +455,9 @@ void TF_Titulo_Pagar_Detalhe::b_parcelaClick()
     if (editando())
         t.cancel();
     t.close();
+    // A filter of the list would keep the new titles out.
+    if (!m_lista->GetSQLPrincipal().isEmpty())
+        t.setSql(m_lista->GetSQLPrincipal());
     t.paramByName(QStringLiteral("EMPRESA")).setAsFloat(0);
     t.paramByName(QStringLiteral("USUARIO")).setAsString(UsuarioBanco());
     t.paramByName(QStringLiteral("CHAVE")).setAsFloat(chave);

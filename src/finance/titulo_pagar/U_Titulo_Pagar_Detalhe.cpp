@@ -344,11 +344,14 @@ void TF_Titulo_Pagar_Detalhe::montaDocumento(ui::DataSource* ds)
     edmObservacao->setObjectName(QStringLiteral("edmObservacao"));
     edmObservacao->setDataSource(ds);
     edmObservacao->setDataField(QStringLiteral("OBSERVACAO"));
+    edmObservacao->setMaxLength(1024);
     pgcObservacao->addTab(edmObservacao, QStringLiteral("Observação"));
     edmObservacaoPagEletronico = new ui::DBMemo(pgcObservacao);
     edmObservacaoPagEletronico->setObjectName(QStringLiteral("edmObservacaoPagEletronico"));
     edmObservacaoPagEletronico->setDataSource(ds);
     edmObservacaoPagEletronico->setDataField(QStringLiteral("OBSERVACAO_PAGFOR"));
+    // The electronic payment's remittance sends 40 characters of it.
+    edmObservacaoPagEletronico->setMaxLength(40);
     pgcObservacao->addTab(edmObservacaoPagEletronico, QStringLiteral("Observação Pagamento Eletrônico"));
     pgcObservacao->setMaximumHeight(110);
     d->addWidget(pgcObservacao, 7, 0, 1, 6);
@@ -502,7 +505,8 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, TCloseAction& Action)
             if (r.rows() > 0 && !r.isNull(0, 0))
                 minimo = int(r.text(0, 0).toDouble());
         }
-        if (alterado && minimo > 0 && dias < minimo &&
+        // A change the user chose not to save (the returns flow's "No") is dropped on closing: no term to check.
+        if (alterado && minimo > 0 && dias < minimo && !RegistroAlterado(&q) &&
             leUm(QStringLiteral("SELECT /*PRG #4044*/ 1 FROM KORVA_FIN.ITEM_CONVERSAO_PAGAR"
                                 " WHERE SEQUENCIAL_TITULO_DESTINO = :CHAVE LIMIT 1"),
                  "CHAVE", q.fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat())
@@ -667,6 +671,7 @@ void TF_Titulo_Pagar_Detalhe::RecarregaTitulo()
 
 void TF_Titulo_Pagar_Detalhe::RecarregaTituloFim()
 {
+    AbreCusto();
     if (deNotaEntrada())
         return;
     ativa({"RG_Origem", "DBEdit20", "b_Empresa", "DBEdit15", "B_Especie", "DBEdit1", "DBDateEdit2", "DBDateEdit3",

@@ -604,6 +604,13 @@ void TF_Titulo_Pagar_Detalhe::AbreCusto()
         .setAsFloat(titulo().fieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).asFloat());
     Q_Custo_Titulo_Pagar->open();
     Panel12->setVisible(plano_contas_unificado == 1);
+    // Allocated by accounting account, the third column names the account.
+    QList<ui::DatasetModel::Column> colunas = DBGrid2->columns();
+    const QString terceira = plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+    if (colunas.size() > 2 && colunas[2].title != terceira) {
+        colunas[2].title = terceira;
+        DBGrid2->setColumns(colunas);
+    }
     LeTotaisCusto();
 }
 

@@ -130,7 +130,8 @@ void TF_Titulo_Receber_Novo_Detalhe::AjustaDataDesconto()
     const db::Field& desconto = titulo().fieldByName(QStringLiteral("DESCONTO"));
     if (DBEdit7->isEnabled() && !desconto.isNull() && desconto.asFloat() != 0)
         return;
-    if (DBEdit7->isEnabled())
+    // A title only shown keeps what it stores.
+    if (DBEdit7->isEnabled() && editando())
         titulo().fieldByName(QStringLiteral("DATA_DESCONTO")).clear();
     DBDateEdit4->setReadOnly(true);
     DBDateEdit4->setStyleSheet(cinza());

@@ -625,6 +625,49 @@ TEST_F(TitulosPagarParcelasTest, InstallmentsTakeTheirNumbersDatesValuesAndCosts
     }
 }
 
+// A list narrowed by a filter to the source: after the installments the detail
+// shows the last of them, read through the list's own text, not the filter's.
+TEST_F(TitulosPagarParcelasTest, AfterTheInstallmentsTheDetailShowsTheLastThroughAFilteredList)
+{
+    const double fonte = titulo(1, QStringLiteral("FL-1"), 200);
+    auto lista = abreLista();
+    lista->B_Pesquisa->click();
+    lista->AplicaFiltro(QStringLiteral("NUMERO_TITULO = 'FL-1'"));
+    ASSERT_EQ(lista->Q_TituloPagar->recordCount(), 1);
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* g = qobject_cast<TF_GerarParcelasContasPagar*>(w);
+            EXPECT_TRUE(g);
+            if (!g)
+                return 0;
+            ui::setActiveControl(g, g->Edit1);
+            g->Edit1->selectAll();
+            test::UiDriver::type(QStringLiteral("2"), g->Edit1);
+            dialogs.expectMessage(QStringLiteral("Confirma a criação das parcelas?"), ui::Yes);
+            dialogs.expectMessage(QStringLiteral("Parcelas geradas com sucesso !"), ui::Ok);
+            g->B_OK->click();
+            g->close();
+            return 0;
+        });
+        clica(d->b_parcela);
+        db::Query& t = *lista->Q_TituloPagar;
+        EXPECT_EQ(t.recordCount(), 1);
+        EXPECT_EQ(t.fieldByName(QStringLiteral("NUMERO_TITULO")).asString(), QStringLiteral("FL-3"));
+        EXPECT_EQ(t.state(), db::DatasetState::Edit);
+        t.cancel();
+        d->close();
+        return 0;
+    });
+    lista->B_Altera->click();
+    dialogs.verify();
+    EXPECT_EQ(parcelas(1, fonte, QStringLiteral("FL-%")), QStringLiteral("FL-2:09/02/2027:200.00:D FL-3:11/03/2027:200.00:D"));
+}
+
 // The source's rows copied, the last taking the difference to the installment;
 // a copy that fails leaves its installment out whole and those before it in.
 TEST_F(TitulosPagarParcelasTest, EachInstallmentIsWrittenWithItsCostsOrNotAtAll)

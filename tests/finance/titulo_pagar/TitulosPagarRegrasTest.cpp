@@ -744,8 +744,15 @@ TEST_F(TitulosPagarRegrasTest, TheReloadWritesNothingAndAFailingIntermediateSave
         db::Query& q = *lista->Q_TituloPagar;
         // An occurrence changed the stored title meanwhile.
         exec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET abatimento = 7, observacao = 'Ocorrência' WHERE %1").arg(onde));
+        // And the title's cost allocation with it.
+        ownerExec(QStringLiteral("INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (%1 + 9, 'Despesas gerais');"
+                                 "INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar,"
+                                 " codigo_empenho, valor) VALUES (%1 + 9, %2, %1 + 9, 300)")
+                      .arg(n(base), chave));
+        EXPECT_EQ(d->Q_Custo_Titulo_Pagar->recordCount(), 0);
         const QString antes = linha(onde, "abatimento, observacao, valor, multa, data_vencimento");
         d->RecarregaTitulo();
+        EXPECT_EQ(d->Q_Custo_Titulo_Pagar->recordCount(), 1);
         EXPECT_EQ(linha(onde, "abatimento, observacao, valor, multa, data_vencimento"), antes);
         EXPECT_DOUBLE_EQ(q.fieldByName(QStringLiteral("ABATIMENTO")).asFloat(), 7);
         EXPECT_EQ(q.fieldByName(QStringLiteral("OBSERVACAO")).asString(), QStringLiteral("Ocorrência"));
@@ -876,6 +883,111 @@ TEST_F(TitulosPagarRegrasTest, ATitleWithCostRowsFallsDueWithinItsPlacesDays)
         EXPECT_EQ(linha(QStringLiteral("sequencial_titulo_pagar = %1 + 101").arg(b), "observacao"),
                   comCusto ? QString() : QStringLiteral("Prazo"));
     }
+}
+
+// The detail's tabs in their order, the cost grid's third column by the chart of
+// accounts in use, and the two observations cut at 1024 and 40 characters as typed.
+TEST_F(TitulosPagarRegrasTest, TheTabsTheCostColumnAndTheObservationsLengths)
+{
+    const QStringList kAbas = {"Documento", "Distribuição Financeira", "Favorecido", "Modalidade Pagamento",
+                               "Histórico Pagamento", "Ocorrências", "Anexos", "Nota Entrada",
+                               "Histórico Cancelamento PagFor", "Conversão", "Títulos de Adiantamento",
+                               "Hist. Cancelamento Baixa"};
+    auto lista = abreLista();
+    for (const int plano : {1, 0}) {
+        SCOPED_TRACE(plano);
+        ownerExec(QStringLiteral("UPDATE korva.config_korva SET plano_contas_unificado = %1").arg(plano));
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("D1")));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            QStringList abas;
+            for (int i = 0; i < d->PageControl1->count(); ++i)
+                abas << d->PageControl1->tabText(i);
+            EXPECT_EQ(abas, kAbas);
+            EXPECT_EQ(d->DBGrid2->columns().at(2).title, plano == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
+            if (plano == 0) {
+                auto* obs = d->findChild<QTabWidget*>(QStringLiteral("pgcObservacao"));
+                EXPECT_TRUE(obs);
+                if (!obs)
+                    return 0;
+                ui::setActiveControl(d, d->edmObservacao);
+                test::UiDriver::type(QString(1100, u'a'), d->edmObservacao);
+                QTabBar* barra = obs->tabBar();
+                QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(1).center());
+                EXPECT_TRUE(d->edmObservacaoPagEletronico->isVisible());
+                ui::setActiveControl(d, d->edmObservacaoPagEletronico);
+                test::UiDriver::type(QStringLiteral("PAGAMENTO REF. NF 1234 PARCELA 1 DE 3 - FRETE INCLUSO"),
+                                     d->edmObservacaoPagEletronico);
+                EXPECT_EQ(d->edmObservacaoPagEletronico->toPlainText(), QStringLiteral("PAGAMENTO REF. NF 1234 PARCELA 1 DE 3 - "));
+                d->B_Grava->click();
+            } else {
+                lista->Q_TituloPagar->cancel();
+                d->close();
+            }
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+    }
+    EXPECT_EQ(linha(QStringLiteral("numero_titulo = 'D1' AND codigo_empresa = %1").arg(n(empresa)),
+                    "length(observacao), observacao_pagfor"),
+              QStringLiteral("1024|PAGAMENTO REF. NF 1234 PARCELA 1 DE 3 - "));
+}
+
+// Closing with a due date short of the company's minimum term: in the returns
+// flow a change saved ("Yes") is held back with the term's message; a change
+// the user chose not to save ("No") is dropped and the screen closes.
+TEST_F(TitulosPagarRegrasTest, TheMinimumTermHoldsASavedChangeNotOneTheUserDropped)
+{
+    // D1: issued 01/12/2026, due 15/01/2027, 45 days.
+    ownerExec(QStringLiteral("UPDATE korva_fin.parametros SET dias_minimo_vencimento = 60 WHERE codigo_empresa = %1")
+                  .arg(n(empresa)));
+    auto lista = abreLista();
+    // The returns wizard's title: its company, supplier and value.
+    lista->utiliza_devolucao = 1;
+    lista->v_EmpresaDevolucao = empresa;
+    lista->v_ClienteDevolucao = base + 1;
+    lista->v_ValorDevolucao = 300;
+    for (const bool grava : {false, true}) {
+        SCOPED_TRACE(grava);
+        lista->B_Pesquisa->click();
+        ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("D1")));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            ui::setActiveControl(d, d->edmObservacao);
+            test::UiDriver::type(grava ? QStringLiteral("Gravada") : QStringLiteral("Descartada"), d->edmObservacao);
+            dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), grava ? ui::Yes : ui::No);
+            if (grava)
+                dialogs.expectMessage(QStringLiteral("O prazo de vencimento deve ser maior que 60 dias!"), ui::Ok,
+                                      ui::MsgType::Information);
+            d->close();
+            EXPECT_EQ(d->isVisible(), grava);
+            if (grava) {
+                EXPECT_EQ(d->PageControl1->currentWidget(), d->TabSheet1);
+                // The term lifted, the next closing goes through; what was saved stays saved.
+                ownerExec(QStringLiteral("UPDATE korva_fin.parametros SET dias_minimo_vencimento = 0 WHERE codigo_empresa = %1")
+                              .arg(n(empresa)));
+                dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+                d->close();
+                EXPECT_FALSE(d->isVisible());
+            }
+            return 0;
+        });
+        lista->B_Altera->click();
+        dialogs.verify();
+        EXPECT_EQ(linha(QStringLiteral("numero_titulo = 'D1' AND codigo_empresa = %1").arg(n(empresa)), "observacao"),
+                  grava ? QStringLiteral("Gravada") : QString());
+    }
+    lista->utiliza_devolucao = 0;
 }
 
 // A pending forecast linked to an inbound invoice changed to "Outras Despesas":

@@ -528,10 +528,11 @@ TEST_F(TitulosPagarTest, TheDetailShowsTheTitleItsNetAmountAndItsHistory)
                                     ? 200 + 20 + double(QDate(2026, 11, 30).daysTo(RelogioLocal::Agora().date())) + 2.5
                                     : 202.5;
         EXPECT_DOUBLE_EQ(d->CalculaValorAtualizado(), esperado);
-        // The history follows the cost allocation and the payee among the tabs.
+        // The history follows the cost allocation, the payee and the payment modalities among the tabs.
         EXPECT_EQ(d->PageControl1->tabText(2), QStringLiteral("Favorecido"));
-        EXPECT_EQ(d->PageControl1->tabText(3), QStringLiteral("Histórico Pagamento"));
-        d->PageControl1->setCurrentIndex(3);
+        EXPECT_EQ(d->PageControl1->tabText(3), QStringLiteral("Modalidade Pagamento"));
+        EXPECT_EQ(d->PageControl1->tabText(4), QStringLiteral("Histórico Pagamento"));
+        d->PageControl1->setCurrentIndex(4);
         EXPECT_EQ(d->Q_Baixa->recordCount(), 1);
         EXPECT_DOUBLE_EQ(d->Q_Baixa->fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat(), 150);
         d->close();

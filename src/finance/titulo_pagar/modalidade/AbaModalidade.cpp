@@ -101,7 +101,7 @@ AbaModalidade::AbaModalidade(TF_Titulo_Pagar_Detalhe* d, TF_Titulo_Pagar* lista)
     item("MenuItem2", "&Modifica", QKeySequence(Qt::Key_Return), &AbaModalidade::SpeedButton2Click);
     item("MenuItem3", "Excl&ui", QKeySequence(Qt::CTRL | Qt::Key_Delete), &AbaModalidade::SpeedButton3Click);
     DBGrid2->setContextMenuPolicy(Qt::ActionsContextMenu);
-    d->PageControl1->addTab(TabSheet4, QStringLiteral("Modalidade Pagamento"));
+    d->PageControl1->insertTab(d->PageControl1->indexOf(d->TabSheet3), TabSheet4, QStringLiteral("Modalidade Pagamento"));
 }
 
 double AbaModalidade::chave() const

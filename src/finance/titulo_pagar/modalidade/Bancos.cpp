@@ -80,7 +80,7 @@ const std::vector<Banco>& Bancos()
           {"TabDupBancariaBradesco", "Liquidação de Títulos em Carteira de Cobrança"},
           {"TabTributoBradesco", "Tributo"}, {"TabIpvaBradeco", "Ipva"},
           {"TabContasTributosComCodigoBarras", "Contas e Tributos com Código de Barras"}, {"TabPix", "Pix"}},
-         "pnlDadosFavorecidoBradesco", "pnlDadosFavorecidoBradesco", "TIPO_PESSOA_FAVORECIDO=F;TIPO_CONTRIBUINTE=2;FINALIDADE_DOC=01",
+         "pnlFavorecidoBradesco", "pnlDadosFavorecidoBradesco", "TIPO_PESSOA_FAVORECIDO=F;TIPO_CONTRIBUINTE=2;FINALIDADE_DOC=01",
          "",
          {{"Cadastro de favorecidos \t", "99", -1, "", "", ""},
           {"Cartão Salário\t", "04", 0, "", "", ""},

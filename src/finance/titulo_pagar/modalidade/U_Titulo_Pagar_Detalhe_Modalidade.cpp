@@ -890,6 +890,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::camposPorCodigo(Aba& a)
                 m_linha->fieldByName(QStringLiteral("FINALIDADE_DOC")).setAsString(QStringLiteral("98"));
         }
     }
+    // Santander pays bills with a bar code as miscellaneous payments.
+    if (b.codigo == 33 && codigo == QLatin1String("11") && DetailSave::editing(m_linha))
+        m_linha->fieldByName(QStringLiteral("FINALIDADE_DOC")).setAsString(QStringLiteral("98"));
     if (b.codigo == 341)
         if (QWidget* pagador = findChild<QWidget*>(QStringLiteral("pnlPagadorItau")))
             pagador->setVisible(codigo == QLatin1String("30") || codigo == QLatin1String("31"));
@@ -1029,7 +1032,8 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::escolheItem(Aba& a, int Indice)
     }
     if (b.codigo == 33 && Indice != 0)
         BancoFornecedorSantander();
-    if (b.codigo == 33 && codigo != QLatin1String("16"))
+    // Only a DARF Normal keeps its tax payment code on the banks that list one.
+    if ((b.codigo == 33 || b.codigo == 341 || (b.codigo == 237 && b.leiaute == 1)) && codigo != QLatin1String("16"))
         limpa(q, "pagamento");
     if (b.codigo == 33 && !kObservacaoSantander.contains(codigo) &&
         !m_lista->Q_TituloPagar->fieldByName(QStringLiteral("OBSERVACAO_PAGFOR")).asString().isEmpty())

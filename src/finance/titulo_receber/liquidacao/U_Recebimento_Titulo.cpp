@@ -948,7 +948,8 @@ void TF_Recebimento_Titulo::B_DetalhesClick(QObject*)
         TF_Titulo_Receber_Novo_Detalhe* d = F_Titulo_Receber_Novo_Detalhe;
         HabilitaControles(d, false);
         d->B_Sair->setEnabled(true);
-        d->AlteraRegistro(q);
+        // Shown as it is stored: the title is never put in edit here.
+        d->ConsultaRegistro(q);
     } catch (...) {
         F_Titulo_Receber_Novo = nullptr;
         throw;

@@ -65,11 +65,24 @@ const QString kSqlCheque = QStringLiteral(
     " WHERE date_trunc('day', DATA) = date_trunc('day', :DATA::timestamp)"
     "   AND SEQUENCIAL_CHEQUE_PRE > :ultima_sequence ORDER BY SEQUENCIAL_CHEQUE_PRE");
 
-const QString kColunas = QStringLiteral(
-    "CODIGO_EMPRESA, CODIGO_EMPRESA_LOCAL, TIPO_PESSOA, CODIGO_BANCO, CODIGO_AGENCIA, SEQUENCIAL_AGENCIA,"
-    " NUMERO_CONTA, NUMERO_CHEQUE, VALOR, VENCIMENTO_ORIGINAL, VENCIMENTO, PORTADOR, SEQUENCIAL_ESPECIE_TITULO,"
-    " CODIGO_CLIENTE, CODIGO_EMPENHO, NUMERO_COBRANCA, CODIGO_BARRA, SEQUENCIAL_CONTA_CORRENTE, DATA,"
-    " CODIGO_REPRESENTANTE");
+// What a cheque's save writes; the company, the local company and the deposit account only when it is new.
+const QStringList kColunas = {
+    "SEQUENCIAL_COBRANCA", "CODIGO_CLIENTE", "CODIGO_EMPENHO", "CODIGO_TIPO_BAIXA", "CODIGO_BANCO", "CODIGO_AGENCIA",
+    "NUMERO_CONTA", "NUMERO_CHEQUE", "TIPO_PESSOA", "CPF", "VALOR", "DATA", "VENCIMENTO_ORIGINAL", "VENCIMENTO",
+    "DATA_DEVOLUCAO", "NUMERO_COBRANCA", "ACRESCIMO", "DESCONTO", "SEQUENCIAL_AGENCIA", "PORTADOR",
+    "CODIGO_REPRESENTANTE", "SEQUENCIAL_ESPECIE_TITULO", "CODIGO_BARRA"};
+const QStringList kSoNaInsercao = {"CODIGO_EMPRESA", "CODIGO_EMPRESA_LOCAL", "SEQUENCIAL_CONTA_CORRENTE"};
+const QStringList kDatas = {"DATA", "VENCIMENTO_ORIGINAL", "VENCIMENTO", "DATA_DEVOLUCAO"};
+
+// The value a column is written with: dates by their day, a new cheque's empty collection number as 0.
+QString valorDe(const QString& c, bool Insercao)
+{
+    if (kDatas.contains(c))
+        return QStringLiteral("date_trunc('day', CAST(:%1 AS timestamp))").arg(c);
+    if (Insercao && c == QLatin1String("NUMERO_COBRANCA"))
+        return QStringLiteral("COALESCE(:NUMERO_COBRANCA, 0)");
+    return u':' + c;
+}
 
 QString formata(double v)
 {
@@ -109,22 +122,23 @@ void PreparaChequePre(TF_Recebimento_Titulo& t)
     db::Query& q = *t.Q_Cheque_Pre;
     q.setSql(kSqlCheque);
     q.setCachedUpdates(true);
-    QStringList valores;
-    for (const QString& c : kColunas.split(u','))
-        valores << u':' + c.trimmed();
-    QString sets;
-    for (const QString& c : kColunas.split(u','))
-        sets += (sets.isEmpty() ? QString() : QStringLiteral(", ")) + c.trimmed() + QStringLiteral(" = :") + c.trimmed();
+    QStringList valores, sets;
+    const QStringList insercao = kColunas + kSoNaInsercao;
+    for (const QString& c : insercao)
+        valores << valorDe(c, true);
+    for (const QString& c : kColunas)
+        sets << c + QStringLiteral(" = ") + valorDe(c, false);
     q.updateSql().insertSQL = {QStringLiteral("INSERT /*PRG# 4612*/ INTO KORVA_FIN.CHEQUE_PRE (SEQUENCIAL_CHEQUE_PRE, ") +
-                               kColunas + QStringLiteral(") VALUES (:SEQUENCIAL_CHEQUE_PRE, ") + valores.join(u',') +
-                               u')'};
-    q.updateSql().modifySQL = {QStringLiteral("UPDATE KORVA_FIN.CHEQUE_PRE SET ") + sets +
+                               insercao.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (:SEQUENCIAL_CHEQUE_PRE, ") +
+                               valores.join(QStringLiteral(", ")) + u')'};
+    q.updateSql().modifySQL = {QStringLiteral("UPDATE KORVA_FIN.CHEQUE_PRE SET ") + sets.join(QStringLiteral(", ")) +
                                QStringLiteral(" WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE")};
     q.updateSql().deleteSQL = {
         QStringLiteral("DELETE FROM KORVA_FIN.CHEQUE_PRE WHERE SEQUENCIAL_CHEQUE_PRE = :OLD_SEQUENCIAL_CHEQUE_PRE")};
     q.afterOpen = [](db::Dataset& d) {
-        if (db::Field* f = d.findField(QStringLiteral("VALOR")))
-            f->setDisplayFormat(QStringLiteral(",0.00"));
+        for (const char* c : {"VALOR", "VALOR_BAIXADO", "ACRESCIMO", "DESCONTO"})
+            if (db::Field* f = d.findField(QString::fromLatin1(c)))
+                f->setDisplayFormat(QStringLiteral("##,###,##0.00"));
     };
     q.beforeInsert = [&t](db::Dataset& d) { t.v_total_cheques_inserido = d.isEmpty() ? 0 : d.recordCount(); };
     q.afterInsert = [&t](db::Dataset& d) {

@@ -46,6 +46,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <thread>
 #include <unistd.h>
 #include <gtest/gtest.h>
@@ -1042,6 +1043,261 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
             dialogs.expectMessage(QString::fromUtf8(c.aviso), ui::Ok, ui::MsgType::Information);
         alteraSemGravar(*lista, dialogs);
     }
+}
+
+// Every item of the five fixed combos, on a new row and on a stored one, against
+// the banks' tables: the row starts full of values no rule writes, so a field a
+// choice should leave is seen kept and one it should clear is seen cleared (a
+// stale tax payment code among them). Effects: "X=V" written, "i:X=V" only on a
+// new row, "-group" or "-FIELD" cleared, "restaura" Santander's supplier bank.
+TEST_F(ModalidadeTest, EveryItemOfTheFiveBanksWritesAndClearsWhatItsTableSays)
+{
+    struct ItemParte {
+        const char* texto;
+        const char* codigo;
+        const char* efeito;
+    };
+    struct BancoParte {
+        const char* banco;
+        const char* antes; // before any item
+        bool soDarfGuardaPagamento; // the payment code cleared after any item but "16"
+        // The codes whose sub-tab hides both payee panels, and those that hide the payee's document.
+        const char* semFavorecido;
+        const char* semDocumento;
+        std::vector<ItemParte> itens;
+    };
+    const char* const kBB98 = "i:FINALIDADE_DOC=98";
+    const char* const kReal = "i:FINALIDADE_DOC=22;-favorecido";
+    const BancoParte bancos[] = {
+        {"1", "-pagamento;i:TIPO_PESSOA_FAVORECIDO=F;i:FINALIDADE_DOC=20", false, "16 17 18 21 22 23 24", "11",
+         {{"Crédito em Conta Corrente", "01", "CODIGO_BANCO_FORNECEDOR=1;-contribuinte"},
+          {"Crédito Administrativo", "02", "-numero;-contribuinte"},
+          {"DOC/TED - Documento de Crédito", "03", "-contribuinte"},
+          {"Cartão Salário", "04", "FINALIDADE_DOC=30;-contribuinte"},
+          {"Crédito em Conta Poupança", "05", "i:FINALIDADE_DOC=20"},
+          {"OP à disposição", "10", "-banco;-conta"},
+          {"Liquidação de Títulos do próprio Banco", "30", kBB98},
+          {"Pagamento de Títulos de outros Bancos", "31", kBB98},
+          // No FGTS bill: a miscellaneous payment, also on a stored row.
+          {"Pagamento de Contas e Tributos com Código de Barras", "11", "FINALIDADE_DOC=98"},
+          {"Tributo - DARF Normal", "16", kBB98},
+          {"Tributo - GPS (Guia da Previdência Social)", "17", kBB98},
+          {"Tributo - DARF Simples", "18",
+           "i:FINALIDADE_DOC=98;i:CODIGO_RECEITA_TRIBUTO=6106;i:VALOR_RECEITA_BRUTA_ACUMULADA=0"},
+          {"Tributo - DARJ", "21", kBB98},
+          {"Tributo - GARE-SP ICMS", "22", kBB98},
+          {"Tributo - GARE-SP DR", "23", kBB98},
+          {"Tributo - GARE-SP ITCMD", "24", kBB98}}},
+        {"356", "-pagamento;i:TIPO_PESSOA_FAVORECIDO=F;i:TIPO_CONTRIBUINTE=2;i:FINALIDADE_DOC=20", false,
+         "16 17 18 22 23 24 25 26 27", "11",
+         {{"Crédito em Conta Corrente", "01", "CODIGO_BANCO_FORNECEDOR=356;-contribuinte"},
+          {"Cheque Pagamento / Administrativo", "02", "-numero;-contribuinte"},
+          {"DOC / TED", "03", "-contribuinte"},
+          {"Recibo (OP à Disposição)", "10", "CODIGO_BANCO_FORNECEDOR=356;-numero;-contribuinte"},
+          {"Pagamento de Contas e Tributos com Código de Barras", "11", "FINALIDADE_DOC=98"},
+          {"Tributo - DARF Normal", "16", kReal},
+          {"Tributo - GPS (Guia da Previdência Social)", "17", kReal},
+          {"Tributo - DARF Simples", "18",
+           "i:FINALIDADE_DOC=22;i:CODIGO_RECEITA_TRIBUTO=6106;i:VALOR_RECEITA_BRUTA_ACUMULADA=0;-favorecido"},
+          {"Pagamento com Autenticação", "20", "-favorecido"},
+          {"Tributo - GARE SP ICMS", "22", kReal},
+          {"Tributo - GARE SP DR", "23", kReal},
+          {"Tributo - GARE SP ITCMD", "24", kReal},
+          {"Tributo - IPVA SP", "25", kReal},
+          {"Tributo - Licenciamento SP", "26", "FINALIDADE_DOC=22;-favorecido"},
+          {"Tributo - DPVAT SP", "27", "FINALIDADE_DOC=22;NUMERO_PARCELA_NOTIFICACAO=5;-favorecido"},
+          {"Liquidação de Títulos do Próprio Banco", "30", "FINALIDADE_DOC=98"},
+          {"Pagamento de Títulos de Outros Bancos", "31", "FINALIDADE_DOC=98;-contribuinte"},
+          {"TED - Outra Titularidade", "41", "-contribuinte"},
+          {"TED - Mesma Titularidade", "43", "-contribuinte"}}},
+        // The row's bank is already 33: the account credit asks nothing.
+        {"33", "-pagamento;i:FINALIDADE_DOC=20", true, "16 17 18 22 23 24 25 26 27", "",
+         {{"Crédito em Conta Corrente", "01", "CODIGO_COMPENSACAO=000"},
+          {"Transferências para outros bancos (DOC, TED CIP e TED STR)", "03", "restaura;CODIGO_COMPENSACAO=700"},
+          {"Crédito em Conta Poupança", "05", "restaura"},
+          {"Ordem de Pagamento/Recibo", "10", "restaura;-conta"},
+          {"Pagamento de Contas e Tributos com Código de Barras", "11", "restaura;FINALIDADE_DOC=98"},
+          {"Tributo - DARF Normal", "16", "restaura"},
+          {"Tributo - GPS (Guia da Previdência Social)", "17", "restaura"},
+          {"Tributo - DARF Simples", "18", "restaura"},
+          {"Caixa \"Autenticação\"", "20", "restaura"},
+          {"Tributo - GARE SP ICMS", "22", "restaura"},
+          {"Tributo - GARE SP DR", "23", "restaura"},
+          {"Tributo - GARE SP ITCMD", "24", "restaura"},
+          {"Tributo - IPVA SP, RS e MG", "25", "restaura"},
+          {"Tributo - LICENCIAMENTO SP, RS e MG", "26", "restaura"},
+          {"Tributo - DPVAT SP, RS e MG", "27", "restaura"},
+          {"Liquidação de Títulos do Próprio Banco", "30", "restaura"},
+          {"Liquidação de Títulos outros Bancos", "31", "restaura"},
+          {"Ordem de Crédito por Teleprocessamento - OCT", "35", "restaura"}}},
+        {"237", "i:TIPO_PESSOA_FAVORECIDO=F;i:TIPO_CONTRIBUINTE=2;i:FINALIDADE_DOC=01", true, "", "16 17 18 22 25 27",
+         {{"Cadastro de favorecidos \t", "99", ""},
+          {"Cartão Salário\t", "04", ""},
+          {"Cheque Pagamento / Administrativo\t", "02", "-conta"},
+          {"Crédito em Conta Corrente\t", "01", ""},
+          {"Crédito em Conta Poupança\t", "05", ""},
+          {"Débito em Conta Corrente\t", "50", ""},
+          {"Depósito Judicial em Conta Corrente\t", "71", ""},
+          {"Depósito Judicial em Poupança\t", "72", ""},
+          {"DOC/TED\t", "03", ""},
+          {"Extrato de Conta Corrente\t", "40", ""},
+          {"Extrato de Conta Investimento\t", "73", ""},
+          {"Extrato para Gestão de Caixa\t", "70", ""},
+          {"Liquidação de Títulos do Próprio Banco", "30", ""},
+          {"OP à Disposição\t", "10", ""},
+          {"Pagamento com Autenticação\t", "20", ""},
+          {"Pagamento de Contas e Tributos com Código de Barras\t", "11", ""},
+          {"Pagamento de Títulos de Outros Bancos", "31", ""},
+          // The row's key is kept; the PIX payment type is the first, a credit in account.
+          {"Pix QR-CODE", "47", "-banco;-conta;-TIPO_CHAVE;-CHAVE_PIX;FINALIDADE_DOC=01"},
+          {"Pix Transferência", "45", "-banco;-conta;-PIX_QRCODE;FINALIDADE_DOC=01"},
+          {"TED - Mesma Titularidade \t", "43", ""},
+          {"TED - Outra Titularidade \t", "41", ""},
+          {"TED para Transferência de Conta Investimento\t", "44", ""},
+          {"Tributo - DARF Normal\t", "16", ""},
+          {"Tributo - DARF Simples\t", "18", ""},
+          {"Tributo - DARJ\t", "21", ""},
+          {"Tributo - DPVAT\t", "27", ""},
+          {"Tributo - GARE-SP DR\t", "23", ""},
+          {"Tributo - GARE-SP ICMS\t", "22", ""},
+          {"Tributo - GARE-SP ITCMD\t", "24", ""},
+          {"Tributo - GPS (Guia da Previdência Social)\t", "17", ""},
+          {"Tributo - IPTU - Prefeituras\t", "19", ""},
+          {"Tributo - IPVA\t", "25", ""},
+          {"Tributo - Licenciamento\t", "26", ""}}},
+        {"341", "i:TIPO_PESSOA_FAVORECIDO=F;i:TIPO_CONTRIBUINTE=2;i:FINALIDADE_DOC=20", true, "", "16 17 18 22 25 27",
+         {{"CRÉDITO EM CONTA CORRENTE NO ITAÚ", "01", ""},
+          {"CHEQUE PAGAMENTO/ADMINISTRATIVO", "02", "-conta"},
+          {"DOC \"C\"", "03", ""},
+          {"CRÉDITO EM CONTA POUPANÇA NO ITAÚ", "05", ""},
+          {"CRÉDITO EM CONTA CORRENTE DE MESMA TITULARIDADE", "06", ""},
+          {"DOC \"D\"", "07", ""},
+          {"ORDEM DE PAGAMENTO À DISPOSIÇÃO", "10", "-conta"},
+          {"PAGAMENTO DE CONCESSIONÁRIAS", "13", ""},
+          {"DARF NORMAL", "16", ""},
+          {"GPS - GUIA DA PREVIDÊNCIA SOCIAL", "17", ""},
+          {"DARF SIMPLES", "18", ""},
+          {"IPTU", "19", ""},
+          {"GARE - SP ICMS", "22", ""},
+          {"IPVA", "25", ""},
+          {"DPVAT", "27", ""},
+          {"GR-PR - COM CÓDIGO DE BARRAS", "28", ""},
+          {"PAGAMENTO DE TÍTULOS EM COBRANÇA NO ITAÚ", "30", ""},
+          {"PAGAMENTO DE TÍTULOS EM COBRANÇA EM OUTROS BANCOS", "31", ""},
+          {"TED - OUTRO TITULAR", "41", ""},
+          {"TED - MESMO TITULAR", "43", ""},
+          {"CARTÃO SALÁRIO", "60", ""},
+          {"PIX TRANSFERÊNCIA", "45", "-banco;-conta;-PIX_QRCODE;FINALIDADE_DOC=20"},
+          {"PIX QR-CODE", "47", "-banco;-conta;-TIPO_CHAVE;-CHAVE_PIX;FINALIDADE_DOC=20"}}},
+    };
+    // What no rule writes; bank 33 keeps Santander's account credit silent.
+    const std::vector<std::pair<QString, QString>> kInicio = {
+        {"CODIGO_BANCO_FORNECEDOR", "33"},       {"BANCO_CREDITO", "SANTANDER"},
+        {"CODIGO_AGENCIA_FORNECEDOR", "4321"},   {"DIGITO_AGENCIA_FORNECEDOR", "1"},
+        {"CONTA_CORRENTE_FORNECEDOR", "55555"},  {"DIGITO_CONTA_FORNECEDOR", "2"},
+        {"FINALIDADE_DOC", "77"},                {"CODIGO_COMPENSACAO", "018"},
+        {"TIPO_PESSOA_FAVORECIDO", "J"},         {"RAZAO_SOCIAL_FAVORECIDO", "ARMAZÉNS GERAIS LTDA"},
+        {"CNPJ_CPF_FAVORECIDO", "11444777000161"},
+        {"TIPO_CONTRIBUINTE", "1"},              {"ID_CONTRIBUINTE", "11222333000181"},
+        {"CODIGO_RECEITA_TRIBUTO", "0561"},      {"VALOR_RECEITA_BRUTA_ACUMULADA", "1500"},
+        {"NUMERO_PARCELA_NOTIFICACAO", "3"},     {"CODIGO_PARAMETRO_PAG_INSS", "2100"},
+        {"ID_PARAMETRO_PAGAMENTO_INSS", "7"},    {"TIPO_CHAVE", "02"},
+        {"CHAVE_PIX", "pagar@armazens.com.br"}, {"PIX_QRCODE", "00020126580014br.gov.bcb.pix"},
+        {"PAGAMENTO_FGTS", "0"}};
+    const std::pair<const char*, const char*> kGrupos[] = {
+        {"conta", "CODIGO_AGENCIA_FORNECEDOR;DIGITO_AGENCIA_FORNECEDOR;CONTA_CORRENTE_FORNECEDOR;DIGITO_CONTA_FORNECEDOR"},
+        {"numero", "CONTA_CORRENTE_FORNECEDOR;DIGITO_CONTA_FORNECEDOR"},
+        {"contribuinte", "TIPO_CONTRIBUINTE;ID_CONTRIBUINTE"},
+        {"banco", "CODIGO_BANCO_FORNECEDOR;BANCO_CREDITO"},
+        {"pagamento", "CODIGO_PARAMETRO_PAG_INSS;ID_PARAMETRO_PAGAMENTO_INSS"},
+        {"favorecido", "RAZAO_SOCIAL_FAVORECIDO;TIPO_PESSOA_FAVORECIDO"}};
+    ownerExec(QStringLiteral("INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (1, 'BANCO DO BRASIL'), (356, 'REAL')"
+                             " ON CONFLICT DO NOTHING;"
+                             "UPDATE korva_fin.banco SET leiaute_pagfor = 'CNAB 240', remessa_pagamento_eletronico = 1"
+                             " WHERE codigo_banco IN (1, 356)"));
+    auto lista = abreLista();
+    int casos = 0;
+    for (const BancoParte& bp : bancos)
+        for (const bool editar : {false, true}) {
+            SCOPED_TRACE(std::string(bp.banco) + (editar ? " stored row" : " new row"));
+            exec(QStringLiteral("DELETE FROM korva_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = %1").arg(titulo));
+            // A stored row pays to 341: Santander gives it back; a new row takes the supplier's 237.
+            if (editar)
+                exec(QStringLiteral("INSERT INTO korva_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade,"
+                                    " sequencial_titulo_pagar, valor, codigo_banco_modalidade, modalidade_pagamento,"
+                                    " descricao_modalidade, codigo_banco_fornecedor)"
+                                    " VALUES (%1 + 5, %1, 100, %2, NULL, NULL, 341)")
+                         .arg(titulo, QString::fromLatin1(bp.banco)));
+            const std::pair<QString, QString> restaura =
+                editar ? std::pair{QStringLiteral("341"), QStringLiteral("ITAÚ")} : std::pair{QStringLiteral("237"), QStringLiteral("BRADESCO")};
+            test::ScriptedDialogs dialogs;
+            naModalidade(dialogs, [&](TF_Titulo_Pagar_Detalhe_Modalidade* m) {
+                if (!editar)
+                    digita(m, m->DBEdit2, QString::fromLatin1(bp.banco));
+                db::Query& q = *m->MainTable;
+                QComboBox* c = m->comboModalidade();
+                ASSERT_TRUE(c && c->isVisible() && c->isEnabled());
+                ASSERT_EQ(c->count(), int(bp.itens.size()));
+                for (int pos = 0; pos < int(bp.itens.size()); ++pos) {
+                    const ItemParte& it = bp.itens[pos];
+                    SCOPED_TRACE(std::to_string(pos) + " " + it.codigo);
+                    ++casos;
+                    // The combo shows the text without its closing tab.
+                    EXPECT_EQ(c->itemText(pos), QString::fromUtf8(it.texto).remove(u'\t'));
+                    std::map<QString, QString> esperado;
+                    for (const auto& [campo, valor] : kInicio) {
+                        q.fieldByName(campo).setAsString(valor);
+                        esperado[campo] = valor;
+                    }
+                    const auto aplica = [&](const char* efeitos) {
+                        for (QString e : QString::fromUtf8(efeitos).split(u';', Qt::SkipEmptyParts)) {
+                            if (e.startsWith(QLatin1String("i:"))) {
+                                if (editar)
+                                    continue;
+                                e = e.mid(2);
+                            }
+                            if (e == QLatin1String("restaura")) {
+                                esperado["CODIGO_BANCO_FORNECEDOR"] = restaura.first;
+                                esperado["BANCO_CREDITO"] = restaura.second;
+                            } else if (e.startsWith(u'-')) {
+                                QString campos = e.mid(1);
+                                for (const auto& [g, cs] : kGrupos)
+                                    if (campos == QLatin1String(g))
+                                        campos = QString::fromLatin1(cs);
+                                for (const QString& f : campos.split(u';'))
+                                    esperado[f] = QString();
+                            } else {
+                                esperado[e.section(u'=', 0, 0)] = e.section(u'=', 1);
+                            }
+                        }
+                    };
+                    aplica(bp.antes);
+                    esperado["MODALIDADE_PAGAMENTO"] = QString::fromLatin1(it.codigo);
+                    esperado["DESCRICAO_MODALIDADE"] = QString::fromUtf8(it.texto);
+                    aplica(it.efeito);
+                    if (bp.soDarfGuardaPagamento && qstrcmp(it.codigo, "16") != 0)
+                        aplica("-pagamento");
+                    // A new row sends no payee its panels hide; a shown one empty is the supplier (not on Itaú).
+                    const auto em = [](const char* lista, const char* codigo) {
+                        return QString::fromLatin1(lista).split(u' ').contains(QLatin1String(codigo));
+                    };
+                    if (!editar && em(bp.semFavorecido, it.codigo))
+                        aplica("-favorecido;-CNPJ_CPF_FAVORECIDO");
+                    else if (!editar && esperado["RAZAO_SOCIAL_FAVORECIDO"].isEmpty() && qstrcmp(bp.banco, "341") != 0)
+                        esperado["RAZAO_SOCIAL_FAVORECIDO"] = QStringLiteral("FRIGORÍFICO SERRA AZUL LTDA");
+                    if (!editar && em(bp.semDocumento, it.codigo))
+                        aplica("-TIPO_PESSOA_FAVORECIDO;-CNPJ_CPF_FAVORECIDO");
+                    c->setCurrentIndex(pos);
+                    emit c->activated(pos);
+                    for (const auto& [campo, valor] : esperado)
+                        EXPECT_EQ(q.fieldByName(campo).asString(), valor) << campo.toStdString();
+                }
+                m->close();
+            }, editar ? &AbaModalidade::SpeedButton2 : &AbaModalidade::SpeedButton1);
+            alteraSemGravar(*lista, dialogs);
+        }
+    // Every item of the five combos, on a new row and on a stored one.
+    EXPECT_EQ(casos, 218);
 }
 
 // Banrisul's save refuses PIX as the clearing chamber of another item, a PIX

@@ -555,6 +555,8 @@ TEST_F(LiquidacaoTest, DetailsShowTheCurrentTitleAndNeverAnEmptyOne)
         if (!d)
             return 0;
         EXPECT_EQ(d->MainTable->fieldByName(u"NUMERO_TITULO"_s).asString(), u"T1"_s);
+        // Read-only: the title is not in edit.
+        EXPECT_EQ(d->MainTable->state(), db::DatasetState::Browse);
         EXPECT_TRUE(d->B_Sair->isEnabled());
         EXPECT_FALSE(d->B_Grava->isEnabled());
         d->B_Sair->click();
@@ -935,8 +937,11 @@ void adicionaCheque(TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d, c
 TEST_F(LiquidacaoTest, ChequesPayOneTitleOrSeveralAndTheirTotalsMustAgreeToTheCent)
 {
     exec(tipoCheque(tipos, base, empresa));
+    // Also the collection number a new cheque gets, and its dates by the day.
     const QString cheques = u"SELECT concat_ws('|', count(*), sum(valor), min(codigo_cliente) - %1, min(tipo_pessoa),"
-                            " min(sequencial_conta_corrente) - %1, min(codigo_especie)) FROM korva_fin.v_cheque_pre"
+                            " min(sequencial_conta_corrente) - %1, min(codigo_especie), min(numero_cobranca),"
+                            " count(*) FILTER (WHERE data = date_trunc('day', data)"
+                            "   AND vencimento IS NOT DISTINCT FROM date_trunc('day', vencimento))) FROM korva_fin.v_cheque_pre"
                             " WHERE codigo_empresa = %2"_s.arg(txt(base), txt(empresa));
     const QString recebidos = u"SELECT concat_ws('|', count(DISTINCT r.id_recebimento_titulo_cheque), count(l.*))"
                               " FROM korva_fin.recebimento_titulo_cheque r JOIN korva_fin.titulo_receber t"
@@ -966,7 +971,7 @@ TEST_F(LiquidacaoTest, ChequesPayOneTitleOrSeveralAndTheirTotalsMustAgreeToTheCe
              EXPECT_EQ(c.Label_Cheques->text(), u"103,00"_s);
              c.B_OK->click();
          },
-         "3|103.00|1|F|0|CH", "1|3", "16/12/2026|4|103.00"},
+         "3|103.00|1|F|0|CH|0|3", "1|3", "16/12/2026|4|103.00"},
         {"three titles, one cheque: Adiciona off after it, back on when it goes", {1, 2, 3},
          [&](TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d) {
              EXPECT_EQ(c.Label_Total->text(), u"603,00"_s);
@@ -980,7 +985,7 @@ TEST_F(LiquidacaoTest, ChequesPayOneTitleOrSeveralAndTheirTotalsMustAgreeToTheCe
              EXPECT_FALSE(c.SpeedButton1->isEnabled());
              c.B_OK->click();
          },
-         "1|603.00|1|F|0|CH", "3|3", "16/12/2026|4|103.00"},
+         "1|603.00|1|F|0|CH|0|1", "3|3", "16/12/2026|4|103.00"},
         {"one cent short is refused, then cancel deletes both cheques", {1},
          [&](TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d) {
              adicionaCheque(c, d, u"000301"_s, u"100,00"_s);
@@ -993,10 +998,10 @@ TEST_F(LiquidacaoTest, ChequesPayOneTitleOrSeveralAndTheirTotalsMustAgreeToTheCe
              // F4 does nothing here.
              test::UiDriver::press(Qt::Key_F4, &c);
              EXPECT_TRUE(c.isVisible());
-             EXPECT_EQ(scalar(cheques), u"2|102.99|1|F|0|CH"_s);
+             EXPECT_EQ(scalar(cheques), u"2|102.99|1|F|0|CH|0|2"_s);
              c.B_Cancela->click();
          },
-         "0", "0|0", "0.00"},
+         "0|0", "0|0", "0.00"},
         {"three titles: a second cheque through \"&Novo\" is dropped and the entry closes", {1, 2, 3},
          [&](TF_Recebimento_Titulo_Cheque& c, test::ScriptedDialogs& d) {
              d.expectModal([&](QWidget* w) {
@@ -1017,7 +1022,7 @@ TEST_F(LiquidacaoTest, ChequesPayOneTitleOrSeveralAndTheirTotalsMustAgreeToTheCe
              EXPECT_EQ(c.Label_Cheques->text(), u"603,00"_s);
              c.B_OK->click();
          },
-         "1|603.00|1|F|0|CH", "3|3", "16/12/2026|4|103.00"},
+         "1|603.00|1|F|0|CH|0|1", "3|3", "16/12/2026|4|103.00"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
