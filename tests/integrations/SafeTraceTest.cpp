@@ -120,6 +120,7 @@ protected:
         QFile f(ini);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("[safetrace]\nbiblioteca=" + arquivo.toUtf8() + "\n");
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         f.close();
         qputenv("KORVA_CONFIG", QFile::encodeName(ini));
     }
