@@ -50,6 +50,7 @@ ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner REVOKE EXECUTE ON FUNCTIONS FROM P
 -- Routines of the owner alone.
 REVOKE EXECUTE ON FUNCTION korva.torna_tabela_sessao(regclass) FROM korva_user;
 REVOKE EXECUTE ON FUNCTION korva.configura_master(text, text, text, text, text) FROM korva_user;
+REVOKE EXECUTE ON FUNCTION korva.configura_ligacao(text, text, text, text, text, text) FROM korva_user;
 -- The secrets' one path.
 GRANT EXECUTE ON FUNCTION korva.segredo(varchar, numeric) TO korva_user;
 

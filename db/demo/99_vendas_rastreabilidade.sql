@@ -61,8 +61,8 @@ BEGIN
   INSERT INTO korva_pec.registro_abate (id_registro_abate, codigo_empresa, id_lote_abate, id_carcaca_pesagem,
                                         id_qualidade_carcaca, sequencia_abate, sexo, numero_dentes)
   VALUES (116501, 3, 116501, 116501, 116501, 7, 'M', 2), (116502, 3, 116501, 116502, 116501, 8, 'F', 4);
-  INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_lote, codigo_sif)
-  VALUES (116501, 'Q-116501', 1234), (116502, 'Q-116502', 1234);
+  INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_lote, codigo_sif, expedido)
+  VALUES (116501, 'Q-116501', 1234, 1), (116502, 'Q-116502', 1234, 1);
   INSERT INTO korva_pcp.quarteio (id_quarteio, id_lote_entrada, id_registro_abate, banda)
   VALUES (116501, 116501, 116501, '1'), (116502, 116502, 116502, '2');
   INSERT INTO korva_pec.pesagem_desossa (id_pesagem_desossa, id_ordem_producao, id_lote_entrada, id_registro_abate,
@@ -76,7 +76,8 @@ BEGIN
                                           quantidade, peso)
   VALUES (116501, 8961, 1, 'CX-116501', 1, 24.35), (116502, 8961, 1, 'CX-116502', 1, 25.1),
          (116503, 8961, 1, 'CX-116503', 1, 23.8), (116504, 8962, 1, 'CX-116504', 1, 26.4);
-  INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_lote, numero_caixa, sequencial_produto, data_producao,
+  -- Shipped already: no stock screen offers them.
+  INSERT INTO korva_pcp.lote_entrada (id_lote_entrada, numero_lote, numero_caixa, expedido, data_producao,
                                       data_abate, codigo_sif, id_pallet_expedicao, id_item_pedido_lote, id_tabela_pcp)
   SELECT 116510 + t.n, 'CX-' || (116500 + t.n), 116500 + t.n, 1, hoje - interval '2 days' + interval '10 hours',
          hoje - interval '3 days', 1234, 65, 116500 + t.n, t.tabela

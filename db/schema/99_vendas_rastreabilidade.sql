@@ -154,11 +154,13 @@ CREATE TABLE IF NOT EXISTS korva_pec.registro_abate (
   numero_dentes        numeric
 );
 
--- Deboning: the quarters of a batch and the weighings that fed a production order.
+-- Deboning: the quarters of a batch and the weighings that fed a production
+-- order. A registration may be another unit's (received raw material), so it
+-- is no foreign key here.
 CREATE TABLE IF NOT EXISTS korva_pcp.quarteio (
   id_quarteio       numeric PRIMARY KEY,
   id_lote_entrada   numeric NOT NULL REFERENCES korva_pcp.lote_entrada,
-  id_registro_abate numeric REFERENCES korva_pec.registro_abate,
+  id_registro_abate numeric,
   banda             varchar(1)
 );
 CREATE INDEX IF NOT EXISTS quarteio_lote ON korva_pcp.quarteio (id_lote_entrada);
@@ -166,7 +168,7 @@ CREATE TABLE IF NOT EXISTS korva_pec.pesagem_desossa (
   id_pesagem_desossa numeric PRIMARY KEY,
   id_ordem_producao  numeric NOT NULL REFERENCES korva_pcp.ordem_producao,
   id_lote_entrada    numeric NOT NULL REFERENCES korva_pcp.lote_entrada,
-  id_registro_abate  numeric REFERENCES korva_pec.registro_abate,
+  id_registro_abate  numeric,
   data_movimento     timestamp(0) without time zone
 );
 CREATE INDEX IF NOT EXISTS pesagem_desossa_ordem ON korva_pec.pesagem_desossa (id_ordem_producao);

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <thread>
 
@@ -114,12 +115,12 @@ protected:
         QFile f(m_pasta.filePath(nome));
         return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
     }
-    void biblioteca(const QString& arquivo)
+    void biblioteca(const QString& arquivo, const QByteArray& mais = {})
     {
         const QString ini = m_pasta.filePath(u"korva.ini"_s);
         QFile f(ini);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[safetrace]\nbiblioteca=" + arquivo.toUtf8() + "\n");
+        f.write("[safetrace]\nbiblioteca=" + arquivo.toUtf8() + "\n" + mais);
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         f.close();
         qputenv("KORVA_CONFIG", QFile::encodeName(ini));
@@ -559,6 +560,93 @@ TEST_F(SafeTraceTest, BuildFailuresNameTheirCause)
                   u"1"_s);
         exec(u"ROLLBACK"_s);
     }
+}
+
+// Raw material received from another unit: its slaughter side is read in
+// that unit's database, through the foreign server the setting names for the
+// unit's link (here a loopback server on a database of its own).
+TEST_F(SafeTraceTest, AMappedLinkReadsTheOtherUnitsSlaughterSide)
+{
+    test::TestDatabase unidade;
+    {
+        test::ConnPtr dono = unidade.connectOwner();
+        const QString cnpj = test::cnpjDe(u"445566770001"_s);
+        const char* const sql[] = {
+            "INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, sif, cgc, uf, cidade) "
+            "VALUES (900, 'FRIGORÍFICO UNIDADE NORTE', '4455', '@CNPJ@', 'MT', 'SINOP')",
+            "INSERT INTO korva_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (901, 'MARIA CRIADORA', NULL)",
+            "INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cnpj_propriedade, "
+            "nirf, numero_car) VALUES (902, 'FAZENDA RIO CLARO', 901, '@CNPJ@', '7654321-0', 'MT-5107909-XYZ')",
+            "INSERT INTO korva_pec.ordem_compra_gado VALUES (903, 902, 901)",
+            "INSERT INTO korva_pec.lote_abate (id_lote_abate, codigo_empresa, data_abate, data, sequencia, "
+            "id_ordem_compra_gado) VALUES (904, 900, '2026-12-08', '2026-12-08 05:10:00', 3, 903)",
+            "INSERT INTO korva_pec.qualidade_carcaca VALUES (905, 'BOA')",
+            "INSERT INTO korva_pec.carcaca_pesagem VALUES (906, 140.25, 139.5)",
+            "INSERT INTO korva_pec.registro_abate (id_registro_abate, codigo_empresa, id_lote_abate, "
+            "id_carcaca_pesagem, id_qualidade_carcaca, sequencia_abate, sexo, numero_dentes) "
+            "VALUES (907, 900, 904, 906, 905, 11, 'F', 2)"};
+        for (const char* q : sql) {
+            PGresult* r = PQexec(dono.get(), QString::fromUtf8(q).replace(u"@CNPJ@"_s, cnpj).toUtf8().constData());
+            EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+            PQclear(r);
+        }
+    }
+    ownerExec(u"SELECT korva.configura_ligacao('norte', '%1', '%2', '%3', '%4', '%5')"_s.arg(
+        test::testHost(), qEnvironmentVariable("KORVA_PGPORT", u"5433"_s), unidade.name(), test::testUser2(),
+        test::testPassword2()));
+    biblioteca(qEnvironmentVariable("KORVA_SAFETRACE_LIB"), "ligacoes=UNID_NORTE=norte\n");
+
+    // Here: the received quarter of that animal, deboned into a third table
+    // whose box goes with the second order.
+    const double origem = m_empresa + 500, irp = chave(), rec = chave(), lr = chave();
+    linha(u"korva_fis.empresa"_s, {{u"codigo_empresa"_s, origem}, {u"razao_social"_s, u"UNIDADE NORTE"_s}});
+    linha(u"korva.unidade"_s,
+          {{u"codigo_unidade"_s, chave()}, {u"codigo_empresa"_s, origem}, {u"dblink"_s, u"unid_norte"_s}});
+    linha(u"korva_ven.recepcao_produto"_s, {{u"id_recepcao_produto"_s, rec}});
+    linha(u"korva_ven.item_recepcao_produto"_s,
+          {{u"id_item_recepcao_produto"_s, irp}, {u"id_recepcao_produto"_s, rec}});
+    linha(u"korva_ven.consistencia_item_recepcao"_s, {{u"id_consistencia_item_recepcao"_s, chave()},
+                                                      {u"sequencial_pedido"_s, m_pedido2},
+                                                      {u"numero_caixa"_s, u"R%1"_s.arg(n(lr))},
+                                                      {u"id_item_recepcao_produto"_s, irp},
+                                                      {u"codigo_empresa_origem"_s, origem}});
+    const double f = chave(), tp = chave(), op = chave();
+    linha(u"korva_pcp.familia"_s, {{u"id_familia"_s, f}, {u"descricao"_s, u"COSTELA"_s}});
+    linha(u"korva_pcp.tabela_pcp"_s, {{u"id_tabela_pcp"_s, tp}, {u"id_familia"_s, f}});
+    linha(u"korva_pcp.ordem_producao"_s, {{u"id_ordem_producao"_s, op}, {u"id_tabela_pcp"_s, tp}});
+    linha(u"korva_pcp.lote_entrada"_s,
+          {{u"id_lote_entrada"_s, lr}, {u"codigo_sif"_s, 2277}, {u"id_item_recepcao_produto"_s, irp}});
+    linha(
+        u"korva_pcp.quarteio"_s,
+        {{u"id_quarteio"_s, chave()}, {u"id_lote_entrada"_s, lr}, {u"id_registro_abate"_s, 907}, {u"banda"_s, u"2"_s}});
+    linha(u"korva_pec.pesagem_desossa"_s, {{u"id_pesagem_desossa"_s, chave()},
+                                           {u"id_ordem_producao"_s, op},
+                                           {u"id_lote_entrada"_s, lr},
+                                           {u"id_registro_abate"_s, 907},
+                                           {u"data_movimento"_s, QDateTime(QDate(2026, 12, 11), QTime(9, 0))}});
+    caixa(m_pedido2, u"COSTELA JANELA"_s, u"7891234567925"_s, 15.5, tp, 1004);
+
+    respostas({u"OK"_s, u"OK"_s});
+    EXPECT_EQ(exporta(), QString());
+    const QString doc = documentoPedido(m_pedido2);
+    const qsizetype i = doc.indexOf(u"<nomeQuarto>COSTELA</nomeQuarto>"_s);
+    ASSERT_GE(i, 0) << doc.toStdString();
+    const QString entrada = doc.mid(doc.lastIndexOf(u"<entrada>"_s, i),
+                                    doc.indexOf(u"</entrada>"_s, i) - doc.lastIndexOf(u"<entrada>"_s, i));
+    for (const QString& parte :
+         {u"<dataAbate>2026-12-08 05:10:00 UTC</dataAbate><loteAbate>3</loteAbate>"
+          u"<sequencialAbateLote>11</sequencialAbateLote><sexo>F</sexo><idBanda>2</idBanda>"_s,
+          u"<pesoCarcacaQuente>139.500</pesoCarcacaQuente>"_s,
+          u"<sifFrigorifico>4455</sifFrigorifico><razaosocialFrigorifico>FRIGORÍFICO UNIDADE NORTE"_s,
+          u"<nomePropriedade>FAZENDA RIO CLARO</nomePropriedade><razaoSocialPropriedade>FAZENDA RIO CLARO"_s,
+          u"<cnpjPropriedade>"_s + test::cnpjDe(u"445566770001"_s) + u"</cnpjPropriedade>"_s,
+          u"<sifDesossa>2277</sifDesossa>"_s})
+        EXPECT_TRUE(entrada.contains(parte)) << parte.toStdString() << "\n" << entrada.toStdString();
+    // The first order's own entries stay as they were.
+    EXPECT_EQ(semChaves(documentoPedido(m_pedido1)).toUtf8(), [] {
+        QFile g(test::sourceDir() + u"/tests/integrations/golden/safetrace_pedido_abate_S.xml"_s);
+        return g.open(QIODevice::ReadOnly) ? g.readAll() : QByteArray();
+    }());
 }
 
 TEST_F(SafeTraceTest, TwoWorkstationsExportingOneLoadListLeaveOneRowEach)

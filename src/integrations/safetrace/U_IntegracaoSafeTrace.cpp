@@ -1,6 +1,7 @@
 #include "integrations/safetrace/U_IntegracaoSafeTrace.h"
 
 #include "core/U_KORVA.h"
+#include "integrations/safetrace/LigacoesSafeTrace.h"
 #include "db/Params.h"
 #include "db/Session.h"
 #include "ui/Dialogs.h"
@@ -214,10 +215,30 @@ QString sqlEntradaCorteMenor()
  WHERE TP.ID_TABELA_PCP = ANY (CAST(:LISTA AS numeric[])))sql"_s;
 }
 
-QString sqlEntradas()
+// The local select with the slaughter side read in the other unit's
+// database: the schema of the foreign server that stands for its link (a
+// name checked against [a-z0-9_]); the production tables stay local.
+QString sqlEntradaLigada(const QString& servidor)
 {
-    return u"SELECT DISTINCT TMP1.*, COUNT(1) OVER() QTDE_REG FROM (SELECT DISTINCT TMP.* FROM ("_s +
-           sqlEntradaLocal() + u"\n UNION ALL "_s + sqlEntradaCorteMenor() +
+    QString sql = sqlEntradaLocal();
+    for (const char* tabela : {"KORVA_PEC.CARCACA_PESAGEM", "KORVA_PEC.QUALIDADE_CARCACA", "KORVA_PEC.REGISTRO_ABATE",
+                               "KORVA_PEC.LOTE_ABATE", "KORVA_PEC.ORDEM_COMPRA_GADO", "KORVA_PEC.PROPRIEDADE_RURAL",
+                               "KORVA_PEC.NOTA_FISCAL_PRODUTOR", "KORVA_PEC.RECEBIMENTO_GADO", "KORVA_PEC.GTA",
+                               "KORVA_PEC.ITEM_RECEBIMENTO_GADO", "KORVA_PEC.ESPECIE_GADO", "KORVA_PEC.GRUPO_ESPECIE",
+                               "KORVA_VEN.ENTIDADE", "KORVA_FIN.CEP", "KORVA_FIN.CIDADE", "KORVA_FIS.EMPRESA"}) {
+        const QString t = QString::fromLatin1(tabela);
+        sql.replace(QRegularExpression(QRegularExpression::escape(t) + u"\\b"_s), servidor + t.mid(t.indexOf(u'.')));
+    }
+    return sql;
+}
+
+QString sqlEntradas(const QString& servidor)
+{
+    QString sql =
+        u"SELECT DISTINCT TMP1.*, COUNT(1) OVER() QTDE_REG FROM (SELECT DISTINCT TMP.* FROM ("_s + sqlEntradaLocal();
+    if (!servidor.isEmpty())
+        sql += u"\n UNION ALL "_s + sqlEntradaLigada(servidor);
+    return sql + u"\n UNION ALL "_s + sqlEntradaCorteMenor() +
            u") TMP) TMP1 ORDER BY NUMERO_PEDIDO, LOTE_DESOSSA, SEQUENCIA_ABATE, ID_BANDA"_s;
 }
 
@@ -365,12 +386,17 @@ void U_IntegracaoSafeTrace::MontaRomaneioSafeTrace(romaneio& r, double sequencia
         ped.siglaWebService = u"SAFETRACE"_s;
 
         // Each link is the order's own: never carried to the next.
+        QString servidor;
         const db::Result ligacao =
             sessao().exec(kSqlLigacao, umNumero(u"SEQUENCIAL_PEDIDO"_s, ped.numeroPedido.toDouble()));
-        if (ligacao.rows() > 0)
-            falha(u"A matéria-prima do pedido %1 veio da unidade da ligação %2, "
-                  u"cujas entradas não são lidas por esta "
-                  u"instalação"_s.arg(ped.numeroPedido, ligacao.text(0, 0)));
+        if (ligacao.rows() > 0) {
+            // Never a document silently lacking the other unit's entries.
+            const QString link = ligacao.text(0, 0).trimmed();
+            servidor = LigacoesSafeTraceConfiguradas().value(link.toUpper());
+            if (servidor.isEmpty())
+                falha(u"A matéria-prima do pedido %1 veio da unidade da ligação %2, que não tem servidor em "
+                      u"safetrace/ligacoes"_s.arg(ped.numeroPedido, link));
+        }
 
         const db::Result caixas =
             sessao().exec(kSqlCaixas, umNumero(u"SEQUENCIAL_PEDIDO"_s, ped.numeroPedido.toDouble()));
@@ -406,7 +432,7 @@ void U_IntegracaoSafeTrace::MontaRomaneioSafeTrace(romaneio& r, double sequencia
         if (!lotes.isEmpty()) {
             db::Params l;
             l.add(u"LISTA"_s, db::DataType::String).setAsString(u"{"_s + lotes.join(u',') + u"}"_s);
-            const db::Result entradas = sessao().exec(sqlEntradas(), l);
+            const db::Result entradas = sessao().exec(sqlEntradas(servidor), l);
             for (int e = 0; e < entradas.rows(); ++e) {
                 entrada en;
                 en.numeroPedido = campo(entradas, e, "numero_pedido");
