@@ -46,6 +46,8 @@ CREATE TABLE IF NOT EXISTS korva.unidade (
 CREATE INDEX IF NOT EXISTS unidade_empresa ON korva.unidade (codigo_empresa);
 
 ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS codigo_barra varchar(20);
+-- A customer's group: those sharing its head office's tax number.
+CREATE INDEX IF NOT EXISTS cliente_grupo_matriz ON korva_fin.cliente ((coalesce(cgc_matriz, cgc)));
 ALTER TABLE korva_fin.cidade
   ADD COLUMN IF NOT EXISTS latitude  varchar(20),
   ADD COLUMN IF NOT EXISTS longitude varchar(20);

@@ -428,6 +428,21 @@ TEST_F(SafeTraceTest, TheNoticeTakesTheAutoTextWithTheLoadListInAnyCase)
         u"t|erp@planta.exemplo|Rastreio recusado|Romaneio %1 (%1): FALHA: XML rejeitado|0|t|t"_s.arg(n(m_romaneio)));
 }
 
+// A notice that cannot be queued is said in its dialog; the export's own
+// failure still reaches the caller and the load list is pending.
+TEST_F(SafeTraceTest, ANoticeThatCannotBeQueuedIsSaidAndTheFailureGoesOn)
+{
+    ownerExec(u"REVOKE USAGE ON SEQUENCE korva.sq_notificacao FROM korva_user"_s);
+    respostas({u"FALHA geral"_s});
+    m_dialogs.expectMessage(u"Erro ao gerar Notificação. Erro: Sequence KORVA.SQ_NOTIFICACAO não existe!"_s);
+    const QString erro = exporta();
+    ownerExec(u"GRANT USAGE ON SEQUENCE korva.sq_notificacao TO korva_user"_s);
+    m_dialogs.verify();
+    EXPECT_EQ(erro, u"Falha no envio do XML. Erro: FALHA geral Pedido: "_s + n(m_pedido1));
+    EXPECT_EQ(estado(), u"P|f|f"_s);
+    EXPECT_EQ(notificacoes(), QString());
+}
+
 TEST_F(SafeTraceTest, TheLibraryThatCannotBeCalled)
 {
     QFile lixo(m_pasta.filePath(u"libquebrada.so"_s));

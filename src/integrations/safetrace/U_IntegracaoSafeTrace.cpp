@@ -69,7 +69,7 @@ const QString kSqlParametros = uR"sql(SELECT NVL(P.INTEGRA_SAFE_TRACE, 0) INTEGR
 // Customers sharing the head office's tax number form a group; the group
 // takes part when one of them does.
 const QString kGrupoParticipa = uR"sql(EXISTS (SELECT 1 FROM KORVA_FIN.CLIENTE G
-                WHERE NVL(G.CGC_MATRIZ, G.CGC) = NVL(C.CGC_MATRIZ, C.CGC)
+                WHERE coalesce(G.CGC_MATRIZ, G.CGC) = coalesce(C.CGC_MATRIZ, C.CGC)
                   AND NVL(G.ATIVO_SAFE_TRACE, 0) = 1))sql"_s;
 
 const QString kSqlPedidos =
@@ -314,6 +314,9 @@ QString numeroTexto(double v)
 }
 
 } // namespace
+
+QString U_IntegracaoSafeTrace::SqlCaixas() { return kSqlCaixas; }
+QString U_IntegracaoSafeTrace::SqlEntradas(const QString& servidor) { return sqlEntradas(servidor); }
 
 U_IntegracaoSafeTrace::U_IntegracaoSafeTrace(std::unique_ptr<EnvioSafeTrace> envio) : m_envio(std::move(envio)) {}
 

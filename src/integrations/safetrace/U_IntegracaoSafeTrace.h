@@ -24,6 +24,11 @@ public:
     // The report of the load list's orders (or of one, pedido not 0).
     romaneio GeraRomaneioSafeTrace(double sequencial_romaneio, double sequencial_pedido);
 
+    // The boxes query of one order (:SEQUENCIAL_PEDIDO) and the entries query
+    // of a batch list (:LISTA, an array's text), for the benchmarks' plans.
+    static QString SqlCaixas();
+    static QString SqlEntradas(const QString& servidor = {});
+
 private:
     void MontaRomaneioSafeTrace(romaneio& r, double sequencial_romaneio, double sequencial_pedido);
     void GravaXMLSafeTrace(const romaneio& r, double sequencial_romaneio);
