@@ -90,9 +90,8 @@ struct Base : bench::BaseDeTeste {
         q.setSession(&session);
         q.setSql(U_IntegracaoSafeTrace::SqlEntradas());
         const int primeira = (kPedido - 1000 - 1) * 2 + 1;
-        q.paramByName(QStringLiteral("LISTA")).setAsString(QStringLiteral("{%1,%1,%1,%1,%1,%2,%2,%2,%2,%2}")
-                                                                 .arg(primeira)
-                                                                 .arg(primeira + 1));
+        q.paramByName(QStringLiteral("LISTA"))
+            .setAsString(QStringLiteral("{%1,%1,%1,%1,%1,%2,%2,%2,%2,%2}").arg(primeira).arg(primeira + 1));
     }
 };
 

@@ -584,18 +584,21 @@ TEST_F(SafeTraceTest, BuildFailuresNameTheirCause)
 TEST_F(SafeTraceTest, ABoxOfASmallerCutIsTracedToTheTableItCameFrom)
 {
     const double dono = chave();
-    linha(u"korva_ven.entidade"_s, {{u"id_entidade"_s, dono}, {u"nome"_s, u"AGROPECUÁRIA DONA LTDA"_s},
-                                   {u"cpf_cnpj"_s, test::cnpjDe(u"998877660001"_s)}});
+    linha(u"korva_ven.entidade"_s, {{u"id_entidade"_s, dono},
+                                    {u"nome"_s, u"AGROPECUÁRIA DONA LTDA"_s},
+                                    {u"cpf_cnpj"_s, test::cnpjDe(u"998877660001"_s)}});
     exec(u"UPDATE korva_pec.ordem_compra_gado SET id_entidade_proprietario = %1 WHERE id_ordem_compra_gado = %2"_s.arg(
         n(dono), n(m_compra)));
     const double f = chave(), tp = chave(), op = chave(), corte = chave();
     linha(u"korva_pcp.familia"_s, {{u"id_familia"_s, f}, {u"descricao"_s, u"PICANHA PORCIONADA"_s}});
     linha(u"korva_pcp.tabela_pcp"_s, {{u"id_tabela_pcp"_s, tp}, {u"id_familia"_s, f}});
     linha(u"korva_pcp.ordem_producao"_s, {{u"id_ordem_producao"_s, op}, {u"id_tabela_pcp"_s, tp}});
-    linha(u"korva_pcp.lote_entrada"_s, {{u"id_lote_entrada"_s, corte}, {u"codigo_sif"_s, 3030}, {u"id_tabela_pcp"_s, m_tp1}});
-    linha(u"korva_pec.pesagem_desossa"_s, {{u"id_pesagem_desossa"_s, chave()}, {u"id_ordem_producao"_s, op},
-                                          {u"id_lote_entrada"_s, corte},
-                                          {u"data_movimento"_s, QDateTime(QDate(2026, 12, 12), QTime(6, 0))}});
+    linha(u"korva_pcp.lote_entrada"_s,
+          {{u"id_lote_entrada"_s, corte}, {u"codigo_sif"_s, 3030}, {u"id_tabela_pcp"_s, m_tp1}});
+    linha(u"korva_pec.pesagem_desossa"_s, {{u"id_pesagem_desossa"_s, chave()},
+                                           {u"id_ordem_producao"_s, op},
+                                           {u"id_lote_entrada"_s, corte},
+                                           {u"data_movimento"_s, QDateTime(QDate(2026, 12, 12), QTime(6, 0))}});
     caixa(m_pedido2, u"PICANHA PORCIONADA"_s, u"7891234567932"_s, 5.25, tp, 1005);
 
     EXPECT_EQ(exporta(), QString());
@@ -605,8 +608,8 @@ TEST_F(SafeTraceTest, ABoxOfASmallerCutIsTracedToTheTableItCameFrom)
     const qsizetype inicio = doc.lastIndexOf(u"<entrada>"_s, i);
     const QString entrada = doc.mid(inicio, doc.indexOf(u"</entrada>"_s, i) - inicio);
     for (const QString& parte :
-         {u"<numeroPedido>"_s + n(m_tp1) + u"</numeroPedido>"_s,
-          u"<sequencialAbateLote>1</sequencialAbateLote>"_s, u"<dataDesossa>2026-12-11 07:45:10 UTC</dataDesossa>"_s,
+         {u"<numeroPedido>"_s + n(m_tp1) + u"</numeroPedido>"_s, u"<sequencialAbateLote>1</sequencialAbateLote>"_s,
+          u"<dataDesossa>2026-12-11 07:45:10 UTC</dataDesossa>"_s,
           u"<razaoSocialPropriedade>AGROPECUÁRIA DONA LTDA</razaoSocialPropriedade><cnpjPropriedade>"_s +
               test::cnpjDe(u"998877660001"_s) + u"</cnpjPropriedade>"_s,
           u"<municipioPropriedade>JATAÍ</municipioPropriedade>"_s, u"<sifDesossa>3030</sifDesossa>"_s})

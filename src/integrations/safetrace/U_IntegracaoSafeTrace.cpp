@@ -315,8 +315,14 @@ QString numeroTexto(double v)
 
 } // namespace
 
-QString U_IntegracaoSafeTrace::SqlCaixas() { return kSqlCaixas; }
-QString U_IntegracaoSafeTrace::SqlEntradas(const QString& servidor) { return sqlEntradas(servidor); }
+QString U_IntegracaoSafeTrace::SqlCaixas()
+{
+    return kSqlCaixas;
+}
+QString U_IntegracaoSafeTrace::SqlEntradas(const QString& servidor)
+{
+    return sqlEntradas(servidor);
+}
 
 U_IntegracaoSafeTrace::U_IntegracaoSafeTrace(std::unique_ptr<EnvioSafeTrace> envio) : m_envio(std::move(envio)) {}
 
