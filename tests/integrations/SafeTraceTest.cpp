@@ -755,3 +755,23 @@ TEST_F(SafeTraceTest, ThePasswordGoesToTheLibraryOnly)
 }
 
 } // namespace
+
+namespace {
+
+// The document's writer: markup in a text is escaped, a control character
+// goes as a blank, an empty list is an empty element, no namespace.
+TEST(SafeTraceXml, TextsAreEscapedAndControlCharactersGoAsBlanks)
+{
+    pedido p;
+    p.numeroPedido = u"77"_s;
+    p.emailRetorno = u"a&b<c>@x"_s;
+    p.sifFrigorifico = u"12\t34\n"_s;
+    EXPECT_EQ(GeraXMLSafeTrace(p),
+              u"<?xml version=\"1.0\"?><pedido><tipoProteina></tipoProteina><numeroPedido>77</numeroPedido>"
+              u"<emailRetorno>a&amp;b&lt;c&gt;@x</emailRetorno><sifFrigorifico>12 34 </sifFrigorifico>"
+              u"<siglaWebService></siglaWebService><entradas></entradas><caixas></caixas></pedido>"_s);
+    romaneio r;
+    EXPECT_EQ(GeraXMLSafeTrace(r), u"<?xml version=\"1.0\"?><pedidos></pedidos>"_s);
+}
+
+} // namespace
