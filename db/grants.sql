@@ -50,6 +50,7 @@ ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner REVOKE EXECUTE ON FUNCTIONS FROM P
 -- Routines of the owner alone.
 REVOKE EXECUTE ON FUNCTION korva.torna_tabela_sessao(regclass) FROM korva_user;
 REVOKE EXECUTE ON FUNCTION korva.configura_master(text, text, text, text, text) FROM korva_user;
+REVOKE EXECUTE ON FUNCTION korva.configura_ligacao(text, text, text, text, text, text) FROM korva_user;
 -- The secrets' one path.
 GRANT EXECUTE ON FUNCTION korva.segredo(varchar, numeric) TO korva_user;
 
@@ -839,3 +840,18 @@ GRANT SELECT ON korva_mat.categoria_entrada_usuario, korva_mat.nota_entrada_para
   korva_mat.entrada_transferencia, korva_mat.modalidade_transporte, korva_nfe.historico_manifesto,
   korva_fis.mde_consultaretorno, korva_fis.controle_timbrado, korva_fis.v_tipo_ligacao,
   korva_fis.v_grupo_tensao, korva_ven.v_propriedade_rural TO korva_user;
+
+-- ---- Traceability export ----
+-- The export reads the boxes and their slaughter origins, keeps one document
+-- per load list and per order with the sending state, and queues its notice;
+-- the service's password is read through korva.segredo only.
+GRANT SELECT ON korva.unidade, korva_pcp.familia, korva_pcp.tabela_pcp, korva_pcp.ordem_producao,
+  korva_pcp.quarteio, korva_pec.pesagem_desossa, korva_pec.registro_abate, korva_pec.carcaca_pesagem,
+  korva_pec.qualidade_carcaca, korva_pec.ordem_compra_gado, korva_pec.recebimento_gado,
+  korva_pec.nota_fiscal_produtor, korva_pec.gta, korva_pec.item_recebimento_gado, korva_pec.especie_gado,
+  korva_pec.grupo_especie TO korva_user;
+GRANT SELECT, INSERT, UPDATE (xml_remessa, data_geracao, usuario_geracao, data_envio, usuario_envio, situacao)
+  ON korva_ven.safetrace TO korva_user;
+GRANT SELECT, INSERT, UPDATE (xml_remessa, data_geracao, usuario_geracao)
+  ON korva_ven.safetrace_pedido TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_safetrace, korva_ven.sq_safetrace_pedido TO korva_user;

@@ -988,6 +988,46 @@ TEST_F(WalkTest, TheDovranetaFormsReachThePrinterPort)
     expectFits();
 }
 
+// Company 3 reports to the traceability service: "Envia" on load list 1165
+// authorises its two NF-e and then hands both orders' documents to the demo's
+// library (the fake built beside the host program, named here in the
+// settings), which takes them; the load list is marked sent.
+TEST_F(WalkTest, LoadList1165IsAuthorisedAndItsOrdersReportedForTraceability)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    QTemporaryDir chamadas;
+    ASSERT_TRUE(chamadas.isValid());
+    QSettings ajustes(qEnvironmentVariable("KORVA_CONFIG"), QSettings::IniFormat);
+    ajustes.setValue(QStringLiteral("safetrace/biblioteca"), qEnvironmentVariable("KORVA_SAFETRACE_LIB"));
+    ajustes.sync();
+    qputenv("KORVA_SAFETRACE_FAKE", QFile::encodeName(chamadas.path()));
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1165"), [&](QWidget* w) {
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(ticked(grid), QStringLiteral("8961 8962"));
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(situacao, ' ' ORDER BY id_nota_fiscal) FROM "
+                                            "korva_nfe.nota_fiscal WHERE id_nota_fiscal IN (8961, 8962)")),
+                      QStringLiteral("A A"))
+                << progress(w).toStdString();
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("Iniciando o envio do XML da Safe Trace... Romaneio: 1165\n"
+                                                            "Envio do XML Concluído!")))
+                << progress(w).toStdString();
+        });
+    });
+    qunsetenv("KORVA_SAFETRACE_FAKE");
+    QFile registro(QDir(chamadas.path()).filePath(QStringLiteral("chamadas")));
+    ASSERT_TRUE(registro.open(QIODevice::ReadOnly));
+    EXPECT_EQ(registro.readAll().count('\n'), 2);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT situacao FROM korva_ven.safetrace WHERE sequencial_romaneio = 1165")),
+              QStringLiteral("E"));
+    expectMessages();
+    expectFits();
+}
+
 // Company 3's centre on load list 1085 through the demo manager: "Envia"
 // authorises 8501, leaves 8502 processing and puts 8503 back to typing;
 // "Resolve" authorises 8502, a second "Envia" 8503. After each the list is

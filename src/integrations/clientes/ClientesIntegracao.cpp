@@ -1,6 +1,7 @@
 #include "integrations/clientes/ClientesIntegracao.h"
 
 #include "framework/NotAvailable.h"
+#include "integrations/safetrace/U_IntegracaoSafeTrace.h"
 
 namespace korva {
 
@@ -33,9 +34,9 @@ std::unique_ptr<IntegracaoViagens> criaIntegracaoViagens()
 
 std::unique_ptr<RastreabilidadeSafeTrace> criaSafeTrace()
 {
-    if (!clientesIntegracao().safeTrace)
-        throw NotAvailableYet(QStringLiteral("Safe Trace"));
-    return clientesIntegracao().safeTrace();
+    if (clientesIntegracao().safeTrace)
+        return clientesIntegracao().safeTrace();
+    return std::make_unique<U_IntegracaoSafeTrace>(std::make_unique<BibliotecaSafeTrace>());
 }
 
 } // namespace korva

@@ -77,9 +77,10 @@ std::unique_ptr<CheckoutCartao> criaCheckoutCartao();
 // The checkout of the order screens' payment link: the installed one, or the
 // link operations' stand-in (whose centre steps have no client yet).
 std::unique_ptr<CheckoutCartao> criaCheckoutLinkPagamento();
-// The same for "Monitoramento" (SOAP and REST trips) and "Safe Trace".
+// The same for "Monitoramento" (SOAP and REST trips).
 std::unique_ptr<ViagemMonitoramento> criaViagemMonitoramento();
 std::unique_ptr<IntegracaoViagens> criaIntegracaoViagens();
+// The installed traceability export, else the module's over the outside library.
 std::unique_ptr<RastreabilidadeSafeTrace> criaSafeTrace();
 
 } // namespace korva
