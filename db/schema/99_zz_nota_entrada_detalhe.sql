@@ -120,3 +120,12 @@ ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS visualiza_numero_complemento numeric(1),
   ADD COLUMN IF NOT EXISTS documento_nota_entrada       numeric(1),
   ADD COLUMN IF NOT EXISTS utiliza_objeto_custo_entrada numeric(1);
+
+-- What a reception took in: product, warehouse, quantity, weight (the
+-- reclassification of an inbound invoice's composition products).
+ALTER TABLE korva_ven.item_recepcao_produto
+  ADD COLUMN IF NOT EXISTS sequencial_produto  numeric,
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric,
+  ADD COLUMN IF NOT EXISTS quantidade          numeric(15,3),
+  ADD COLUMN IF NOT EXISTS peso                numeric(15,3);
+ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS apuracao_quantidade_expedida numeric(1);
