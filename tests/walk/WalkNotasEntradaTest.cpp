@@ -13,76 +13,59 @@ namespace korva::walk {
 // ticked situations, the demo user's restricted category but not the other,
 // never the customer return; a key typed as printed finds the invoice
 // cancelled 200 days ago.
-TEST_F(WalkTest, TheInboundInvoiceListFindsAnOldCancelledInvoiceByItsKey) {
-  openByName(
-      QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"),
-      [this](QWidget *list) {
-        QTableView *notas = Walker::grid(list, QStringLiteral("Documento"));
+TEST_F(WalkTest, TheInboundInvoiceListFindsAnOldCancelledInvoiceByItsKey)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
         ASSERT_NE(notas, nullptr) << Walker::texts(list).toStdString();
-        const QStringList documentos =
-            Walker::columnTexts(notas, QStringLiteral("Documento"));
-        for (const char *visto : {"4001", "4002", "4033", "9035", "4036"})
-          EXPECT_TRUE(documentos.contains(QLatin1String(visto)))
-              << visto << " " << documentos.join(u' ').toStdString();
-        for (const char *oculto : {"4006", "4034", "4037", "4038"})
-          EXPECT_FALSE(documentos.contains(QLatin1String(oculto))) << oculto;
-        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"),
-                                QStringLiteral("4001")));
-        EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("MDe"))
-                      .at(notas->currentIndex().row()),
+        const QStringList documentos = Walker::columnTexts(notas, QStringLiteral("Documento"));
+        for (const char* visto : {"4001", "4002", "4033", "9035", "4036"})
+            EXPECT_TRUE(documentos.contains(QLatin1String(visto))) << visto << " " << documentos.join(u' ').toStdString();
+        for (const char* oculto : {"4006", "4034", "4037", "4038"})
+            EXPECT_FALSE(documentos.contains(QLatin1String(oculto))) << oculto;
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4001")));
+        EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("MDe")).at(notas->currentIndex().row()),
                   QStringLiteral("Confirmação da Operação"));
 
-        auto *campo =
-            list->findChild<QComboBox *>(QStringLiteral("ComboCampo"));
-        auto *texto =
-            list->findChild<QLineEdit *>(QStringLiteral("Word_Search"));
+        auto* campo = list->findChild<QComboBox*>(QStringLiteral("ComboCampo"));
+        auto* texto = list->findChild<QLineEdit*>(QStringLiteral("Word_Search"));
         ASSERT_TRUE(campo && texto);
         const int chave = campo->findText(QStringLiteral("Chave de Acesso"));
         campo->setCurrentIndex(chave);
         emit campo->activated(chave);
-        const QString k = scalar(
-            QStringLiteral("SELECT chave_acesso_nfe FROM korva_mat.nota_entrada"
-                           " WHERE sequencial_nota_entrada = 9334"));
+        const QString k = scalar(QStringLiteral("SELECT chave_acesso_nfe FROM korva_mat.nota_entrada"
+                                                " WHERE sequencial_nota_entrada = 9334"));
         ASSERT_EQ(k.size(), 44);
-        Walker::type(texto, k.left(2) + u'-' + k.mid(2, 4) + u'-' +
-                                k.mid(6, 2) + u'.' + k.mid(8, 3) + u'.' +
-                                k.mid(11, 3) + u'/' + k.mid(14, 4) + u'-' +
-                                k.mid(18));
+        Walker::type(texto, k.left(2) + u'-' + k.mid(2, 4) + u'-' + k.mid(6, 2) + u'.' + k.mid(8, 3) + u'.' +
+                                k.mid(11, 3) + u'/' + k.mid(14, 4) + u'-' + k.mid(18));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Localiza")));
-        EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("Documento")),
-                  QStringList{QStringLiteral("4034")});
-      });
-  expectMessages();
-  expectFits();
+        EXPECT_EQ(Walker::columnTexts(notas, QStringLiteral("Documento")), QStringList{QStringLiteral("4034")});
+    });
+    expectMessages();
+    expectFits();
 }
 
 // "&Altera" on 4001 opens "Detalhes Nota Entrada" on it; "&Sair" closes it
 // with nothing to save.
-TEST_F(WalkTest, TheInboundInvoiceDetailOpensOnTheListsInvoice) {
-  openByName(
-      QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"),
-      [this](QWidget *list) {
-        QTableView *notas = Walker::grid(list, QStringLiteral("Documento"));
+TEST_F(WalkTest, TheInboundInvoiceDetailOpensOnTheListsInvoice)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
         ASSERT_NE(notas, nullptr);
-        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"),
-                                QStringLiteral("4001")));
-        Walker::onNextWindow(
-            QStringLiteral("detalhe da nota 4001"), [](QWidget *detalhe) {
-              EXPECT_EQ(detalhe->windowTitle(),
-                        QStringLiteral("Detalhes Nota Entrada"));
-              auto *numero =
-                  detalhe->findChild<QLineEdit *>(QStringLiteral("DBEdit4"));
-              ASSERT_TRUE(numero);
-              EXPECT_EQ(numero->text(), QStringLiteral("4001"));
-              EXPECT_TRUE(Walker::texts(detalhe).contains(
-                  QStringLiteral("Fornecedor")));
-              EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
-            });
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4001")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota 4001"), [](QWidget* detalhe) {
+            EXPECT_EQ(detalhe->windowTitle(), QStringLiteral("Detalhes Nota Entrada"));
+            auto* numero = detalhe->findChild<QLineEdit*>(QStringLiteral("DBEdit4"));
+            ASSERT_TRUE(numero);
+            EXPECT_EQ(numero->text(), QStringLiteral("4001"));
+            EXPECT_TRUE(Walker::texts(detalhe).contains(QStringLiteral("Fornecedor")));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
         EXPECT_TRUE(Walker::settled());
-      });
-  expectMessages();
-  expectFits();
+    });
+    expectMessages();
+    expectFits();
 }
 
 } // namespace korva::walk
