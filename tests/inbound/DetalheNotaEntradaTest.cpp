@@ -93,8 +93,8 @@ TEST_F(DetalheNotaEntradaTest, EachCheckRefusesTheSaveWithItsMessage)
                              u"Origem. Por favor, verifique!"_s;
     auto eletronica = [](TF_Nota_Entrada_Detalhe_Novo& d, int n) {
         digita(d.DBEdit28, u"3010"_s);
-        poe(d, "CODIGO_MODELO_DOCUMENTO", 55);
-        poe(d, "ID_MODELO_DOCUMENTO_EFD", 55);
+        digita(d.DBEdtModeloDocumento, u"55"_s);
+        EXPECT_TRUE(d.DBEdit_ChaveAcessoNFe->isEnabled());
         poe(d, "NOTA_ENTRADA", n);
         poe(d, "CHAVE_ACESSO_NFE", chave(n));
     };

@@ -630,11 +630,23 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
 }
 
 // The key edit opens for a model the firm does not issue itself.
+// A key is typed only for an electronic document the firm did not issue.
 void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso()
 {
-    const db::Field* imprime = Nota().findField(QStringLiteral("IMPRIME_NOTA"));
-    const bool propria = imprime && imprime->asFloat() == 1;
-    DBEdit_ChaveAcessoNFe->setEnabled(!propria);
+    db::Query& n = Nota();
+    if (!n.active())
+        return;
+    const db::Field* imprime = n.findField(QStringLiteral("IMPRIME_NOTA"));
+    QVariant modelo = n.fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).value();
+    if (modelo.isNull())
+        modelo = n.fieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).value();
+    const bool eletronico =
+        !modelo.isNull()
+        && BuscaValor(QStringLiteral("KORVA_FIS.MODELO_DOCUMENTO_EFD"), QStringLiteral("ELETRONICO"),
+                      QStringLiteral("CODIGO_MODELO_DOCUMENTO"), QString(), modelo)
+                   .toInt()
+               == 1;
+    habilita(DBEdit_ChaveAcessoNFe, (!imprime || imprime->asFloat() == 0) && eletronico);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao)
@@ -717,6 +729,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(QObject*)
     db::Field& efd = n.fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD"));
     if (efd.value() != modelo.value())
         efd.setValue(modelo.value());
+    ExibeChaveAcesso();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double codigo_empenho)
