@@ -855,3 +855,25 @@ GRANT SELECT, INSERT, UPDATE (xml_remessa, data_geracao, usuario_geracao, data_e
 GRANT SELECT, INSERT, UPDATE (xml_remessa, data_geracao, usuario_geracao)
   ON korva_ven.safetrace_pedido TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_safetrace, korva_ven.sq_safetrace_pedido TO korva_user;
+
+-- ---- Inbound-invoice detail ----
+-- The header's own columns (the divergence write-off's too); the key and the
+-- ticket are set at insert only. Its own numbering locks both invoice tables
+-- (their DELETE and UPDATE rights allow the lock).
+GRANT UPDATE (codigo_fornecedor, codigo_empresa, nota_entrada, serie, especie, data_emissao, data_entrada,
+  despesas_acessorias, valor_total, descontos, total_produtos, nota_saida, origem, conferida, valor_ipi, observacoes,
+  frete, situacao, sequencial_categoria, codigo_objeto_custo, codigo_empenho, documento, substituicao_icms,
+  codigo_cliente, valor_servico, numero_complemento, codigo_indice, id_propriedade_rural, uf_destino,
+  nota_complemento, serie_complemento, codigo_funcionario, chave_acesso_nfe, id_boletim_ocorrencia_dev,
+  placa_veiculo, uf_placa, tipo_frete, id_recepcao_produto, codigo_modalidade_transporte, sequencial_transportadora,
+  id_conta_corrente_agente, peso_bruto, peso_liquido, id_ordem_compra_animal, valor_imposto_importacao,
+  id_modelo_documento_efd, especie_volumes, quantidade_volumes, id_controle_timbrado, forma_pagamento, importada,
+  tipo_documentos_relacionados, rateio_manual, id_contrato, sequencial_titulo_pagar, vencimento_parcela,
+  tipo_ligacao, grupo_tensao, id_conta_corrente_entidade, origem_frete, destino_frete, regra_financeira_devolucao,
+  usuario_baixa_divergencia, data_baixa_divergencia, justificativa_baixa_divergen)
+  ON korva_mat.nota_entrada TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_senha_nota TO korva_user;
+GRANT SELECT ON korva_mat.v_ordem_compra_entregue, korva_mat.nota_entrada_ordem_compra_gado,
+  korva_mat.item_entrada_composto, korva_pec.pecuarista, korva_ger.grupo_workflow TO korva_user;
+-- A closed return marks its occurrence bulletin invoiced.
+GRANT UPDATE (situacao) ON korva_ven.boletim_ocorrencia_dev TO korva_user;

@@ -65,15 +65,23 @@ BEGIN
                       AND (n.serie = p_serie OR (n.serie IS NULL AND p_serie IS NULL))), 0) + 1;
 END $$;
 
--- korva_mat.gerar_numero_nfe(empresa, tipo): the suggested next NF-e number of the company's parameters' series and species (highest + 1, 1 when none); it reads only, so no number is taken.
+-- korva_mat.gerar_numero_nfe(empresa, tipo): the suggested next NF-e number of the company's parameters' series: the highest outbound invoice or inbound invoice the firm numbers itself (a category printing its note) + 1, 1 when none; it reads only, so no number is taken ("NS", "NE", "NEP", "DS" share the series).
 CREATE FUNCTION korva_mat.gerar_numero_nfe(p_codigo_empresa numeric, p_tipo varchar) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce((SELECT max(n.nota_saida)
-                     FROM korva_mat.nota_saida n, korva_ven.parametros p
-                    WHERE p.codigo_empresa = p_codigo_empresa
-                      AND n.codigo_empresa = p_codigo_empresa
-                      AND n.especie = 'NFE'
-                      AND n.serie = coalesce(p.serie, '1')), 0) + 1
+  SELECT greatest(
+           coalesce((SELECT max(n.nota_saida)
+                       FROM korva_mat.nota_saida n, korva_ven.parametros p
+                      WHERE p.codigo_empresa = p_codigo_empresa
+                        AND n.codigo_empresa = p_codigo_empresa
+                        AND n.especie = 'NFE'
+                        AND n.serie = coalesce(p.serie, '1')), 0),
+           coalesce((SELECT max(e.nota_entrada)
+                       FROM korva_mat.nota_entrada e
+                       JOIN korva_mat.categoria_nota_entrada t ON t.sequencial_categoria = e.sequencial_categoria
+                       JOIN korva_ven.parametros p ON p.codigo_empresa = p_codigo_empresa
+                      WHERE e.codigo_empresa = p_codigo_empresa
+                        AND t.imprime_nota = 1
+                        AND e.serie = coalesce(p.serie, '1')), 0)) + 1
 $$;
 
 -- ---- Payable titles: a supplier's state ----

@@ -144,12 +144,14 @@ protected:
     }
 
     // Opens the list by its name on company 301 and the fixed day; drive
-    // runs on it while it is shown.
+    // runs on it while it is shown; the host hands over conexao (its own by default).
     void abreLista(test::ScriptedDialogs& dialogs, const std::function<void(TF_Nota_Entrada_Novo&)>& drive,
-                   int empresa = 301)
+                   int empresa = 301, PGconn* conexao = nullptr)
     {
-        ZAVede(nullptr, host(), nullptr);
-        naConexao(QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1),"
+        if (!conexao)
+            conexao = host();
+        ZAVede(nullptr, conexao, nullptr);
+        naConexao(conexao, QStringLiteral("SELECT korva.pkg_korva__set_empresa(%1),"
                                  " set_config('korva.data_servidor', '2026-12-16 10:00:00', false)")
                       .arg(empresa));
         ui::setExceptionHandler([this](std::exception_ptr e) {

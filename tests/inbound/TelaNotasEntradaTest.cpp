@@ -76,7 +76,7 @@ TEST_F(TelaNotasEntradaTest, BoxesTakeTheRoutinesCaptionsAndColoursAndRowsTheirB
     dialogs.verify();
 }
 
-TEST_F(TelaNotasEntradaTest, NewRefusesAllCompaniesAndTheDetailAndHistoryAreNotBuiltYet)
+TEST_F(TelaNotasEntradaTest, NewRefusesAllCompaniesNewAndAlterOpenTheDetailAndHistoryIsNotBuiltYet)
 {
     test::ScriptedDialogs dialogs;
     abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
@@ -84,10 +84,17 @@ TEST_F(TelaNotasEntradaTest, NewRefusesAllCompaniesAndTheDetailAndHistoryAreNotB
         dialogs.expectMessage(u"Empresa não foi selecionada."_s);
         ASSERT_TRUE(test::UiDriver::pressButton(l.B_Novo));
         EXPECT_EQ(l.Combo_Empresa->keyValue().toInt(), 301);
-        dialogs.expectMessage(u"A função \"Novo\" ainda não está disponível nesta versão."_s);
+        // Both open the detail, on a new row and on the current one.
+        QStringList titulos;
+        const auto detalhe = [&](QWidget* w) {
+            titulos << w->windowTitle();
+            return 0;
+        };
+        dialogs.expectModal(detalhe);
         ASSERT_TRUE(test::UiDriver::pressButton(l.B_Novo));
-        dialogs.expectMessage(u"A função \"Altera\" ainda não está disponível nesta versão."_s);
+        dialogs.expectModal(detalhe);
         ASSERT_TRUE(test::UiDriver::pressButton(l.B_Altera));
+        EXPECT_EQ(titulos, QStringList({u"Detalhes Nota Entrada"_s, u"Detalhes Nota Entrada"_s}));
         // "MDe": the history button on the confirmed invoice only.
         const auto botao = [&](int nota) -> QAbstractButton* {
             db::Query& q = *l.Q_Nota_Entrada;

@@ -45,4 +45,27 @@ TEST_F(WalkTest, TheInboundInvoiceListFindsAnOldCancelledInvoiceByItsKey)
     expectFits();
 }
 
+// "&Altera" on 4001 opens "Detalhes Nota Entrada" on it; "&Sair" closes it
+// with nothing to save.
+TEST_F(WalkTest, TheInboundInvoiceDetailOpensOnTheListsInvoice)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4001")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota 4001"), [](QWidget* detalhe) {
+            EXPECT_EQ(detalhe->windowTitle(), QStringLiteral("Detalhes Nota Entrada"));
+            auto* numero = detalhe->findChild<QLineEdit*>(QStringLiteral("DBEdit4"));
+            ASSERT_TRUE(numero);
+            EXPECT_EQ(numero->text(), QStringLiteral("4001"));
+            EXPECT_TRUE(Walker::texts(detalhe).contains(QStringLiteral("Fornecedor")));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectMessages();
+    expectFits();
+}
+
 } // namespace korva::walk

@@ -12,12 +12,16 @@
 #include "framework/NotAvailable.h"
 #include "framework/ToolBarBand.h"
 #include "framework/WaitCursor.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
 #include "inbound/list/PesquisaNotaEntrada.h"
 #include "inbound/list/U_Nota_Entrada_NovoSql.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
+#include "ui/DBDateEdit.h"
+#include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSource.h"
@@ -99,6 +103,14 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     DSEmpresa = new ui::DataSource(Q_Empresa, this);
     Q_Nota_Entrada->beforeOpen = [this](db::Dataset&) { Q_Nota_EntradaBeforeOpen(); };
     Q_Nota_Entrada->afterOpen = [this](db::Dataset&) { Q_Nota_EntradaAfterOpen(); };
+    Q_Nota_Entrada->updateSql().insertSQL = SqlUpdNotaEntradaInsert();
+    Q_Nota_Entrada->updateSql().modifySQL = SqlUpdNotaEntradaModify();
+    Q_Nota_Entrada->updateSql().deleteSQL = SqlUpdNotaEntradaDelete();
+    Q_Nota_Entrada->afterInsert = [this](db::Dataset&) { Q_Nota_EntradaAfterInsert(); };
+    Q_Nota_Entrada->beforePost = [this](db::Dataset&) { Q_Nota_EntradaBeforePost(); };
+    Q_Nota_Entrada->afterPost = [this](db::Dataset&) { Q_Nota_EntradaAfterPost(); };
+    Q_Nota_Entrada->beforeDelete = [this](db::Dataset&) { Q_Nota_EntradaBeforeDelete(); };
+    Q_Nota_Entrada->afterScroll = [this](db::Dataset&) { Q_Nota_EntradaAfterScroll(); };
 
     ToolBarBand::setButtonVisible(B_Print, false);
     Imprime1->setVisible(false);
@@ -265,6 +277,7 @@ TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()
         } catch (...) {
         }
     }
+    delete m_detalhe;
     if (F_Nota_Entrada_Novo == this)
         F_Nota_Entrada_Novo = nullptr;
 }
@@ -282,6 +295,8 @@ void TF_Nota_Entrada_Novo::formCreate()
         SQLOriginalNotaEntrada = Q_Nota_Entrada->sqlText();
         telaChamadaNotaEntrada = false;
         MainTable = Q_Nota_Entrada;
+        // The detail lives as long as the list; finance reads it by its global.
+        m_detalhe = new TF_Nota_Entrada_Detalhe_Novo(this);
     }
     Q_Empresa->open();
     const double atual = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
@@ -633,22 +648,48 @@ bool TF_Nota_Entrada_Novo::recusaTodas()
     return true;
 }
 
-// The detail screen is not built yet: each of its doors says so by its button.
 void TF_Nota_Entrada_Novo::B_NovoClick(QObject*)
 {
-    if (recusaTodas())
+    if (recusaTodas() || !m_detalhe)
         return;
-    throw NotAvailableYet(B_Novo->text().remove(u'&'));
+    TF_Nota_Entrada_Detalhe_Novo& d = *m_detalhe;
+    for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit5, d.b_empresa, d.DBDateEdit1, d.dbDataEmissao}) {
+        w->setEnabled(true);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+        w->setPalette(p);
+    }
+    // The company search comes with the party lookups.
+    d.b_empresa->setEnabled(false);
+    d.NovoRegistro(*Q_Nota_Entrada);
 }
 
 void TF_Nota_Entrada_Novo::B_AlteraClick(QObject*)
 {
-    throw NotAvailableYet(B_Altera->text().remove(u'&'));
+    db::Query& q = *Q_Nota_Entrada;
+    if (!m_detalhe || !q.active() || q.isEmpty())
+        return;
+    TF_Nota_Entrada_Detalhe_Novo& d = *m_detalhe;
+    for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit5, d.b_empresa, d.DBDateEdit1}) {
+        w->setEnabled(false);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
+        w->setPalette(p);
+    }
+    d.PageControl1->setCurrentWidget(d.TabSheetItens);
+    vNotaImportadaXML = false;
+    encontrouDivergencia = false;
+    geraCustoMedio = false;
+    d.HabilitaFornecedorOuCliente(int(q.fieldByName(QStringLiteral("DEVOLUCAO")).asFloat()));
+    d.AlteraRegistro(q);
 }
 
 void TF_Nota_Entrada_Novo::B_ExcluiClick(QObject*)
 {
-    throw NotAvailableYet(B_Exclui->text().remove(u'&'));
+    db::Query& q = *Q_Nota_Entrada;
+    if (!m_detalhe || !q.active() || q.isEmpty())
+        return;
+    m_detalhe->ExcluiRegistro(q);
 }
 
 void TF_Nota_Entrada_Novo::BtneDocClick(QObject*)

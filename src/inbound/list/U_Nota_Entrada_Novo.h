@@ -29,6 +29,8 @@ class SpeedButton;
 // The inbound invoices of the firm: by company, entry period and situation,
 // one search line, rows coloured by situation, the e-document centre of an
 // invoice's NF-e. While it lives its connection is marked as working in it.
+class TF_Nota_Entrada_Detalhe_Novo;
+
 class TF_Nota_Entrada_Novo : public TF_EntryGrid2 {
     Q_OBJECT
 public:
@@ -105,6 +107,25 @@ public:
     void view_NotasEntradaULTIMO_EVENTOGetProperties();
     void cxEditRepository1ButtonItem1PropertiesButtonClick(QObject* Sender);
 
+    // The header rules: the events of Q_Nota_Entrada, whoever posts it.
+    struct TRetornoNFOrigem {
+        double codigo_empresa = 0;
+        double sequencial_nota_entrada = 0;
+        double cod_cli_for = 0;
+        int devolucao = 0;
+        double Nota_Entrada = 0;
+        QString Serie;
+        double Nota_Complemento = 0;
+        QString Serie_Complemento;
+    };
+    void Q_Nota_EntradaAfterInsert();
+    void Q_Nota_EntradaBeforePost();
+    void Q_Nota_EntradaAfterPost();
+    void Q_Nota_EntradaBeforeDelete();
+    void Q_Nota_EntradaAfterScroll();
+    TRetornoNFOrigem BuscaNFOrigem(const TRetornoNFOrigem& Origem);
+    bool ModeloEletronico();
+
     // The colour of a name the situations' routine gives ("clRed"); an
     // unknown one is the window text colour.
     static QColor CorPorNome(const QString& nome);
@@ -114,6 +135,7 @@ protected:
     void FormKeyPress(QObject* Sender, QChar& Key) override;
 
 private:
+    TF_Nota_Entrada_Detalhe_Novo* m_detalhe = nullptr;
     void formCreate();
     void Q_Nota_EntradaBeforeOpen();
     void Q_Nota_EntradaAfterOpen();

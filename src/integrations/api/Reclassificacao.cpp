@@ -26,6 +26,68 @@ const char* const kItensDaConta = R"sql(
   JOIN KORVA_VEN.PRODUTO PO ON PO.SEQUENCIAL_PRODUTO = L.SEQUENCIAL_PRODUTO
  WHERE P.SEQUENCIAL_ROMANEIO = :ID)sql";
 
+// The products the receptions of an inbound invoice took in, each with the
+// composition parent (as parent or child) whose material the invoice's
+// items hold, the highest.
+const char* const kItensRecebidos = R"sql(
+  FROM (SELECT N.CODIGO_EMPRESA, N.DATA_ENTRADA, IR.CODIGO_ALMOXARIFADO, IR.PESO,
+               CAST(PD.CODIGO_MATERIAL AS varchar) DESTINO,
+               CAST((SELECT MAX(PP.CODIGO_MATERIAL)
+                       FROM KORVA_VEN.COMPOSICAO C
+                       JOIN KORVA_VEN.PRODUTO PP ON PP.SEQUENCIAL_PRODUTO = C.SEQUENCIAL_PRODUTO
+                      WHERE PD.SEQUENCIAL_PRODUTO IN (C.SEQUENCIAL_PRODUTO, C.SEQUENCIAL_PRODUTO_FILHO)
+                        AND PP.CODIGO_MATERIAL IN (SELECT IE.CODIGO_MATERIAL FROM KORVA_MAT.ITEM_ENTRADA IE
+                                                    WHERE IE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA))
+                    AS varchar) ORIGEM,
+               CASE WHEN PD.ROMANEIO_COMPOSICAO = 1
+                    THEN (SELECT SUM(C.QUANTIDADE) FROM KORVA_VEN.COMPOSICAO C
+                           WHERE C.SEQUENCIAL_PRODUTO = PD.SEQUENCIAL_PRODUTO)
+                    WHEN NVL(PD.APURACAO_QUANTIDADE_EXPEDIDA, 0) = 0 THEN 1
+                    ELSE NVL(NULLIF(IR.QUANTIDADE, 0), 1) END QUANTIDADE
+          FROM KORVA_MAT.NOTA_ENTRADA N
+          JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR
+          JOIN KORVA_VEN.RECEPCAO_PRODUTO R
+            ON R.NUMERO_NOTA = N.NOTA_ENTRADA AND R.SERIE = N.SERIE AND R.ID_ENTIDADE = F.ID_ENTIDADE
+          JOIN KORVA_VEN.ITEM_RECEPCAO_PRODUTO IR ON IR.ID_RECEPCAO_PRODUTO = R.ID_RECEPCAO_PRODUTO
+          JOIN KORVA_VEN.PRODUTO PD ON PD.SEQUENCIAL_PRODUTO = IR.SEQUENCIAL_PRODUTO
+         WHERE N.SEQUENCIAL_NOTA_ENTRADA = :ID) T
+ WHERE T.ORIGEM IS NOT NULL)sql";
+
+// The header and item queries of one kind of document.
+struct Documento {
+    const char* tipo;
+    const char* prefixo;
+    QString cabecalho;
+    QString itens;
+};
+
+const Documento* documentoDo(const QString& tipo)
+{
+    static const Documento documentos[] = {
+        {"FAT", "ROM",
+         QStringLiteral("SELECT P.CODIGO_EMPRESA, TO_CHAR(P.DATA_EMISSAO, 'YYYY-MM-DD HH24:MI:SS') DATA") +
+             QString::fromUtf8(kItensDaConta) + QStringLiteral(" ORDER BY P.DATA_EMISSAO LIMIT 1"),
+         QStringLiteral("SELECT PO.CODIGO_PRODUTO ORIGEM, L.CODIGO_ALMOXARIFADO ALMOXARIFADO, "
+                        "PD.CODIGO_PRODUTO DESTINO, COUNT(*) QUANTIDADE, SUM(NVL(L.PESO, 0)) PESO") +
+             QString::fromUtf8(kItensDaConta) +
+             QStringLiteral(" AND PO.CODIGO_PRODUTO IS DISTINCT FROM PD.CODIGO_PRODUTO "
+                            "GROUP BY PO.CODIGO_PRODUTO, L.CODIGO_ALMOXARIFADO, PD.CODIGO_PRODUTO "
+                            "ORDER BY 1, 3")},
+        {"NF", "NE",
+         QStringLiteral("SELECT T.CODIGO_EMPRESA, TO_CHAR(T.DATA_ENTRADA, 'YYYY-MM-DD HH24:MI:SS') DATA") +
+             QString::fromUtf8(kItensRecebidos) + QStringLiteral(" ORDER BY T.DATA_ENTRADA LIMIT 1"),
+         QStringLiteral("SELECT T.ORIGEM, T.CODIGO_ALMOXARIFADO ALMOXARIFADO, T.DESTINO, SUM(T.QUANTIDADE) QUANTIDADE,"
+                        " SUM(NVL(T.PESO, 0)) PESO") +
+             QString::fromUtf8(kItensRecebidos) +
+             QStringLiteral(" AND T.ORIGEM IS DISTINCT FROM T.DESTINO GROUP BY T.ORIGEM, T.CODIGO_ALMOXARIFADO,"
+                            " T.DESTINO ORDER BY 1, 3")},
+    };
+    for (const Documento& d : documentos)
+        if (tipo == QLatin1String(d.tipo))
+            return &d;
+    return nullptr;
+}
+
 // A value of a numeric column as a JSON number (0 when null).
 JsonDocumento numero(const db::Result& r, int linha, int coluna)
 {
@@ -51,9 +113,9 @@ QString TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificaca
         TConexao Conexao(m_sessao);
         if (!Conexao.RecursoHabilitado(kApi, kRecurso))
             return QStringLiteral("OK");
-        // Only the load lists' document is built here; the production and
-        // inbound-invoice documents come with their subsystems.
-        if (ATipoReclassificacao != QLatin1String("FAT"))
+        // The production documents come with their subsystem.
+        const Documento* tipo = documentoDo(ATipoReclassificacao);
+        if (!tipo)
             throw std::runtime_error(QStringLiteral("Reclassificação do tipo %1: não disponível ainda.")
                                          .arg(ATipoReclassificacao)
                                          .toStdString());
@@ -64,20 +126,10 @@ QString TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificaca
         db::Params p;
         p.add(QStringLiteral("ID")).setAsFloat(id);
 
-        const db::Result cabecalho = m_sessao->exec(
-            QStringLiteral("SELECT P.CODIGO_EMPRESA, TO_CHAR(P.DATA_EMISSAO, 'YYYY-MM-DD HH24:MI:SS') DATA") +
-                QString::fromUtf8(kItensDaConta) + QStringLiteral(" ORDER BY P.DATA_EMISSAO LIMIT 1"),
-            p);
+        const db::Result cabecalho = m_sessao->exec(tipo->cabecalho, p);
         if (cabecalho.rows() == 0)
             return QStringLiteral("OK");
-        const db::Result itens = m_sessao->exec(
-            QStringLiteral("SELECT PO.CODIGO_PRODUTO ORIGEM, L.CODIGO_ALMOXARIFADO ALMOXARIFADO, "
-                           "PD.CODIGO_PRODUTO DESTINO, COUNT(*) QUANTIDADE, SUM(NVL(L.PESO, 0)) PESO") +
-                QString::fromUtf8(kItensDaConta) +
-                QStringLiteral(" AND PO.CODIGO_PRODUTO IS DISTINCT FROM PD.CODIGO_PRODUTO "
-                               "GROUP BY PO.CODIGO_PRODUTO, L.CODIGO_ALMOXARIFADO, PD.CODIGO_PRODUTO "
-                               "ORDER BY 1, 3"),
-            p);
+        const db::Result itens = m_sessao->exec(tipo->itens, p);
         if (itens.rows() == 0)
             return QStringLiteral("Não foi encontrado o item para a Reclassificacao informada: ") + AId_Reclassificacao;
 
@@ -87,7 +139,7 @@ QString TReclassificacao::Post_Reclassificacao(const QString& AId_Reclassificaca
         JsonDocumento dados;
         dados["codigo_empresa"] = numero(cabecalho, 0, 0);
         dados["data"] = cabecalho.isNull(0, 1) ? JsonDocumento() : JsonDocumento(texto(cabecalho, 0, 1));
-        dados["documento"] = (QStringLiteral("ROM") + AId_Reclassificacao.trimmed()).toStdString();
+        dados["documento"] = (QLatin1String(tipo->prefixo) + AId_Reclassificacao.trimmed()).toStdString();
         JsonDocumento lista = JsonDocumento::array();
         for (int i = 0; i < itens.rows(); ++i) {
             JsonDocumento item;

@@ -9,7 +9,7 @@ class Session;
 }
 
 // The reclassification webhook: builds the document of a load list
-// ("FAT") from the session database and posts it through TConexao under
+// ("FAT") or of an inbound invoice ("NF") from the session database and posts it through TConexao under
 // "DrovelinWebhooks" / "Reclassificacao".
 class TReclassificacao {
 public:

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "framework/C_DetailGrid2.h"
+
+#include <QString>
+#include <QVariant>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QTabWidget;
+class QWidget;
+
+namespace korva {
+
+namespace db {
+class Query;
+}
+namespace ui {
+class DBDateEdit;
+class DBEdit;
+class DataSource;
+class SpeedButton;
+} // namespace ui
+
+class TF_Nota_Entrada_Novo;
+
+// An XML mapping screen is creating the invoice: the screens ask nothing.
+extern bool vNotaImportadaXML;
+
+// The edit screen of one inbound invoice: the header of the list's current
+// row (the list's query is its MainTable, so the header rules run whoever
+// posts), its tabs, and the reclassification webhook of a close or reopen,
+// posted inside the save's transaction.
+class TF_Nota_Entrada_Detalhe_Novo : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo* lista);
+    ~TF_Nota_Entrada_Detalhe_Novo() override;
+
+    TF_Nota_Entrada_Novo* const Lista;
+
+    db::Query* Q_Parametros;
+    db::Query* Q_CartaFrete;
+    db::Query* qryOrdCompAnimais;
+    db::Query* Q_NumeroNFe;
+    db::Query* Q_ContaContabil;
+
+    ui::SpeedButton* b_conferir_nota;
+    ui::SpeedButton* btnProtocolo;
+    QAction* N2;
+    QAction* FecharNota1;
+    QAction* N3;
+    QAction* BaixarDivergncias1;
+    QAction* ReabrirDivergncias1;
+    QAction* N4;
+    QAction* Protocolo1;
+
+    QWidget* Panel1;
+    QWidget* pnTopoEsquerdo;
+    QWidget* pnTopoDireito;
+    ui::DBEdit* DBEdit5; // company
+    ui::SpeedButton* b_empresa;
+    QLabel* Label1;      // "Fornecedor" / "Cliente"
+    ui::DBEdit* DBEdit1; // supplier or customer code
+    ui::DBEdit* DBEdtCNPJPessoa;
+    QLabel* lblRazaoSocial;
+    ui::DBEdit* DBEdit28; // category
+    ui::SpeedButton* b_categoria;
+    QLabel* lblCategoria;
+    QWidget* Panel25;
+    ui::DBEdit* DBEdit_ChaveAcessoNFe;
+    QLabel* imgChaveValidaSefaz;
+    QLabel* LblResultadoSefaz;
+    ui::SpeedButton* SBResultadoSefazErro;
+    ui::SpeedButton* SBResultadoSefazOk;
+    ui::SpeedButton* SBSinconizaSEFAZ;
+    ui::SpeedButton* SBConsultaSEFAZ;
+    ui::DBEdit* DBEdit31; // currency
+    ui::SpeedButton* b_moeda;
+    ui::DBEdit* DBEdtUF;
+    ui::DBEdit* DBEdit2; // species
+    ui::DBEdit* DBEdit3; // series
+    ui::DBEdit* DBEdtModeloDocumento;
+    ui::DBDateEdit* dbDataEmissao;
+    ui::DBDateEdit* DBDateEdit1; // entry date
+    QWidget* panel_propriedade;
+    ui::DBEdit* DBEdit4;  // NOTA_ENTRADA
+    ui::DBEdit* DBEdit25; // DOCUMENTO
+    ui::DBEdit* DBEdit30; // NUMERO_COMPLEMENTO
+    QLabel* Label29;
+    ui::DBEdit* dbNFOrigem;
+    ui::DBEdit* dbSerieOrigem;
+
+    QWidget* PnRecepcao;
+    QGroupBox* grbContratoDespesas;
+    QWidget* PnlContaCorrente;
+    QWidget* Pnl_FechamentoComissaEntidade;
+    QLabel* Lb_ComissaoEntidade;
+    QGroupBox* gbCartaFrete;
+    QGroupBox* GroupBox6;
+    QGroupBox* GRB_RegraFinanceira;
+    QGroupBox* groupOrdemCompraAnimais;
+    QGroupBox* GroupBox1;
+    QWidget* panel_Solicitante;
+    QGroupBox* gbOrdemAbastecimento;
+    QGroupBox* GroupBox5;
+    QLabel* lblSituacao;
+    ui::SpeedButton* SpeedButton8;
+    ui::SpeedButton* SpeedButton9;
+
+    QWidget* pnlPageControl2;
+    QTabWidget* PageControl2;
+    QWidget* tbsTransporte;
+    QWidget* tbsContabil;
+    QWidget* tbsEnergia;
+    QTabWidget* PageControl1;
+    QWidget* TabSheetItens;
+    QWidget* TabSheetImpostos;
+    QWidget* TabSheetFrete;
+    QWidget* TabSheetCusto;
+    QGroupBox* GrCusto;
+    QGroupBox* GrTitulo;
+    QGroupBox* GrIcmsIpi;
+    QWidget* TabSheetEquipamento;
+    QWidget* TabInvoice;
+    QWidget* tsDocumentosRelacionados;
+    QWidget* tabAnexos;
+    QWidget* TabSheetConferencia;
+    QTabWidget* pgcConferencia;
+    QWidget* tbsDivergenciaNota;
+    QWidget* tbsDivergenciaCompra;
+    QWidget* tbsDivergenciaResolvida;
+    ui::SpeedButton* b_EnviarAnalise;
+    ui::SpeedButton* b_baixar;
+    ui::SpeedButton* b_reabrir;
+    QWidget* pnDistribuicaoFinanceiraTopo;
+    QLabel* L_Empenho;
+    QWidget* pnBottom;
+    ui::DBEdit* DBEdit7; // TOTAL_PRODUTOS
+    ui::DBEdit* DBEditValorTotal;
+    QWidget* PnlPeso;
+
+    // State of the form; the public ones are read by other screens.
+    QString Tipo_Operacao = QStringLiteral("N");
+    QString EnviaWebHooks = QStringLiteral("N");
+    int v_credito_icms_ativo_permanente = 0;
+    bool nao_gravou_detalhe = false;
+    bool V_Carrega_CPF_CNPJ = false;
+    bool vSelecao = false;
+    int v_larguracoluna = 193;
+    QString vCGCFornecedorold;
+    double codigo_fornecedor_pesquisa_lupa = 0;
+    double v_codigo_cliente_old = 0, v_codigo_fornecedor_old = 0;
+    QString v_codigo_modelo_documento_old;
+    double v_sequencial_categoria_entrada_old = 0;
+    double new_despesas_acessorias = 0, old_despesas_acessorias = 0, new_total_produtos = 0, old_total_produtos = 0,
+           new_descontos = 0, old_descontos = 0;
+    double numero_antigo = 0;
+    int GERAR_ITEM_ENTRADA = 0;
+    int solicita_boletim_ocorrencia = 0, exige_ordem_abastecimento = 0, obriga_ordem_compra = 0, contrato_despesa = 0,
+        utiliza_registroc100 = 0, vObrigatorioTituloPagar = 0, vRealizaApontamentoRetornoNotaRemessa = 0;
+    bool valida_comissao = false, valida_comissao_compra = false, valida_fechamento_frete_compra = false,
+         valida_ordem_compra_animais = false;
+    int utiliza_workflow = 0, plano_contas_unificado = 0;
+    int quebraPeso = 0, utilizaQuantidadeCaixa = 0, vNFE_Produtor_Rural = 0, auxT = 0, tamanho_form = 0;
+    QString flag, InsereDataVencimentoTitulo;
+    QString ErroChaveAcessoSefaz = QStringLiteral("N"), v_ChaveAcessoNfe;
+    int SincronizaTecnoSpeed = 0;
+    double SequenceNotaEntradaImportacao = 0;
+
+    void FormShow(QObject* Sender) override;
+    void NotificaReclassificacao(bool Exclusao);
+    QVariant Observacao_Imposto(double Codigo_empresa, double Tipo_Tributacao, double Tipo_Imposto, double cfop);
+    void HabilitaFornecedorOuCliente(int Devolucao);
+    void verifica_conta_contabil(double codigo_empenho);
+    QString retornaSituacaoNfe(double sequencial_nota);
+    bool validar_emissao_compra(double sequencial_categoria);
+    void ExibeChaveAcesso();
+
+private:
+    void FormCreate();
+    void FormDestroy();
+    void montaTela();
+    void ligaEdicoes();
+    void BuscaCabecalho();
+    void DBEdit28Exit(QObject* Sender);
+    void DBEdit1Exit(QObject* Sender);
+    void DBEdit5Exit(QObject* Sender);
+    void DBEdtModeloDocumentoExit(QObject* Sender);
+    void reabre(db::Query& q, const char* parametro, const QVariant& valor);
+    db::Query& Nota() const;
+};
+extern TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo;
+
+} // namespace korva

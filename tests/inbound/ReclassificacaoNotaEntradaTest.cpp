@@ -1,0 +1,194 @@
+// The reclassification webhook of a closed or reopened inbound invoice,
+// posted by the detail's save inside its transaction, against a service that
+// answers as the firm's integration platform does.
+#include "inbound/Detalhe.h"
+
+#include "support/FakeHttpServer.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <mutex>
+
+namespace korva::detalhe_entrada {
+namespace {
+
+class ServicoReclassificacao : public test::FakeHttpServer {
+public:
+    ServicoReclassificacao()
+    {
+        server().Post(".*", [this](const httplib::Request& req, httplib::Response& res) {
+            record(req);
+            std::lock_guard lock(m_m);
+            res.status = 200;
+            res.set_content(m_corpo, "application/json");
+        });
+        start();
+    }
+    void responde(const std::string& corpo)
+    {
+        std::lock_guard lock(m_m);
+        m_corpo = corpo;
+    }
+
+private:
+    std::mutex m_m;
+    std::string m_corpo = R"({"status":"OK","message":"recebido"})";
+};
+
+// The host's connection takes its password from a password file, as the
+// service's log connection does.
+class ReclassificacaoNotaEntradaTest : public DetalheTest {
+protected:
+    void SetUp() override
+    {
+        DetalheTest::SetUp();
+        ASSERT_TRUE(m_pasta.isValid());
+        m_conexao = test::connectWithPassFile(database().name(), m_pasta.path());
+        if (s_servico)
+            return;
+        exec(QStringLiteral("INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, "
+                            "url, usuario, senha) VALUES"
+                            " (8001, 'DrovelinWebhooks', '%1/api/', 'korva', 's3gr3d0');"
+                            "INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, "
+                            "id_integracao_api, nome_recurso,"
+                            " stored_procedure, codigo_empresa) VALUES (8001, 8001, "
+                            "'Reclassificacao', 'webhook/reclassificacao', 301);"
+                            // Invoice 8001 receives the parts of material 8001 (product 8001):
+                            // product 8002 in warehouse 3.
+                            "INSERT INTO korva_mat.material (codigo_material) VALUES (8001), "
+                            "(8002);"
+                            "INSERT INTO korva_ven.produto (sequencial_produto, "
+                            "codigo_produto, codigo_material) VALUES"
+                            " (8001, 'PAI', 8001), (8002, 'PARTE', 8002);"
+                            "INSERT INTO korva_ven.composicao (sequencial_produto, "
+                            "sequencial_produto_filho, quantidade) VALUES"
+                            " (8001, 8002, 2);")
+                 .arg(servico().baseUrl()));
+        for (int n : {8001, 8002}) {
+            exec(QStringLiteral("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, "
+                                "nota_entrada, codigo_empresa,"
+                                " situacao, origem, data_entrada, data_emissao, "
+                                "sequencial_categoria, codigo_indice,"
+                                " codigo_fornecedor, valor_total, especie, serie) VALUES (%1, "
+                                "%1, 301, 'A', 'M',"
+                                " DATE '2026-12-15', DATE '2026-12-06', 3001, 1, 3001, 10, "
+                                "'NFE', '1');"
+                                "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, "
+                                "sequencial_nota_entrada,"
+                                " codigo_material, quantidade) VALUES (%1, %1, 8001, 1);"
+                                "INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, "
+                                "codigo_empresa,"
+                                " data_recepcao, numero_nota, serie, id_entidade, "
+                                "tipo_documento) VALUES"
+                                " (%1, 301, DATE '2026-12-15', %1, '1', 3001, 'N');"
+                                "INSERT INTO korva_ven.item_recepcao_produto "
+                                "(id_item_recepcao_produto,"
+                                " id_recepcao_produto, sequencial_produto, codigo_almoxarifado, "
+                                "quantidade, peso)"
+                                " VALUES (%1, %1, 8002, 3, 4, 12.5);")
+                     .arg(n));
+        }
+        // Only 8001 holds a composite item.
+        exec(u"INSERT INTO korva_mat.item_entrada_composto "
+             u"(id_item_entrada_composto, sequencial_nota_entrada,"
+             u" codigo_material) VALUES (8001, 8001, 8001)"_s);
+    }
+
+    static ServicoReclassificacao& servico()
+    {
+        if (!s_servico)
+            s_servico = std::make_unique<ServicoReclassificacao>();
+        return *s_servico;
+    }
+    static void TearDownTestSuite()
+    {
+        s_servico.reset();
+        DetalheTest::TearDownTestSuite();
+    }
+
+    // Opens invoice n, marks it as a close marks it (operation, sending)
+    // and saves it with a new total; answers the detail's flag after it.
+    QString grava(int n, const QString& operacao, double total)
+    {
+        QString envia;
+        test::ScriptedDialogs dialogs;
+        abreLista(
+            dialogs,
+            [&](TF_Nota_Entrada_Novo& l) {
+                clicaLinha(l, n);
+                dialogs.expectModal([&](QWidget* w) {
+                    auto& d = *qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w);
+                    d.Tipo_Operacao = operacao;
+                    d.EnviaWebHooks = u"S"_s;
+                    poe(d, "VALOR_TOTAL", total);
+                    test::UiDriver::pressButton(d.B_Grava);
+                    envia = d.EnviaWebHooks;
+                    return 0;
+                });
+                ASSERT_TRUE(test::UiDriver::pressButton(l.B_Altera));
+            },
+            301, m_conexao.get());
+        dialogs.verify();
+        return envia;
+    }
+
+    QString total(int n)
+    {
+        return scalar(QStringLiteral("SELECT valor_total FROM korva_mat.nota_entrada WHERE "
+                                     "sequencial_nota_entrada = %1")
+                          .arg(n));
+    }
+
+    QTemporaryDir m_pasta;
+    test::ConnPtr m_conexao;
+    static inline std::unique_ptr<ServicoReclassificacao> s_servico;
+};
+
+TEST_F(ReclassificacaoNotaEntradaTest, AnOkPostsOnceAndClearsTheFlag)
+{
+    const int antes = servico().requestCount();
+    EXPECT_EQ(grava(8001, u"I"_s, 20), u"N"_s);
+    ASSERT_EQ(servico().requestCount(), antes + 1);
+    const QJsonObject doc = QJsonDocument::fromJson(servico().requests().last().body).object();
+    EXPECT_EQ(doc.value(u"documento"_s).toString(), u"Reclassificacao"_s);
+    EXPECT_EQ(doc.value(u"operacao"_s).toString(), u"insert"_s);
+    const QJsonObject dados = doc.value(u"dados"_s).toObject();
+    EXPECT_EQ(dados.value(u"documento"_s).toString(), u"NE8001"_s);
+    EXPECT_EQ(dados.value(u"data"_s).toString(), u"2026-12-15 00:00:00"_s);
+    const QJsonObject item = dados.value(u"itens"_s).toArray().first().toObject();
+    EXPECT_EQ(item.value(u"codigo_produto_origem"_s).toString(), u"8001"_s);
+    EXPECT_EQ(item.value(u"codigo_produto_destino"_s).toString(), u"8002"_s);
+    EXPECT_EQ(item.value(u"codigo_almoxarifado_origem"_s).toDouble(), 3);
+    EXPECT_EQ(item.value(u"quantidade"_s).toDouble(), 1);
+    EXPECT_EQ(item.value(u"peso"_s).toDouble(), 12.5);
+    EXPECT_EQ(total(8001), u"20.00"_s);
+}
+
+TEST_F(ReclassificacaoNotaEntradaTest, AnotherAnswerCancelsTheSave)
+{
+    servico().responde(R"({"status":"ERRO","message":"Produto sem saldo"})");
+    const int antes = servico().requestCount();
+    EXPECT_EQ(grava(8001, u"D"_s, 30), u"S"_s);
+    servico().responde(R"({"status":"OK","message":"recebido"})");
+    EXPECT_EQ(servico().requestCount(), antes + 1);
+    ASSERT_EQ(m_erros.size(), 1);
+    EXPECT_EQ(m_erros.first(), u"Erro ao comunicar com o WebHooks Produto sem saldo"_s);
+    m_erros.clear();
+    EXPECT_NE(total(8001), u"30.00"_s);
+}
+
+TEST_F(ReclassificacaoNotaEntradaTest, NoCompositeItemOrNoCloseOrReopenPostsNothing)
+{
+    const int antes = servico().requestCount();
+    EXPECT_EQ(grava(8002, u"I"_s, 40), u"S"_s);
+    EXPECT_EQ(grava(8001, u"N"_s, 50), u"S"_s);
+    EXPECT_EQ(servico().requestCount(), antes);
+    EXPECT_EQ(total(8002), u"40.00"_s);
+    EXPECT_EQ(total(8001), u"50.00"_s);
+}
+
+} // namespace
+} // namespace korva::detalhe_entrada
