@@ -207,7 +207,6 @@ CREATE TABLE korva_ven.pedido (
   sequencial_categoria_pedido   numeric REFERENCES korva_ven.categoria_pedido,
   codigo_cliente                numeric,
   codigo_representante          numeric,
-  id_local_entrega              numeric,
   id_equipe_venda               numeric,
   sequencial_regiao_venda       numeric,
   sequencial_tabela_preco       numeric,
