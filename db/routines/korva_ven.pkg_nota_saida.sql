@@ -42,16 +42,17 @@ BEGIN
   RETURN v_nota;
 END $$;
 
--- korva_ven.pkg_nota_saida__totaliza_nota(nota): the invoice's totals and weights from its items.
+-- korva_ven.pkg_nota_saida__totaliza_nota(nota): the invoice's totals, IPI and weights from its items (the IPI on top of the products).
 CREATE FUNCTION korva_ven.pkg_nota_saida__totaliza_nota(p_sequencial_nota_saida numeric) RETURNS numeric
 LANGUAGE plpgsql AS $$
 DECLARE
   v_total numeric;
 BEGIN
   UPDATE korva_mat.nota_saida n
-     SET total_produtos = t.total, valor_total = t.total, peso_liquido = t.liquido, peso_bruto = t.bruto
-    FROM (SELECT coalesce(sum(i.valor_total), 0) total, coalesce(sum(i.peso_liquido), 0) liquido,
-                 coalesce(sum(i.peso_bruto), 0) bruto
+     SET total_produtos = t.total, valor_ipi = t.ipi, valor_total = t.total + t.ipi, peso_liquido = t.liquido,
+         peso_bruto = t.bruto
+    FROM (SELECT coalesce(sum(i.valor_total), 0) total, coalesce(sum(i.valor_ipi), 0) ipi,
+                 coalesce(sum(i.peso_liquido), 0) liquido, coalesce(sum(i.peso_bruto), 0) bruto
             FROM korva_mat.item_saida_produto i
            WHERE i.sequencial_nota_saida = p_sequencial_nota_saida) t
    WHERE n.sequencial_nota_saida = p_sequencial_nota_saida
@@ -172,16 +173,23 @@ BEGIN
   LOOP
     v_nota := korva_ven.pkg_nota_saida__nova_nota(p.codigo_empresa, p.sequencial_pedido, p_sequencial_romaneio,
                 p.codigo_cliente, p.sequencial_categoria_pedido, p.sequencial_condicao_pagamento, v_data);
+    -- The IPI of the product's fiscal classification (situation 50, taxed exit) where it has a rate.
     INSERT INTO korva_mat.item_saida_produto
            (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido, sequencial_produto,
-            quantidade, peso_liquido, peso_bruto, valor_unitario, valor_total)
-    SELECT nextval('korva_mat.sq_item_saida_produto'), v_nota, i.sequencial_item_pedido, i.sequencial_produto,
-           i.quantidade_faturar, i.quantidade_peso, i.quantidade_peso_bruto, i.valor_unitario,
-           pg_catalog.round(i.quantidade_faturar * coalesce(i.valor_unitario, 0), 2)
-      FROM korva_ven.item_pedido i
-     WHERE i.sequencial_pedido = p.sequencial_pedido
-       AND i.quantidade_faturar > 0
-     ORDER BY i.sequencial_item_pedido;
+            quantidade, peso_liquido, peso_bruto, valor_unitario, valor_total,
+            situacao_tributaria_ipi, base_ipi, aliquota_ipi, valor_ipi)
+    SELECT nextval('korva_mat.sq_item_saida_produto'), v_nota, x.sequencial_item_pedido, x.sequencial_produto,
+           x.quantidade_faturar, x.quantidade_peso, x.quantidade_peso_bruto, x.valor_unitario, x.valor,
+           CASE WHEN x.ipi > 0 THEN '050' END, CASE WHEN x.ipi > 0 THEN x.valor END,
+           CASE WHEN x.ipi > 0 THEN x.ipi END, CASE WHEN x.ipi > 0 THEN pg_catalog.round(x.valor * x.ipi / 100, 2) END
+      FROM (SELECT i.*, pg_catalog.round(i.quantidade_faturar * coalesce(i.valor_unitario, 0), 2) valor,
+                   coalesce(cf.aliquota_ipi, 0) ipi
+              FROM korva_ven.item_pedido i
+              LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+              LEFT JOIN korva_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal
+             WHERE i.sequencial_pedido = p.sequencial_pedido
+               AND i.quantidade_faturar > 0) x
+     ORDER BY x.sequencial_item_pedido;
     INSERT INTO korva_mat.item_saida_produto_lote
            (id_item_saida_produto_lote, sequencial_item_saida_produto, id_item_pedido_lote, numero_lote, quantidade, peso)
     SELECT nextval('korva_mat.sq_item_saida_produto_lote'), s.sequencial_item_saida_produto, l.id_item_pedido_lote,

@@ -527,6 +527,32 @@ TEST_F(FaturamentoNFeTest, TheRunsDocumentsCarryTheOrdersPropertyDrawbackAndThei
               coluna(prazo, u"chave_acesso"_s));
 }
 
+// The run takes the IPI rate of a product's fiscal classification: the item
+// taxed (situation 50) on its value, the invoice, its NF-e and its titles
+// carrying the IPI on top of the products; a product without a rate has none.
+TEST_F(FaturamentoNFeTest, TheRunTaxesTheIpiOfTheProductsClassification)
+{
+    const Carga c = carga({}, {}, [this](const Carga&, const std::vector<double>& itens) {
+        exec(u"INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, aliquota_ipi) "
+             "VALUES (41902, '0201.30.00', 10) ON CONFLICT DO NOTHING"_s);
+        exec(u"UPDATE korva_ven.produto SET id_classificacao_fiscal = 41902 WHERE sequencial_produto = %1"_s.arg(itens.front()));
+    });
+    const double id = nfe(c.pedidoPrazo);
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', coalesce(cst_ipi, '-'), base_ipi, aliquota_ipi, valor_ipi), ' ' "
+                     "ORDER BY sequencia) FROM korva_nfe.item_nota_fiscal WHERE id_nota_fiscal = %1"_s.arg(id)),
+              u"50/3964.45/10.0000/396.45 -"_s);
+    EXPECT_EQ(coluna(id, u"concat_ws('|', valor_produtos, valor_ipi, valor_total)"_s), u"5680.45|396.45|6076.90"_s);
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', n.total_produtos, n.valor_ipi, n.valor_total, "
+                     "(SELECT sum(t.valor) FROM korva_fin.relacionamento_titulo_receber r JOIN korva_fin.titulo_receber t "
+                     "ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
+                     "WHERE r.sequencial_nota_saida = n.sequencial_nota_saida)) "
+                     "FROM korva_mat.nota_saida n WHERE n.sequencial_pedido = %1"_s.arg(c.pedidoPrazo)),
+              u"5680.45|396.45|6076.90|6076.90"_s);
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', valor_ipi, valor_total) FROM korva_mat.nota_saida WHERE sequencial_pedido = %1"_s
+                         .arg(c.pedidoCartao)),
+              u"0.00|178.43"_s);
+}
+
 // The tax lines of an invoice's items: one per operation, rate and reduction;
 // a base reduced by the item's ICMS rule is the reduced value and says so in
 // its observations, which the invoice prints as "Base C.Reduz.".
