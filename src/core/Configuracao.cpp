@@ -1,6 +1,5 @@
 #include "core/Configuracao.h"
 
-#include "net/HttpClient.h"
 #include "net/LimiteResposta.h"
 
 #include <QFileInfo>

@@ -121,8 +121,6 @@ HttpError::Kind kindOf(CURLcode rc)
     }
 }
 
-constinit FontePermiteHttp s_permiteHttp = nullptr;
-
 // Scheme and host as libcurl itself reads the URL (a scheme guessed where
 // none is written, as the transfer does), so the check sees what is reached.
 struct Destino {
@@ -181,7 +179,7 @@ void refusePlainSecret(const HttpRequest& request, const QByteArray& url)
         return;
     if (secretsOf(request).isEmpty() && !carriesSecretElement(request.body))
         return;
-    if (s_permiteHttp && s_permiteHttp())
+    if (plainHttpAllowed())
         return;
     throw HttpError(HttpClient::plainHttpRefusal(request.api.isEmpty() ? destino.host : request.api));
 }
@@ -203,8 +201,6 @@ QByteArray sameHostTarget(const QByteArray& from, const QByteArray& location)
 constexpr int kMaxRedirects = 5;
 
 } // namespace
-
-void setPlainHttpSource(FontePermiteHttp fonte) { s_permiteHttp = fonte; }
 
 void ensureCurlInitialised()
 {

@@ -109,11 +109,6 @@ private:
     std::unique_ptr<Private> d;
 };
 
-// Whether a secret may go over plain http: the module's configuration
-// registers the installation's setting; refused without one.
-using FontePermiteHttp = bool (*)();
-void setPlainHttpSource(FontePermiteHttp fonte);
-
 // libcurl's one-time set-up, shared by the HTTP client and the mail service.
 void ensureCurlInitialised();
 

@@ -14,4 +14,12 @@ qint64 replyLimit();
 // The limit as the messages give it ("64 MiB").
 QString replyLimitText(qint64 bytes);
 
+// Whether a secret may go over plain http: the module's configuration
+// registers the installation's setting; refused without one. Kept here, beside
+// the other setting the net layer reads, so the setting's registration needs
+// no HTTP client.
+using FontePermiteHttp = bool (*)();
+void setPlainHttpSource(FontePermiteHttp fonte);
+bool plainHttpAllowed();
+
 } // namespace korva::net
