@@ -1,10 +1,15 @@
+#include "net/HttpClient.h"
 #include "net/Soap.h"
+#include "net/soap/ClienteContrato.h"
 #include "net/soap/Codec.h"
+
+#include "support/FakeWcf.h"
 
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 
@@ -308,6 +313,115 @@ TEST(SoapContratoTest, RepliesReadAsTheirCasesSay)
             EXPECT_EQ(e.text(), k.erro);
         }
     }
+}
+
+std::vector<Valor> argumentosBusca()
+{
+    std::vector<Valor> a;
+    a.push_back(Valor::inteiro(123));
+    a.push_back(Valor::enumerado(u"Todos"_s));
+    a.push_back(Valor::inteiro(0));
+    a.push_back(Valor::inteiro(5));
+    return a;
+}
+
+const QByteArray kPagina =
+    "<BuscarCTesPorCargaResponse xmlns=\"http://tempuri.org/\"><BuscarCTesPorCargaResult "
+    "xmlns:a=\"http://schemas.datacontract.org/2004/07/RUD.WebService\"><a:CodigoMensagem>200</a:CodigoMensagem>"
+    "<a:Objeto><a:Itens xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\">"
+    "<b:CTe><b:Chave>35261211222333000181570010000000011000000010</b:Chave></b:CTe></a:Itens>"
+    "<a:NumeroTotalDeRegistro>1</a:NumeroTotalDeRegistro></a:Objeto><a:Status>true</a:Status>"
+    "</BuscarCTesPorCargaResult></BuscarCTesPorCargaResponse>";
+
+// Both versions against an endpoint that refuses another content type or
+// action: the request passes, the hooks see it and the raw reply.
+TEST(SoapContratoTest, TheClientCarriesTheActionAsEachVersionDoes)
+{
+    for (VersaoSoap v : {VersaoSoap::Soap12, VersaoSoap::Soap11}) {
+        SCOPED_TRACE(v == VersaoSoap::Soap12 ? "1.2" : "1.1");
+        test::FakeWcf wcf(v, u"http://tempuri.org/ICTe/"_s, {u"BuscarCTesPorCarga"_s});
+        wcf.route("POST", u"/RUD.WebService/CTe.svc"_s, {{200, {}, envelopeResposta(kPagina, v), wcf.tipoResposta()}});
+        wcf.start();
+        ClienteContrato c;
+        c.versao = v;
+        c.endereco = wcf.baseUrl() + u"/RUD.WebService/CTe.svc"_s;
+        QByteArray enviado, recebido;
+        c.antesDeEnviar = [&](const HttpRequest& r) { enviado = r.body; };
+        c.depoisDeReceber = [&](const HttpResponse& r) { recebido = r.body; };
+        std::unique_ptr<Objeto> r = c.chama(kICTe, kBuscar, argumentosBusca());
+        ASSERT_TRUE(r);
+        EXPECT_EQ(std::get<qint32>(r->valor(u"Objeto"_s).objeto()->valor(u"NumeroTotalDeRegistro"_s).c), 1);
+        EXPECT_EQ(enviado, envelope(v, kBuscar, argumentosBusca()));
+        EXPECT_EQ(recebido, envelopeResposta(kPagina, v));
+        ASSERT_EQ(wcf.requestCount(), 1);
+        const QString tipo = wcf.requests().first().headers.value(u"content-type"_s);
+        if (v == VersaoSoap::Soap12)
+            EXPECT_EQ(tipo, u"application/soap+xml; charset=utf-8; action=\"http://tempuri.org/ICTe/BuscarCTesPorCarga\""_s);
+        else
+            EXPECT_EQ(wcf.requests().first().headers.value(u"soapaction"_s), u"\"http://tempuri.org/ICTe/BuscarCTesPorCarga\""_s);
+        // Another interface's action is refused with the endpoint's fault.
+        try {
+            c.chama(DescricaoInterface{u"INFe"_s}, kBuscar, argumentosBusca());
+            ADD_FAILURE() << "no fault";
+        } catch (const Fault& f) {
+            EXPECT_TRUE(f.text().contains(u"http://tempuri.org/INFe/BuscarCTesPorCarga"_s)) << f.text().toStdString();
+        }
+        // The other version's content type gets 415.
+        c.versao = v == VersaoSoap::Soap12 ? VersaoSoap::Soap11 : VersaoSoap::Soap12;
+        try {
+            c.chama(kICTe, kBuscar, argumentosBusca());
+            ADD_FAILURE() << "no error";
+        } catch (const HttpError& e) {
+            EXPECT_EQ(e.status(), 415);
+        }
+    }
+}
+
+TEST(SoapContratoTest, TransportFailuresEndAsTheirErrors)
+{
+    test::FakeWcf wcf(VersaoSoap::Soap12, u"http://tempuri.org/ICTe/"_s, {u"BuscarCTesPorCarga"_s});
+    const QByteArray tipo = "application/soap+xml; charset=utf-8";
+    wcf.route("POST", u"/falha"_s, {{500, {}, wcf.fault(u"Token inválido segredo-xyz"_s), tipo}});
+    wcf.route("POST", u"/erro"_s, {{500, {}, "<html>Internal Server Error</html>", "text/html"}});
+    wcf.route("POST", u"/texto"_s, {{200, {}, "Service Unavailable", "text/plain"}});
+    test::FakeHttpServer::Reply lenta{200, {}, envelopeResposta(kPagina), tipo};
+    lenta.delay = std::chrono::milliseconds(3000);
+    wcf.route("POST", u"/lenta"_s, {lenta});
+    wcf.start();
+    const std::vector<std::pair<QString, QString>> casos = {
+        {wcf.baseUrl() + u"/falha"_s, u"fault: Token inválido ***"_s},
+        {wcf.baseUrl() + u"/erro"_s, u"http: 500"_s},
+        {wcf.baseUrl() + u"/texto"_s, u"formato: Resposta inválida do serviço: BuscarCTesPorCarga"_s},
+        {wcf.baseUrl() + u"/lenta"_s, u"http: timeout"_s},
+        {u"http://127.0.0.1:%1/x"_s.arg(test::FakeHttpServer::closedPort()), u"http: refused"_s},
+    };
+    for (const auto& [url, esperado] : casos) {
+        SCOPED_TRACE(url.toStdString());
+        ClienteContrato c;
+        c.endereco = url;
+        c.tempoLimiteMs = 1000;
+        c.segredos = {u"segredo-xyz"_s};
+        QString obtido;
+        const auto inicio = std::chrono::steady_clock::now();
+        try {
+            c.chama(kICTe, kBuscar, argumentosBusca());
+        } catch (const Fault& f) {
+            obtido = u"fault: "_s + f.text();
+        } catch (const HttpError& e) {
+            obtido = e.status() ? u"http: %1"_s.arg(e.status())
+                     : e.kind() == HttpError::Kind::Timeout ? u"http: timeout"_s
+                     : e.kind() == HttpError::Kind::Refused ? u"http: refused"_s
+                                                            : u"http: other"_s;
+        } catch (const FormatError& e) {
+            obtido = u"formato: "_s + e.text();
+        }
+        EXPECT_EQ(obtido, esperado);
+        EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(2000));
+    }
+    ClienteContrato w;
+    w.wsdl = wcf.baseUrl() + u"/RUD.WebService/CTe.svc?wsdl"_s;
+    EXPECT_THROW(w.chama(kICTe, kBuscar, argumentosBusca()), std::runtime_error);
+    EXPECT_EQ(wcf.requestCount(), 4);
 }
 
 } // namespace
