@@ -156,7 +156,7 @@ BEGIN
           origem, cst_icms, modalidade_bc, reducao_bc, base_icms, aliquota_icms, valor_icms,
           enquadramento_ipi, cst_ipi, grupo_ipi, base_ipi, aliquota_ipi, valor_ipi,
           cst_pis, base_pis, aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins,
-          pedido_cliente)
+          pedido_cliente, numero_drawnback)
   SELECT nextval('korva_nfe.sq_item_nota_fiscal'), v_nf, o.sequencia, o.sequencial_item_origem,
          o.sequencial_item_pedido, o.sequencial_produto, pr.codigo_produto,
          substr(CASE WHEN cli.uf = 'EX' OR cli.tipo_pessoa = 'E'
@@ -171,11 +171,14 @@ BEGIN
          CASE WHEN o.cst_ipi IN ('00', '49', '50', '99') THEN '07' WHEN o.cst_ipi IS NOT NULL THEN '08' END,
          o.base_ipi, o.aliquota_ipi, o.valor_ipi,
          o.cst_pis, o.base_pis, o.aliquota_pis, o.valor_pis, o.cst_cofins, o.base_cofins, o.aliquota_cofins,
-         o.valor_cofins, nullif(trim(pe.pedido_cliente), '')
+         o.valor_cofins, nullif(trim(pe.pedido_cliente), ''),
+         -- the drawback act typed on the order item, its digits as the export group takes them (nDraw)
+         nullif(substr(pg_catalog.regexp_replace(coalesce(ip.numero_drawnback, ''), '[^0-9]', '', 'g'), 1, 11), '')
     FROM korva_nfe.pkg_item_nota__itens_origem(v_nota) o
     JOIN korva_mat.nota_saida ns ON ns.sequencial_nota_saida = v_nota
     LEFT JOIN korva_fin.cliente cli ON cli.codigo_cliente = ns.codigo_cliente
     LEFT JOIN korva_ven.pedido pe ON pe.sequencial_pedido = ns.sequencial_pedido
+    LEFT JOIN korva_ven.item_pedido ip ON ip.sequencial_item_pedido = o.sequencial_item_pedido
     LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = o.sequencial_produto
     LEFT JOIN korva_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal
    WHERE o.sequencial_item_origem = p_item;
@@ -223,8 +226,8 @@ BEGIN
       RETURN;
     END IF;
     ns.id_nota_fiscal := nextval('korva_nfe.sq_nota_fiscal');
-    INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa)
-    VALUES (ns.id_nota_fiscal, 'D', 1, ns.codigo_empresa);
+    INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa, data_criacao, usuario_criacao)
+    VALUES (ns.id_nota_fiscal, 'D', 1, ns.codigo_empresa, korva.sysdate(), upper(session_user));
     UPDATE korva_mat.nota_saida SET id_nota_fiscal = ns.id_nota_fiscal WHERE sequencial_nota_saida = ns.sequencial_nota_saida;
   END IF;
   SELECT * INTO nf FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = ns.id_nota_fiscal FOR UPDATE;
@@ -254,7 +257,8 @@ BEGIN
 
   UPDATE korva_nfe.nota_fiscal f
      SET tipo_documento = 'S', origem = CASE WHEN p_origem = 'F' THEN 'F' ELSE 'A' END,
-         sequencial_nota = ns.sequencial_nota_saida, numero = ns.nota_saida,
+         sequencial_nota = ns.sequencial_nota_saida, numero = ns.nota_saida, numero_documento = ns.nota_saida,
+         especie = coalesce(nullif(trim(ns.especie), ''), f.especie),
          serie = coalesce(nullif(korva.so_numero(ns.serie), ''), '0'),
          id_modelo_documento_efd = ns.codigo_modelo_documento, categoria = ns.sequencial_categoria_pedido,
          finalidade = coalesce(f.finalidade, 1), forma_emissao = coalesce(f.forma_emissao, 1),

@@ -4,7 +4,7 @@ LANGUAGE sql STABLE AS $$
   SELECT date_trunc('day', korva.sysdate())::timestamp(0)
 $$;
 
--- korva_ven.pkg_nota_saida__nova_nota(...): one outbound invoice (ORIGEM 'A', SITUACAO 'G') numbered in the species and series, with its NF-e row in typing; answers its key. Helper of the routines below.
+-- korva_ven.pkg_nota_saida__nova_nota(...): one outbound invoice (ORIGEM 'A', SITUACAO 'G') numbered in the species and series, with the order's rural property and its NF-e row in typing; answers its key. Helper of the routines below.
 CREATE FUNCTION korva_ven.pkg_nota_saida__nova_nota(
   p_codigo_empresa numeric, p_sequencial_pedido numeric, p_sequencial_romaneio numeric, p_codigo_cliente numeric,
   p_sequencial_categoria_pedido numeric, p_sequencial_condicao_pagamento numeric, p_data timestamp without time zone,
@@ -23,32 +23,36 @@ BEGIN
     FROM korva_ven.categoria_pedido c
    WHERE c.sequencial_categoria_pedido = p_sequencial_categoria_pedido;
   v_numero := korva_mat.proximo_numero_nota_saida(p_codigo_empresa, v_especie, v_serie);
-  INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa)
-  VALUES (v_nf, 'D', 1, p_codigo_empresa);
+  INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa, data_criacao, usuario_criacao)
+  VALUES (v_nf, 'D', 1, p_codigo_empresa, korva.sysdate(), upper(session_user));
   INSERT INTO korva_mat.nota_saida
          (sequencial_nota_saida, id_nota_fiscal, nota_saida, numero_nota, codigo_empresa, sequencial_pedido,
           sequencial_romaneio, origem, situacao, especie, serie, codigo_modelo_documento, codigo_cliente,
           sequencial_transportadora, sequencial_categoria_pedido, sequencial_condicao_pagamento,
-          data_emissao, data_saida, id_distribuicao_marchant)
+          data_emissao, data_saida, id_distribuicao_marchant, id_propriedade_rural)
   SELECT v_nota, v_nf, v_numero, v_numero, p_codigo_empresa, p_sequencial_pedido,
          p_sequencial_romaneio, 'A', 'G', v_especie, v_serie, v_modelo, p_codigo_cliente,
          r.sequencial_transportadora, p_sequencial_categoria_pedido, p_sequencial_condicao_pagamento,
-         p_data, p_data, p_id_distribuicao_marchant
+         p_data, p_data, p_id_distribuicao_marchant,
+         -- the order's rural property is its own customer's: a distribution's end customer has none of it
+         CASE WHEN p_id_distribuicao_marchant IS NULL THEN pe.id_propriedade_rural END
     FROM (SELECT 1) um
-    LEFT JOIN korva_ven.romaneio r ON r.sequencial_romaneio = p_sequencial_romaneio;
+    LEFT JOIN korva_ven.romaneio r ON r.sequencial_romaneio = p_sequencial_romaneio
+    LEFT JOIN korva_ven.pedido pe ON pe.sequencial_pedido = p_sequencial_pedido;
   RETURN v_nota;
 END $$;
 
--- korva_ven.pkg_nota_saida__totaliza_nota(nota): the invoice's totals and weights from its items.
+-- korva_ven.pkg_nota_saida__totaliza_nota(nota): the invoice's totals, IPI and weights from its items (the IPI on top of the products).
 CREATE FUNCTION korva_ven.pkg_nota_saida__totaliza_nota(p_sequencial_nota_saida numeric) RETURNS numeric
 LANGUAGE plpgsql AS $$
 DECLARE
   v_total numeric;
 BEGIN
   UPDATE korva_mat.nota_saida n
-     SET total_produtos = t.total, valor_total = t.total, peso_liquido = t.liquido, peso_bruto = t.bruto
-    FROM (SELECT coalesce(sum(i.valor_total), 0) total, coalesce(sum(i.peso_liquido), 0) liquido,
-                 coalesce(sum(i.peso_bruto), 0) bruto
+     SET total_produtos = t.total, valor_ipi = t.ipi, valor_total = t.total + t.ipi, peso_liquido = t.liquido,
+         peso_bruto = t.bruto
+    FROM (SELECT coalesce(sum(i.valor_total), 0) total, coalesce(sum(i.valor_ipi), 0) ipi,
+                 coalesce(sum(i.peso_liquido), 0) liquido, coalesce(sum(i.peso_bruto), 0) bruto
             FROM korva_mat.item_saida_produto i
            WHERE i.sequencial_nota_saida = p_sequencial_nota_saida) t
    WHERE n.sequencial_nota_saida = p_sequencial_nota_saida
@@ -169,16 +173,23 @@ BEGIN
   LOOP
     v_nota := korva_ven.pkg_nota_saida__nova_nota(p.codigo_empresa, p.sequencial_pedido, p_sequencial_romaneio,
                 p.codigo_cliente, p.sequencial_categoria_pedido, p.sequencial_condicao_pagamento, v_data);
+    -- The IPI of the product's fiscal classification (situation 50, taxed exit) where it has a rate.
     INSERT INTO korva_mat.item_saida_produto
            (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido, sequencial_produto,
-            quantidade, peso_liquido, peso_bruto, valor_unitario, valor_total)
-    SELECT nextval('korva_mat.sq_item_saida_produto'), v_nota, i.sequencial_item_pedido, i.sequencial_produto,
-           i.quantidade_faturar, i.quantidade_peso, i.quantidade_peso_bruto, i.valor_unitario,
-           pg_catalog.round(i.quantidade_faturar * coalesce(i.valor_unitario, 0), 2)
-      FROM korva_ven.item_pedido i
-     WHERE i.sequencial_pedido = p.sequencial_pedido
-       AND i.quantidade_faturar > 0
-     ORDER BY i.sequencial_item_pedido;
+            quantidade, peso_liquido, peso_bruto, valor_unitario, valor_total,
+            situacao_tributaria_ipi, base_ipi, aliquota_ipi, valor_ipi)
+    SELECT nextval('korva_mat.sq_item_saida_produto'), v_nota, x.sequencial_item_pedido, x.sequencial_produto,
+           x.quantidade_faturar, x.quantidade_peso, x.quantidade_peso_bruto, x.valor_unitario, x.valor,
+           CASE WHEN x.ipi > 0 THEN '050' END, CASE WHEN x.ipi > 0 THEN x.valor END,
+           CASE WHEN x.ipi > 0 THEN x.ipi END, CASE WHEN x.ipi > 0 THEN pg_catalog.round(x.valor * x.ipi / 100, 2) END
+      FROM (SELECT i.*, pg_catalog.round(i.quantidade_faturar * coalesce(i.valor_unitario, 0), 2) valor,
+                   coalesce(cf.aliquota_ipi, 0) ipi
+              FROM korva_ven.item_pedido i
+              LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+              LEFT JOIN korva_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal
+             WHERE i.sequencial_pedido = p.sequencial_pedido
+               AND i.quantidade_faturar > 0) x
+     ORDER BY x.sequencial_item_pedido;
     INSERT INTO korva_mat.item_saida_produto_lote
            (id_item_saida_produto_lote, sequencial_item_saida_produto, id_item_pedido_lote, numero_lote, quantidade, peso)
     SELECT nextval('korva_mat.sq_item_saida_produto_lote'), s.sequencial_item_saida_produto, l.id_item_pedido_lote,
@@ -337,24 +348,41 @@ BEGIN
   END LOOP;
 END $$;
 
--- korva_ven.pkg_nota_saida__tributacao(nota): rewrites the invoice's tax lines: one ICMS line per operation code and rate of its items (items without a rate give none), on the items' net value; then its NF-e while in typing (korva_nfe.pkg_nota_fiscal__gerar_nfe: a manual invoice of an NF-e company gets its NF-e here).
+-- korva_ven.pkg_nota_saida__tributacao(nota): rewrites the invoice's tax lines: one ICMS line per operation code, rate and base reduction of its items (items without a rate give none), on the items' net value less the reduction (the item's own, else its ICMS rule's), a reduced line saying its reduction in OBSERVACOES; then its NF-e while in typing (korva_nfe.pkg_nota_fiscal__gerar_nfe: a manual invoice of an NF-e company gets its NF-e here).
 CREATE FUNCTION korva_ven.pkg_nota_saida__tributacao(p_sequencial_nota_saida numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
   DELETE FROM korva_fis.tributacao_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida;
   INSERT INTO korva_fis.tributacao_saida
          (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
-          codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
+          codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)
   SELECT nextval('korva_fis.sq_tributacao_saida'), p_sequencial_nota_saida, 1, 1, b.codigo_natureza_operacao,
-         b.base, b.aliquota_icms, pg_catalog.round(b.base * b.aliquota_icms / 100, 2)
-    FROM (SELECT i.codigo_natureza_operacao, i.aliquota_icms,
-                 sum(pg_catalog.round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
-                                           ELSE coalesce(i.peso_liquido, i.quantidade) END
-                                      * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2)) base
-            FROM korva_mat.item_saida_produto i
-           WHERE i.sequencial_nota_saida = p_sequencial_nota_saida
-             AND coalesce(i.aliquota_icms, 0) > 0
-           GROUP BY i.codigo_natureza_operacao, i.aliquota_icms) b;
+         b.base, b.aliquota_icms, pg_catalog.round(b.base * b.aliquota_icms / 100, 2),
+         CASE WHEN b.reducao > 0
+              THEN concat('Base de cálculo do ICMS reduzida em ',
+                          replace(to_char(b.reducao, 'FM990.00'), '.', ','), '%') END
+    FROM (SELECT r.codigo_natureza_operacao, r.aliquota_icms, r.reducao,
+                 sum(pg_catalog.round(r.liquido * (1 - r.reducao / 100), 2)) base
+            FROM (SELECT i.codigo_natureza_operacao, i.aliquota_icms,
+                         coalesce(i.aliquota_reducao,
+                                  (SELECT g.reducao
+                                     FROM korva_ven.item_grupo_icms g
+                                     JOIN korva_ven.produto pr ON pr.sequencial_grupo_icms = g.sequencial_grupo_icms
+                                     JOIN korva_mat.estado est ON est.codigo_regiao_uf = g.destino
+                                    WHERE pr.sequencial_produto = i.sequencial_produto
+                                      AND g.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+                                      AND est.uf = cli.uf
+                                    ORDER BY g.id_item_grupo_icms
+                                    LIMIT 1), 0) reducao,
+                         pg_catalog.round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
+                                               ELSE coalesce(i.peso_liquido, i.quantidade) END
+                                          * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2) liquido
+                    FROM korva_mat.item_saida_produto i
+                    JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
+                    LEFT JOIN korva_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente
+                   WHERE i.sequencial_nota_saida = p_sequencial_nota_saida
+                     AND coalesce(i.aliquota_icms, 0) > 0) r
+           GROUP BY r.codigo_natureza_operacao, r.aliquota_icms, r.reducao) b;
   PERFORM korva_nfe.pkg_nota_fiscal__gerar_nfe(p_sequencial_nota_saida,
             (SELECT CASE WHEN n.origem = 'M' THEN 'M' ELSE 'A' END
                FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = p_sequencial_nota_saida), 0);

@@ -128,7 +128,7 @@ ALTER TABLE korva_ven.romaneio
   ADD COLUMN IF NOT EXISTS codigo_empresa                numeric REFERENCES korva_fis.empresa,
   ADD COLUMN IF NOT EXISTS data                          timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS data_saida                    timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS situacao                      varchar(1),
+  ADD COLUMN IF NOT EXISTS situacao                      varchar(1) DEFAULT 'A', -- born open: the invoicing lists leave out only 'C'
   ADD COLUMN IF NOT EXISTS expedido                      numeric(1),
   ADD COLUMN IF NOT EXISTS liberado                      numeric(1),
   ADD COLUMN IF NOT EXISTS local_expedicao               varchar(60),
@@ -211,7 +211,6 @@ CREATE TABLE korva_ven.pedido (
   sequencial_categoria_pedido   numeric REFERENCES korva_ven.categoria_pedido,
   codigo_cliente                numeric,
   codigo_representante          numeric,
-  id_local_entrega              numeric,
   id_equipe_venda               numeric,
   sequencial_regiao_venda       numeric,
   sequencial_tabela_preco       numeric,

@@ -1,3 +1,3 @@
--- The slaughter day of a box's carcasses, as production labels it: the lot
--- the delivery receipts' traceability page names.
-ALTER TABLE korva_pcp.lote_entrada ADD COLUMN IF NOT EXISTS data_abate date;
+-- When a box's carcasses were slaughtered, as production labels it: the
+-- receipts' traceability page names its day, the traceability export its date.
+ALTER TABLE korva_pcp.lote_entrada ADD COLUMN IF NOT EXISTS data_abate timestamp(0) without time zone;

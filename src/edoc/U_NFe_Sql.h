@@ -93,7 +93,7 @@ inline const QString kNotasSaida = QStringLiteral(
     "       CASE WHEN pa.id_pais IS NULL THEN 'BRASIL' ELSE " KORVA_TXT("upper(pa.nome)") " END xpaisdest,"
     "       " KORVA_TXT("replace(substr(lpad(korva.so_numero(c.fone), 11, ' '), 2, 10), ' ', '')") " fonedest,"
     // delivery place
-    "       pd.id_local_entrega sequencial_local_entrega,"
+    "       pd.sequencial_local_entrega,"
     "       CASE WHEN le.tipo_pessoa = 'E' THEN ' '"
     "            WHEN le.tipo_pessoa = 'J' THEN lpad(korva.so_numero(le.cgc), 14, '0')"
     "            ELSE lpad(korva.so_numero(le.cgc), 11, '0') END cnpjentr,"
@@ -191,7 +191,7 @@ inline const QString kNotasSaida = QStringLiteral(
     "            coalesce(pd.sequencial_categoria_pedido, ns.sequencial_categoria_pedido)"
     "  LEFT JOIN korva_ven.condicao_pagamento cp ON cp.sequencial_condicao_pagamento ="
     "            coalesce(pd.sequencial_condicao_pagamento, ns.sequencial_condicao_pagamento)"
-    "  LEFT JOIN korva_fin.local_entrega le ON le.id_local_entrega = pd.id_local_entrega"
+    "  LEFT JOIN korva_fin.local_entrega le ON le.sequencial_local_entrega = pd.sequencial_local_entrega"
     "  LEFT JOIN korva_fin.cep cepl ON cepl.cep = replace(le.cep, '-', '')"
     "  LEFT JOIN korva_fin.cidade cidl ON cidl.codigo_cidade = cepl.codigo_cidade"
     "  LEFT JOIN LATERAL (SELECT t.*, coalesce(korva.so_numero(t.cgc), '') = '' sem_documento FROM korva_ven.transportadora t"

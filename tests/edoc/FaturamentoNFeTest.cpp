@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -96,7 +97,9 @@ VALUES (41001, 'CARTAO', 'CT', '01027058000191');
     }
 
     // The load list, its two orders and their items; clientePrazo's CNPJ as given.
-    Carga carga(const QString& cnpjPrazo = u"55666777000181"_s, const QVariant& valorCartao = {})
+    // antes runs on the orders and items as typed, before the run.
+    Carga carga(const QString& cnpjPrazo = u"55666777000181"_s, const QVariant& valorCartao = {},
+                const std::function<void(const Carga&, const std::vector<double>& itens)>& antes = {})
     {
         // The suite's database keeps every test's rows: each load list keys its own.
         static int cargas = 0;
@@ -134,6 +137,8 @@ VALUES (41001, 'CARTAO', 'CT', '01027058000191');
              "data_transacao, bandeira, codigo_autorizacao, valor) VALUES (%1, %1, TIMESTAMP '2026-12-17 09:00:00', "
              "'visa', 'A1B2C3', %2)"_s.arg(r.pedidoCartao)
                  .arg(valorCartao.isValid() ? valorCartao.toString() : u"NULL"_s));
+        if (antes)
+            antes(r, {i1, i2, i3});
         c.fatura(r.romaneio, QDate(2026, 12, 17));
         return r;
     }
@@ -484,6 +489,100 @@ TEST_F(FaturamentoNFeTest, AManualInvoiceGetsItsNFeWholeAndIsAuthorised)
     envia(c.romaneio);
     EXPECT_EQ(coluna(id, u"concat_ws('|', situacao, protocolo)"_s), u"A|135260000000001"_s);
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+}
+
+// What the run's NF-e and invoices carry from the order and the invoice: the
+// number the freight bill and the title's boleto tab look up, species and
+// creation for the centre's order and the EPEC list, the order's rural
+// property, and the drawback act typed on an order item.
+TEST_F(FaturamentoNFeTest, TheRunsDocumentsCarryTheOrdersPropertyDrawbackAndTheirOwnNumberAndCreation)
+{
+    const Carga c = carga({}, {}, [this](const Carga& k, const std::vector<double>& itens) {
+        exec(u"INSERT INTO korva_agr.propriedade_rural (id_propriedade_rural, nome, uf, endereco, cep, inscricao_estadual) "
+             "VALUES (41901, 'FAZENDA SANTA RITA', 'MS', 'RODOVIA MS-080 KM 12', '79002-000', '28.765.432-1')"_s);
+        exec(u"UPDATE korva_ven.pedido SET id_propriedade_rural = 41901 WHERE sequencial_pedido = %1"_s.arg(k.pedidoPrazo));
+        exec(u"UPDATE korva_ven.item_pedido SET numero_drawnback = '2026001234-5' WHERE sequencial_item_pedido = %1"_s
+                 .arg(itens.front()));
+    });
+    struct Caso {
+        const char* nome;
+        double pedido;
+        QString propriedade, drawbacks;
+    };
+    const Caso casos[] = {
+        {"the order of the farm, one item under a drawback act", c.pedidoPrazo, u"41901"_s, u"20260012345,-"_s},
+        {"an order of no farm", c.pedidoCartao, u""_s, u"-"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        const QString nota = scalar(u"SELECT sequencial_nota_saida FROM korva_mat.nota_saida WHERE sequencial_pedido = %1"_s
+                                        .arg(k.pedido));
+        EXPECT_EQ(scalar(u"SELECT id_propriedade_rural FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1"_s.arg(nota)),
+                  k.propriedade);
+        const double id = nfe(k.pedido);
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', nf.numero_documento = ns.nota_saida, nf.especie, nf.usuario_criacao, "
+                         "to_char(nf.data_criacao, 'YYYY-MM-DD HH24:MI')) FROM korva_nfe.nota_fiscal nf "
+                         "JOIN korva_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal "
+                         "WHERE nf.id_nota_fiscal = %1"_s.arg(id)),
+                  u"t|NFE|%1|2026-12-17 10:00"_s.arg(test::testUser().toUpper()));
+        EXPECT_EQ(scalar(u"SELECT string_agg(coalesce(numero_drawnback, '-'), ',' ORDER BY sequencia) "
+                         "FROM korva_nfe.item_nota_fiscal WHERE id_nota_fiscal = %1"_s.arg(id)),
+                  k.drawbacks);
+    }
+    // The freight bill's invoice lookup finds the NF-e by its number.
+    const double prazo = nfe(c.pedidoPrazo);
+    EXPECT_EQ(scalar(u"SELECT chave_acesso FROM korva_nfe.nota_fiscal WHERE numero_documento = "
+                     "(SELECT nota_saida FROM korva_mat.nota_saida WHERE id_nota_fiscal = %1) ORDER BY id_nota_fiscal LIMIT 1"_s
+                         .arg(prazo)),
+              coluna(prazo, u"chave_acesso"_s));
+}
+
+// The run takes the IPI rate of a product's fiscal classification: the item
+// taxed (situation 50) on its value, the invoice, its NF-e and its titles
+// carrying the IPI on top of the products; a product without a rate has none.
+TEST_F(FaturamentoNFeTest, TheRunTaxesTheIpiOfTheProductsClassification)
+{
+    const Carga c = carga({}, {}, [this](const Carga&, const std::vector<double>& itens) {
+        exec(u"INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, aliquota_ipi) "
+             "VALUES (41902, '0201.30.00', 10) ON CONFLICT DO NOTHING"_s);
+        exec(u"UPDATE korva_ven.produto SET id_classificacao_fiscal = 41902 WHERE sequencial_produto = %1"_s.arg(itens.front()));
+    });
+    const double id = nfe(c.pedidoPrazo);
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', coalesce(cst_ipi, '-'), base_ipi, aliquota_ipi, valor_ipi), ' ' "
+                     "ORDER BY sequencia) FROM korva_nfe.item_nota_fiscal WHERE id_nota_fiscal = %1"_s.arg(id)),
+              u"50/3964.45/10.0000/396.45 -"_s);
+    EXPECT_EQ(coluna(id, u"concat_ws('|', valor_produtos, valor_ipi, valor_total)"_s), u"5680.45|396.45|6076.90"_s);
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', n.total_produtos, n.valor_ipi, n.valor_total, "
+                     "(SELECT sum(t.valor) FROM korva_fin.relacionamento_titulo_receber r JOIN korva_fin.titulo_receber t "
+                     "ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
+                     "WHERE r.sequencial_nota_saida = n.sequencial_nota_saida)) "
+                     "FROM korva_mat.nota_saida n WHERE n.sequencial_pedido = %1"_s.arg(c.pedidoPrazo)),
+              u"5680.45|396.45|6076.90|6076.90"_s);
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', valor_ipi, valor_total) FROM korva_mat.nota_saida WHERE sequencial_pedido = %1"_s
+                         .arg(c.pedidoCartao)),
+              u"0.00|178.43"_s);
+}
+
+// The tax lines of an invoice's items: one per operation, rate and reduction;
+// a base reduced by the item's ICMS rule is the reduced value and says so in
+// its observations, which the invoice prints as "Base C.Reduz.".
+TEST_F(FaturamentoNFeTest, AReducedBaseTaxLineSaysItsReduction)
+{
+    const Carga c = carga();
+    const double nota = scalar(u"SELECT sequencial_nota_saida FROM korva_mat.nota_saida WHERE sequencial_pedido = %1"_s
+                                   .arg(c.pedidoPrazo))
+                            .toDouble();
+    // The state's rule reduces the base by a third for the second cut's invoice line.
+    exec(u"UPDATE korva_ven.item_grupo_icms SET reducao = 33.33 WHERE id_item_grupo_icms = 41001"_s);
+    exec(u"UPDATE korva_mat.item_saida_produto SET aliquota_icms = 12, codigo_natureza_operacao = 6101, "
+         "aliquota_reducao = CASE WHEN sequencial_item_saida_produto = (SELECT min(sequencial_item_saida_produto) "
+         "FROM korva_mat.item_saida_produto WHERE sequencial_nota_saida = %1) THEN 0 END "
+         "WHERE sequencial_nota_saida = %1"_s.arg(nota));
+    exec(u"SELECT korva_ven.pkg_nota_saida__tributacao(%1)"_s.arg(nota));
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('|', codigo_natureza_operacao, aliquota, base_calculo, imposto_debitado, "
+                     "coalesce(observacoes, '-')), '; ' ORDER BY base_calculo) FROM korva_fis.tributacao_saida "
+                     "WHERE sequencial_nota_saida = %1"_s.arg(nota)),
+              u"6101|12.00|1144.06|137.29|Base de cálculo do ICMS reduzida em 33,33%; 6101|12.00|3964.45|475.73|-"_s);
 }
 
 // The parts of two card rows add up to the total: a row's own amount, the

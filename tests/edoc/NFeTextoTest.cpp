@@ -110,8 +110,8 @@ TEST_F(NFeTextoRegistrosTest, EachConditionAddsOrDropsItsLines)
          "INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, cgc, inscricao_estadual, endereco,"
          " numero, cidade, uf) VALUES (71, 'TRANSPORTES ISENTOS LTDA', '11.111.111/0001-91', 'ISENTO', 'RUA C', '1',"
          " 'Dourados', 'MS'), (72, 'MOTORISTA PROPRIO', 'sem documento', NULL, NULL, NULL, NULL, NULL);"
-         "INSERT INTO korva_fin.local_entrega (id_local_entrega, endereco, numero, bairro, uf, cep, cgc, tipo_pessoa)"
-         " VALUES (95, 'RUA ENTREGA', '50', 'DISTRITO', 'SP', '13500-000', '22.333.444/0001-81', 'J');"
+         "INSERT INTO korva_fin.local_entrega (id_local_entrega, sequencial_local_entrega, endereco, numero, bairro, uf, cep, cgc, tipo_pessoa)"
+         " VALUES (95, 95, 'RUA ENTREGA', '50', 'DISTRITO', 'SP', '13500-000', '22.333.444/0001-81', 'J');"
          "INSERT INTO korva_agr.propriedade_rural (id_propriedade_rural, nome, uf, endereco, cep, inscricao_estadual)"
          " VALUES (96, 'FAZENDA SANTA RITA', 'MS', 'FAZENDA SANTA RITA', '79002-000', '28.765.432-1');"
          "INSERT INTO korva_ven.categoria_pedido (sequencial_categoria_pedido, venda_orgao_publico) VALUES (52, 1);"
@@ -173,7 +173,7 @@ TEST_F(NFeTextoRegistrosTest, EachConditionAddsOrDropsItsLines)
         {"COFINS 03", {}, {{"situacao_tributaria_cofins", u"03"_s}}, {}, {u"S03|03|5.0000|38.0000|38.00|"_s}, {}},
         {"PIS outside the lists", {}, {{"situacao_tributaria_pis", u"05"_s}}, {}, {u"Q04|"_s, u"R|8.25|"_s}, {}},
         {"delivery place", {}, {},
-         sql(u"UPDATE korva_ven.pedido SET id_local_entrega = 95 WHERE sequencial_pedido = %1 - 100"_s),
+         sql(u"UPDATE korva_ven.pedido SET sequencial_local_entrega = 95 WHERE sequencial_pedido = %1 - 100"_s),
          {u"G|22333444000181|RUA ENTREGA|50| |DISTRITO|3550308|Mirquelho|SP|"_s}, {}},
         {"natural person", {{"codigo_cliente", 311}}, {}, {},
          {u"E03|12345678909|"_s, u"E05|RUA B|SN| |VILA|3550308|Mirquelho|SP|13500000|1058|BRASIL| |"_s}, {u"E02|"_s}},
@@ -280,11 +280,11 @@ class NFeTextoEntregaTest : public NFeTextoFixture {};
 
 TEST_F(NFeTextoEntregaTest, AForeignDeliveryPlaceHasABlankDocumentAndEachRecipientItsRegistration)
 {
-    exec(u"INSERT INTO korva_fin.local_entrega (id_local_entrega, endereco, numero, bairro, uf, cep, cgc, tipo_pessoa)"
-         " VALUES (97, 'AV. RAMBLA', '100', 'CENTRO', 'EX', NULL, NULL, 'E'),"
-         " (98, 'AV. RAMBLA', '100', 'CENTRO', 'EX', NULL, '215.555.444-0001', 'E'),"
-         " (99, 'RUA ENTREGA', '50', 'DISTRITO', 'SP', '13500-000', '123.456.789-09', 'F'),"
-         " (100, 'RUA ENTREGA', '50', 'DISTRITO', 'SP', '13500-000', '22.333.444/0001-05', 'J');"
+    exec(u"INSERT INTO korva_fin.local_entrega (id_local_entrega, sequencial_local_entrega, endereco, numero, bairro, uf, cep, cgc, tipo_pessoa)"
+         " VALUES (97, 97, 'AV. RAMBLA', '100', 'CENTRO', 'EX', NULL, NULL, 'E'),"
+         " (98, 98, 'AV. RAMBLA', '100', 'CENTRO', 'EX', NULL, '215.555.444-0001', 'E'),"
+         " (99, 99, 'RUA ENTREGA', '50', 'DISTRITO', 'SP', '13500-000', '123.456.789-09', 'F'),"
+         " (100, 100, 'RUA ENTREGA', '50', 'DISTRITO', 'SP', '13500-000', '22.333.444/0001-05', 'J');"
          "INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc, tipo_pessoa, endereco, numero, bairro, uf,"
          " cep, inscricao_estadual) VALUES"
          " (321, 'JOAO PRODUTOR', '123.456.789-09', 'F', 'RUA B', '1', 'VILA', 'SP', '13500-000', '12.345.678-9'),"
@@ -312,7 +312,7 @@ TEST_F(NFeTextoEntregaTest, AForeignDeliveryPlaceHasABlankDocumentAndEachRecipie
         ++n;
         const double k = nota(n, c.nota, {});
         if (c.local)
-            exec(u"UPDATE korva_ven.pedido SET id_local_entrega = %1 WHERE sequencial_pedido = %2 - 100"_s.arg(c.local).arg(k));
+            exec(u"UPDATE korva_ven.pedido SET sequencial_local_entrega = %1 WHERE sequencial_pedido = %2 - 100"_s.arg(c.local).arg(k));
         ScriptedDialogs dialogs;
         dialogs.expectMessage(sucesso(100 + n, 100 + n));
         ASSERT_EQ(gera({k}), QString());

@@ -117,6 +117,34 @@ TEST_F(EntregaPedidoTest, ThePlaceBoxesFollowTheOrdersPlace)
     }
 }
 
+// Another place chosen in the combo: the header's save writes the
+// place's number, the column the invoice and its NF-e read the place by.
+TEST_F(EntregaPedidoTest, TheChosenPlaceIsSavedWithTheOrder)
+{
+    local("Centro");
+    const double segundo = local("Cambuí");
+    const double p = pedido({{"fechado", 0}});
+    test::ScriptedDialogs dialogs;
+    noCabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+        h.PageControl1->setCurrentWidget(h.Tab_LocalEntrega);
+        // Unticking "Endereço Principal" ticks "Outro" and opens the places.
+        ASSERT_TRUE(h.check_enderecoprincipal->isVisible() && h.check_enderecoprincipal->isEnabled());
+        h.check_enderecoprincipal->click();
+        EXPECT_TRUE(h.check_outro->isChecked());
+        ASSERT_TRUE(h.DBLookupComboBox2->isEnabled());
+        // The places in their order: the second is the one in Cambuí.
+        const int i = 1;
+        ASSERT_EQ(h.DBLookupComboBox2->count(), 2);
+        h.DBLookupComboBox2->setCurrentIndex(i);
+        emit h.DBLookupComboBox2->activated(i);
+        EXPECT_EQ(h.lb_bairro_local_entrega->text(), u"Bairro: Cambuí"_s);
+        dialogs.expectMessage(u"Fechar o pedido?"_s, ui::No);
+        h.B_Grava->click();
+    });
+    dialogs.verify();
+    EXPECT_EQ(coluna(p, "sequencial_local_entrega"), chave(segundo));
+}
+
 // Unticking "Data Entrega" clears the date; modality 1 unticks the charge
 // and zeroes the freight; a customer that demands its order number cannot
 // save an order with items while it is "S/N".

@@ -4,6 +4,8 @@
 #include "sales/Pedidos.h"
 
 #include "billing/execucao/U_FaturamentoConsultaClienteSefaz.h"
+#include "billing/faturamento/FaturamentoSql.h"
+#include "db/Params.h"
 #include "db/Session.h"
 #include "forms/U_ExpedicaoLogin.h"
 #include "framework/C_PesquisaGlobal5.h"
@@ -453,6 +455,33 @@ TEST_F(MontagemRomaneioTest, SendingReversesThePositionsAndClosingGivesBack)
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(outro)), u"0"_s);
         EXPECT_EQ(scalar(u"SELECT sequencial_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(n(d1))), QString());
     });
+}
+
+// A load list the builder makes of two orders is open: once shipped, the
+// invoicing screen's " Romaneio " tab lists it among the load lists not invoiced.
+TEST_F(MontagemRomaneioTest, TheBuiltLoadListIsOpenAndListedForInvoicing)
+{
+    const double a = disponivel(), b1 = disponivel();
+    exec(u"UPDATE korva_ven.categoria_pedido SET consulta_sit_cliente_sefaz = 0 WHERE sequencial_categoria_pedido = %1"_s.arg(n(categoria)));
+    exec(u"UPDATE korva_ven.parametros SET utiliza_ordem_entrega = 1 WHERE codigo_empresa = %1"_s.arg(n(m_empresa)));
+    QString numero;
+    noConstrutor([&](Construtor& b) {
+        adiciona(b, {a, b1});
+        numero = b.sequencial_romaneio;
+        b.b_enviar->click();
+    });
+    ASSERT_FALSE(numero.isEmpty());
+    EXPECT_EQ(scalar(u"SELECT concat(situacao, ':', expedido) FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(numero)),
+              u"A:1"_s);
+    // What shipping writes: the quantities to invoice.
+    exec(u"UPDATE korva_ven.item_pedido SET quantidade_faturar = quantidade WHERE sequencial_pedido IN (%1, %2)"_s.arg(n(a), n(b1)));
+    db::Params p;
+    p.add(u"codigo_empresa"_s).setAsFloat(m_empresa);
+    const db::Result r = session().exec(faturamento_sql::romaneiosNaoFaturados(), p);
+    QStringList listados;
+    for (int i = 0; i < r.rows(); ++i)
+        listados << r.text(i, 1) + u':' + r.text(i, 3) + u':' + r.text(i, 6);
+    EXPECT_TRUE(listados.contains(numero + u":2:P"_s)) << listados.join(u' ').toStdString();
 }
 
 // Sending refuses mixed freight modalities and, after the registry check

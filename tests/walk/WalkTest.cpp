@@ -601,8 +601,8 @@ TEST_F(WalkTest, LoadList1065ClosesItsFreightOnTheClosingScreen)
 // " Expedição ": Enter on the typed order shows its items, the shipped
 // quantities and weights are typed and the shipping concluded; on
 // " Romaneio " two shipped orders go onto a new load list, released for
-// invoicing.
-TEST_F(WalkTest, TheShippingPlantShipsAnOrderAndBuildsALoadList)
+// invoicing, which " Faturamento " then lists and invoices.
+TEST_F(WalkTest, TheShippingPlantShipsAnOrderBuildsALoadListAndInvoicesIt)
 {
     open(4, [this](QWidget* screen) {
         ASSERT_NO_FATAL_FAILURE(toShip(screen, QStringLiteral("5704")));
@@ -640,11 +640,30 @@ TEST_F(WalkTest, TheShippingPlantShipsAnOrderAndBuildsALoadList)
         ASSERT_NO_FATAL_FAILURE(tickRow(shipped, QStringLiteral("Pedido"), QStringLiteral("25704")));
         Walker::click(screen, QStringLiteral(">>"));
         EXPECT_EQ(Walker::columnTexts(shipped, QStringLiteral("Pedido")).join(u' '), QStringLiteral("25703 25702"));
+        // The seal and the plate make it ready to invoice.
+        Walker::type(Walker::field(screen, QStringLiteral("Lacre")), QStringLiteral("L-4410"));
+        ASSERT_TRUE(Walker::tab(screen, QStringLiteral(" Transporte ")));
+        Walker::type(Walker::field(screen, QStringLiteral("Placa Veículo / UF")), QStringLiteral("QAZ4E10"));
+        Walker::type(Walker::field(screen, QStringLiteral("edtUfPlaca")), QStringLiteral("MS"));
         Walker::answer(QStringLiteral("Deseja liberar o Romaneio para o Faturamento?"), QStringLiteral("Sim"));
         Walker::click(screen, QStringLiteral("&Grava"));
         EXPECT_TRUE(Walker::settled());
         EXPECT_EQ(Walker::takeMessages(), (QStringList{QStringLiteral("Deseja concluir a expedição do pedido?"),
                                                        QStringLiteral("Deseja liberar o Romaneio para o Faturamento?")}));
+
+        // The new load list is on " Faturamento " among those ready, and invoices.
+        const QString built =
+            scalar(QStringLiteral("SELECT sequencial_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = 5704"));
+        ASSERT_FALSE(built.isEmpty());
+        ASSERT_TRUE(Walker::tab(screen, QStringLiteral("Faturamento")));
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, built)) << Walker::takeMessages().join(u'\n').toStdString();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(p.numero_pedido, ':', p.situacao, ':', n.situacao), ' ' "
+                                        "ORDER BY p.numero_pedido) FROM korva_ven.pedido p JOIN korva_mat.nota_saida n "
+                                        "ON n.sequencial_pedido = p.sequencial_pedido WHERE p.sequencial_romaneio = %1")
+                             .arg(built)),
+                  QStringLiteral("25701:F:G 25704:F:G"));
     });
     const QString loadList = scalar(QStringLiteral("SELECT sequencial_romaneio FROM korva_ven.pedido WHERE sequencial_pedido = 5704"));
     ASSERT_FALSE(loadList.isEmpty());

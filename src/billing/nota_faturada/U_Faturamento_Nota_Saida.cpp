@@ -369,11 +369,11 @@ void TF_Faturamento_Nota_Saida::criaDatasets()
     Q_Desconto_Nota->setCachedUpdates(true);
     db::UpdateSql& d = Q_Desconto_Nota->updateSql();
     d.modifySQL = QStringList{QStringLiteral("update /*PRG#4492*/ KORVA_MAT.Nota_Saida_Desconto"),
-                              QStringLiteral("set TIPO = :TIPO, VALOR = :VALOR"),
+                              QStringLiteral("set TIPO = :TIPO, VALOR = :VALOR, PERCENTUAL = :PERCENTUAL"),
                               QStringLiteral("where ID_NOTA_SAIDA_DESCONTO = :OLD_ID_NOTA_SAIDA_DESCONTO")};
     d.insertSQL = QStringList{QStringLiteral("insert /*PRG#4492*/ into KORVA_MAT.Nota_Saida_Desconto"),
-                              QStringLiteral("  (ID_NOTA_SAIDA_DESCONTO, SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR)"),
-                              QStringLiteral("values (:ID_NOTA_SAIDA_DESCONTO, :SEQUENCIAL_NOTA_SAIDA, :TIPO, :VALOR)")};
+                              QStringLiteral("  (ID_NOTA_SAIDA_DESCONTO, SEQUENCIAL_NOTA_SAIDA, TIPO, VALOR, PERCENTUAL)"),
+                              QStringLiteral("values (:ID_NOTA_SAIDA_DESCONTO, :SEQUENCIAL_NOTA_SAIDA, :TIPO, :VALOR, :PERCENTUAL)")};
     d.deleteSQL = QStringList{QStringLiteral("delete from /*PRG#4492*/ KORVA_MAT.Nota_Saida_Desconto"),
                               QStringLiteral("where ID_NOTA_SAIDA_DESCONTO = :OLD_ID_NOTA_SAIDA_DESCONTO")};
     DS_Desconto_Nota = new ui::DataSource(Q_Desconto_Nota, this);

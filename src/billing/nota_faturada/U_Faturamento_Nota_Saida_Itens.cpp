@@ -5,6 +5,7 @@
 #include "billing/nota_faturada/U_Faturamento_Nota_Saida_Item.h"
 #include "billing/nota_faturada/U_Nota_Faturada.h"
 #include "core/U_KORVA.h"
+#include "core/Utilitarios.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
@@ -270,6 +271,13 @@ void TF_Faturamento_Nota_Saida::Q_Desconto_NotaBeforePost()
     for (const auto& [codigo, texto] : kTiposDesconto)
         if (descricao == QString::fromUtf8(texto))
             Q_Desconto_Nota->fieldByName(QStringLiteral("TIPO")).setAsString(QString::fromLatin1(codigo));
+    // Typed as a value; the returns and manual forms print its percentage of the products.
+    const double produtos = Nota().fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat();
+    db::Field& percentual = Q_Desconto_Nota->fieldByName(QStringLiteral("PERCENTUAL"));
+    if (produtos > 0)
+        percentual.setAsFloat(Centavos(Q_Desconto_Nota->fieldByName(QStringLiteral("VALOR")).asFloat() * 100 / produtos));
+    else
+        percentual.clear();
 }
 
 void TF_Faturamento_Nota_Saida::Q_Desconto_NotaAfterPost()

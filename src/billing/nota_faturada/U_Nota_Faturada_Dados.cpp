@@ -102,7 +102,7 @@ QString imprimeNota()
                "                  FROM KORVA_VEN.PARCELA_CONDICAO\n"
                "              GROUP BY SEQUENCIAL_CONDICAO_PAGAMENTO ) V_PARCELA_CONDICAO\n"
                "            ON CONDICAO_PAGAMENTO.SEQUENCIAL_CONDICAO_PAGAMENTO = V_PARCELA_CONDICAO.SEQUENCIAL_CONDICAO_PAGAMENTO\n"
-               "     LEFT JOIN KORVA_FIN.LOCAL_ENTREGA ON PEDIDO.ID_LOCAL_ENTREGA = LOCAL_ENTREGA.ID_LOCAL_ENTREGA,\n"
+               "     LEFT JOIN KORVA_FIN.LOCAL_ENTREGA ON PEDIDO.SEQUENCIAL_LOCAL_ENTREGA = LOCAL_ENTREGA.SEQUENCIAL_LOCAL_ENTREGA,\n"
                "     KORVA_VEN.CATEGORIA_PEDIDO,\n"
                "     KORVA_FIN.ESPECIE_COBRANCA,\n"
                "     KORVA.CONFIG_KORVA,\n"
@@ -229,7 +229,7 @@ static QString itemNotaCorpo(CorpoNota v)
     const QString local = QStringLiteral(
         "  FROM KORVA_MAT.NOTA_SAIDA N\n"
         "  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO\n"
-        "  JOIN KORVA_FIN.LOCAL_ENTREGA LE ON LE.ID_LOCAL_ENTREGA = P.ID_LOCAL_ENTREGA\n");
+        "  JOIN KORVA_FIN.LOCAL_ENTREGA LE ON LE.SEQUENCIAL_LOCAL_ENTREGA = P.SEQUENCIAL_LOCAL_ENTREGA\n");
     const QString daNota = QStringLiteral(" WHERE N.SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL_NOTA_SAIDA\n");
     // The Suframa lines need the category to validate it and the customer's
     // code to be valid on the issue date.

@@ -126,6 +126,28 @@ TEST_F(ExpedicaoPedidoTest, FindingAnOrderRefusesWhatCannotBeShippedAndConcludin
     }
 }
 
+// What was sold shows in units or in weight by the line's unit type, from the
+// quantity the order line keeps.
+TEST_F(ExpedicaoPedidoTest, TheSoldQuantityShowsInUnitsOrWeightByTheUnitType)
+{
+    dados->empresa(74, u"FRIG"_s, {{"expedicao_manual_simplificada", 1}});
+    const double p = dados->pedido(74, {}, {{"data_emissao", hoje()}, {"situacao", "A"}});
+    dados->item(p, {{"modo_embarque", "B"}, {"tipo_unidade_medida", "U"}, {"quantidade", 12}});
+    dados->item(p, {{"modo_embarque", "B"}, {"tipo_unidade_medida", "P"}, {"quantidade", 25.5}});
+    abre(74);
+    test::mostra(*tela);
+    tela->edtPedidoExpedicao->setText(QString::number(p));
+    test::ScriptedDialogs dialogs;
+    test::aperta(tela->btnLocalizaPedidos);
+    dialogs.verify();
+    ASSERT_TRUE(tela->Q_Item_Pedido->active());
+    QStringList vendido;
+    for (int r = 0; r < tela->Q_Item_Pedido->recordCount(); ++r)
+        vendido << tela->Q_Item_Pedido->fieldByName(u"QUANTIDADE_UND_PEDIDO"_s).displayTextAt(r) + u'/' +
+                       tela->Q_Item_Pedido->fieldByName(u"QUANTIDADE_PESO_PEDIDO"_s).displayTextAt(r);
+    EXPECT_EQ(vendido, (QStringList{u"12,00/"_s, u"/25,500"_s}));
+}
+
 TEST_F(ExpedicaoPedidoTest, TheOrdersOfALoadListAndItsChildrenAndSendingOneBackToShipping)
 {
     dados->empresa(73, u"FRIG"_s);

@@ -281,6 +281,25 @@ TEST_F(OrdemLinhasTest, ItemLinesOfTheGeneralAndTolveredaLayouts)
     }
 }
 
+// The order's delivery place (the place number its header saves) prints as
+// the invoice's delivery lines.
+class LocalEntregaTest : public OrdemLinhasTest {};
+
+TEST_F(LocalEntregaTest, TheOrdersDeliveryPlacePrintsOnItsInvoice)
+{
+    linha("korva_fin.local_entrega", {{"id_local_entrega", 501}, {"sequencial_local_entrega", 7},
+                                      {"razao_social", "FILIAL CENTRO"}, {"endereco", "RUA ENTREGA"}, {"numero", "50"},
+                                      {"bairro", "DISTRITO"}, {"cidade", "MIRQUELHO"}, {"cep", "13500-000"}, {"uf", "SP"}});
+    exec(QStringLiteral("UPDATE korva_ven.pedido SET sequencial_local_entrega = 7 WHERE sequencial_pedido = %1").arg(pedido1));
+    db::Query& geral = abre("Q_Item_Nota_Geral", "SEQUENCIAL_NOTA_SAIDA", nota1);
+    QStringList entrega;
+    for (geral.first(); !geral.eof(); geral.next())
+        if (geral.fieldByName(QStringLiteral("TIPO")).asInteger() >= 8 && geral.fieldByName(QStringLiteral("TIPO")).asInteger() <= 9)
+            entrega << geral.fieldByName(QStringLiteral("OBSERVACAO_CORPO")).asString();
+    EXPECT_EQ(entrega, (QStringList{QStringLiteral("Local de Entrega: FILIAL CENTRO Endereco: RUA ENTREGA 50"),
+                                    QStringLiteral("Bairro: DISTRITO Cidade: MIRQUELHO Cep: 13500-000 UF: SP")}));
+}
+
 // The Suframa lines of the three body variants.
 class SuframaTest : public OrdemLinhasTest {};
 

@@ -502,6 +502,44 @@ TEST_F(NotaSaidaDetalheTest, GerarWritesOneIcmsLinePerOperationAndRate)
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
 
+// A discount is typed as a value; the row keeps its percentage of the
+// products, which the returns and the manual forms print.
+TEST_F(NotaSaidaDetalheTest, ADiscountTypedAsAValueKeepsItsPercentageOfTheProducts)
+{
+    prepara(QStringLiteral("OUTR"));
+    const double x = nota();
+    item(x, produto(QStringLiteral("D%1").arg(n(m_empresa))),
+         {{QStringLiteral("quantidade"), 3}, {QStringLiteral("valor_unitario"), 150},
+          {QStringLiteral("tipo_unidade_medida"), QStringLiteral("U")}});
+    struct Caso {
+        const char* nome;
+        double valor;
+        const char* percentual;
+    } casos[] = {
+        {"a round share", 45, "10.00"},
+        {"a share rounded at the hundredth", 10, "2.22"},
+    };
+    test::ScriptedDialogs dialogs;
+    abreNota(x, dialogs, [&](TF_Faturamento_Nota_Saida& f) {
+        f.Atualiza_Totais();
+        f.PageControl1->setCurrentWidget(f.TabValores);
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(k.nome);
+            // The buttons are enabled for a distributed load list only; the handler as the other cases here.
+            f.b_adiciona_descontoClick(f.b_adiciona_desconto);
+            f.Q_Desconto_Nota->fieldByName(QStringLiteral("VALOR")).setAsFloat(k.valor);
+            f.Q_Desconto_Nota->post();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT percentual FROM korva_mat.nota_saida_desconto WHERE "
+                                            "sequencial_nota_saida = %1 AND valor = %2")
+                                 .arg(n(x))
+                                 .arg(k.valor)),
+                      QString::fromLatin1(k.percentual));
+        }
+    });
+    dialogs.verify();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
 TEST_F(NotaSaidaDetalheTest, ShowFollowsTheCompanysLineSealAndCondition)
 {
     struct Caso {

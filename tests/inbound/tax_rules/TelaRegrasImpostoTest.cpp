@@ -2,6 +2,7 @@
 // the demo's rules: its rows, formats and resize rule, and an empty grid for
 // a tax without a rule.
 #include "entry/ModuloTest.h"
+#include "db/Query.h"
 #include "entry/Telas.h"
 #include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "support/NFe.h"
