@@ -1,3 +1,4 @@
+#include "integrations/tms/EnvelopesTms.h"
 #include "integrations/tms/ServicosTms.h"
 #include "net/soap/Codec.h"
 
@@ -101,6 +102,54 @@ TEST(ServicosTmsTest, WithoutTheHostSettingNothingIsBoundOrSent)
     } catch (const std::runtime_error& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(u"tms/versao_soap"_s)) << e.what();
     }
+}
+
+// The two shapes, instantiated under the table's names: Objeto nillable but
+// for a boolean, int or enumeration payload; a page read with fewer items than
+// its total.
+TEST(ServicosTmsTest, ReplyEnvelopesAndPagesAreShapesOfTheirPayload)
+{
+    using namespace net::soap;
+    static const DescricaoEnumeracao situacao{u"SituacaoCTe"_s, nsContrato(u"Dominio.Enumeradores"_s), {u"Todos"_s}};
+    static const DescricaoContrato cte{u"CTe"_s, nsContrato(u"Dominio.ObjetosDeValor.WebService.CTe"_s),
+                                       {membro(u"Chave"_s, Especie::Texto)}};
+    static const DescricaoLista ctes{u"ArrayOfCTe"_s, u"CTe"_s, cte.ns, Especie::Contrato, &cte, nullptr};
+    static const DescricaoContrato pagina = Paginacao(u"PaginacaoOfCTe"_s, ctes);
+    static const DescricaoContrato retornoPagina = Retorno(u"RetornoOfPaginacaoOfCTe"_s, membro({}, pagina));
+    const struct {
+        DescricaoContrato d;
+        bool nillable;
+    } formas[] = {
+        {Retorno(u"RetornoOfboolean"_s, membro({}, Especie::Booleano)), false},
+        {Retorno(u"RetornoOfint"_s, membro({}, Especie::Int)), false},
+        {Retorno(u"RetornoOfSituacaoCTe"_s, membro({}, situacao)), false},
+        {Retorno(u"RetornoOfstring"_s, membro({}, Especie::Texto)), true},
+        {Retorno(u"RetornoOflong"_s, membro({}, Especie::Long)), true},
+        {retornoPagina, true},
+    };
+    for (const auto& f : formas) {
+        SCOPED_TRACE(f.d.nome.toStdString());
+        EXPECT_EQ(f.d.ns, u"http://schemas.datacontract.org/2004/07/RUD.WebService"_s);
+        QStringList nomes;
+        for (const DescricaoMembro& m : f.d.membros)
+            nomes << m.nome;
+        EXPECT_EQ(nomes, (QStringList{u"CodigoMensagem"_s, u"DataRetorno"_s, u"Mensagem"_s, u"Objeto"_s, u"Status"_s}));
+        EXPECT_EQ(f.d.membros[3].nillable, f.nillable);
+    }
+    const DescricaoOperacao op{u"BuscarCTes"_s, {}, &retornoPagina};
+    const QByteArray xml =
+        "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body><BuscarCTesResponse xmlns=\"http://tempuri.org/\">"
+        "<BuscarCTesResult xmlns:a=\"http://schemas.datacontract.org/2004/07/RUD.WebService\"><a:Objeto><a:Itens>"
+        "<CTe xmlns=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe\"><Chave>1</Chave></CTe>"
+        "</a:Itens><a:NumeroTotalDeRegistro>40</a:NumeroTotalDeRegistro></a:Objeto><a:Status>true</a:Status>"
+        "</BuscarCTesResult></BuscarCTesResponse></s:Body></s:Envelope>";
+    const std::unique_ptr<Objeto> r = leResultado(xml, op);
+    ASSERT_TRUE(r);
+    const Objeto* p = r->valor(u"Objeto"_s).objeto();
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->valor(u"Itens"_s).lista()->size(), 1u);
+    EXPECT_EQ(std::get<qint32>(p->valor(u"NumeroTotalDeRegistro"_s).c), 40);
+    EXPECT_FALSE(r->atribuido(u"CodigoMensagem"_s));
 }
 
 } // namespace

@@ -108,6 +108,7 @@ TEST(SoapContratoTest, TheSearchRequestIsTheGoldenDocumentLiteralBody)
         "<situacao>Todos</situacao><inicio>0</inicio><limite>5</limite></BuscarCTesPorCarga></s:Body></s:Envelope>";
     EXPECT_EQ(envelope(VersaoSoap::Soap12, kBuscar, a), golden);
     EXPECT_EQ(acao(kICTe, kBuscar), u"http://tempuri.org/ICTe/BuscarCTesPorCarga"_s);
+    EXPECT_EQ(acao(DescricaoInterface{u"IX"_s, nsServico(), u"urn:x#%operationName%"_s}, kBuscar), u"urn:x#BuscarCTesPorCarga"_s);
     // 1.1 differs only in the envelope's namespace.
     QByteArray golden11 = golden;
     golden11.replace("http://www.w3.org/2003/05/soap-envelope", "http://schemas.xmlsoap.org/soap/envelope/");
@@ -296,6 +297,9 @@ TEST(SoapContratoTest, RepliesReadAsTheirCasesSay)
         {"another operation's reply", envelopeResposta("<OutraResponse xmlns=\"http://tempuri.org/\"/>"), nullptr, invalida},
         {"a value of the wrong form",
          envelopeResposta(resp + "<BuscarCTesPorCargaResult " + rud + "><a:Status>talvez</a:Status></BuscarCTesPorCargaResult>" + fim),
+         nullptr, invalida},
+        {"a nil value of a member that is not nillable",
+         envelopeResposta(resp + "<BuscarCTesPorCargaResult " + rud + "><a:Status i:nil=\"true\"/></BuscarCTesPorCargaResult>" + fim),
          nullptr, invalida},
     };
     for (const Caso& k : casos) {

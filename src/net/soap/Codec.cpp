@@ -101,7 +101,7 @@ public:
                     texto(n, x.texto);
                 else if constexpr (std::is_same_v<T, Fluxo>) {
                     // A stream without bytes is nothing to send.
-                    if (x.bytes.isEmpty())
+                    if (x.bytes.isEmpty() && m.nillable)
                         nil(n);
                     else
                         texto(n, QString::fromLatin1(x.bytes.toBase64()));
@@ -187,8 +187,12 @@ public:
 
     Valor valor(pugi::xml_node n, const DescricaoMembro& m, int prof) const
     {
-        if (ehNil(n))
+        if (ehNil(n)) {
+            // The schema's own check: a value kind never travels nil.
+            if (!m.nillable)
+                invalida();
             return {};
+        }
         const QString t = QString::fromUtf8(n.text().get());
         bool ok = true;
         switch (m.especie) {

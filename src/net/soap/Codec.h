@@ -28,8 +28,8 @@ QByteArray envelope(VersaoSoap versao, const DescricaoOperacao& op, const std::v
 
 // The result of op's reply, in either SOAP version: nullptr when the result
 // element is absent or nil. A fault raises Fault with its text; a reply that
-// is not XML, has no body or no "<op>Response", or a value of the wrong form,
-// raises FormatError "Resposta inválida do serviço: " + op.
+// is not XML, has no body or no "<op>Response", a value of the wrong form or a
+// nil one of a member that is not nillable, raises FormatError "Resposta inválida do serviço: " + op.
 std::unique_ptr<Objeto> leResultado(const QByteArray& xml, const DescricaoOperacao& op);
 
 } // namespace korva::net::soap

@@ -23,7 +23,7 @@ DescricaoMembro membro(const QString& nome, Especie especie)
     m.nome = nome;
     m.especie = especie;
     m.nillable = especie == Especie::Texto || especie == Especie::Contrato || especie == Especie::Lista
-                 || especie == Especie::Qualquer;
+                 || especie == Especie::Qualquer || especie == Especie::Fluxo;
     return m;
 }
 
@@ -62,6 +62,8 @@ DescricaoMembro comNil(DescricaoMembro m, bool nillable)
 
 QString acao(const DescricaoInterface& i, const DescricaoOperacao& op)
 {
+    if (!i.modeloAcao.isEmpty())
+        return QString(i.modeloAcao).replace(QLatin1String("%operationName%"), op.nome);
     return i.ns + i.nome + QLatin1Char('/') + op.nome;
 }
 

@@ -60,8 +60,8 @@ struct DescricaoContrato {
     int indice(const QString& membro) const;
 };
 
-// The defaults of a member of that kind: reference kinds optional and
-// nillable, value kinds optional and not nillable.
+// The defaults of a member of that kind: reference kinds (the stream's bytes
+// too) optional and nillable, value kinds optional and not nillable.
 DescricaoMembro membro(const QString& nome, Especie especie);
 DescricaoMembro membro(const QString& nome, const DescricaoContrato& c);
 DescricaoMembro membro(const QString& nome, const DescricaoEnumeracao& e);
@@ -82,12 +82,17 @@ struct DescricaoOperacao {
 
 enum class VersaoSoap { Soap11, Soap12 };
 
+// Document/literal only (the one style these services use).
 struct DescricaoInterface {
     QString nome;
     QString ns = nsServico();
+    // Empty: the default action; else "%operationName%" stands for the
+    // operation.
+    QString modeloAcao;
 };
 
-// The SOAP action of an operation: namespace + interface + "/" + operation.
+// The SOAP action of an operation: namespace + interface + "/" + operation,
+// or the interface's template.
 QString acao(const DescricaoInterface& i, const DescricaoOperacao& op);
 
 class Objeto;
