@@ -220,6 +220,31 @@ TEST(SoapContratoTest, AssigningRefusesAnotherKindAndReplacesTheHeldObject)
     ASSERT_TRUE(o.valor(u"Transportador"_s).objeto());
 }
 
+// The dateTime forms a WCF service writes: no offset, seven fraction digits
+// with an offset, UTC; a date that does not exist is refused.
+TEST(SoapContratoTest, DateTimesReadInTheirSchemaForms)
+{
+    const QDateTime utc(QDate(2026, 12, 28), QTime(13, 5, 7, 123), Qt::UTC);
+    const std::vector<std::pair<QByteArray, QDateTime>> casos = {
+        {"2026-12-28T13:05:07.123Z", utc},
+        {"2026-12-28T10:05:07.1234567-03:00", utc},
+        {"2026-12-28T13:05:07", QDateTime(QDate(2026, 12, 28), QTime(13, 5, 7))},
+        {"2026-13-01T00:00:00", {}},
+    };
+    for (const auto& [texto, esperado] : casos) {
+        SCOPED_TRACE(texto.constData());
+        const QByteArray xml = envelopeResposta("<EcoResponse xmlns=\"http://tempuri.org/\"><EcoResult><Data xmlns=\""
+                                                + kCarga.toUtf8() + "\">" + texto + "</Data></EcoResult></EcoResponse>");
+        if (!esperado.isValid()) {
+            EXPECT_THROW(leResultado(xml, kEco), FormatError);
+            continue;
+        }
+        const std::unique_ptr<Objeto> r = leResultado(xml, kEco);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(std::get<QDateTime>(r->valor(u"Data"_s).c), esperado);
+    }
+}
+
 TEST(SoapContratoTest, DecimalsAreTheShortestTextWithoutExponent)
 {
     const std::vector<std::pair<double, QString>> casos = {
