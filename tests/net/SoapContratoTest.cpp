@@ -245,6 +245,38 @@ TEST(SoapContratoTest, DateTimesReadInTheirSchemaForms)
     }
 }
 
+extern const DescricaoContrato kNo;
+const DescricaoContrato kNo{u"No"_s, kRud, {membro(u"Filho"_s, kNo)}};
+
+// A contract that holds itself: nesting as deep as a service sends reads,
+// deeper is refused, not recursed into; another service namespace is kept
+// on both sides.
+TEST(SoapContratoTest, NestingAndTheServiceNamespace)
+{
+    const DescricaoOperacao op{u"Arvore"_s, {membro(u"no"_s, kNo)}, &kNo};
+    const QString ns = u"urn:servico/"_s;
+    for (const int niveis : {60, 70}) {
+        SCOPED_TRACE(niveis);
+        auto raiz = std::make_unique<Objeto>(kNo);
+        Objeto* fundo = raiz.get();
+        for (int i = 0; i < niveis; ++i) {
+            auto f = std::make_unique<Objeto>(kNo);
+            Objeto* proximo = f.get();
+            fundo->atribui(u"Filho"_s, Valor::objeto(std::move(f)));
+            fundo = proximo;
+        }
+        QByteArray xml = envelope(VersaoSoap::Soap11, op, umArgumento(Valor::objeto(std::move(raiz))), {}, ns);
+        ASSERT_TRUE(xml.contains("<Arvore xmlns=\"urn:servico/\"><no>")) << xml.left(400).constData();
+        xml.replace("<Arvore xmlns=\"urn:servico/\"><no>", "<ArvoreResponse xmlns=\"urn:servico/\"><ArvoreResult>");
+        xml.replace("</no></Arvore>", "</ArvoreResult></ArvoreResponse>");
+        EXPECT_THROW(leResultado(xml, op), FormatError);
+        if (niveis < 64)
+            EXPECT_TRUE(leResultado(xml, op, ns));
+        else
+            EXPECT_THROW(leResultado(xml, op, ns), FormatError);
+    }
+}
+
 TEST(SoapContratoTest, DecimalsAreTheShortestTextWithoutExponent)
 {
     const std::vector<std::pair<double, QString>> casos = {

@@ -28,7 +28,7 @@ std::unique_ptr<Objeto> ClienteContrato::chama(const DescricaoInterface& i, cons
     HttpRequest req;
     req.method = "POST";
     req.url = endereco;
-    req.body = envelope(versao, op, args, cabecalhos);
+    req.body = envelope(versao, op, args, cabecalhos, i.ns);
     if (versao == VersaoSoap::Soap12) {
         req.contentType = "application/soap+xml; charset=utf-8; action=\"" + a.toUtf8() + "\"";
     } else {
@@ -47,7 +47,7 @@ std::unique_ptr<Objeto> ClienteContrato::chama(const DescricaoInterface& i, cons
         depoisDeReceber(resp);
     std::unique_ptr<Objeto> r;
     try {
-        r = leResultado(resp.body, op);
+        r = leResultado(resp.body, op, i.ns);
     } catch (const Fault& f) {
         throw Fault(masca(f.code()), masca(f.text()));
     } catch (const FormatError& e) {

@@ -298,7 +298,7 @@ QString textoDecimal(double d)
 }
 
 QByteArray envelope(VersaoSoap versao, const DescricaoOperacao& op, const std::vector<Valor>& args,
-                    const QList<QByteArray>& cabecalhos)
+                    const QList<QByteArray>& cabecalhos, const QString& ns)
 {
     if (args.size() != op.parametros.size())
         throw std::invalid_argument("argumentos em número diferente dos parâmetros de " + op.nome.toStdString());
@@ -320,14 +320,14 @@ QByteArray envelope(VersaoSoap versao, const DescricaoOperacao& op, const std::v
         }
     }
     pugi::xml_node corpo = env.append_child("s:Body");
-    pugi::xml_node o = Escritor::elemento(corpo, op.nome, nsServico(), QString());
+    pugi::xml_node o = Escritor::elemento(corpo, op.nome, ns, QString());
     for (size_t i = 0; i < args.size(); ++i) {
         const DescricaoParametro& p = op.parametros[i];
         const Valor& v = args[i];
         if (!v.vazio() && v.objeto() && p.contrato && &v.objeto()->descricao() != p.contrato)
             throw std::invalid_argument("objeto de outro contrato no parâmetro " + p.nome.toStdString());
-        pugi::xml_node n = Escritor::elemento(o, p.nome, nsServico(), nsServico());
-        Escritor::valor(n, p, v, nsServico());
+        pugi::xml_node n = Escritor::elemento(o, p.nome, ns, ns);
+        Escritor::valor(n, p, v, ns);
     }
     struct Saida : pugi::xml_writer {
         QByteArray b;
@@ -337,7 +337,7 @@ QByteArray envelope(VersaoSoap versao, const DescricaoOperacao& op, const std::v
     return saida.b;
 }
 
-std::unique_ptr<Objeto> leResultado(const QByteArray& xml, const DescricaoOperacao& op)
+std::unique_ptr<Objeto> leResultado(const QByteArray& xml, const DescricaoOperacao& op, const QString& ns)
 {
     const Leitor leitor(op.nome);
     pugi::xml_document doc;
@@ -363,10 +363,10 @@ std::unique_ptr<Objeto> leResultado(const QByteArray& xml, const DescricaoOperac
         throw Fault(QString::fromUtf8(f.child("faultcode").text().get()).trimmed(),
                     QString::fromUtf8(f.child("faultstring").text().get()).trimmed());
     }
-    const pugi::xml_node resposta = filho(corpo, op.nome + QStringLiteral("Response"), nsServico());
+    const pugi::xml_node resposta = filho(corpo, op.nome + QStringLiteral("Response"), ns);
     if (!resposta)
         leitor.invalida();
-    const pugi::xml_node resultado = filho(resposta, op.nome + QStringLiteral("Result"), nsServico());
+    const pugi::xml_node resultado = filho(resposta, op.nome + QStringLiteral("Result"), ns);
     if (!resultado || ehNil(resultado) || !op.resultado)
         return nullptr;
     return leitor.objeto(resultado, *op.resultado, 0);
