@@ -45,6 +45,7 @@ TEST(ServicosTmsTest, AccessRoutinesBindTheirServiceToTheClient)
             EXPECT_EQ(i.interface().nome, s.interface);
             EXPECT_EQ(i.cliente()->versao, net::soap::VersaoSoap::Soap12);
             EXPECT_EQ(i.cliente()->tempoLimiteMs, 120000);
+            EXPECT_EQ(i.cliente()->tempoConexaoMs, 10000);
         }
         {
             const InterfaceTms i = s.obtem(true, {}, nullptr);
@@ -74,7 +75,7 @@ TEST(ServicosTmsTest, AccessRoutinesBindTheirServiceToTheClient)
 
 TEST(ServicosTmsTest, WithoutTheHostSettingNothingIsBoundOrSent)
 {
-    test::ConfiguracaoTeste cfg("[tms]\nversao_soap=1.1\n");
+    test::ConfiguracaoTeste cfg("[tms]\nversao_soap=1.1\ntempo_conexao_ms=2000\ntempo_limite_ms=7000\n");
     ASSERT_TRUE(cfg.valida());
     test::FakeWcf wcf(net::soap::VersaoSoap::Soap11, u"http://tempuri.org/ICTe/"_s, {u"Op"_s});
     wcf.route("POST", u"/x"_s, {{200, {}, "", "text/xml"}});
@@ -92,7 +93,10 @@ TEST(ServicosTmsTest, WithoutTheHostSettingNothingIsBoundOrSent)
         // The given client is untouched and still the caller's alone.
         EXPECT_EQ(dado->endereco, wcf.baseUrl() + u"/x"_s);
         EXPECT_EQ(dado.use_count(), 1);
-        EXPECT_EQ(s.obtem(false, u"http://127.0.0.1:9/a"_s, nullptr).cliente()->versao, net::soap::VersaoSoap::Soap11);
+        const InterfaceTms novo = s.obtem(false, u"http://127.0.0.1:9/a"_s, nullptr);
+        EXPECT_EQ(novo.cliente()->versao, net::soap::VersaoSoap::Soap11);
+        EXPECT_EQ(novo.cliente()->tempoConexaoMs, 2000);
+        EXPECT_EQ(novo.cliente()->tempoLimiteMs, 7000);
     }
     EXPECT_EQ(wcf.requestCount(), 0);
     test::ConfiguracaoTeste ruim("[tms]\nversao_soap=2\n");
