@@ -345,6 +345,79 @@ TEST_F(ItensPedidoTest, ALineBeyondTheCustomersLimitsIsRefused)
     }
 }
 
+// The order's stored total is its lines' value whatever reaches them: two
+// lines added on the item screen, a price changed there, a line deleted on
+// the header; a header save for a discount values the order anew (here
+// after its product's weight changed, which no line write saw). Units of
+// 2.5 kg: 50 and 10 at 12.3456 make 1,543.20 and 308.64; 50 at 10.00 make
+// 1,250.00, and 1,500.00 at 3 kg.
+TEST_F(ItensPedidoTest, TheStoredTotalFollowsTheLinesAndTheDiscounts)
+{
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 2.5, codigo_unidade_medida = 'KG' WHERE sequencial_produto = %1"_s
+             .arg(chave(produto)));
+    exec(u"DELETE FROM korva_ven.condicao_desconto"_s);
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}, {"desconto_promocional", 0}});
+    const auto guardado = [&] {
+        return scalar(u"SELECT concat(valor_total, '/', desconto_promocional) FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s
+                          .arg(chave(p)));
+    };
+    EXPECT_EQ(guardado(), u"/0.00"_s);
+    for (const auto& [q, total] : {std::pair{"50", "1543.20/0.00"}, std::pair{"10", "1851.84/0.00"}}) {
+        const char* quantidade = q;
+        SCOPED_TRACE(quantidade);
+        test::ScriptedDialogs dialogs;
+        telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
+            digita(t.Codigo_Produto, codigo);
+            digita(t.DBEdit2, QLatin1String(quantidade), false);
+            t.Codigo_Produto->setFocus();
+            QCoreApplication::processEvents();
+            t.B_Grava->click();
+        });
+        dialogs.verify();
+        EXPECT_EQ(guardado(), QLatin1String(total));
+    }
+    const QString primeira = scalar(u"SELECT min(sequencial_item_pedido) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s
+                                        .arg(chave(p)));
+    const QString segunda = scalar(u"SELECT max(sequencial_item_pedido) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s
+                                       .arg(chave(p)));
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](Cabecalho& h) {
+        ASSERT_TRUE(h.Q_Item_Pedido.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, primeira.toDouble()));
+        dialogs.expectModal([&](QWidget* w) {
+            // Leaving the price of a complete line saves it.
+            digita(static_cast<Item*>(w)->DBEdit3, u"10"_s);
+            return int(ui::Ok);
+        });
+        test::UiDriver::pressButton(h.B_Altera);
+        EXPECT_EQ(guardado(), u"1558.64/0.00"_s);
+        ASSERT_TRUE(h.Q_Item_Pedido.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, segunda.toDouble()));
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        test::UiDriver::pressButton(h.B_Exclui);
+        EXPECT_EQ(guardado(), u"1250.00/0.00"_s);
+    });
+    dialogs.verify();
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 3 WHERE sequencial_produto = %1"_s.arg(chave(produto)));
+    EXPECT_EQ(guardado(), u"1250.00/0.00"_s);
+    // The agent may give a promotional discount (the tab reads the customer's state): typed on the discounts tab,
+    // "&Adiciona" saves the header with it.
+    exec(u"INSERT INTO korva_mat.estado (uf, nome) SELECT uf, uf FROM korva_fin.cliente WHERE codigo_cliente = %1 "
+         "ON CONFLICT (uf) DO NOTHING"_s.arg(chave(cliente)));
+    exec(u"UPDATE korva_fin.representante SET desconto_promocional = 1 WHERE codigo_representante = %1"_s.arg(chave(agente)));
+    cabecalho(p, dialogs, [&](Cabecalho& h) {
+        ASSERT_TRUE(h.PageControl1->isTabVisible(h.PageControl1->indexOf(h.TabSheet1)));
+        h.PageControl1->setCurrentWidget(h.TabSheet1);
+        ASSERT_TRUE(h.DBEdit2->isVisible() && h.DBEdit2->isEnabled());
+        digita(h.DBEdit2, u"5"_s);
+        for (int i = 0; i < h.PageControl1->count(); ++i)
+            if (h.PageControl1->widget(i)->isAncestorOf(h.B_Adiciona))
+                h.PageControl1->setCurrentIndex(i);
+        dialogs.expectModal([](QWidget*) { return int(ui::Cancel); });
+        test::UiDriver::pressButton(h.B_Adiciona);
+        EXPECT_EQ(guardado(), u"1500.00/5.00"_s);
+    });
+    dialogs.verify();
+}
+
 // Enter on an empty product leaves the screen; nothing is written.
 TEST_F(ItensPedidoTest, EnterOnAnEmptyProductLeaves)
 {
