@@ -135,9 +135,10 @@ BEGIN
               1 + i % 2, 1, 1 + (p % 4), c.modalidade, hoje - interval '1 day', hoje, 1500 + 37 * p % 900,
               CASE WHEN i = 1 THEN 25 ELSE 0 END,
               CASE WHEN i = 1 THEN 'Entregar pela doca 2' END, i);
+      -- Ten boxes sold by the unit, so that the line carries the order's value.
       INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade, quantidade_faturar,
-                                         quantidade_peso, expedido)
-      VALUES (p, p, 10, 10, 250 + p % 50, 1);
+                                         quantidade_peso, expedido, tipo_unidade_medida, valor_unitario)
+      VALUES (p, p, 10, 10, 250 + p % 50, 1, 'U', (1500 + 37 * p % 900) / 10.0);
       IF i <= c.faturados THEN
         n := n + 1;
         INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa)
@@ -177,8 +178,9 @@ BEGIN
     INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, sequencial_romaneio, situacao,
                                   id_especie_cobranca, codigo_cliente, data_emissao, valor_total)
     VALUES (p, 1, 20000 + p, r + 30, 'F', 1, 3, hoje - interval '1 day', 2100);
-    INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade, quantidade_faturar)
-    VALUES (p, p, 8, 8);
+    INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade, quantidade_faturar,
+                                       valor_unitario)
+    VALUES (p, p, 8, 8, 262.50);
     INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa)
     VALUES (n, c.nf, c.forma, 1);
     INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, sequencial_pedido,
@@ -197,8 +199,9 @@ BEGIN
   INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, sequencial_romaneio, situacao,
                                 id_especie_cobranca, codigo_cliente, data_emissao, valor_total)
   VALUES (p, 1, 20000 + p, r + 40, 'F', 2, 4, hoje - interval '2 days', 1750);
-  INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade, quantidade_faturar)
-  VALUES (p, p, 6, 6);
+  INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade, quantidade_faturar,
+                                     valor_unitario)
+  VALUES (p, p, 6, 6, 291.6667);
   INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa) VALUES (n, 'A', 1, 1);
   INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, sequencial_pedido,
                                     sequencial_romaneio, origem, situacao, numero_nota, serie, especie,

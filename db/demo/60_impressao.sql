@@ -23,7 +23,7 @@ UPDATE korva_ven.item_pedido i
        quantidade_peso = coalesce(i.quantidade_peso, i.quantidade * 24),
        quantidade_faturar = coalesce(i.quantidade_peso, i.quantidade * 24),
        quantidade_peso_bruto = coalesce(i.quantidade_peso, i.quantidade * 24) + i.quantidade * 1.5,
-       valor_unitario = 18.5
+       valor_unitario = 18.5, tipo_unidade_medida = NULL
   FROM korva_ven.pedido p
  WHERE p.sequencial_pedido = i.sequencial_pedido AND p.sequencial_romaneio IN (1005, 1020, 1050);
 UPDATE korva_ven.pedido p

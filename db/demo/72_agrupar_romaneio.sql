@@ -17,8 +17,8 @@ BEGIN
                                   codigo_modalidade_frete, data_emissao, data_entrega, valor_total, ordem_carregamento)
     VALUES (5950 + i, 1, 25950 + i, 1094 + i, 'F', 2, 1, 2 + i, 0, hoje - interval '1 day', hoje, 1200 * i, 1);
     INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, quantidade, quantidade_faturar,
-                                       quantidade_peso, expedido)
-    VALUES (5950 + i, 5950 + i, 10, 10, 260, 1);
+                                       quantidade_peso, expedido, tipo_unidade_medida, valor_unitario)
+    VALUES (5950 + i, 5950 + i, 10, 10, 260, 1, 'U', 120 * i);
     INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa)
     VALUES (9950 + i, 'A', 1, 1);
     INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, sequencial_pedido,

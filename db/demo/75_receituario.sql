@@ -58,9 +58,9 @@ BEGIN
     VALUES (7500 + i, 2, 27500 + i, r, CASE WHEN i = 3 THEN 'C' ELSE 'F' END, 1, 1, 21, hoje - interval '1 day', 900 * i);
     -- The base products ordered for their cultures; the boxes are what is invoiced.
     INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                                       quantidade_faturar, id_cultura, expedido)
-    VALUES (7500 + 10 * i, 7500 + i, 7501, 4 * i, 4 * i, 1, 1),
-           (7501 + 10 * i, 7500 + i, 7503, 10, 10, NULL, 1);
+                                       quantidade_faturar, id_cultura, expedido, valor_unitario)
+    VALUES (7500 + 10 * i, 7500 + i, 7501, 4 * i, 4 * i, 1, 1, (900 * i - 450) / (4.0 * i)),
+           (7501 + 10 * i, 7500 + i, 7503, 10, 10, NULL, 1, 45);
     INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, numero_lote,
                                             quantidade, peso, distribuido)
     VALUES (7500 + 10 * i, 7500 + 10 * i, 7502, 'GL-2611-' || i, 4 * i, 20 * i, 0);

@@ -56,7 +56,7 @@ BEGIN
                                   codigo_representante, sequencial_condicao_pagamento, codigo_modalidade_frete,
                                   data_emissao, data_entrega, valor_total, ordem_carregamento)
     VALUES (c.pedido, c.empresa, 20000 + c.pedido, c.romaneio, 'A', 1, 1, 31, 30, 8502, 0, hoje - interval '1 day',
-            hoje, 10 * 18.5 * 26 + 6 * 14 * 22, 1);
+            hoje, 262 * 18.5 + 132 * 14, 1);
     INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                        quantidade_faturar, quantidade_expedido, quantidade_peso, valor_unitario,
                                        expedido)

@@ -59,8 +59,8 @@ BEGIN
                                 valor_total)
   VALUES (p_pedido, 3, p_numero_pedido, p_romaneio, 'F', 1, 30, 13, p_dia - interval '1 day', p_valor);
   INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                                     quantidade_faturar, quantidade_peso, valor_unitario)
-  VALUES (p_pedido, p_pedido, 1, 4, 100, 100, p_valor / 100);
+                                     quantidade_faturar, quantidade_peso, valor_unitario, expedido)
+  VALUES (p_pedido, p_pedido, 1, 4, 100, 100, p_valor / 100, 1);
   INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa, senha_chave_acesso,
                                      data_emissao, usuario_criacao, data_criacao)
   VALUES (p_n, 'D', p_forma, 3, (10000000 + p_n)::varchar, p_dia, 'DEMO', p_dia + interval '6 hours');

@@ -35,8 +35,8 @@ BEGIN
     VALUES (7700 + i, 7, 27700 + i, r, 'F', 1, 1, 21, hoje - interval '1 day', 1350, 10, 'OC-' || (880 + i),
             'ENTREGAR NA SEDE DA FAZENDA');
     INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                                       quantidade_faturar, expedido)
-    VALUES (7700 + 10 * i, 7700 + i, 7502, 2, 2, 1), (7701 + 10 * i, 7700 + i, 7503, 10, 10, 1);
+                                       quantidade_faturar, expedido, valor_unitario)
+    VALUES (7700 + 10 * i, 7700 + i, 7502, 2, 2, 1, 450), (7701 + 10 * i, 7700 + i, 7503, 10, 10, 1, 45);
     INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio,
                                       origem, situacao, numero_nota, nota_saida, serie, especie, codigo_cliente,
                                       sequencial_categoria_pedido, sequencial_transportadora, id_propriedade_rural,

@@ -53,7 +53,7 @@ VALUES (97501, 97501, 601, 50, 50, 52.00, 2600.00, 1),
        (97503, 97501, 1, 35, 35, 20.00, 700.00, 1),
        (97504, 97502, 601, 20, 20, 60.00, 1200.00, 1),
        (97505, 97503, 601, 50, 50, 52.00, 2600.00, 1),
-       (97506, 97504, 602, 49, 49, 38.78, 1900.00, 1),
+       (97506, 97504, 602, 49, 49, 38.7755, 1900.00, 1),
        (97507, 97505, 1, 15, 15, 20.00, 300.00, 1);
 INSERT INTO korva_ven.distribuicao_pedido (id_distribuicao_pedido, sequencial_pedido) VALUES (97501, 97503);
 INSERT INTO korva_ven.item_distribuicao_pedido (id_item_distribuicao_pedido, id_distribuicao_pedido, sequencial_pedido,

@@ -59,18 +59,19 @@ VALUES (97601, 1, 97601, 97601, 'F', 1, 1, 97601, 97601, 97601, 901, 1,
         date_trunc('day', korva.sysdate()) - interval '6 days', 2700.00, 'DEMO', 'I'),
        (97603, 1, 97603, NULL, 'A', 1, 1, 97601, 97601, 97601, 901, 1,
         date_trunc('day', korva.sysdate()) - interval '2 days', 540.00, 'DEMO', 'I');
--- Kilos billed by the kilo, boxes of units without a billing unit, kits by the unit.
+-- Kilos billed by the kilo, boxes of units without a billing unit (their stock weighing a kilo a box, so that
+-- the order is worth its invoice), kits by the unit.
 INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                    quantidade_faturar, valor_unitario, valor_total, expedido, tipo_unidade_medida,
                                    unidade_medida_faturamento, quantidade_faturamento, valor_unitario_faturamento,
                                    valor_unitario_tabela, desconto, quantidade_devolvida, codigo_motivo_devolucao,
-                                   tipo_devolucao)
-VALUES (97601, 97601, 601, 40, 40, 54.00, 2160.00, 1, 'P', 'KG', 40, 54.00, 50.00, 0, NULL, NULL, NULL),
-       (97602, 97601, 602, 30, 30, 40.00, 1200.00, 1, 'U', NULL, NULL, NULL, 37.50, 0, NULL, NULL, NULL),
-       (97603, 97601, 97601, 6, 6, 100.00, 600.00, 1, 'P', 'KG', 6, 100.00, 90.00, 0, NULL, NULL, NULL),
-       (97604, 97602, 601, 30, 30, 54.00, 1620.00, 1, 'P', 'KG', 30, 54.00, 50.00, 540.00, 10, 97501, 'R'),
-       (97605, 97602, 602, 27, 27, 40.00, 1080.00, 1, 'P', 'KG', 27, 40.00, 37.50, 120.00, 3, 97504, 'D'),
-       (97606, 97603, 601, 10, 10, 54.00, 540.00, 0, 'P', 'KG', 10, 54.00, 50.00, 0, NULL, NULL, NULL);
+                                   tipo_devolucao, peso_medio_estoque)
+VALUES (97601, 97601, 601, 40, 40, 54.00, 2160.00, 1, 'P', 'KG', 40, 54.00, 50.00, 0, NULL, NULL, NULL, NULL),
+       (97602, 97601, 602, 30, 30, 40.00, 1200.00, 1, 'U', NULL, NULL, NULL, 37.50, 0, NULL, NULL, NULL, 1),
+       (97603, 97601, 97601, 6, 6, 100.00, 600.00, 1, 'P', 'KG', 6, 100.00, 90.00, 0, NULL, NULL, NULL, NULL),
+       (97604, 97602, 601, 30, 30, 54.00, 1620.00, 1, 'P', 'KG', 30, 54.00, 50.00, 540.00, 10, 97501, 'R', NULL),
+       (97605, 97602, 602, 27, 27, 40.00, 1080.00, 1, 'P', 'KG', 27, 40.00, 37.50, 120.00, 3, 97504, 'D', NULL),
+       (97606, 97603, 601, 10, 10, 54.00, 540.00, 0, 'P', 'KG', 10, 54.00, 50.00, 0, NULL, NULL, NULL, NULL);
 
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, origem, situacao, nota_saida, especie, serie,
                                   codigo_cliente, sequencial_pedido, sequencial_romaneio, sequencial_transportadora,

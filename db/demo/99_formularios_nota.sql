@@ -65,8 +65,8 @@ BEGIN
                                   valor_total)
     VALUES (c.n, 1, c.n, 1580, 'F', 1, 1, c.cliente, hoje - interval '1 day', c.valor);
     INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                                       quantidade_faturar, quantidade_peso, valor_unitario)
-    VALUES (c.n, c.n, 1, 5, c.peso, c.peso, c.valor / c.peso);
+                                       quantidade_faturar, quantidade_peso, valor_unitario, expedido)
+    VALUES (c.n, c.n, 1, 5, c.peso, c.peso, c.valor / c.peso, 1);
     INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa, data_emissao,
                                        usuario_criacao, data_criacao)
     VALUES (c.n, 'D', 1, 1, hoje, 'DEMO', hoje + interval '6 hours');

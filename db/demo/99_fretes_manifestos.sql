@@ -25,11 +25,12 @@ VALUES (99711, 1, date_trunc('day', korva.sysdate()) + interval '6 hours 30 minu
 INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, sequencial_romaneio, situacao,
                               id_especie_cobranca, sequencial_categoria_pedido, codigo_cliente, data_emissao, valor_total)
 SELECT 99710 + k, 1, 29710 + k, 99711, 'F', 1, 1, cliente, date_trunc('day', korva.sysdate()) - interval '1 day', valor
-  FROM (VALUES (1, 99702, 16450.00), (2, 99705, 7220.50), (3, 99702, 11380.00)) AS t(k, cliente, valor);
+  FROM (VALUES (1, 99702, 16450.00), (2, 99705, 7220.52), (3, 99702, 11380.01)) AS t(k, cliente, valor);
+-- Priced by the kilo to the cent of their invoices (no four-place price gives 7220,50 on 470 kg or 11380,00 on 905).
 INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                                   quantidade_faturar, quantidade_peso, expedido)
-SELECT 99710 + k, 99710 + k, produto, peso, peso, peso, 1
-  FROM (VALUES (1, 99701, 1120), (2, 99702, 470), (3, 99701, 905)) AS t(k, produto, peso);
+                                   quantidade_faturar, quantidade_peso, expedido, valor_unitario)
+SELECT 99710 + k, 99710 + k, produto, peso, peso, peso, 1, preco
+  FROM (VALUES (1, 99701, 1120, 14.6875), (2, 99702, 470, 15.3628), (3, 99701, 905, 12.5746)) AS t(k, produto, peso, preco);
 INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa, chave_acesso, tipo_documento,
                                    numero, numero_documento, serie, razao_social, data_emissao, valor_total, valor_produtos,
                                    base_icms, valor_icms, protocolo, data_autorizacao)
@@ -117,8 +118,8 @@ SELECT 99720 + k, 71, 29720 + k, 99721, 'F', 1, 1, 99702, date_trunc('day', korv
        frete
   FROM (VALUES (1, 1800.00, 300.00), (2, 450.00, 120.00)) AS t(k, valor, frete);
 INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                                   quantidade_faturar, quantidade_peso, expedido)
-VALUES (99721, 99721, 99721, 2, 2, 40, 1), (99722, 99721, 99721, 4, 4, 80, 1), (99723, 99722, 99722, 3, 3, 30, 1);
+                                   quantidade_faturar, quantidade_peso, expedido, valor_unitario)
+VALUES (99721, 99721, 99721, 2, 2, 40, 1, 15), (99722, 99721, 99721, 4, 4, 80, 1, 15), (99723, 99722, 99722, 3, 3, 30, 1, 15);
 INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, numero_lote,
                                         quantidade, peso)
 VALUES (99721, 99721, 99721, 'L-99721', 1, 20), (99722, 99721, 99721, 'L-99722', 1, 19),

@@ -15,8 +15,9 @@ BEGIN
                                 valor_total)
   VALUES (1211, 3, 41211, 1210, 'A', 1, 30, 13, hoje, 1150);
   INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
-                                     quantidade_faturar, quantidade_peso, valor_unitario)
-  VALUES (1211, 1211, 1, 4, 0, 0, 11.50);
+                                     quantidade_faturar, quantidade_peso, valor_unitario, tipo_unidade_medida,
+                                     peso_medio_estoque)
+  VALUES (1211, 1211, 1, 4, 0, 0, 11.50, 'U', 25);
   INSERT INTO korva_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, id_lote,
                                           numero_lote, numero_caixa, data_producao, data_movimentacao, peso,
                                           peso_embalagem, quantidade, liberado)

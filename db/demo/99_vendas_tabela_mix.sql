@@ -31,7 +31,7 @@ BEGIN
                                 data_criacao, usuario_digitacao, usuario_criacao, desconto_promocional, valor_total,
                                 quantidade_prevista)
   VALUES (5730, 4, 25730, 'E', 0, 1, 1, 2, 10, 906, 901, 1, 0, hoje, hoje + interval '2 days',
-          hoje + interval '13 hours', 'DEMO', 'DEMO', 0, 2812.25, 100);
+          hoje + interval '13 hours', 'DEMO', 'DEMO', 0, 3598.58, 100);
   INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                      quantidade_original, valor_unitario, valor_unitario_tabela, valor_unitario_minimo,
                                      modo_embarque, tipo_unidade_medida, expedido, permite_carregar_producao_dia,

@@ -16,6 +16,59 @@ LANGUAGE sql STABLE AS $$
    WHERE i.sequencial_pedido = p_sequencial_pedido
 $$;
 
+-- PEDIDO.VALOR_TOTAL is the order's value by the rule above, kept here alone: a line's insert, change or delete
+-- (the item screen's save and delete, the routines that ship, weigh or reprice lines) and an update of the
+-- header's discounts or its closing all come through these triggers. Per statement, so that a routine that
+-- writes many lines values each order once; an order whose total already holds is not written.
+CREATE FUNCTION korva_ven.pedido__atualiza_valor_total(p_pedidos numeric[]) RETURNS void
+LANGUAGE sql AS $$
+  UPDATE korva_ven.pedido p
+     SET valor_total = v.valor
+    FROM (SELECT s, korva_ven.pkg_pedido__valor_itens(s) valor FROM (SELECT DISTINCT unnest(p_pedidos) s) d) v
+   WHERE p.sequencial_pedido = v.s AND p.valor_total IS DISTINCT FROM v.valor
+$$;
+
+CREATE FUNCTION korva_ven.item_pedido__valor_total() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF TG_OP = 'INSERT' THEN
+    PERFORM korva_ven.pedido__atualiza_valor_total(ARRAY(SELECT n.sequencial_pedido FROM novos n));
+  ELSIF TG_OP = 'DELETE' THEN
+    PERFORM korva_ven.pedido__atualiza_valor_total(ARRAY(SELECT o.sequencial_pedido FROM antigos o));
+  ELSE
+    -- Only what the value reads: a routine that marks lines to invoice leaves the totals alone.
+    PERFORM korva_ven.pedido__atualiza_valor_total(ARRAY(
+      SELECT x.s FROM novos n JOIN antigos o ON o.sequencial_item_pedido = n.sequencial_item_pedido,
+             LATERAL (VALUES (n.sequencial_pedido), (o.sequencial_pedido)) x (s)
+       WHERE (n.sequencial_pedido, n.sequencial_produto, n.quantidade, n.valor_unitario, n.tipo_unidade_medida,
+              n.expedido, n.quantidade_peso, n.quantidade_expedido, n.peso_medio_estoque)
+             IS DISTINCT FROM
+             (o.sequencial_pedido, o.sequencial_produto, o.quantidade, o.valor_unitario, o.tipo_unidade_medida,
+              o.expedido, o.quantidade_peso, o.quantidade_expedido, o.peso_medio_estoque)));
+  END IF;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER item_pedido_valor_total_insere AFTER INSERT ON korva_ven.item_pedido
+  REFERENCING NEW TABLE AS novos FOR EACH STATEMENT EXECUTE FUNCTION korva_ven.item_pedido__valor_total();
+CREATE TRIGGER item_pedido_valor_total_altera AFTER UPDATE ON korva_ven.item_pedido
+  REFERENCING OLD TABLE AS antigos NEW TABLE AS novos FOR EACH STATEMENT
+  EXECUTE FUNCTION korva_ven.item_pedido__valor_total();
+CREATE TRIGGER item_pedido_valor_total_exclui AFTER DELETE ON korva_ven.item_pedido
+  REFERENCING OLD TABLE AS antigos FOR EACH STATEMENT EXECUTE FUNCTION korva_ven.item_pedido__valor_total();
+
+-- The header's discounts and its closing value the order anew (an order without lines keeps what it states).
+CREATE FUNCTION korva_ven.pedido__valor_total() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM korva_ven.item_pedido i WHERE i.sequencial_pedido = NEW.sequencial_pedido) THEN
+    NEW.valor_total := korva_ven.pkg_pedido__valor_itens(NEW.sequencial_pedido);
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER pedido_valor_total BEFORE UPDATE OF desconto_promocional, desconto_concedido, desconto_duplicata,
+  desconto_especial, fechado ON korva_ven.pedido
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.pedido__valor_total();
+
 -- korva_ven.pkg_pedido__validar_pedido(pedido): why the order may not be closed, or null: an order without
 -- lines; above its customer's per-order limit (its own when above 0, else its head office's; a negative
 -- limit is none); above the customer's credit when both the customer and the category are held to it (the
@@ -149,9 +202,6 @@ BEGIN
       v_item.sequencial_pedido := v_novo;
       INSERT INTO korva_ven.item_pedido SELECT (v_item).*;
     END LOOP;
-    UPDATE korva_ven.pedido
-       SET valor_total = (SELECT coalesce(sum(valor_total), 0) FROM korva_ven.item_pedido WHERE sequencial_pedido = v_novo)
-     WHERE sequencial_pedido = v_novo;
   END LOOP;
   UPDATE korva_ven.pedido
      SET situacao = 'C', data_cancelamento = korva.sysdate(), usuario_cancelamento = upper(session_user)

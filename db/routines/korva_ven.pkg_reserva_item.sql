@@ -8,14 +8,25 @@ LANGUAGE sql AS $$
 $$;
 
 -- korva_ven.pkg_reserva_item__reserva_caixa(item, caixa): reserves the box (its KORVA_PCP.LOTE_ENTRADA key) for
--- the line, dated and signed by the session.
+-- the line, dated and signed by the session. A box counts one unit, a pallet what it covers: a line holds no
+-- more than its whole units (the line's lock keeps two sessions from passing that together).
 CREATE FUNCTION korva_ven.pkg_reserva_item__reserva_caixa(p_sequencial_item_pedido numeric, p_id_lote_entrada numeric)
 RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   v_pallet numeric;
   v_caixa  numeric;
+  v_quantidade numeric;
 BEGIN
+  SELECT trunc(coalesce(i.quantidade, 0)) INTO v_quantidade
+    FROM korva_ven.item_pedido i WHERE i.sequencial_item_pedido = p_sequencial_item_pedido FOR UPDATE;
+  IF coalesce((SELECT sum(r.quantidade_reservada) FROM korva_ven.item_reserva_pallet r
+                WHERE r.sequencial_item_pedido = p_sequencial_item_pedido), 0)
+     + (SELECT count(*) FROM korva_ven.item_reserva_caixa r WHERE r.sequencial_item_pedido = p_sequencial_item_pedido)
+     + 1 > coalesce(v_quantidade, 0) THEN
+    RAISE EXCEPTION 'As reservas do item já cobrem a sua quantidade (%).', coalesce(v_quantidade, 0)
+      USING ERRCODE = 'P0001';
+  END IF;
   SELECT l.id_pallet, coalesce(l.numero_caixa, l.id_lote_entrada) INTO v_pallet, v_caixa
     FROM korva_pcp.lote_entrada l WHERE l.id_lote_entrada = p_id_lote_entrada;
   IF v_pallet IS NOT NULL THEN

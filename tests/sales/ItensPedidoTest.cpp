@@ -345,6 +345,140 @@ TEST_F(ItensPedidoTest, ALineBeyondTheCustomersLimitsIsRefused)
     }
 }
 
+// The order's stored total is its lines' value whatever reaches them: two
+// lines added on the item screen, a price changed there, a line deleted on
+// the header; a header save for a discount values the order anew (here
+// after its product's weight changed, which no line write saw). Units of
+// 2.5 kg: 50 and 10 at 12.3456 make 1,543.20 and 308.64; 50 at 10.00 make
+// 1,250.00, and 1,500.00 at 3 kg.
+TEST_F(ItensPedidoTest, TheStoredTotalFollowsTheLinesAndTheDiscounts)
+{
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 2.5, codigo_unidade_medida = 'KG' WHERE sequencial_produto = %1"_s
+             .arg(chave(produto)));
+    exec(u"DELETE FROM korva_ven.condicao_desconto"_s);
+    const double p = pedido({{"situacao", "E"}, {"fechado", 0}, {"desconto_promocional", 0}});
+    const auto guardado = [&] {
+        return scalar(u"SELECT concat(valor_total, '/', desconto_promocional) FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s
+                          .arg(chave(p)));
+    };
+    EXPECT_EQ(guardado(), u"/0.00"_s);
+    for (const auto& [q, total] : {std::pair{"50", "1543.20/0.00"}, std::pair{"10", "1851.84/0.00"}}) {
+        const char* quantidade = q;
+        SCOPED_TRACE(quantidade);
+        test::ScriptedDialogs dialogs;
+        telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho&) {
+            digita(t.Codigo_Produto, codigo);
+            digita(t.DBEdit2, QLatin1String(quantidade), false);
+            t.Codigo_Produto->setFocus();
+            QCoreApplication::processEvents();
+            t.B_Grava->click();
+        });
+        dialogs.verify();
+        EXPECT_EQ(guardado(), QLatin1String(total));
+    }
+    const QString primeira = scalar(u"SELECT min(sequencial_item_pedido) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s
+                                        .arg(chave(p)));
+    const QString segunda = scalar(u"SELECT max(sequencial_item_pedido) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s
+                                       .arg(chave(p)));
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](Cabecalho& h) {
+        ASSERT_TRUE(h.Q_Item_Pedido.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, primeira.toDouble()));
+        dialogs.expectModal([&](QWidget* w) {
+            // Leaving the price of a complete line saves it.
+            digita(static_cast<Item*>(w)->DBEdit3, u"10"_s);
+            return int(ui::Ok);
+        });
+        test::UiDriver::pressButton(h.B_Altera);
+        EXPECT_EQ(guardado(), u"1558.64/0.00"_s);
+        ASSERT_TRUE(h.Q_Item_Pedido.locate(u"SEQUENCIAL_ITEM_PEDIDO"_s, segunda.toDouble()));
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        test::UiDriver::pressButton(h.B_Exclui);
+        EXPECT_EQ(guardado(), u"1250.00/0.00"_s);
+    });
+    dialogs.verify();
+    exec(u"UPDATE korva_ven.produto SET peso_liquido = 3 WHERE sequencial_produto = %1"_s.arg(chave(produto)));
+    EXPECT_EQ(guardado(), u"1250.00/0.00"_s);
+    // The agent may give a promotional discount (the tab reads the customer's state): typed on the discounts tab,
+    // "&Adiciona" saves the header with it.
+    exec(u"INSERT INTO korva_mat.estado (uf, nome) SELECT uf, uf FROM korva_fin.cliente WHERE codigo_cliente = %1 "
+         "ON CONFLICT (uf) DO NOTHING"_s.arg(chave(cliente)));
+    exec(u"UPDATE korva_fin.representante SET desconto_promocional = 1 WHERE codigo_representante = %1"_s.arg(chave(agente)));
+    cabecalho(p, dialogs, [&](Cabecalho& h) {
+        ASSERT_TRUE(h.PageControl1->isTabVisible(h.PageControl1->indexOf(h.TabSheet1)));
+        h.PageControl1->setCurrentWidget(h.TabSheet1);
+        ASSERT_TRUE(h.DBEdit2->isVisible() && h.DBEdit2->isEnabled());
+        digita(h.DBEdit2, u"5"_s);
+        for (int i = 0; i < h.PageControl1->count(); ++i)
+            if (h.PageControl1->widget(i)->isAncestorOf(h.B_Adiciona))
+                h.PageControl1->setCurrentIndex(i);
+        dialogs.expectModal([](QWidget*) { return int(ui::Cancel); });
+        test::UiDriver::pressButton(h.B_Adiciona);
+        EXPECT_EQ(guardado(), u"1500.00/5.00"_s);
+    });
+    dialogs.verify();
+}
+
+// The customer's credit is read again when a line is begun, after its post
+// and after a delete: orders another workstation approved meanwhile count.
+// With automatic cuts a loose line beyond the stock shown is noted and kept;
+// a change counts the line's own old quantity back.
+TEST_F(ItensPedidoTest, TheCreditIsReadAgainWithEachLineAndTheStockNote)
+{
+    exec(u"UPDATE korva_fin.cliente SET limite_credito = 100000 WHERE codigo_cliente = %1"_s.arg(chave(cliente)));
+    exec(u"UPDATE korva_ven.parametros SET corte_automatico_pedido = 1 WHERE codigo_empresa = %1"_s.arg(chave(m_empresa)));
+    const auto aprovado = [&](double valor) {
+        item(pedido({{"situacao", "A"}}), {{"quantidade", valor}, {"valor_unitario", 1}, {"tipo_unidade_medida", "P"}});
+    };
+    const auto pendente = [](Cabecalho& h) {
+        return h.Q_Credito_Cliente.fieldByName(u"VALOR_DEBITO_PEDIDOS_PENDENTES"_s).asFloat();
+    };
+    const QString nota = u"Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"_s;
+    aprovado(100);
+    const double p = aberto();
+    test::ScriptedDialogs dialogs;
+    cabecalho(p, dialogs, [&](Cabecalho& h) {
+        EXPECT_EQ(pendente(h), 100);
+        aprovado(200);
+        dialogs.expectModal([&](QWidget* w) {
+            auto& t = *static_cast<Item*>(w);
+            EXPECT_EQ(pendente(h), 300) << "a new line reads the credit again";
+            aprovado(50);
+            digita(t.Codigo_Produto, codigo);
+            digita(t.DBEdit2, u"5"_s, false);
+            t.Codigo_Produto->setFocus();
+            QCoreApplication::processEvents();
+            // No stock shown: the whole line goes to the cuts.
+            dialogs.expectMessage(nota, ui::Ok, ui::MsgType::Information);
+            t.B_Grava->click();
+            return int(ui::Ok);
+        });
+        test::UiDriver::pressButton(h.B_Adiciona);
+        EXPECT_EQ(pendente(h), 350) << "a post reads the credit again";
+        // A change to less than the line held needs no stock; to more, only the difference.
+        for (const auto& [q, avisa] : {std::pair{"4", false}, std::pair{"6", true}}) {
+            const char* quantidade = q;
+            SCOPED_TRACE(quantidade);
+            const bool aviso = avisa;
+            dialogs.expectModal([&](QWidget* w) {
+                auto& t = *static_cast<Item*>(w);
+                if (aviso)
+                    dialogs.expectMessage(nota, ui::Ok, ui::MsgType::Information);
+                digita(t.DBEdit2, QLatin1String(quantidade));
+                if (t.isVisible())
+                    t.B_Grava->click();
+                return int(ui::Ok);
+            });
+            test::UiDriver::pressButton(h.B_Altera);
+        }
+        aprovado(25);
+        dialogs.expectMessage(u"Deseja excluir registro?"_s, ui::Yes);
+        test::UiDriver::pressButton(h.B_Exclui);
+        EXPECT_EQ(pendente(h), 375) << "a delete reads the credit again";
+    });
+    dialogs.verify();
+    EXPECT_EQ(linhas(p), QString());
+}
+
 // Enter on an empty product leaves the screen; nothing is written.
 TEST_F(ItensPedidoTest, EnterOnAnEmptyProductLeaves)
 {
@@ -1576,8 +1710,8 @@ using Caixas = TF_DigitacaoPedidoDetalheReservaCaixa;
 using Pallets = TF_DigitacaoPedidoDetalheReservaPallet;
 
 // A line of 10 reserves a pallet of 6, two boxes ("Faltam:" 02), what a
-// pallet of 8 still covers (2), two boxes more (12, 0 missing); a fully
-// reserved line writes nothing; each reservation deleted on its own.
+// pallet of 8 still covers (2); a fully reserved line writes nothing, a box
+// more is refused; each reservation deleted on its own.
 TEST_F(EstoqueItemTest, PalletsAndBoxesReservedForALine)
 {
     const double p1 = pallet(venda, 6, 60), p2 = pallet(venda, 8, 50), p3 = pallet(venda, 2, 40);
@@ -1632,6 +1766,10 @@ TEST_F(EstoqueItemTest, PalletsAndBoxesReservedForALine)
             EXPECT_EQ(chaves(d.Q_Selecao, "ID_PALLET"), (QList<double>{p2, p4, p5}));
         });
         EXPECT_EQ(t.lbFaltam->text(), u"0"_s);
+        // Fully reserved: a box more is refused with the line's quantity, nothing is written.
+        QStringList erros;
+        const ui::ExceptionHandler antes = ui::exceptionHandler();
+        ui::setExceptionHandler([&](std::exception_ptr e) { erros << ui::exceptionText(e); });
         QList<double> deP4;
         reserva<Caixas>(dialogs, t.B_ReservaCaixa, {}, [&](Caixas& d) {
             deP4 = chaves(d.Q_Selecao, "ID_LOTE_ENTRADA").mid(0, 2);
@@ -1644,7 +1782,12 @@ TEST_F(EstoqueItemTest, PalletsAndBoxesReservedForALine)
                 d.Q_Selecao.post();
             }
         });
+        ui::setExceptionHandler(antes);
+        ASSERT_EQ(erros.size(), 1) << erros.join(u'\n').toStdString();
+        EXPECT_TRUE(erros.front().contains(u"As reservas do item já cobrem a sua quantidade (10)."_s))
+            << erros.front().toStdString();
         EXPECT_EQ(t.lbFaltam->text(), u"0"_s);
+        EXPECT_EQ(t.Q_ReservaCaixa.recordCount(), 2);
         // Fully reserved: the pallet ticked is not written.
         reserva<Pallets>(dialogs, t.B_ReservaPallet, {p5});
         EXPECT_EQ(t.Q_ReservaPallet.recordCount(), 2);
@@ -1654,14 +1797,45 @@ TEST_F(EstoqueItemTest, PalletsAndBoxesReservedForALine)
         EXPECT_DOUBLE_EQ(t.Q_ReservaPallet.fieldByName(u"QUANTIDADE_RESERVADA"_s).asFloat(), 6);
         dialogs.expectMessage(u"Deseja excluir o Pallet da reserva?"_s, ui::Yes);
         t.B_ExcluiReservaPallet->click();
-        EXPECT_EQ(t.lbFaltam->text(), u"04"_s);
+        EXPECT_EQ(t.lbFaltam->text(), u"06"_s);
         dialogs.expectMessage(u"Deseja excluir a Caixa da reserva?"_s, ui::No);
         t.B_ExcluiReservaCaixa->click();
-        EXPECT_EQ(t.Q_ReservaCaixa.recordCount(), 4);
+        EXPECT_EQ(t.Q_ReservaCaixa.recordCount(), 2);
     });
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reserva_caixa WHERE sequencial_item_pedido = %1"_s.arg(chave(l))),
-              u"4"_s);
+              u"2"_s);
     EXPECT_TRUE(reservas(l).startsWith(chave(p2) + u":2|"_s)) << reservas(l).toStdString();
+}
+
+// A line of 2 units holds two boxes: of three ticked the third is refused,
+// the dialog stays, the two stay reserved.
+TEST_F(EstoqueItemTest, ALineHoldsNoMoreBoxesThanItsUnits)
+{
+    const double p3 = pallet(venda, 3, 60);
+    const double l = item(aberto(), {{"quantidade", 2.5}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"},
+                                     {"modo_embarque", "L"}});
+    QStringList erros;
+    const ui::ExceptionHandler antes = ui::exceptionHandler();
+    ui::setExceptionHandler([&](std::exception_ptr e) { erros << ui::exceptionText(e); });
+    reservas(scalar(u"SELECT sequencial_pedido FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(l)))
+                 .toDouble(),
+             [&](TF_DigitacaoPedidoDetalheProduto& t, test::ScriptedDialogs& dialogs) {
+                 dialogs.expectModal([&](QWidget* w) {
+                     auto& d = *static_cast<Caixas*>(w);
+                     d.edtFiltroGrade->setText(chave(p3));
+                     d.b_SelecionarTodos->click();
+                     dialogs.expectMessage(u"Deseja incluir as Caixas selecionados na reserva?"_s, ui::Yes);
+                     d.B_Grava->click();
+                     EXPECT_TRUE(d.isVisible());
+                     return int(ui::Cancel);
+                 });
+                 t.B_ReservaCaixa->click();
+             });
+    ui::setExceptionHandler(antes);
+    ASSERT_EQ(erros.size(), 1) << erros.join(u'\n').toStdString();
+    EXPECT_TRUE(erros.front().contains(u"As reservas do item já cobrem a sua quantidade (2)."_s)) << erros.front().toStdString();
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reserva_caixa WHERE sequencial_item_pedido = %1"_s.arg(chave(l))),
+              u"2"_s);
 }
 
 // The remainder runs down in the list's order: pallets of 6 and 8 for 10

@@ -471,7 +471,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterInsert(db::Dataset& d)
     f("PERMITE_CARREGAR_PRODUCAO_DIA")
         .setAsFloat(BuscaConfig(QStringLiteral("CALCULO_FATURAMENTO")).toString() == QLatin1String("METODO_J") ? 0 : 1);
     f("ID_CAMPANHA_FIFO").setAsFloat(0);
-    // The customer's credit query comes with the credit checks.
+    // The customer's credit as the database has it now, for the line's checks.
+    Q_Credito_Cliente.close();
+    Q_Credito_Cliente.open();
 }
 
 void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterScroll(db::Dataset&)
@@ -739,7 +741,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(db::Dataset&)
     LePesoPedido();
     vExecutouAtualizacaoLimiteCredCliente = false;
     HabilitaCondicaoPagamento();
-    // The credit panel and the stock note come with the credit and stock screens.
+    AtualizaDadosCreditoCliente();
+    AvisaEstoqueInsuficiente();
     if (campo("DISTRIBUICAO_REDE").asInteger() == 1) {
         const db::Params p = parametros({{"ITEM", Q_Item_Pedido.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).value()},
                                          {"PEDIDO", campo("SEQUENCIAL_PEDIDO").value()}});
@@ -792,6 +795,30 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterDelete(db::Dataset&)
     Q_Item_Pedido.commitUpdates();
     HabilitaCondicaoPagamento();
     vExecutouAtualizacaoLimiteCredCliente = false;
+    AtualizaDadosCreditoCliente();
+}
+
+// With automatic cuts, a loose line beyond the stock the item screen showed (its own old quantity counted back
+// on a change) goes to the cuts: the post stands.
+void TF_DigitacaoPedidoDetalhe::AvisaEstoqueInsuficiente()
+{
+    TF_DigitacaoPedido* l = lista();
+    TF_DigitacaoPedidoDetalheProduto* tela = F_DigitacaoPedidoDetalheProduto;
+    if (!tela || !l || !l->Q_Parametros.active() || l->Q_Parametros.isEmpty()
+        || l->Q_Parametros.fieldByName(QStringLiteral("CORTE_AUTOMATICO_PEDIDO")).asInteger() != 1
+        || Q_Item_Pedido.fieldByName(QStringLiteral("MODO_EMBARQUE")).asString() != QLatin1String("L"))
+        return;
+    const bool peso = Q_Item_Pedido.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString() == QLatin1String("P");
+    double disponivel = tela->Q_Estoque_venda.active() && !tela->Q_Estoque_venda.isEmpty()
+                            ? tela->Q_Estoque_venda.fieldByName(peso ? QStringLiteral("DISPONIVEL_PESO")
+                                                                     : QStringLiteral("DISPONIVEL_CAIXA"))
+                                  .asFloat()
+                            : 0;
+    if (modifica_item)
+        disponivel += quantidadeAnteriorItem;
+    if (Q_Item_Pedido.fieldByName(QStringLiteral("QUANTIDADE")).asFloat() > disponivel)
+        ui::Dialogs::instance().information(
+            S("Estoque disponível insuficiente, a quantidade remanescente será incluída no corte de pedidos!"));
 }
 
 } // namespace korva
@@ -805,6 +832,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
     TF_DigitacaoPedidoDetalheProduto* tela = F_DigitacaoPedidoDetalheProduto;
     const bool inserindoItem = d.state() == db::DatasetState::Insert;
     const bool visivel = tela && tela->isVisible();
+    quantidadeAnteriorItem = inserindoItem ? 0 : f("QUANTIDADE").oldValue().toDouble();
     const auto recusa = [&](const QString& texto, bool erro = false) {
         if (erro)
             ui::Dialogs::instance().error(texto);

@@ -96,6 +96,8 @@ public:
     void Q_ItemComissaoAfterOpen(db::Dataset& d);
     void AbreComissaoPedido();
     double old_sequencial_produto = 0;
+    // The line's quantity before the post under way (the stock note counts it back on a change).
+    double quantidadeAnteriorItem = 0;
     int sequencial_linha = 0;
     int inseriu = 0;
     ui::SpeedButton* b_Composicao = nullptr;
@@ -113,6 +115,7 @@ public:
     void Q_Item_PedidoAfterPost(db::Dataset& d);
     void Q_Item_PedidoBeforeDelete(db::Dataset& d);
     void Q_Item_PedidoAfterDelete(db::Dataset& d);
+    void AvisaEstoqueInsuficiente();
     void B_AdicionaClick();
     void B_AlteraClick();
     void B_ExcluiClick();
