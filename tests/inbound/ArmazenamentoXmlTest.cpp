@@ -316,5 +316,60 @@ TEST(ArmazenamentoXmlRespostaTest, TheReaderTakesOnlyTheServicesClass)
     EXPECT_EQ(LeByte({u"return"_s, u"1"_s, {}}), 1);
 }
 
+// What a look leaves: the key's own row decides (the last one when listed
+// twice), rows of other keys change nothing, an empty answer synchronises
+// once and then caches the key as not found.
+TEST(ArmazenamentoXmlRespostaTest, TheKeysRowDecidesItsState)
+{
+    using Acao = ResultadoChaveSefaz::Acao;
+    const QString chave = chaveRecebida(551);
+    auto linha = [](const QString& k, const QString& situacao) {
+        NFeStruct n;
+        n.chave = k;
+        n.situacao = situacao;
+        return n;
+    };
+    struct Caso {
+        const char* nome;
+        NFeStructArray resposta;
+        bool sincronizado;
+        Acao acao;
+        QString erro;
+        QString rotulo;
+        QString mensagem;
+    };
+    const QString naoLocalizada =
+        u"Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram sincronizados!\r"
+        "Por favor, informe a Data de Entrada e Emissão da nota, verifique clicando no botão\r"
+        "\"Sincronizar com SEFAZ\" e repita a operação! "_s;
+    const QList<Caso> casos = {
+        {"authorised", {linha(chave, u"AUTORIZADA"_s)}, false, Acao::Autorizada, u"N"_s, {}, {}},
+        {"authorised, key padded", {linha(u" "_s + chave + u" "_s, u"AUTORIZADA"_s)}, true, Acao::Autorizada, u"N"_s, {}, {}},
+        {"cancelled", {linha(chave, u"CANCELADA"_s)}, false, Acao::Recusada, u"CANCELADA"_s, u"Nota Cancelada na SEFAZ!"_s,
+         u"Não é permitido gravar essa Nota pois ela se encontra CANCELADA na SEFAZ! Por favor, verifique!"_s},
+        {"denied, any wording", {linha(chave, u"DENEGADA"_s)}, false, Acao::Recusada, u"DENEGADA"_s,
+         u"Nota Cancelada na SEFAZ!"_s,
+         u"Não é permitido gravar essa Nota pois ela se encontra DENEGADA na SEFAZ! Por favor, verifique!"_s},
+        {"lower case is not authorised", {linha(chave, u"autorizada"_s)}, false, Acao::Recusada, u"autorizada"_s,
+         u"Nota Cancelada na SEFAZ!"_s,
+         u"Não é permitido gravar essa Nota pois ela se encontra autorizada na SEFAZ! Por favor, verifique!"_s},
+        {"the last row of the key", {linha(chave, u"AUTORIZADA"_s), linha(chave, u"CANCELADA"_s)}, false, Acao::Recusada,
+         u"CANCELADA"_s, u"Nota Cancelada na SEFAZ!"_s,
+         u"Não é permitido gravar essa Nota pois ela se encontra CANCELADA na SEFAZ! Por favor, verifique!"_s},
+        {"other keys only", {linha(chaveRecebida(552), u"CANCELADA"_s)}, false, Acao::Nenhuma, {}, {}, {}},
+        {"empty, first look", {}, false, Acao::Sincroniza, {}, {}, {}},
+        {"empty after the synchronisation", {}, true, Acao::NaoLocalizada, u"NÃO LOCALIZADA"_s,
+         u"Nota não localizada na SEFAZ! Tente a opção Sincronizar!"_s, naoLocalizada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const ResultadoChaveSefaz r = AvaliaChaveSefaz(c.resposta, chave, c.sincronizado);
+        EXPECT_EQ(r.acao, c.acao);
+        EXPECT_EQ(r.erroChave, c.erro);
+        EXPECT_EQ(r.rotulo, c.rotulo);
+        EXPECT_EQ(r.mensagem, c.mensagem);
+    }
+}
+
 } // namespace
 } // namespace korva::test

@@ -179,4 +179,30 @@ NFeStructArray ConsultaChaveDestinada(IQVR& servico, const QString& grupo, const
     return servico.ConsultaNotasDestinadas(grupo, cnpj, inicio.toString(formato), fim.toString(formato), 50, filtro);
 }
 
+ResultadoChaveSefaz AvaliaChaveSefaz(const NFeStructArray& resposta, const QString& chave, bool sincronizado)
+{
+    using Acao = ResultadoChaveSefaz::Acao;
+    if (resposta.isEmpty()) {
+        if (!sincronizado)
+            return {Acao::Sincroniza, {}, {}, {}};
+        return {Acao::NaoLocalizada, QStringLiteral("NÃO LOCALIZADA"),
+                QStringLiteral("Nota não localizada na SEFAZ! Tente a opção Sincronizar!"),
+                QStringLiteral("Nota não localizada na SEFAZ! Pode ser que existam Documentos que não foram "
+                               "sincronizados!\rPor favor, informe a Data de Entrada e Emissão da nota, verifique "
+                               "clicando no botão\r\"Sincronizar com SEFAZ\" e repita a operação! ")};
+    }
+    ResultadoChaveSefaz r;
+    for (const NFeStruct& n : resposta) {
+        if (n.chave.trimmed() != chave)
+            continue;
+        if (n.situacao == QLatin1String("AUTORIZADA"))
+            r = {Acao::Autorizada, QStringLiteral("N"), {}, {}};
+        else
+            r = {Acao::Recusada, n.situacao, QStringLiteral("Nota Cancelada na SEFAZ!"),
+                 QStringLiteral("Não é permitido gravar essa Nota pois ela se encontra ") + n.situacao
+                     + QStringLiteral(" na SEFAZ! Por favor, verifique!")};
+    }
+    return r;
+}
+
 } // namespace korva

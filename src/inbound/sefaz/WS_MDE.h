@@ -83,4 +83,23 @@ QString FiltroChave(const QString& chave);
 NFeStructArray ConsultaChaveDestinada(IQVR& servico, const QString& grupo, const QString& cnpj, const QString& chave,
                                       const QDate& emissao, const QDate& entrada);
 
+// What one look at the key leaves on the detail: the key's cached state
+// (ErroChaveAcessoSefaz), the result label and the message shown.
+struct ResultadoChaveSefaz {
+    enum class Acao {
+        Nenhuma, // records, none of the key: nothing changes
+        Autorizada, // success icon, state "N"
+        Recusada, // any other situation: error icon, state := the situation
+        NaoLocalizada, // still missing after a synchronisation: state "NÃO LOCALIZADA"
+        Sincroniza, // missing before any synchronisation: synchronise and look again
+    };
+    Acao acao = Acao::Nenhuma;
+    QString erroChave;
+    QString rotulo;
+    QString mensagem;
+};
+// The answer of the look for the trimmed key; sincronizado when the manager
+// was already asked to synchronise for it.
+ResultadoChaveSefaz AvaliaChaveSefaz(const NFeStructArray& resposta, const QString& chave, bool sincronizado);
+
 } // namespace korva
