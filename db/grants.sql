@@ -195,7 +195,7 @@ GRANT SELECT, INSERT, UPDATE, DELETE ON korva_ven.romaneio_certificado TO korva_
 GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio_certificado TO korva_user;
 
 -- ---- korva_nfe ----
-SELECT pg_temp.le_sem_segredos('korva_nfe.parametros', ARRAY['edoc_senha']);
+SELECT pg_temp.le_sem_segredos('korva_nfe.parametros', ARRAY['edoc_senha', 'xml_senha']);
 GRANT SELECT, INSERT, UPDATE, DELETE ON korva_nfe.nota_fiscal TO korva_user;
 GRANT USAGE ON SEQUENCE korva_nfe.sq_nota_fiscal TO korva_user;
 GRANT USAGE ON SEQUENCE korva_nfe.sq_numero_lote TO korva_user;

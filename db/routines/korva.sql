@@ -118,7 +118,8 @@ END $$;
 -- right on the secret columns; this owner routine returns the one secret the
 -- caller needs, and only for a company the session's user may work in
 -- (korva.permissao_empresa): the company's mail password (SENHA_FATURAMENTO)
--- and its document-manager password (EDOC_SENHA) of the session's company or
+-- and its document-manager and XML-storage passwords (EDOC_SENHA, XML_SENHA) of
+-- the session's company or
 -- of the company id, or the password (API_SENHA) or token (API_TOKEN) of the
 -- outside service with id, when one of its resources is such a company's, or
 -- the endorsement-service password (SENHA_WEB_SERVICE) of the insurer with id,
@@ -131,8 +132,8 @@ DECLARE
   v_empresa numeric;
 BEGIN
   CASE p_coluna
-  WHEN 'SENHA_FATURAMENTO', 'EDOC_SENHA' THEN
-    v_empresa := CASE WHEN p_coluna = 'EDOC_SENHA' THEN coalesce(p_id, korva.pkg_korva__get_empresa())
+  WHEN 'SENHA_FATURAMENTO', 'EDOC_SENHA', 'XML_SENHA' THEN
+    v_empresa := CASE WHEN p_coluna IN ('EDOC_SENHA', 'XML_SENHA') THEN coalesce(p_id, korva.pkg_korva__get_empresa())
                       ELSE korva.pkg_korva__get_empresa() END;
     IF v_empresa IS NULL OR korva.permissao_empresa(v_empresa) <> 1 THEN
       RAISE EXCEPTION 'Usuário % sem permissão na empresa %', upper(session_user), coalesce(v_empresa::text, '(nenhuma)')
@@ -140,6 +141,9 @@ BEGIN
     END IF;
     IF p_coluna = 'SENHA_FATURAMENTO' THEN
       RETURN (SELECT e.senha_faturamento FROM korva_fis.empresa e WHERE e.codigo_empresa = v_empresa);
+    END IF;
+    IF p_coluna = 'XML_SENHA' THEN
+      RETURN (SELECT p.xml_senha FROM korva_nfe.parametros p WHERE p.codigo_empresa = v_empresa);
     END IF;
     RETURN (SELECT p.edoc_senha FROM korva_nfe.parametros p WHERE p.codigo_empresa = v_empresa);
   WHEN 'PDV_EDOC_SENHA' THEN

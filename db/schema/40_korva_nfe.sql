@@ -29,6 +29,15 @@ ALTER TABLE korva_nfe.parametros
   ADD COLUMN IF NOT EXISTS edoc_usuario varchar(100),
   ADD COLUMN IF NOT EXISTS edoc_senha   varchar(100);
 
+-- ---- Received documents ----
+-- The company's account at the XML-storage server (its DF-e synchronisation).
+ALTER TABLE korva_nfe.parametros
+  ADD COLUMN IF NOT EXISTS xml_usuario varchar(100),
+  ADD COLUMN IF NOT EXISTS xml_host    varchar(200),
+  ADD COLUMN IF NOT EXISTS xml_porta   numeric,
+  ADD COLUMN IF NOT EXISTS xml_grupo   varchar(100),
+  ADD COLUMN IF NOT EXISTS xml_senha   varchar(100);
+
 -- ---- E-document centre ----
 -- The rest of the company's document-manager settings: the reply delimiter,
 -- contingency, printers, the certificate warning and the EPEC control.

@@ -119,7 +119,8 @@ TEST_F(DireitosTest, SecretColumnsAreRefusedAndTheRoutineGivesOnlyTheCompanysOwn
     ownerExec(uR"sql(
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, senha_faturamento) VALUES
   (71, 'Empresa 71', 'smtp-71'), (72, 'Empresa 72', 'smtp-72');
-INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_senha) VALUES (71, 'edoc-71'), (72, 'edoc-72');
+INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_senha, xml_senha) VALUES
+  (71, 'edoc-71', 'xml-71'), (72, 'edoc-72', 'xml&=;72ç');
 INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, senha, token) VALUES
   (71, 'API', 'api-senha', 'api-token'), (72, 'API 72', 'api72-senha', 'api72-token');
 INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, codigo_empresa) VALUES
@@ -127,6 +128,7 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
 )sql"_s);
     const char* const colunas[][2] = {{"senha_faturamento", "korva_fis.empresa"},
                                       {"edoc_senha", "korva_nfe.parametros"},
+                                      {"xml_senha", "korva_nfe.parametros"},
                                       {"senha", "korva_mat.integracao_api"},
                                       {"token", "korva_mat.integracao_api"}};
     for (const auto& [coluna, tabela] : colunas) {
@@ -150,6 +152,7 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
     exec(u"SELECT korva.pkg_korva__set_empresa(72)"_s);
     EXPECT_EQ(scalar(u"SELECT korva.segredo('SENHA_FATURAMENTO')"_s), u"smtp-72"_s);
     EXPECT_EQ(scalar(u"SELECT korva.segredo('EDOC_SENHA')"_s), u"edoc-72"_s);
+    EXPECT_EQ(scalar(u"SELECT korva.segredo('XML_SENHA')"_s), u"xml&=;72ç"_s);
     EXPECT_EQ(scalar(u"SELECT korva.segredo('API_SENHA', 71)"_s), u"api-senha"_s);
     EXPECT_EQ(scalar(u"SELECT korva.segredo('API_TOKEN', 71)"_s), u"api-token"_s);
     const Resposta outra = tenta(conn(), u"SELECT korva.segredo('SENHA', 71)"_s);
@@ -165,7 +168,8 @@ TEST_F(DireitosTest, TheSecretRoutineServesOnlyTheUsersCompaniesAndTheirServices
     ownerExec(uR"sql(
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, senha_faturamento) VALUES
   (81, 'Empresa 81', 'smtp-81'), (82, 'Empresa 82', 'smtp-82');
-INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_senha) VALUES (81, 'edoc-81'), (82, 'edoc-82');
+INSERT INTO korva_nfe.parametros (codigo_empresa, edoc_senha, xml_senha) VALUES
+  (81, 'edoc-81', 'xml-81'), (82, 'edoc-82', 'xml-82');
 INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, senha, token) VALUES
   (81, 'API 81', 'api81-senha', 'api81-token'), (82, 'API 82', 'api82-senha', 'api82-token'),
   (83, 'API sem empresa', 'api83-senha', 'api83-token');
@@ -184,6 +188,9 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
         {"own manager password", "81", 81, u"'EDOC_SENHA'"_s, u"edoc-81"_s},
         {"own manager password by id", "81", 81, u"'EDOC_SENHA', 81"_s, u"edoc-81"_s},
         {"another company's manager password", "81", 81, u"'EDOC_SENHA', 82"_s, {}},
+        {"own XML-storage password", "81", 81, u"'XML_SENHA'"_s, u"xml-81"_s},
+        {"another company's XML-storage password", "81", 81, u"'XML_SENHA', 82"_s, {}},
+        {"a listed company's XML-storage password", "81,82", 81, u"'XML_SENHA', 82"_s, u"xml-82"_s},
         {"own company's service", "81", 81, u"'API_SENHA', 81"_s, u"api81-senha"_s},
         {"own company's token", "81", 81, u"'API_TOKEN', 81"_s, u"api81-token"_s},
         {"another company's service", "81", 81, u"'API_SENHA', 82"_s, {}},

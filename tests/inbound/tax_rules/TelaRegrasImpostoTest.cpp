@@ -5,6 +5,7 @@
 #include "db/Query.h"
 #include "entry/Telas.h"
 #include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "db/Query.h"
 #include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UiDriver.h"
