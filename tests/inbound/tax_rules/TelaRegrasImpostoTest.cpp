@@ -1,11 +1,10 @@
 // The rule viewer as `korva --demo --tela regras-imposto-entrada` opens it on
 // the demo's rules: its rows, formats and resize rule, and an empty grid for
 // a tax without a rule.
-#include "entry/ModuloTest.h"
 #include "db/Query.h"
+#include "entry/ModuloTest.h"
 #include "entry/Telas.h"
 #include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
-#include "db/Query.h"
 #include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UiDriver.h"
