@@ -1,6 +1,7 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "core/U_KORVA.h"
+#include "core/U_KORVA_Tela.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
@@ -250,6 +251,10 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     origem->addWidget(dbNFOrigem);
     origem->addWidget(dbSerieOrigem);
     g->addLayout(origem, l, 5);
+    ++l;
+    g->addWidget(rotulo(pnTopoEsquerdo, "Valor IPI"), l, 0);
+    DBEdit27 = edicao(pnTopoEsquerdo, "DBEdit27", "VALOR_IPI", 100);
+    g->addWidget(DBEdit27, l, 1);
     ++l;
     Panel25 = painel(pnTopoEsquerdo, "Panel25");
     auto* chave = new QHBoxLayout(Panel25);
@@ -604,6 +609,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
 
     const QString situacao = campo("SITUACAO").asString();
     lblSituacao->setText(campo("DESCRICAO_SITUACAO").asString());
+    ativaDesativaTela(inserindo
+                      || (situacao != QLatin1String("F") && situacao != QLatin1String("C")
+                          && situacao != QLatin1String("R") && situacao != QLatin1String("O")));
     v_codigo_modelo_documento_old = campo("CODIGO_MODELO_DOCUMENTO").asString();
     v_sequencial_categoria_entrada_old = campo("SEQUENCIAL_CATEGORIA").asFloat();
     ErroChaveAcessoSefaz = QStringLiteral("N");
@@ -619,14 +627,65 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
         PageControl1->setCurrentWidget(TabSheetConferencia);
 
     V_Carrega_CPF_CNPJ = true;
-    // A closed, cancelled or denied invoice, or one awaiting analysis, is read,
-    // not typed.
-    const bool livre = situacao != QLatin1String("F") && situacao != QLatin1String("C")
-                       && situacao != QLatin1String("R") && situacao != QLatin1String("O");
-    pnTopoEsquerdo->setEnabled(livre || inserindo);
-    B_Grava->setEnabled(situacao != QLatin1String("O") || inserindo);
-    b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
-    FecharNota1->setText(QStringLiteral("Fechar Nota"));
+    // Awaiting analysis: only the analysis tab's own button stays.
+    const bool analise = campo("SITUACAO_NOTA").asString() == QLatin1String("O") && !inserindo;
+    pnTopoEsquerdo->setEnabled(!analise);
+    B_Grava->setEnabled(!analise);
+    if (analise) {
+        ativaDesativaTela(false);
+        b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
+        FecharNota1->setText(QStringLiteral("Fechar Nota"));
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
+{
+    db::Query& n = Nota();
+    if (!n.active())
+        return;
+    const QString situacao = n.fieldByName(QStringLiteral("SITUACAO")).asString();
+    const bool fechar = Ativa || situacao == QLatin1String("O");
+    b_conferir_nota->setText(fechar ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
+    FecharNota1->setText(fechar ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
+
+    HabilitaControles(Panel1, Ativa);
+    HabilitaControles(pnDistribuicaoFinanceiraTopo, Ativa);
+    for (QWidget* w : {TabSheetConferencia, TabSheetEquipamento, TabInvoice})
+        HabilitaControles(w, Ativa);
+    pnTopoEsquerdo->setEnabled(Ativa);
+
+    // What the routine opened but the screen shows only: the joined names, and
+    // the category and currency, typed only on a new invoice.
+    for (ui::DBEdit* e : {DBEdtCNPJPessoa, DBEdtUF})
+        e->setReadOnly(true);
+    if (auto* razao = pnTopoEsquerdo->findChild<ui::DBEdit*>(QStringLiteral("DBEdtRazaoEmpresa")))
+        razao->setReadOnly(true);
+    if (n.state() != db::DatasetState::Insert)
+        for (ui::DBEdit* e : {DBEdit28, DBEdit31})
+            e->setReadOnly(true);
+
+    // An imported invoice keeps what its XML brought; its IPI may be corrected
+    // while it is open.
+    const bool importada = n.fieldByName(QStringLiteral("IMPORTADA")).asFloat() == 1
+                           && n.state() != db::DatasetState::Insert;
+    if (importada) {
+        for (QWidget* w : {panel_propriedade, Panel25, PnlPeso, PnRecepcao, PnlContaCorrente})
+            HabilitaControles(w, false);
+        const QChar letra = situacao.isEmpty() ? QChar() : situacao.at(0);
+        if (letra != u'C' && letra != u'F' && letra != u'O' && letra != u'R') {
+            DBEdit27->setEnabled(true);
+            DBEdit27->setReadOnly(false);
+        }
+        groupOrdemCompraAnimais->setEnabled(true);
+    }
+
+    // The buttons of screens not built yet stay off whatever the state.
+    for (QWidget* w : std::initializer_list<QWidget*>{b_conferir_nota, btnProtocolo, b_empresa, b_categoria, b_moeda,
+                                                      SpeedButton8, SpeedButton9, b_baixar, b_reabrir,
+                                                      b_EnviarAnalise})
+        w->setEnabled(false);
+    for (QAction* a : {FecharNota1, BaixarDivergncias1, ReabrirDivergncias1, Protocolo1})
+        a->setEnabled(false);
 }
 
 // The key edit opens for a model the firm does not issue itself.

@@ -91,6 +91,7 @@ public:
     QLabel* Label29;
     ui::DBEdit* dbNFOrigem;
     ui::DBEdit* dbSerieOrigem;
+    ui::DBEdit* DBEdit27; // VALOR_IPI
 
     QWidget* PnRecepcao;
     QGroupBox* grbContratoDespesas;
@@ -177,6 +178,9 @@ public:
     QString retornaSituacaoNfe(double sequencial_nota);
     bool validar_emissao_compra(double sequencial_categoria);
     void ExibeChaveAcesso();
+    // The screen's state by the invoice's situation and import: Ativa for an
+    // invoice that may be typed.
+    void ativaDesativaTela(bool Ativa);
 
 private:
     void FormCreate();

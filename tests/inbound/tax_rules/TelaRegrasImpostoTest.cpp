@@ -3,6 +3,7 @@
 // a tax without a rule.
 #include "entry/ModuloTest.h"
 #include "entry/Telas.h"
+#include "db/Query.h"
 #include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
