@@ -139,5 +139,76 @@ TEST_F(EstadoDetalheNotaEntradaTest, ANewInvoiceMarkedImportedIsTreatedAsManual)
     dialogs.verify();
 }
 
+// The model typed on a new invoice: an unknown one is refused and leaves no
+// description, leaving a freight document drops its transport fields unless
+// the category is a reversal, and the series follows the model's format.
+TEST_F(EstadoDetalheNotaEntradaTest, TheModelDecidesTheTransportFieldsAndTheSeries)
+{
+    exec(u"UPDATE korva_fis.modelo_documento_efd SET formato_serie = '000' WHERE codigo_modelo_documento = 57;"
+         u"INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+         u" imprime_nota, id_modelo_documento_efd, nfe_estorno, ativa) VALUES (3030, 'Estorno de CT-e', 0, 0, 57, 1, 1)"_s);
+    struct Caso {
+        const char* nome;
+        const char* categoria;
+        const char* de;
+        const char* para;
+        bool limpa; // the freight type and transport modality cleared
+    };
+    const Caso casos[] = {
+        {"CT-e para NF-e", "3001", "57", "55", true},
+        {"NF-e para modelo 01", "3001", "55", "1", false},
+        {"CT-e para CT-e OS", "3001", "57", "63", false},
+        {"estorno", "3030", "57", "55", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            valida(d, 7931);
+            digita(d.DBEdit28, QLatin1String(c.categoria));
+            digita(d.DBEdtModeloDocumento, QLatin1String(c.de));
+            poe(d, "TIPO_FRETE", 1);
+            poe(d, "CODIGO_MODALIDADE_TRANSPORTE", 1);
+            digita(d.DBEdtModeloDocumento, QLatin1String(c.para));
+            EXPECT_EQ(campo(d, "ID_MODELO_DOCUMENTO_EFD"), QLatin1String(c.para));
+            EXPECT_EQ(campo(d, "TIPO_FRETE").isEmpty(), c.limpa);
+            EXPECT_EQ(campo(d, "CODIGO_MODALIDADE_TRANSPORTE").isEmpty(), c.limpa);
+            EXPECT_TRUE(d.pnlPageControl2->isHidden());
+            d.Lista->Q_Nota_Entrada->cancel();
+        });
+        dialogs.verify();
+    }
+
+    test::ScriptedDialogs dialogs;
+    novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        valida(d, 7932);
+        dialogs.expectMessage(u"Modelo do Documento inválido ou não cadastrado!"_s);
+        digita(d.DBEdtModeloDocumento, u"98"_s);
+        EXPECT_EQ(campo(d, "DESCRICAO_MODELO_DOCUMENTO"), QString());
+        EXPECT_TRUE(d.Lista->Q_Nota_Entrada->fieldByName(u"ID_MODELO_DOCUMENTO_EFD"_s).isNull());
+
+        struct Serie {
+            const char* modelo;
+            const char* digitada;
+            const char* fica;
+        };
+        for (const Serie& c : {Serie{"57", "1", "001"}, Serie{"57", "12", "012"}, Serie{"1", "1", "1"}}) {
+            SCOPED_TRACE(c.digitada);
+            digita(d.DBEdtModeloDocumento, QLatin1String(c.modelo));
+            digita(d.DBEdit3, QLatin1String(c.digitada));
+            EXPECT_EQ(campo(d, "SERIE"), QLatin1String(c.fica));
+            EXPECT_EQ(d.DBEdit3->text(), QLatin1String(c.fica));
+        }
+        // A series that is no number reaches the error and stays as typed.
+        digita(d.DBEdtModeloDocumento, u"57"_s);
+        digita(d.DBEdit3, u"1A"_s);
+        EXPECT_EQ(m_erros.size(), 1);
+        m_erros.clear();
+        EXPECT_EQ(campo(d, "SERIE"), u"1A"_s);
+        d.Lista->Q_Nota_Entrada->cancel();
+    });
+    dialogs.verify();
+}
+
 } // namespace
 } // namespace korva::detalhe_entrada

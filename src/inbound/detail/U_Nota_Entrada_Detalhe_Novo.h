@@ -45,6 +45,7 @@ public:
     db::Query* qryOrdCompAnimais;
     db::Query* Q_NumeroNFe;
     db::Query* Q_ContaContabil;
+    db::Query* Q_EspecieSerie;
 
     ui::SpeedButton* b_conferir_nota;
     ui::SpeedButton* btnProtocolo;
@@ -192,6 +193,8 @@ private:
     void DBEdit1Exit(QObject* Sender);
     void DBEdit5Exit(QObject* Sender);
     void DBEdtModeloDocumentoExit(QObject* Sender);
+    void DBEdit3Exit(QObject* Sender);
+    void exibePageControlInferior();
     void reabre(db::Query& q, const char* parametro, const QVariant& valor);
     db::Query& Nota() const;
 };
