@@ -68,4 +68,47 @@ TEST_F(WalkTest, TheInboundInvoiceDetailOpensOnTheListsInvoice)
     expectFits();
 }
 
+// The closed 4006 is read with "&Reabrir Nota"; 4009, imported, keeps its
+// key but takes its IPI; model 57 numbers the series in three digits.
+TEST_F(WalkTest, TheInboundInvoiceDetailFollowsTheSituationAndTheImport)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("* Fechadas")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Localiza")));
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        auto edicao = [](QWidget* w, const char* nome) {
+            auto* e = w->findChild<QLineEdit*>(QLatin1String(nome));
+            EXPECT_TRUE(e) << nome;
+            return e;
+        };
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4006")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota fechada 4006"), [&](QWidget* detalhe) {
+            EXPECT_NE(Walker::button(detalhe, QStringLiteral("&Reabrir Nota")), nullptr);
+            EXPECT_TRUE(edicao(detalhe, "DBEdit3")->isReadOnly());
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4009")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota importada 4009"), [&](QWidget* detalhe) {
+            EXPECT_NE(Walker::button(detalhe, QStringLiteral("&Fechar Nota")), nullptr);
+            EXPECT_TRUE(edicao(detalhe, "DBEdit_ChaveAcessoNFe")->isReadOnly());
+            EXPECT_FALSE(edicao(detalhe, "DBEdit27")->isReadOnly());
+            QLineEdit* modelo = edicao(detalhe, "DBEdtModeloDocumento");
+            QLineEdit* serie = edicao(detalhe, "DBEdit3");
+            Walker::type(modelo, QStringLiteral("57"));
+            Walker::type(serie, QStringLiteral("1"));
+            Walker::type(modelo, QStringLiteral("57"));
+            EXPECT_EQ(serie->text(), QStringLiteral("001"));
+            Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+}
+
 } // namespace korva::walk

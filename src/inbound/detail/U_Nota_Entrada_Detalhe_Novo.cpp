@@ -1,6 +1,7 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include "core/U_KORVA.h"
+#include "core/U_KORVA_Tela.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
@@ -9,7 +10,9 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "integrations/api/Reclassificacao.h"
+#include "ui/Abort.h"
 #include "ui/Connect.h"
+#include "ui/Dialogs.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
@@ -75,6 +78,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
     qryOrdCompAnimais = consulta("qryOrdCompAnimais", SqlOrdCompAnimais());
     Q_NumeroNFe = consulta("Q_NumeroNFe", SqlNumeroNFe());
     Q_ContaContabil = consulta("Q_ContaContabil", SqlContaContabil());
+    Q_EspecieSerie = consulta("Q_EspecieSerie", SqlEspecieSerie());
     montaTela();
     FormCreate();
 }
@@ -250,6 +254,10 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     origem->addWidget(dbNFOrigem);
     origem->addWidget(dbSerieOrigem);
     g->addLayout(origem, l, 5);
+    ++l;
+    g->addWidget(rotulo(pnTopoEsquerdo, "Valor IPI"), l, 0);
+    DBEdit27 = edicao(pnTopoEsquerdo, "DBEdit27", "VALOR_IPI", 100);
+    g->addWidget(DBEdit27, l, 1);
     ++l;
     Panel25 = painel(pnTopoEsquerdo, "Panel25");
     auto* chave = new QHBoxLayout(Panel25);
@@ -433,6 +441,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaEdicoes()
     DBEdit1->onExit = [this](QObject* s) { DBEdit1Exit(s); };
     DBEdit5->onExit = [this](QObject* s) { DBEdit5Exit(s); };
     DBEdtModeloDocumento->onExit = [this](QObject* s) { DBEdtModeloDocumentoExit(s); };
+    DBEdit3->onExit = [this](QObject* s) { DBEdit3Exit(s); };
     // The close, the protocol and the lookups come with their own screens.
     for (QWidget* w : std::initializer_list<QWidget*>{b_conferir_nota, btnProtocolo, b_empresa, b_categoria, b_moeda,
                                                       SBConsultaSEFAZ, SBSinconizaSEFAZ, SpeedButton8, SpeedButton9,
@@ -604,6 +613,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
 
     const QString situacao = campo("SITUACAO").asString();
     lblSituacao->setText(campo("DESCRICAO_SITUACAO").asString());
+    ativaDesativaTela(inserindo
+                      || (situacao != QLatin1String("F") && situacao != QLatin1String("C")
+                          && situacao != QLatin1String("R") && situacao != QLatin1String("O")));
     v_codigo_modelo_documento_old = campo("CODIGO_MODELO_DOCUMENTO").asString();
     v_sequencial_categoria_entrada_old = campo("SEQUENCIAL_CATEGORIA").asFloat();
     ErroChaveAcessoSefaz = QStringLiteral("N");
@@ -619,14 +631,65 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
         PageControl1->setCurrentWidget(TabSheetConferencia);
 
     V_Carrega_CPF_CNPJ = true;
-    // A closed, cancelled or denied invoice, or one awaiting analysis, is read,
-    // not typed.
-    const bool livre = situacao != QLatin1String("F") && situacao != QLatin1String("C")
-                       && situacao != QLatin1String("R") && situacao != QLatin1String("O");
-    pnTopoEsquerdo->setEnabled(livre || inserindo);
-    B_Grava->setEnabled(situacao != QLatin1String("O") || inserindo);
-    b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
-    FecharNota1->setText(QStringLiteral("Fechar Nota"));
+    // Awaiting analysis: only the analysis tab's own button stays.
+    const bool analise = campo("SITUACAO_NOTA").asString() == QLatin1String("O") && !inserindo;
+    pnTopoEsquerdo->setEnabled(!analise);
+    B_Grava->setEnabled(!analise);
+    if (analise) {
+        ativaDesativaTela(false);
+        b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
+        FecharNota1->setText(QStringLiteral("Fechar Nota"));
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
+{
+    db::Query& n = Nota();
+    if (!n.active())
+        return;
+    const QString situacao = n.fieldByName(QStringLiteral("SITUACAO")).asString();
+    const bool fechar = Ativa || situacao == QLatin1String("O");
+    b_conferir_nota->setText(fechar ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
+    FecharNota1->setText(fechar ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
+
+    HabilitaControles(Panel1, Ativa);
+    HabilitaControles(pnDistribuicaoFinanceiraTopo, Ativa);
+    for (QWidget* w : {TabSheetConferencia, TabSheetEquipamento, TabInvoice})
+        HabilitaControles(w, Ativa);
+    pnTopoEsquerdo->setEnabled(Ativa);
+
+    // What the routine opened but the screen shows only: the joined names, and
+    // the category and currency, typed only on a new invoice.
+    for (ui::DBEdit* e : {DBEdtCNPJPessoa, DBEdtUF})
+        e->setReadOnly(true);
+    if (auto* razao = pnTopoEsquerdo->findChild<ui::DBEdit*>(QStringLiteral("DBEdtRazaoEmpresa")))
+        razao->setReadOnly(true);
+    if (n.state() != db::DatasetState::Insert)
+        for (ui::DBEdit* e : {DBEdit28, DBEdit31})
+            e->setReadOnly(true);
+
+    // An imported invoice keeps what its XML brought; its IPI may be corrected
+    // while it is open.
+    const bool importada = n.fieldByName(QStringLiteral("IMPORTADA")).asFloat() == 1
+                           && n.state() != db::DatasetState::Insert;
+    if (importada) {
+        for (QWidget* w : {panel_propriedade, Panel25, PnlPeso, PnRecepcao, PnlContaCorrente})
+            HabilitaControles(w, false);
+        const QChar letra = situacao.isEmpty() ? QChar() : situacao.at(0);
+        if (letra != u'C' && letra != u'F' && letra != u'O' && letra != u'R') {
+            DBEdit27->setEnabled(true);
+            DBEdit27->setReadOnly(false);
+        }
+        groupOrdemCompraAnimais->setEnabled(true);
+    }
+
+    // The buttons of screens not built yet stay off whatever the state.
+    for (QWidget* w : std::initializer_list<QWidget*>{b_conferir_nota, btnProtocolo, b_empresa, b_categoria, b_moeda,
+                                                      SpeedButton8, SpeedButton9, b_baixar, b_reabrir,
+                                                      b_EnviarAnalise})
+        w->setEnabled(false);
+    for (QAction* a : {FecharNota1, BaixarDivergncias1, ReabrirDivergncias1, Protocolo1})
+        a->setEnabled(false);
 }
 
 // The key edit opens for a model the firm does not issue itself.
@@ -722,14 +785,97 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit(QObject*)
     BuscaCabecalho();
 }
 
+namespace {
+
+// CT-e, CT-e OS and the other freight documents.
+bool modeloFrete(double modelo)
+{
+    return modelo == 57 || modelo == 63 || modelo == 67;
+}
+
+} // namespace
+
 void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(QObject*)
 {
     db::Query& n = Nota();
+    if (!n.active() || (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)) {
+        ExibeChaveAcesso();
+        return;
+    }
     db::Field& modelo = n.fieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO"));
+    db::Field& descricao = n.fieldByName(QStringLiteral("DESCRICAO_MODELO_DOCUMENTO"));
     db::Field& efd = n.fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD"));
-    if (efd.value() != modelo.value())
-        efd.setValue(modelo.value());
+    if (modelo.isNull() || modelo.asString().trimmed().isEmpty()) {
+        descricao.setValue(QString());
+        efd.clear();
+    } else {
+        db::Query m;
+        m.setSql(SqlModeloDocumento());
+        m.paramByName(QStringLiteral("CODIGO")).setAsString(modelo.asString().trimmed());
+        m.open();
+        if (m.isEmpty()) {
+            descricao.setValue(QString());
+            efd.clear();
+            ui::Dialogs::instance().warning(S("Modelo do Documento inválido ou não cadastrado!"));
+            DBEdtModeloDocumento->setFocus();
+            ui::Abort();
+        }
+        descricao.setValue(m.fieldByName(QStringLiteral("DESCRICAO")).value());
+        if (efd.value() != m.fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).value())
+            efd.setValue(m.fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).value());
+        const QString anterior = v_codigo_modelo_documento_old;
+        if (modelo.asString() != anterior) {
+            const bool estorno = BuscaValor(QStringLiteral("KORVA_MAT.CATEGORIA_NOTA_ENTRADA"),
+                                            QStringLiteral("NFE_ESTORNO"), QStringLiteral("SEQUENCIAL_CATEGORIA"),
+                                            QString(), n.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value())
+                                     .toInt()
+                                 == 1;
+            // Leaving a freight document drops its transport fields; the
+            // transport tab itself comes with its fields.
+            if (!modeloFrete(modelo.asFloat()) && !estorno) {
+                PageControl2->setTabVisible(PageControl2->indexOf(tbsTransporte), false);
+                if (modeloFrete(anterior.toDouble()))
+                    for (const char* c : {"TIPO_FRETE", "CODIGO_MODALIDADE_TRANSPORTE", "DESCRICAO_MODALIDADE_TRANSP"})
+                        if (db::Field* f = n.findField(QLatin1String(c)); f && !f->isNull())
+                            f->clear();
+            }
+            exibePageControlInferior();
+        }
+        v_codigo_modelo_documento_old = modelo.asString();
+    }
     ExibeChaveAcesso();
+}
+
+// The series as the model numbers it ("1" is "001" for a three-digit model).
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit(QObject*)
+{
+    db::Query& n = Nota();
+    if (!n.active() || (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert))
+        return;
+    const QString serie = DBEdit3->text();
+    const db::Field& modelo = n.fieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO"));
+    if (serie.isEmpty() || modelo.isNull())
+        return;
+    reabre(*Q_EspecieSerie, "CODIGO", modelo.value());
+    if (Q_EspecieSerie->isEmpty() || Q_EspecieSerie->fieldByName(QStringLiteral("FORMATO_SERIE")).asString().isEmpty())
+        return;
+    db::Query f;
+    f.setSql(SqlFormataSerie());
+    f.paramByName(QStringLiteral("SERIE")).setAsString(serie);
+    f.paramByName(QStringLiteral("CODIGO")).setValue(modelo.value());
+    f.open();
+    const QString formatada = f.fieldByName(QStringLiteral("SERIE")).asString();
+    if (n.fieldByName(QStringLiteral("SERIE")).asString() != formatada)
+        n.fieldByName(QStringLiteral("SERIE")).setAsString(formatada);
+    DBEdit3->setText(formatada);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior()
+{
+    bool alguma = false;
+    for (QWidget* t : {tbsTransporte, tbsContabil, tbsEnergia})
+        alguma = alguma || PageControl2->isTabVisible(PageControl2->indexOf(t));
+    pnlPageControl2->setVisible(alguma);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double codigo_empenho)

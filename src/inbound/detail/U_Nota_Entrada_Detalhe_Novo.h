@@ -45,6 +45,7 @@ public:
     db::Query* qryOrdCompAnimais;
     db::Query* Q_NumeroNFe;
     db::Query* Q_ContaContabil;
+    db::Query* Q_EspecieSerie;
 
     ui::SpeedButton* b_conferir_nota;
     ui::SpeedButton* btnProtocolo;
@@ -91,6 +92,7 @@ public:
     QLabel* Label29;
     ui::DBEdit* dbNFOrigem;
     ui::DBEdit* dbSerieOrigem;
+    ui::DBEdit* DBEdit27; // VALOR_IPI
 
     QWidget* PnRecepcao;
     QGroupBox* grbContratoDespesas;
@@ -177,6 +179,9 @@ public:
     QString retornaSituacaoNfe(double sequencial_nota);
     bool validar_emissao_compra(double sequencial_categoria);
     void ExibeChaveAcesso();
+    // The screen's state by the invoice's situation and import: Ativa for an
+    // invoice that may be typed.
+    void ativaDesativaTela(bool Ativa);
 
 private:
     void FormCreate();
@@ -188,6 +193,8 @@ private:
     void DBEdit1Exit(QObject* Sender);
     void DBEdit5Exit(QObject* Sender);
     void DBEdtModeloDocumentoExit(QObject* Sender);
+    void DBEdit3Exit(QObject* Sender);
+    void exibePageControlInferior();
     void reabre(db::Query& q, const char* parametro, const QVariant& valor);
     db::Query& Nota() const;
 };

@@ -165,4 +165,28 @@ QString SqlObservacaoImposto()
  ORDER BY ID_OBSERVACAO_IMPOSTO)sql");
 }
 
+QString SqlModeloDocumento()
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ M.MODELO DESCRICAO, M.CODIGO_MODELO_DOCUMENTO ID_MODELO_DOCUMENTO_EFD"
+                          " FROM KORVA_FIS.MODELO_DOCUMENTO_EFD M"
+                          " WHERE CAST(M.CODIGO_MODELO_DOCUMENTO AS VARCHAR) = :CODIGO OR M.MODELO = :CODIGO"
+                          " ORDER BY M.CODIGO_MODELO_DOCUMENTO LIMIT 1");
+}
+
+// The default series formatted only when it is a number.
+QString SqlEspecieSerie()
+{
+    return QStringLiteral(
+        "SELECT /*PRG #1754*/ E.ESPECIE_PADRAO, E.SERIE_PADRAO,"
+        " CASE WHEN E.FORMATO_SERIE IS NOT NULL AND E.SERIE_PADRAO ~ '^[0-9]+$'"
+        " THEN LTRIM(TO_CHAR(TO_NUMBER(E.SERIE_PADRAO), E.FORMATO_SERIE)) ELSE E.SERIE_PADRAO END SERIE_FORMATADA,"
+        " E.FORMATO_SERIE FROM KORVA_FIS.MODELO_DOCUMENTO_EFD E WHERE E.CODIGO_MODELO_DOCUMENTO = :CODIGO");
+}
+
+QString SqlFormataSerie()
+{
+    return QStringLiteral("SELECT /*PRG #1754*/ LTRIM(TO_CHAR(TO_NUMBER(CAST(:SERIE AS VARCHAR)), M.FORMATO_SERIE)) SERIE"
+                          " FROM KORVA_FIS.MODELO_DOCUMENTO_EFD M WHERE M.CODIGO_MODELO_DOCUMENTO = :CODIGO");
+}
+
 } // namespace korva::nota_entrada

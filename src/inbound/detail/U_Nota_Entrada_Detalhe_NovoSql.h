@@ -15,6 +15,9 @@ QString SqlCartaFrete();
 QString SqlOrdCompAnimais();
 QString SqlNumeroNFe();
 QString SqlContaContabil();
+QString SqlModeloDocumento();
+QString SqlEspecieSerie();
+QString SqlFormataSerie();
 QString SqlCategoriaFlags();
 QString SqlObservacaoImposto();
 

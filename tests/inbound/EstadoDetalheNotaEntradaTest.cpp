@@ -1,0 +1,214 @@
+// What the detail lets a user type by the invoice's situation and import: a
+// closed invoice is read and offers its reopening, one awaiting analysis is
+// locked, an imported one keeps what its XML brought but its IPI.
+#include "inbound/Detalhe.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace korva::detalhe_entrada {
+namespace {
+
+class EstadoDetalheNotaEntradaTest : public DetalheTest {
+protected:
+    void nota(int n, const char* situacao, int importada)
+    {
+        exec(QStringLiteral("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa,"
+                            " situacao, origem, data_entrada, data_emissao, sequencial_categoria, codigo_indice,"
+                            " codigo_fornecedor, valor_total, valor_ipi, especie, serie, importada)"
+                            " VALUES (%1, %1, 301, '%2', 'M', DATE '2026-12-15', DATE '2026-12-06', 3001, 1, 3001,"
+                            " 10, 1, 'NFE', '1', %3)")
+                 .arg(n)
+                 .arg(QLatin1String(situacao))
+                 .arg(importada));
+    }
+
+    // Opens invoice n from the list with every situation listed.
+    void altera(int n, const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& drive)
+    {
+        test::ScriptedDialogs dialogs;
+        abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
+            for (QCheckBox* c : {l.CkbAbertas, l.CkbDivergentes, l.CkbAdvertencia, l.CkbCanceladas, l.CkbDenegadas,
+                                 l.ChkAgAnalise, l.ChkAnalisado, l.CkbFechadas})
+                if (c->isVisible() && !c->isChecked())
+                    test::UiDriver::click(c);
+            ASSERT_TRUE(test::UiDriver::pressButton(l.btnLocaliza));
+            clicaLinha(l, n);
+            dialogs.expectModal([&](QWidget* w) {
+                drive(*qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w));
+                return 0;
+            });
+            ASSERT_TRUE(test::UiDriver::pressButton(l.B_Altera));
+        });
+        dialogs.verify();
+    }
+
+    static bool digitavel(QLineEdit* e) { return e->isVisible() && e->isEnabled() && !e->isReadOnly(); }
+
+    static QLineEdit* edicao(TF_Nota_Entrada_Detalhe_Novo& d, const char* nome)
+    {
+        auto* e = d.findChild<QLineEdit*>(QLatin1String(nome));
+        EXPECT_TRUE(e) << nome;
+        return e;
+    }
+};
+
+TEST_F(EstadoDetalheNotaEntradaTest, TheSituationAndTheImportDecideWhatIsTyped)
+{
+    struct Caso {
+        int nota;
+        const char* situacao;
+        int importada;
+        const char* fecha;   // the close button's caption
+        bool cabecalho;      // species, series and the other header edits
+        bool grava;          // "&Grava" and the header panel
+        bool ipi;            // the IPI edit
+        bool xml;            // the access key, property and reception edits
+    };
+    const Caso casos[] = {
+        {7901, "A", 0, "&Fechar Nota", true, true, true, true},
+        {7902, "D", 0, "&Fechar Nota", true, true, true, true},
+        {7903, "V", 0, "&Fechar Nota", true, true, true, true},
+        {7904, "L", 0, "&Fechar Nota", true, true, true, true},
+        {7905, "O", 0, "&Fechar Nota", false, false, false, false},
+        {7906, "F", 0, "&Reabrir Nota", false, true, false, false},
+        {7907, "C", 0, "&Reabrir Nota", false, true, false, false},
+        {7908, "R", 0, "&Reabrir Nota", false, true, false, false},
+        {7911, "A", 1, "&Fechar Nota", true, true, true, false},
+        {7912, "D", 1, "&Fechar Nota", true, true, true, false},
+        {7915, "O", 1, "&Fechar Nota", false, false, false, false},
+        {7916, "F", 1, "&Reabrir Nota", false, true, false, false},
+    };
+    // The access key is typed for an electronic model.
+    for (const Caso& c : casos)
+        nota(c.nota, c.situacao, c.importada);
+    exec(u"UPDATE korva_mat.nota_entrada SET id_modelo_documento_efd = 55 WHERE sequencial_nota_entrada BETWEEN 7901 AND 7916"_s);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        altera(c.nota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_EQ(d.b_conferir_nota->text(), QLatin1String(c.fecha));
+            EXPECT_EQ(d.FecharNota1->text(), QString(QLatin1String(c.fecha)).remove(u'&'));
+            EXPECT_EQ(d.B_Grava->isEnabled(), c.grava);
+            EXPECT_EQ(d.pnTopoEsquerdo->isEnabled(), c.grava);
+            for (QLineEdit* e : {static_cast<QLineEdit*>(d.DBEdit2), static_cast<QLineEdit*>(d.DBEdit3),
+                                 static_cast<QLineEdit*>(d.DBEdit4), static_cast<QLineEdit*>(d.DBEdtModeloDocumento)})
+                EXPECT_EQ(digitavel(e), c.cabecalho) << e->objectName().toStdString();
+            EXPECT_EQ(digitavel(d.DBEdit27), c.ipi);
+            for (const char* nome : {"DBEdit_ChaveAcessoNFe", "DBEdtPropriedade", "DBEdtRecepcao"})
+                EXPECT_EQ(digitavel(edicao(d, nome)), c.xml) << nome;
+            // The joined names are never typed, nor the category of a stored invoice.
+            EXPECT_FALSE(digitavel(d.DBEdtCNPJPessoa));
+            EXPECT_FALSE(digitavel(d.DBEdtUF));
+            EXPECT_FALSE(digitavel(d.DBEdit28));
+            // Buttons of screens still to come do nothing, so they are off.
+            for (QWidget* b : std::initializer_list<QWidget*>{d.b_conferir_nota, d.b_empresa, d.b_categoria,
+                                                              d.b_baixar, d.b_EnviarAnalise})
+                EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        });
+    }
+}
+
+// The IPI of an imported open invoice is corrected as a user types it.
+TEST_F(EstadoDetalheNotaEntradaTest, AnImportedOpenInvoiceTakesItsTypedIpi)
+{
+    nota(7921, "A", 1);
+    altera(7921, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        digita(d.DBEdit27, u"2,50"_s);
+        EXPECT_DOUBLE_EQ(d.Lista->Q_Nota_Entrada->fieldByName(u"VALOR_IPI"_s).asFloat(), 2.5);
+        // The key the XML brought is not typed over.
+        digita(d.DBEdit_ChaveAcessoNFe, u"1"_s);
+        EXPECT_TRUE(d.Lista->Q_Nota_Entrada->fieldByName(u"CHAVE_ACESSO_NFE"_s).isNull());
+    });
+}
+
+// A new invoice is typed whatever its import flag says: the routine's callers
+// on a new row (the category, the new-invoice button) meet it as manual.
+TEST_F(EstadoDetalheNotaEntradaTest, ANewInvoiceMarkedImportedIsTreatedAsManual)
+{
+    test::ScriptedDialogs dialogs;
+    novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        poe(d, "IMPORTADA", 1);
+        poe(d, "ID_MODELO_DOCUMENTO_EFD", 55);
+        d.ativaDesativaTela(true);
+        d.ExibeChaveAcesso();
+        for (const char* nome : {"DBEdit_ChaveAcessoNFe", "DBEdtPropriedade", "DBEdtRecepcao"})
+            EXPECT_TRUE(digitavel(edicao(d, nome))) << nome;
+        EXPECT_TRUE(digitavel(d.DBEdit28));
+        EXPECT_EQ(d.b_conferir_nota->text(), u"&Fechar Nota"_s);
+    });
+    dialogs.verify();
+}
+
+// The model typed on a new invoice: an unknown one is refused and leaves no
+// description, leaving a freight document drops its transport fields unless
+// the category is a reversal, and the series follows the model's format.
+TEST_F(EstadoDetalheNotaEntradaTest, TheModelDecidesTheTransportFieldsAndTheSeries)
+{
+    exec(u"UPDATE korva_fis.modelo_documento_efd SET formato_serie = '000' WHERE codigo_modelo_documento = 57;"
+         u"INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+         u" imprime_nota, id_modelo_documento_efd, nfe_estorno, ativa) VALUES (3030, 'Estorno de CT-e', 0, 0, 57, 1, 1)"_s);
+    struct Caso {
+        const char* nome;
+        const char* categoria;
+        const char* de;
+        const char* para;
+        bool limpa; // the freight type and transport modality cleared
+    };
+    const Caso casos[] = {
+        {"CT-e para NF-e", "3001", "57", "55", true},
+        {"NF-e para modelo 01", "3001", "55", "1", false},
+        {"CT-e para CT-e OS", "3001", "57", "63", false},
+        {"estorno", "3030", "57", "55", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            valida(d, 7931);
+            digita(d.DBEdit28, QLatin1String(c.categoria));
+            digita(d.DBEdtModeloDocumento, QLatin1String(c.de));
+            poe(d, "TIPO_FRETE", 1);
+            poe(d, "CODIGO_MODALIDADE_TRANSPORTE", 1);
+            digita(d.DBEdtModeloDocumento, QLatin1String(c.para));
+            EXPECT_EQ(campo(d, "ID_MODELO_DOCUMENTO_EFD"), QLatin1String(c.para));
+            EXPECT_EQ(campo(d, "TIPO_FRETE").isEmpty(), c.limpa);
+            EXPECT_EQ(campo(d, "CODIGO_MODALIDADE_TRANSPORTE").isEmpty(), c.limpa);
+            EXPECT_TRUE(d.pnlPageControl2->isHidden());
+            d.Lista->Q_Nota_Entrada->cancel();
+        });
+        dialogs.verify();
+    }
+
+    test::ScriptedDialogs dialogs;
+    novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        valida(d, 7932);
+        dialogs.expectMessage(u"Modelo do Documento inválido ou não cadastrado!"_s);
+        digita(d.DBEdtModeloDocumento, u"98"_s);
+        EXPECT_EQ(campo(d, "DESCRICAO_MODELO_DOCUMENTO"), QString());
+        EXPECT_TRUE(d.Lista->Q_Nota_Entrada->fieldByName(u"ID_MODELO_DOCUMENTO_EFD"_s).isNull());
+
+        struct Serie {
+            const char* modelo;
+            const char* digitada;
+            const char* fica;
+        };
+        for (const Serie& c : {Serie{"57", "1", "001"}, Serie{"57", "12", "012"}, Serie{"1", "1", "1"}}) {
+            SCOPED_TRACE(c.digitada);
+            digita(d.DBEdtModeloDocumento, QLatin1String(c.modelo));
+            digita(d.DBEdit3, QLatin1String(c.digitada));
+            EXPECT_EQ(campo(d, "SERIE"), QLatin1String(c.fica));
+            EXPECT_EQ(d.DBEdit3->text(), QLatin1String(c.fica));
+        }
+        // A series that is no number reaches the error and stays as typed.
+        digita(d.DBEdtModeloDocumento, u"57"_s);
+        digita(d.DBEdit3, u"1A"_s);
+        EXPECT_EQ(m_erros.size(), 1);
+        m_erros.clear();
+        EXPECT_EQ(campo(d, "SERIE"), u"1A"_s);
+        d.Lista->Q_Nota_Entrada->cancel();
+    });
+    dialogs.verify();
+}
+
+} // namespace
+} // namespace korva::detalhe_entrada
