@@ -4,7 +4,6 @@
 #include "db/Query.h"
 #include "entry/ModuloTest.h"
 #include "entry/Telas.h"
-#include "db/Query.h"
 #include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
