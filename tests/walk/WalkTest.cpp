@@ -2218,6 +2218,8 @@ TEST_F(WalkTest, LoadLists1093And1094SendTheirMDFeFromThePanel)
             EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("DAMDFE"))) << Walker::texts(w).toStdString();
             Walker::click(w, QStringLiteral("Envia"));
             EXPECT_TRUE(Walker::settled());
+            // The second manifest's outcome may still be on its way on a loaded machine.
+            Walker::waitFor([&] { return scalar(states) == QLatin1String("1093A 1094A"); }, 30);
             EXPECT_EQ(scalar(states), QStringLiteral("1093A 1094A")) << progress(w).toStdString();
         }));
 

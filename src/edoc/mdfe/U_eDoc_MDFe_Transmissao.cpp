@@ -472,9 +472,15 @@ void TF_eDoc::enviarLoteMDFe(db::Query& selecao, TRetornoManager& retorno)
 
     const QString& d = m_manager->delimitador;
     QStringList consultas;
+    // The contingency code is a field of its own: a key or a lot number that
+    // merely holds the digits 999 is no contingency line.
+    static const QRegularExpression codigoContingencia(QStringLiteral("^\\s*999(\\D|$)"));
     for (QString linha : resposta.split(QRegularExpression(QStringLiteral("\r\n|\n")))) {
         // A contingency line carries the key first.
-        if (!linha.contains(QStringLiteral("999")) && !linha.toUpper().contains(QStringLiteral("CONTINGÊNCIA"))) {
+        bool contingencia = linha.toUpper().contains(QStringLiteral("CONTINGÊNCIA"));
+        for (const QString& campo : linha.split(d))
+            contingencia = contingencia || codigoContingencia.match(campo).hasMatch();
+        if (!contingencia) {
             const qsizetype p = linha.indexOf(d);
             linha = p < 0 ? QString() : linha.mid(p + d.size());
         }
