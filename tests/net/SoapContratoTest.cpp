@@ -390,7 +390,7 @@ const QByteArray kPagina =
     "<BuscarCTesPorCargaResponse xmlns=\"http://tempuri.org/\"><BuscarCTesPorCargaResult "
     "xmlns:a=\"http://schemas.datacontract.org/2004/07/RUD.WebService\"><a:CodigoMensagem>200</a:CodigoMensagem>"
     "<a:Objeto><a:Itens xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\">"
-    "<b:CTe><b:Chave>35261211222333000181570010000000011000000010</b:Chave></b:CTe></a:Itens>"
+    "<b:CTe><b:Chave>35261211222333000181570010000000011000000015</b:Chave></b:CTe></a:Itens>"
     "<a:NumeroTotalDeRegistro>1</a:NumeroTotalDeRegistro></a:Objeto><a:Status>true</a:Status>"
     "</BuscarCTesPorCargaResult></BuscarCTesPorCargaResponse>";
 
