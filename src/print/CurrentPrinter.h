@@ -31,6 +31,12 @@ public:
     static bool fileWritten();
     // Nothing to print on: no queue chosen or installed, and no file.
     static bool none();
+    // Without a printer, or over a file another document went to, the user
+    // says where the next document goes (the print dialog) before it prints:
+    // one rule for the page printer and the text printer.
+    static bool mustAsk() { return none() || fileWritten(); }
+    // Asks when it must; false when the user cancelled the print dialog.
+    static bool askIfNeeded(const QString& title, int& copies);
     // Told the path of every print written to a file (the chosen PDF or a
     // port's file), so a screen can say where it went; one listener at a
     // time, none when given an empty function.

@@ -19,6 +19,8 @@ public:
     // Margins of drawn pages, in millimetres.
     double margemEsquerda = 10, margemDireita = 10, margemSuperior = 10, margemInferior = 10;
     QString fonteGrafica = QStringLiteral("Courier New");
+    // The user confirmed the printer set-up for this job: where it goes was asked.
+    bool destinoConfirmado = false;
 
     // Something was placed on some page.
     bool hasContent() const;

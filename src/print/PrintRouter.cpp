@@ -6,6 +6,7 @@
 #include "print/PagePainter.h"
 #include "print/PrintError.h"
 #include "print/PrintJob.h"
+#include "ui/Abort.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -83,16 +84,18 @@ void PrintRouter::checkWritable(const QString& path, bool device)
 void PrintRouter::send(const PrintJob& job, const Destination& destination)
 {
     if (destination.spooler) {
-        if (!CurrentPrinter::outputFile().isEmpty()) {
-            drawn(job, {}, CurrentPrinter::outputFile());
-            CurrentPrinter::markFileWritten();
-            return;
+        // The page printer's rule: never over another document's file unasked
+        // (a set-up confirmed for this job asked).
+        int copias = job.copias;
+        if (!job.destinoConfirmado && !CurrentPrinter::askIfNeeded(QStringLiteral("Imprimir"), copias))
+            ui::Abort();
+        if (copias == job.copias) {
+            toSpooler(job);
+        } else {
+            PrintJob copia = job;
+            copia.copias = copias;
+            toSpooler(copia);
         }
-        const QString queue = CurrentPrinter::name();
-        if (m_settings.takesEscp(queue))
-            toQueue(queue, EscpEncoder::encode(job), job.copias);
-        else
-            drawn(job, queue, {});
         return;
     }
     const PrinterSettings::Sink sink = sinkOf(destination.porta);
@@ -111,6 +114,20 @@ void PrintRouter::send(const PrintJob& job, const Destination& destination)
         drawn(job, {}, sink.target);
         break;
     }
+}
+
+void PrintRouter::toSpooler(const PrintJob& job)
+{
+    if (!CurrentPrinter::outputFile().isEmpty()) {
+        drawn(job, {}, CurrentPrinter::outputFile());
+        CurrentPrinter::markFileWritten();
+        return;
+    }
+    const QString queue = CurrentPrinter::name();
+    if (m_settings.takesEscp(queue))
+        toQueue(queue, EscpEncoder::encode(job), job.copias);
+    else
+        drawn(job, queue, {});
 }
 
 void PrintRouter::sendRaw(const QByteArray& bytes, const QString& porta)

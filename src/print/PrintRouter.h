@@ -23,6 +23,7 @@ private:
     PrinterSettings::Sink sinkOf(const QString& porta) const;
     static void checkQueue(const QString& queue);
     static void checkWritable(const QString& path, bool device);
+    void toSpooler(const PrintJob& job);
     void toQueue(const QString& queue, const QByteArray& bytes, int copies);
     void toFile(const QString& path, const QByteArray& bytes, int copies, bool device);
     void drawn(const PrintJob& job, const QString& queue, const QString& pdf);

@@ -18,14 +18,8 @@ class ToCurrentPrinter : public ReportPrinter {
 public:
     void print(const QList<ReportPage>& pages, const QString& title, int copies) override
     {
-        // Without a printer, or over a file another document went to, the
-        // user says where this one goes.
-        if (CurrentPrinter::none() || CurrentPrinter::fileWritten()) {
-            int c = std::max(1, copies);
-            if (!ui::Dialogs::instance().printSetup(QStringLiteral("Imprimir"), c))
-                ui::Abort();
-            copies = c;
-        }
+        if (!CurrentPrinter::askIfNeeded(QStringLiteral("Imprimir"), copies))
+            ui::Abort();
         QPrinter printer(QPrinter::HighResolution);
         CurrentPrinter::applyTo(printer);
         printer.setDocName(title);

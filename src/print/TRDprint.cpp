@@ -51,8 +51,10 @@ bool TRDprint::Setup()
         OpcoesPreview.Preview = dialog.preview();
     }
     // Our choice: a refused setup leaves the open job to end without output.
-    if (m_job)
+    if (m_job) {
         m_setupRefused = !confirmed;
+        m_setupConfirmed = confirmed;
+    }
     return confirmed;
 }
 
@@ -155,6 +157,7 @@ std::unique_ptr<print::PrintJob> TRDprint::takeJob()
     job->copias = std::max(1, NumerodeCopias);
     job->acentuacao = Acentuacao;
     job->titulo = Titulo;
+    job->destinoConfirmado = m_setupConfirmed;
     job->margemEsquerda = MargemEsquerda;
     job->margemDireita = MargemDireita;
     job->margemSuperior = MargemSuperior;
@@ -169,6 +172,7 @@ void TRDprint::endJob()
     m_progress.reset();
     m_sequence = 0;
     m_setupRefused = false;
+    m_setupConfirmed = false;
     m_cancelPending = false;
 }
 

@@ -100,6 +100,7 @@ private:
     std::unique_ptr<print::ProgressWindow> m_progress;
     int m_sequence = 0;
     bool m_setupRefused = false;
+    bool m_setupConfirmed = false;
     bool m_cancelPending = false;
 };
 

@@ -137,7 +137,8 @@ SELECT (jsonb_populate_record(i, jsonb_build_object('id_item_nota_fiscal', nextv
 };
 
 // The demo's two invoices: both on the 18 x 18 cm form with the demo layout,
-// in the selection's order, then printed; the list shows them so.
+// in the selection's order and in one job (a file chosen keeps both), then
+// printed; the list shows them so.
 TEST_F(FormularioTest, TheLoadListsInvoicesPrintOnTheFormAndAreMarkedPrinted)
 {
     test::ScriptedDialogs dialogos;
@@ -155,11 +156,12 @@ TEST_F(FormularioTest, TheLoadListsInvoicesPrintOnTheFormAndAreMarkedPrinted)
         EXPECT_TRUE(log(centro).isEmpty());
     });
     EXPECT_EQ(situacoes(15801, 15802), u"AA"_s);
-    ASSERT_EQ(m_impressora.trabalhos.size(), 2);
-    ASSERT_EQ(m_impressora.trabalhos[0].size(), 1);
+    ASSERT_EQ(m_impressora.trabalhos.size(), 1);
+    ASSERT_EQ(m_impressora.trabalhos[0].size(), 2);
     EXPECT_EQ(m_impressora.trabalhos[0][0].size, QSizeF(180, 180));
-    test::expectModeloPaginas(u"formulario_nota_5801.txt"_s, m_impressora.trabalhos[0]);
-    EXPECT_EQ(test::textosDe(m_impressora.trabalhos[1], QString()).filter(u"Nº "_s), QStringList{u"Nº 5802"_s});
+    EXPECT_EQ(m_impressora.trabalhos[0][1].size, QSizeF(180, 180));
+    test::expectModeloPaginas(u"formulario_nota_5801.txt"_s, m_impressora.trabalhos[0].mid(0, 1));
+    EXPECT_EQ(test::textosDe(m_impressora.trabalhos[0].mid(1), QString()).filter(u"Nº "_s), QStringList{u"Nº 5802"_s});
 }
 
 // The checks before anything prints: each refusal leaves every invoice in typing.
@@ -213,13 +215,14 @@ TEST_F(FormularioTest, FiftyInvoicesPrintInOneRun)
         confirmaNumero(dialogos, u"5901"_s);
         centro.btnImprimeFormulario->click();
     });
-    EXPECT_EQ(m_impressora.trabalhos.size(), 50);
+    ASSERT_EQ(m_impressora.trabalhos.size(), 1);
+    EXPECT_EQ(m_impressora.trabalhos[0].size(), 50);
     EXPECT_EQ(situacoes(15901, 15951), QString(50, u'A') + u'D');
 }
 
 // A category without a layout stops the run at its invoice after the
-// message; a refused print stops it with the printer's error in red. The
-// invoices before the stop stay printed, the rest in typing.
+// message, and the invoices before it print and are marked; a refused print
+// stops it with the printer's error in red and marks none.
 TEST_F(FormularioTest, TheRunStopsAtAnInvoiceItCannotPrint)
 {
     {
@@ -236,6 +239,7 @@ TEST_F(FormularioTest, TheRunStopsAtAnInvoiceItCannotPrint)
         EXPECT_EQ(situacoes(15801, 15802), u"AD"_s);
     }
     exec(u"UPDATE korva_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal IN (15801, 15802)"_s);
+    exec(u"UPDATE korva_mat.nota_saida SET sequencial_categoria_pedido = 1 WHERE sequencial_nota_saida = 15802"_s);
     m_impressora.trabalhos.clear();
     m_impressora.falha = u"A impressora recusou o trabalho"_s;
     test::ScriptedDialogs dialogos;

@@ -6,6 +6,8 @@
 #include "print/PrintRouter.h"
 #include "print/RawPrintJob.h"
 #include "print/TRDprint.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/Abort.h"
 
 #include <QDir>
 #include <QFile>
@@ -184,6 +186,43 @@ TEST_F(RoutingTest, AFileChosenInThePrintDialogTakesTheSpoolersPagesAsPdf)
     EXPECT_EQ(print::CurrentPrinter::outputFile(), QString());
     composed(true, "LPT1", 1)->Fechar();
     EXPECT_EQ(runner.calls.size(), 1);
+}
+
+TEST_F(RoutingTest, TheTextPrinterAsksBeforeWritingOverAnotherDocumentsFile)
+{
+    // The invoice's PDF, chosen in the print dialog, takes the first document unasked.
+    const QString nota = path("nota.pdf");
+    print::CurrentPrinter::setOutputFile(nota);
+    composed(true, "LPT1", 1)->Fechar();
+    const QByteArray impressa = readAll(nota);
+    ASSERT_TRUE(impressa.startsWith("%PDF"));
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectPrintSetup(false);
+        EXPECT_THROW(composed(true, "LPT1", 1)->Fechar(), ui::SilentAbort);
+        dialogs.verify();
+        EXPECT_EQ(readAll(nota), impressa) << "cancelled: the invoice is kept";
+    }
+    {
+        test::ScriptedDialogs dialogs;
+        dialogs.expectPrintToFile(path("boletos.pdf"));
+        composed(true, "LPT1", 1)->Fechar();
+        dialogs.verify();
+        EXPECT_EQ(readAll(nota), impressa);
+        EXPECT_TRUE(readAll(path("boletos.pdf")).startsWith("%PDF"));
+    }
+    print::CurrentPrinter::reset();
+    if (!print::CurrentPrinter::none())
+        return; // this machine has a default queue
+    {
+        // No printer at all: asks too, rather than handing lp no queue.
+        test::ScriptedDialogs dialogs;
+        dialogs.expectPrintToFile(path("sem_impressora.pdf"));
+        composed(true, "LPT1", 1)->Fechar();
+        dialogs.verify();
+        EXPECT_TRUE(readAll(path("sem_impressora.pdf")).startsWith("%PDF"));
+        EXPECT_TRUE(runner.calls.isEmpty());
+    }
 }
 
 TEST_F(RoutingTest, TheDestinationCheckRefusesWhatCannotTakeAJobNamingItAndWritesNothing)

@@ -1216,8 +1216,8 @@ TEST_F(WalkTest, LoadList1400PreviewsTheDanfeOfItsAuthorisedNFe)
 
 // Company 1 has no NF-e: "&eDoc" on load list 1580 shows the form panel,
 // whose "Imprime" (the first number confirmed) prints both invoices with
-// their category's layout, each into the file the print dialog offers, and
-// leaves them printed; the layout list opens by name.
+// their category's layout as one document into the file the print dialog
+// offers, and leaves them printed; the layout list opens by name.
 TEST_F(WalkTest, LoadList1580PrintsItsInvoicesOnPrePrintedForms)
 {
     const QString states1580 = QStringLiteral("SELECT string_agg(situacao, ' ' ORDER BY id_nota_fiscal) FROM "
@@ -1232,18 +1232,15 @@ TEST_F(WalkTest, LoadList1580PrintsItsInvoicesOnPrePrintedForms)
                 Walker::type(Walker::field(d, QStringLiteral("Número")), QStringLiteral("5801"));
                 Walker::click(d, QStringLiteral("&OK"));
             });
-            acceptPrint(QStringLiteral("impressão da nota 5801"));
-            acceptPrint(QStringLiteral("impressão da nota 5802"));
-            // The second goes over the first one's file.
-            Walker::answer(QStringLiteral("já existe"), QStringLiteral("&Sim"));
+            acceptPrint(QStringLiteral("impressão das notas 5801 e 5802"));
             Walker::click(w, QStringLiteral("Imprime"));
             EXPECT_TRUE(Walker::settled());
             EXPECT_EQ(scalar(states1580), QStringLiteral("A A")) << progress(w).toStdString();
             EXPECT_EQ(ticked(invoices(w)), QStringLiteral("5801 5802"));
         });
     });
-    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 1) << pdfFile().toStdString();
-    expectMessageCount(1);
+    EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
+    expectMessageCount(0);
     openByName("layout-nota-fiscal", 1, QStringLiteral("Layout Nota Fiscal"), [](QWidget* w) {
         QTableView* grid = Walker::grid(w, QStringLiteral("Descrição"));
         ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();

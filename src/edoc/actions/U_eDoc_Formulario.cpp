@@ -119,6 +119,18 @@ void TF_eDoc::btnImprimeNotaClick(QObject*)
         db::Query* nota = consulta(this, Q_NotaFiscal, "Q_NotaFiscal", kSqlNotaFiscalFormulario);
         db::Query* itens = consulta(this, Q_ItemNota, "Q_ItemNota", kSqlItemNotaFormulario);
         db::Query* layout = consulta(this, ppQ_Reports, "ppQ_Reports", kSqlLayoutFormulario);
+        // Every invoice in one job, so that a file holds them all; each is
+        // marked printed once its pages went out.
+        ImpressoraDoLayout impressora(m_impressoraLayout);
+        print::ReportPrinter::Lote lote;
+        QList<double> guardadas;
+        const auto imprimeGuardadas = [&] {
+            lote.conclui();
+            for (double id : std::as_const(guardadas))
+                setarSituacaoNotaImpressa(id);
+            guardadas.clear();
+        };
+        try {
         for (selecao.first(); !selecao.eof(); selecao.next()) {
             const double id = selecao.fieldByName(QStringLiteral("ID_NOTA_FISCAL")).asFloat();
             CriaNovoReport();
@@ -150,12 +162,16 @@ void TF_eDoc::btnImprimeNotaClick(QObject*)
             print::PageReport& r = m_relatorioLayout->relatorio();
             if (const auto formulario = print::FormulariosPapel::atual())
                 r.paperSize = formulario->tamanho;
-            {
-                ImpressoraDoLayout impressora(m_impressoraLayout);
-                print::ReportPrinter::instance().print(r.generate(), r.title, 1);
-            }
-            setarSituacaoNotaImpressa(id);
+            print::ReportPrinter::instance().print(r.generate(), r.title, 1);
+            guardadas.append(id);
         }
+        } catch (...) {
+            // The run stops here; what was composed before still prints.
+            const std::exception_ptr erro = std::current_exception();
+            imprimeGuardadas();
+            std::rethrow_exception(erro);
+        }
+        imprimeGuardadas();
     } catch (const ui::SilentAbort&) {
         throw;
     } catch (...) {
