@@ -32,6 +32,23 @@ public:
     static JobSink& instance();
     // Installs s (not owned); nullptr restores the router.
     static void setInstance(JobSink* s);
+
+    // Several documents of one run (a job per invoice) that go to the
+    // spooler as one: while a batch is open the router keeps them, and the
+    // outermost batch sends them when it ends, so a file chosen holds every
+    // one, not the last. An installed sink still gets each job as it comes.
+    class Lote {
+    public:
+        Lote();
+        ~Lote();
+        Lote(const Lote&) = delete;
+        Lote& operator=(const Lote&) = delete;
+        // Sends what was kept; a batch left without it sends nothing.
+        void conclui();
+
+    private:
+        bool m_concluido = false;
+    };
 };
 
 } // namespace korva::print

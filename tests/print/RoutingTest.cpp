@@ -1,6 +1,7 @@
 #include "FakeRunner.h"
 #include "print/CurrentPrinter.h"
 #include "print/EscpEncoder.h"
+#include "print/JobSink.h"
 #include "print/PrintError.h"
 #include "print/PrintJob.h"
 #include "print/PrintRouter.h"
@@ -223,6 +224,34 @@ TEST_F(RoutingTest, TheTextPrinterAsksBeforeWritingOverAnotherDocumentsFile)
         EXPECT_TRUE(readAll(path("sem_impressora.pdf")).startsWith("%PDF"));
         EXPECT_TRUE(runner.calls.isEmpty());
     }
+}
+
+// The program's router (no sink installed): a batch sends its jobs as one,
+// so the file chosen holds each invoice; one left unconcluded sends nothing.
+TEST_F(RoutingTest, ABatchOfTextJobsLandsInTheChosenFileAsOneDocument)
+{
+    print::JobSink::setInstance(nullptr);
+    const QString notas = path("notas.pdf");
+    const auto paginas = [](const QByteArray& pdf) {
+        return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ");
+    };
+    print::CurrentPrinter::setOutputFile(notas);
+    {
+        print::JobSink::Lote lote;
+        for (int i = 0; i < 3; ++i)
+            composed(true, "LPT1", 1)->Fechar();
+        EXPECT_FALSE(QFile::exists(notas)) << "kept until the batch ends";
+        lote.conclui();
+    }
+    EXPECT_EQ(paginas(readAll(notas)), 3);
+    print::CurrentPrinter::setOutputFile(notas);
+    const QByteArray antes = readAll(notas);
+    {
+        print::JobSink::Lote lote;
+        composed(true, "LPT1", 1)->Fechar();
+    }
+    EXPECT_EQ(readAll(notas), antes) << "a batch left by an error sends nothing";
+    EXPECT_TRUE(runner.calls.isEmpty());
 }
 
 TEST_F(RoutingTest, TheDestinationCheckRefusesWhatCannotTakeAJobNamingItAndWritesNothing)

@@ -36,6 +36,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <utility>
 
 using namespace korva::walk;
 
@@ -3297,14 +3298,18 @@ TEST_F(WalkTest, TheZelmurFormsPrintThroughTheHostsExport)
 }
 
 // korva --print ex_impressao_nota_avulsa_tolvereda 99063 --propriedade 7102:
-// no dialog, the cooperative's next number taken and marked before the two
-// forms, the property's "." where it lacks a city; a reprint keeps it.
+// no dialog of its own, the cooperative's next number taken and marked before
+// the two forms, the property's "." where it lacks a city; a reprint keeps it.
+// The reprint asks where it goes: the file holds the first print.
 TEST_F(WalkTest, TolveredaNumbersTheCooperativesManualInvoiceBeforeItsForms)
 {
     korva::print::CurrentPrinter::setOutputFile(pdfFile());
+    bool primeira = true;
     for (const char* exportacao : {"ex_impressao_nota_avulsa_tolvereda", "ex_ImpressaoNotaAvulsaTolveredaNovo"}) {
         SCOPED_TRACE(exportacao);
         QFile::remove(pdfFile());
+        if (!std::exchange(primeira, false))
+            acceptPrint(QStringLiteral("impressão da reimpressão"));
         korva::host::PgConnection connection = connect();
         korva::host::HandOver::write(connection, 1, 7);
         korva::host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));

@@ -7,6 +7,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "layouts/outbound/FamiliaNotaSaida.h"
+#include "print/JobSink.h"
 #include "print/PrintFormat.h"
 #include "print/TRDprint.h"
 #include "ui/Abort.h"
@@ -496,33 +497,44 @@ void ImprimeNotasNumeroGravado(TRepasseImpressao& f, const PaginaNumeroGravado& 
         rd.NumerodeCopias = copias;
     }
     ComGuarda(sessao, rd, [&] {
-        AbreNotasSelecionadas(f);
-        while (!nota.eof()) {
-            if (p.portaPorTipo)
-                rd.PortaComunicacao = PortaDoTipo(p, nota);
-            rd.Abrir();
-            // A refused set-up sends nothing: that invoice is not marked.
-            if (p.setupAposAbrir && !rd.Setup()) {
-                rd.Descartar();
+        // A job per invoice, sent as one: a file chosen keeps them all. The
+        // invoices are marked as they are composed, so what was kept goes
+        // out even when a later one fails.
+        print::JobSink::Lote lote;
+        try {
+            AbreNotasSelecionadas(f);
+            while (!nota.eof()) {
+                if (p.portaPorTipo)
+                    rd.PortaComunicacao = PortaDoTipo(p, nota);
+                rd.Abrir();
+                // A refused set-up sends nothing: that invoice is not marked.
+                if (p.setupAposAbrir && !rd.Setup()) {
+                    rd.Descartar();
+                    nota.next();
+                    continue;
+                }
+                VerificaImpressora(rd);
+                f.numero_nota_inicial = Numero(nota, "NOTA_SAIDA");
+                Nota n{f, rd, nota, p, FormatFloat(QStringLiteral("000000"), f.numero_nota_inicial)};
+                if (p.paginaPropria)
+                    p.paginaPropria(f, rd, nota, n.numero);
+                else
+                    Pagina(n);
+                // A preview shows the pages after this: the layouts that reach
+                // paper only through it mark the invoice as they compose it.
+                const QString serie = Serie(p, Numero(nota, "CODIGO_EMPRESA"));
+                if (!p.soNaoImpressa || Texto(nota, "SITUACAO") != QLatin1String("I"))
+                    MarcaImpressa(f, serie);
                 nota.next();
-                continue;
+                rd.Fechar();
             }
-            VerificaImpressora(rd);
-            f.numero_nota_inicial = Numero(nota, "NOTA_SAIDA");
-            Nota n{f, rd, nota, p, FormatFloat(QStringLiteral("000000"), f.numero_nota_inicial)};
-            if (p.paginaPropria)
-                p.paginaPropria(f, rd, nota, n.numero);
-            else
-                Pagina(n);
-            // A preview shows the pages after this: the layouts that reach
-            // paper only through it mark the invoice as they compose it.
-            const QString serie = Serie(p, Numero(nota, "CODIGO_EMPRESA"));
-            if (!p.soNaoImpressa || Texto(nota, "SITUACAO") != QLatin1String("I"))
-                MarcaImpressa(f, serie);
-            nota.next();
-            rd.Fechar();
+            nota.close();
+        } catch (...) {
+            const std::exception_ptr erro = std::current_exception();
+            lote.conclui();
+            std::rethrow_exception(erro);
         }
-        nota.close();
+        lote.conclui();
     });
 }
 
