@@ -123,14 +123,15 @@ Tipo leTipo(const std::vector<std::string>& w, size_t& i, int linha, const std::
     return t;
 }
 
+// dono: "contrato X, membro " or "operação I.N, parâmetro ".
 Membro leMembro(const std::vector<std::string>& w, int linha, const std::string& dono)
 {
     Membro m;
     m.linha = linha;
     if (w.size() < 2)
-        falha(linha, dono + ": membro sem nome");
+        falha(linha, dono + "sem nome");
     m.nome = w[1];
-    std::string onde = dono + "." + m.nome;
+    std::string onde = dono + m.nome;
     size_t i = 2;
     m.tipo = leTipo(w, i, linha, onde);
     for (; i < w.size(); ++i) {
@@ -200,7 +201,7 @@ Catalogo le(std::istream& in)
                                  + (k.forma == 1 ? ": sem o tipo do Objeto" : ": sem o tipo dos Itens"));
             std::vector<std::string> mw = {"membro", k.forma == 1 ? "Objeto" : "Itens"};
             mw.insert(mw.end(), w.begin() + 2, w.end());
-            k.membros.push_back(leMembro(mw, linha, k.nome));
+            k.membros.push_back(leMembro(mw, linha, (k.forma == 1 ? "envelope " : "página ") + k.nome + ", membro "));
             if (k.forma == 2 && k.membros[0].tipo.especie != "lista")
                 falha(linha, "página " + k.nome + ": Itens não é uma lista");
             c.contratos.push_back(k);
@@ -220,13 +221,14 @@ Catalogo le(std::istream& in)
         } else if (recuado && estado == EmEnum && w[0] == "abertos" && w.size() == 2) {
             c.enums.back().abertos = std::stoi(w[1]);
         } else if (recuado && estado == EmContrato && w[0] == "membro") {
-            c.contratos.back().membros.push_back(leMembro(w, linha, c.contratos.back().nome));
+            c.contratos.back().membros.push_back(leMembro(w, linha, "contrato " + c.contratos.back().nome + ", membro "));
         } else if (recuado && estado == EmContrato && w[0] == "classe" && w.size() == 3) {
             if (std::find(kUnidades.begin(), kUnidades.end(), w[1]) == kUnidades.end())
                 falha(linha, "contrato " + c.contratos.back().nome + ": unidade desconhecida " + w[1]);
             c.contratos.back().classes.emplace_back(w[1], w[2]);
         } else if (recuado && estado == EmOperacao && w[0] == "parametro") {
-            c.operacoes.back().parametros.push_back(leMembro(w, linha, c.operacoes.back().nome));
+            c.operacoes.back().parametros.push_back(
+                leMembro(w, linha, "operação " + c.operacoes.back().interface + "." + c.operacoes.back().nome + ", parâmetro "));
         } else {
             falha(linha, "linha não entendida: " + s);
         }
