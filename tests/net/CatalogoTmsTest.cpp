@@ -537,6 +537,78 @@ TEST(CatalogoTmsTest, IrregularContractsTravelAsTheServiceSpellsThem)
     EXPECT_EQ(cat().posicao(tipoIntegracao, u"NaoPossuiIntegracao"_s), 1);
 }
 
+// Replies as the service writes them (prefixed namespaces), read through the
+// catalogue's operations and the typed envelopes.
+TEST(CatalogoTmsTest, RepliesReadThroughTheTypedEnvelopes)
+{
+    const QByteArray inicio = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>";
+    const QByteArray fim = "</s:Body></s:Envelope>";
+    const QByteArray rud = "xmlns:a=\"http://schemas.datacontract.org/2004/07/RUD.WebService\" "
+                           "xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\"";
+    const QString chave = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 15, 1, 12345678);
+
+    const DescricaoOperacao* busca = cat().operacao(u"ICTe"_s, u"BuscarCTesPorCarga"_s);
+    ASSERT_NE(busca, nullptr);
+    const QByteArray pagina =
+        inicio + "<BuscarCTesPorCargaResponse xmlns=\"http://tempuri.org/\"><BuscarCTesPorCargaResult " + rud
+        + "><a:CodigoMensagem>200</a:CodigoMensagem><a:DataRetorno>30/12/2026 10:00:00</a:DataRetorno>"
+          "<a:Mensagem>Consulta realizada</a:Mensagem><a:Objeto><a:Itens "
+          "xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.CTe\"><b:CTe><b:Chave>"
+        + chave.toUtf8()
+        + "</b:Chave><b:Numero>15</b:Numero><b:SituacaoCTeSefaz>Cancelada</b:SituacaoCTeSefaz></b:CTe></a:Itens>"
+          "<a:NumeroTotalDeRegistro>3</a:NumeroTotalDeRegistro></a:Objeto><a:Status>true</a:Status>"
+          "</BuscarCTesPorCargaResult></BuscarCTesPorCargaResponse>"
+        + fim;
+    const Retorno<Paginacao<CTe>> r(leResultado(pagina, *busca));
+    EXPECT_EQ(r.CodigoMensagem(), 200);
+    EXPECT_EQ(r.Mensagem(), u"Consulta realizada"_s);
+    const auto p = r.Objeto();
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->NumeroTotalDeRegistro(), 3);
+    ASSERT_EQ(p->quantidade(), 1);
+    const auto cte = p->item(0);
+    ASSERT_TRUE(cte.has_value());
+    EXPECT_EQ(cte->Chave(), chave);
+    EXPECT_EQ(cte->Numero(), 15);
+    EXPECT_EQ(posicaoSituacaoCTeSefaz(cte->SituacaoCTeSefaz()), 1);
+    EXPECT_FALSE(cte->hasSerie());
+    EXPECT_EQ(cte->Serie(), 0);
+    EXPECT_TRUE(cte->ProtocolosDePedidos().empty());
+
+    // The load's protocols; a reply without Objeto gives none.
+    const DescricaoOperacao* adiciona = cat().operacao(u"ICargas"_s, u"AdicionarCarga"_s);
+    const QByteArray protocolos =
+        inicio + "<AdicionarCargaResponse xmlns=\"http://tempuri.org/\"><AdicionarCargaResult " + rud
+        + "><a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto "
+          "xmlns:b=\"http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga\">"
+          "<b:protocoloIntegracaoCarga>7001</b:protocoloIntegracaoCarga>"
+          "<b:protocoloIntegracaoPedido>9001</b:protocoloIntegracaoPedido></a:Objeto>"
+          "</AdicionarCargaResult></AdicionarCargaResponse>"
+        + fim;
+    const Retorno<Protocolos> rp(leResultado(protocolos, *adiciona));
+    ASSERT_TRUE(rp.Objeto().has_value());
+    EXPECT_EQ(rp.Objeto()->protocoloIntegracaoCarga(), 7001);
+    EXPECT_EQ(rp.Objeto()->protocoloIntegracaoPedido(), 9001);
+    QByteArray semObjeto = protocolos;
+    semObjeto.replace(semObjeto.indexOf("<a:Objeto"), semObjeto.indexOf("</a:Objeto>") + 11 - semObjeto.indexOf("<a:Objeto"), "");
+    const Retorno<Protocolos> vazio(leResultado(semObjeto, *adiciona));
+    EXPECT_FALSE(vazio.hasObjeto());
+    EXPECT_FALSE(vazio.Objeto().has_value());
+
+    // An enumeration payload by name and position.
+    const DescricaoOperacao* cancela = cat().operacao(u"ICargas"_s, u"SolicitarCancelamentoDaCarga"_s);
+    const QByteArray cancelamento =
+        inicio + "<SolicitarCancelamentoDaCargaResponse xmlns=\"http://tempuri.org/\"><SolicitarCancelamentoDaCargaResult "
+        + rud + "><a:CodigoMensagem>200</a:CodigoMensagem><a:Objeto>AguardandoAprovacao</a:Objeto>"
+                "</SolicitarCancelamentoDaCargaResult></SolicitarCancelamentoDaCargaResponse>"
+        + fim;
+    const Retorno<QString> rc(leResultado(cancelamento, *cancela));
+    EXPECT_EQ(rc.Objeto(), u"AguardandoAprovacao"_s);
+    EXPECT_EQ(posicaoRetornoSolicitacaoCancelamento(*rc.Objeto()), 3);
+    // A reply read under another envelope's wrapper is refused.
+    EXPECT_THROW(Protocolos(*r.objeto().valor(u"Objeto"_s).objeto()), std::invalid_argument);
+}
+
 // The three enumerations callers read by position, against their tables.
 TEST(CatalogoTmsTest, PositionalEnumerationsAnswerTheirTablesPositions)
 {
