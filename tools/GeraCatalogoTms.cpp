@@ -494,42 +494,31 @@ std::string tipados(const Catalogo& c, const Indices& x)
                 falha(m.linha, "contrato " + k.nome + ", membro " + m.nome + ": o nome colide com o do tipo");
             const std::string& e = m.tipo.especie;
             std::string tv, conv, leitura;
-            if (e == "texto" || e == "qualquer") {
-                tv = "const QString&";
-                conv = e == "texto" ? "net::soap::Valor::texto(v)" : "net::soap::Valor::qualquer(v)";
-                leitura = "QString " + m.nome + "() const { return " + (e == "texto" ? "texto" : "qualquer") + "(" + idx + "); }";
-            } else if (e == "int") {
-                tv = "qint32";
-                conv = "net::soap::Valor::inteiro(v)";
-                leitura = "qint32 " + m.nome + "() const { return inteiro(" + idx + "); }";
-            } else if (e == "long") {
-                tv = "qint64";
-                conv = "net::soap::Valor::longo(v)";
-                leitura = "qint64 " + m.nome + "() const { return longo(" + idx + "); }";
-            } else if (e == "double") {
-                tv = "double";
-                conv = "net::soap::Valor::real(v)";
-                leitura = "double " + m.nome + "() const { return real(" + idx + "); }";
-            } else if (e == "booleano") {
-                tv = "bool";
-                conv = "net::soap::Valor::booleano(v)";
-                leitura = "bool " + m.nome + "() const { return booleano(" + idx + "); }";
-            } else if (e == "decimal") {
-                tv = "double";
-                conv = "net::soap::Valor::decimal(v)";
-                leitura = "double " + m.nome + "() const { return decimal(" + idx + "); }";
-            } else if (e == "datahora") {
-                tv = "const QDateTime&";
-                conv = "net::soap::Valor::dataHora(v)";
-                leitura = "QDateTime " + m.nome + "() const { return dataHora(" + idx + "); }";
-            } else if (e == "enum") {
-                tv = "const QString&";
-                conv = "net::soap::Valor::enumerado(v)";
-                leitura = "QString " + m.nome + "() const { return enumerado(" + idx + "); }";
-            } else if (e == "lista") {
-                tv = "net::soap::Lista";
-                conv = "net::soap::Valor::lista(std::move(v))";
-                leitura = "const net::soap::Lista& " + m.nome + "() const { return lista(" + idx + "); }";
+            // Plain kinds: the setter's type, the value's factory, the getter's
+            // type and reader of ContratoTipado.
+            struct Acesso {
+                const char *especie, *tipo, *fabrica, *retorno, *leitor;
+            };
+            static const Acesso acessos[] = {
+                {"texto", "const QString&", "texto(v)", "QString", "texto"},
+                {"qualquer", "const QString&", "qualquer(v)", "QString", "qualquer"},
+                {"int", "qint32", "inteiro(v)", "qint32", "inteiro"},
+                {"long", "qint64", "longo(v)", "qint64", "longo"},
+                {"double", "double", "real(v)", "double", "real"},
+                {"booleano", "bool", "booleano(v)", "bool", "booleano"},
+                {"decimal", "double", "decimal(v)", "double", "decimal"},
+                {"datahora", "const QDateTime&", "dataHora(v)", "QDateTime", "dataHora"},
+                {"enum", "const QString&", "enumerado(v)", "QString", "enumerado"},
+                {"lista", "net::soap::Lista", "lista(std::move(v))", "const net::soap::Lista&", "lista"},
+            };
+            const Acesso* a = nullptr;
+            for (const Acesso& x : acessos)
+                if (e == x.especie)
+                    a = &x;
+            if (a) {
+                tv = a->tipo;
+                conv = std::string("net::soap::Valor::") + a->fabrica;
+                leitura = std::string(a->retorno) + " " + m.nome + "() const { return " + a->leitor + "(" + idx + "); }";
             } else if (e == "contrato") {
                 tv = "std::unique_ptr<net::soap::Objeto>";
                 conv = "net::soap::Valor::objeto(std::move(v))";

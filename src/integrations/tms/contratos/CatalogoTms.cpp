@@ -15,6 +15,17 @@ const char* const kInterfaces[] = {"ICargas", "INFe", "ICTe", "IMDFe"};
 
 QString texto(const char* s) { return QString::fromUtf8(s); }
 
+// A contract or an enumeration by its short namespace and name.
+template <class D>
+const D* porNome(const std::vector<D>& todos, const QString& ns, const QString& nome)
+{
+    const QString completo = nsContrato(ns);
+    for (const auto& d : todos)
+        if (d.nome == nome && d.ns == completo)
+            return &d;
+    return nullptr;
+}
+
 } // namespace
 
 const CatalogoTms& CatalogoTms::instancia()
@@ -95,11 +106,7 @@ CatalogoTms::CatalogoTms()
 
 const DescricaoContrato* CatalogoTms::contrato(const QString& ns, const QString& nome) const
 {
-    const QString completo = nsContrato(ns);
-    for (const auto& c : m_contratos)
-        if (c.nome == nome && c.ns == completo)
-            return &c;
-    return nullptr;
+    return porNome(m_contratos, ns, nome);
 }
 
 int CatalogoTms::forma(int indice) const { return linhas::contratos[size_t(indice)].forma; }
@@ -108,11 +115,7 @@ bool CatalogoTms::emOrdemDeDeclaracao(int indice) const { return linhas::contrat
 
 const DescricaoEnumeracao* CatalogoTms::enumeracao(const QString& ns, const QString& nome) const
 {
-    const QString completo = nsContrato(ns);
-    for (const auto& e : m_enumeracoes)
-        if (e.nome == nome && e.ns == completo)
-            return &e;
-    return nullptr;
+    return porNome(m_enumeracoes, ns, nome);
 }
 
 int CatalogoTms::abertos(int indice) const { return linhas::enumeracoes[size_t(indice)].abertos; }
