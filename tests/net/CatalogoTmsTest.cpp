@@ -485,6 +485,17 @@ TEST(CatalogoTmsTest, IrregularContractsTravelAsTheServiceSpellsThem)
         {"a 64-bit protocol", kRaiz + u".Embarcador.Documentos"_s, u"Documentacao"_s,
          [](Objeto& o) { o.atribui(u"Protocolo"_s, Valor::longo((qint64(1) << 40) + 1)); },
          {"<Protocolo>1099511627777</Protocolo>"}, {}},
+        {"an any member", kRaiz + u".Embarcador.Frete"_s, u"FreteRota"_s,
+         [](Objeto& o) { o.atribui(u"rotaSemFrete"_s, Valor::qualquer(u"sem frete"_s)); },
+         {"<rotaSemFrete>sem frete</rotaSemFrete>"}, {}},
+        {"a list of any", kRaiz, u"Cliente"_s,
+         [](Objeto& o) {
+             Lista l;
+             l.push_back(Valor::qualquer(u"Campo Grande"_s));
+             l.push_back(Valor::qualquer(u"Dourados"_s));
+             o.atribui(u"Cidades"_s, Valor::lista(std::move(l)));
+         },
+         {"<Cidades><anyType>Campo Grande</anyType><anyType>Dourados</anyType></Cidades>"}, {}},
         {"an unknown TipoIntegracao name kept raw", carga, u"ValePedagio"_s,
          enumerado("TipoIntegradora", "ParceiroNovo"), {"<TipoIntegradora>ParceiroNovo</TipoIntegradora>"}, {}},
     };
