@@ -585,6 +585,11 @@ TEST(CatalogoTmsTest, RepliesReadThroughTheTypedEnvelopes)
     EXPECT_FALSE(cte->hasSerie());
     EXPECT_EQ(cte->Serie(), 0);
     EXPECT_TRUE(cte->ProtocolosDePedidos().empty());
+    // A reply is only read: its views refuse setters and have nothing to hand over.
+    auto vista = p->item(0);
+    EXPECT_THROW(vista->setNumero(16), std::logic_error);
+    EXPECT_THROW(vista->solta(), std::logic_error);
+    EXPECT_EQ(cte->Numero(), 15);
 
     // The load's protocols; a reply without Objeto gives none.
     const DescricaoOperacao* adiciona = cat().operacao(u"ICargas"_s, u"AdicionarCarga"_s);
