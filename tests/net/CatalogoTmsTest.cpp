@@ -138,7 +138,7 @@ TEST(CatalogoTmsTest, CountsAreTheFiguresOfTheServiceTables)
     EXPECT_EQ(cat().operacoes(u"IMDFe"_s).size(), 11u);
     EXPECT_EQ(cat().operacoes(u"ICTe"_s)[3]->nome, u"BuscarCTesPorCarga"_s);
 
-    // CargaIntegracao as its Part counts it.
+    // CargaIntegracao's members by kind.
     std::map<Especie, int> especies;
     for (const auto& m : contrato(kRaiz + u".WebService.Carga"_s, u"CargaIntegracao"_s).membros)
         ++especies[m.especie];
