@@ -109,6 +109,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaConsultaSefaz()
     SBResultadoSefazOk->setObjectName(QStringLiteral("SBResultadoSefazOk"));
     SBResultadoSefazErro = new ui::SpeedButton(S("✖"), icones);
     SBResultadoSefazErro->setObjectName(QStringLiteral("SBResultadoSefazErro"));
+    // Their colours hold on the disabled panel.
+    SBResultadoSefazOk->setStyleSheet(QStringLiteral("QToolButton { color: #1a8f1a; }"));
+    SBResultadoSefazErro->setStyleSheet(QStringLiteral("QToolButton { color: #d00000; }"));
     hi->addWidget(SBResultadoSefazOk);
     hi->addWidget(SBResultadoSefazErro);
     SBResultadoSefazOk->setVisible(false);
