@@ -54,11 +54,7 @@ protected:
             test::FakeDocumentManager::Credentials{kGrupo, kCnpjEmpresa, kUsuario, kSenha});
         manager->setOnDfe([this](const QString& cnpj) { armazenamento->sincroniza(cnpj); });
         manager->start();
-        exec(u"UPDATE korva_nfe.parametros SET xml_host = 'http://127.0.0.1', xml_porta = %1, xml_grupo = '%2',"
-             " xml_usuario = '%3', xml_senha = '%4', edoc_delimitador = '|' WHERE codigo_empresa = 305;"
-             "UPDATE korva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 1 WHERE codigo_empresa = 305"_s
-                 .arg(manager->port())
-                 .arg(kGrupo, kUsuario, kSenha));
+        conta();
         config = std::make_unique<test::ConfiguracaoTeste>(
             u"[armazenamento_xml]\nendereco=%1\ntempo_limite_ms=1500\n[edoc]\ntempo_limite_ms=1500\n"_s
                 .arg(armazenamento->endereco())
@@ -76,6 +72,19 @@ protected:
         manager.reset();
         armazenamento.reset();
         DetalheTest::TearDown();
+    }
+
+    // Company 305's account at the manager and its check asked for; then
+    // the columns named (as "a = NULL, b") cleared.
+    void conta(const QString& nulos = {})
+    {
+        exec(u"UPDATE korva_nfe.parametros SET xml_host = 'http://127.0.0.1', xml_porta = %1, xml_grupo = '%2',"
+             " xml_usuario = '%3', xml_senha = '%4', edoc_delimitador = '|' WHERE codigo_empresa = 305;"
+             "UPDATE korva_mat.nota_entrada_parametros SET consulta_chave_acesso_sefaz = 1 WHERE codigo_empresa = 305"_s
+                 .arg(manager->port())
+                 .arg(kGrupo, kUsuario, kSenha));
+        if (!nulos.isEmpty())
+            exec(u"UPDATE korva_nfe.parametros SET %1 = NULL WHERE codigo_empresa = 305"_s.arg(nulos));
     }
 
     // A document addressed to the company, emitted with the header's date.
@@ -385,10 +394,7 @@ TEST_F(ChaveSefazTest, AMissingSettingIsNamedAndNothingIsSent)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        exec(u"UPDATE korva_nfe.parametros SET xml_host = 'http://127.0.0.1', xml_porta = %1, xml_grupo = '%2',"
-             " xml_usuario = '%3', xml_senha = '%4', edoc_delimitador = '|' WHERE codigo_empresa = 305;"
-             "UPDATE korva_nfe.parametros SET %5 = NULL WHERE codigo_empresa = 305"_s.arg(manager->port())
-                 .arg(kGrupo, kUsuario, kSenha, c.nulos));
+        conta(c.nulos);
         test::ScriptedDialogs dialogs;
         nova(dialogs, 7631, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             digita(d.DBEdit_ChaveAcessoNFe, chave(7631));
