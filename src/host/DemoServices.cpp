@@ -29,9 +29,9 @@ struct Service {
 const QList<Service>& services()
 {
     static const QList<Service> all{
-        {"korva_gerenciador_demo", {QStringLiteral("gerenciador"), QStringLiteral("sat")},
+        {"korva_gerenciador_demo", {QStringLiteral("gerenciador"), QStringLiteral("sat"), QStringLiteral("armazenamento")},
          "o centro de e-documentos da empresa 3 (NF-e, CT-e, MDF-e, NFS-e, NFC-e), a consulta Sefaz dos pedidos "
-         "da empresa 3 e o SAT do caixa 3 não vão responder"},
+         "da empresa 3, a consulta Sefaz da chave das notas de entrada e o SAT do caixa 3 não vão responder"},
         {"korva_cep_demo", {QStringLiteral("cep")}, "a busca de endereço pelo CEP não vai responder"},
         {"korva_averbacao_demo", {QStringLiteral("averbacao")}, "a averbação dos CT-e não vai responder"},
     };
@@ -133,6 +133,9 @@ void DemoServices::writeSettings(const QString& path) const
             text = withValue(text, QLatin1StringView(endpoint), QStringLiteral("endereco"),
                              QStringLiteral("http://127.0.0.1:%1").arg(p));
     }
+    if (const int p = port(QStringLiteral("armazenamento")); p > 0)
+        text = withValue(text, QStringLiteral("armazenamento_xml"), QStringLiteral("endereco"),
+                         QStringLiteral("http://127.0.0.1:%1").arg(p));
     if (text == read)
         return;
     QSaveFile out(path);
@@ -151,6 +154,10 @@ QList<std::pair<QString, QStringList>> DemoServices::rowUpdates() const
                     {value}});
         out.append({QStringLiteral("UPDATE korva_pdv.parametros SET edoc_porta = $1 WHERE codigo_empresa = 3 "
                                    "AND edoc_host = 'http://127.0.0.1'"),
+                    {value}});
+        // The key check's DF-e synchronisation goes to the same manager.
+        out.append({QStringLiteral("UPDATE korva_nfe.parametros SET xml_porta = $1::numeric WHERE codigo_empresa = 3 "
+                                   "AND xml_host = 'http://127.0.0.1'"),
                     {value}});
     }
     if (const int p = port(QStringLiteral("sat")); p > 0)

@@ -51,7 +51,7 @@ struct HeldPort {
     ~HeldPort() { ::close(fd); }
 };
 
-const QStringList kEndpoints{u"gerenciador"_s, u"sat"_s, u"cep"_s, u"averbacao"_s};
+const QStringList kEndpoints{u"gerenciador"_s, u"sat"_s, u"armazenamento"_s, u"cep"_s, u"averbacao"_s};
 
 // Two demos on one machine (two users, or the walk beside scripts/run): each
 // gets ports of its own and reaches its own services, and a service ends with
@@ -68,7 +68,7 @@ TEST(DemoServices, TwoDemosSideBySideEachOnPortsOfItsOwn)
         EXPECT_TRUE(answers(first->port(e))) << e.toStdString();
         EXPECT_TRUE(answers(second.port(e))) << e.toStdString();
     }
-    EXPECT_EQ(ports.size(), 8);
+    EXPECT_EQ(ports.size(), 10);
     EXPECT_FALSE(ports.contains(0));
     const int gone = first->port(u"gerenciador"_s);
     first.reset();
@@ -92,6 +92,8 @@ TEST(DemoServices, WritesTheAddressesIntoTheSettingsAndTheDemoRows)
               u"http://127.0.0.1:%1"_s.arg(services.port(u"cep"_s)));
     EXPECT_EQ(settings.value(u"averbacao/endereco"_s).toString(),
               u"http://127.0.0.1:%1"_s.arg(services.port(u"averbacao"_s)));
+    EXPECT_EQ(settings.value(u"armazenamento_xml/endereco"_s).toString(),
+              u"http://127.0.0.1:%1"_s.arg(services.port(u"armazenamento"_s)));
     EXPECT_EQ(settings.value(u"cep/hash_aut"_s).toString(), u"demo-hash"_s);
     EXPECT_EQ(settings.value(u"lumovask/cnpj_planta_1"_s).toString(), u"11222333000181"_s);
     EXPECT_TRUE(QFile(path).permissions() & QFileDevice::ReadOwner);
@@ -145,6 +147,7 @@ TEST(DemoServices, WritesTheAddressesIntoTheSettingsAndTheDemoRows)
     const QString manager = QString::number(services.port(u"gerenciador"_s));
     EXPECT_EQ(scalar("SELECT edoc_porta::text FROM korva_nfe.parametros WHERE codigo_empresa = 3"), manager);
     EXPECT_EQ(scalar("SELECT edoc_porta FROM korva_pdv.parametros WHERE codigo_empresa = 3"), manager);
+    EXPECT_EQ(scalar("SELECT xml_porta::text FROM korva_nfe.parametros WHERE codigo_empresa = 3"), manager);
     EXPECT_EQ(scalar("SELECT string_agg(DISTINCT sat_porta, ',') FROM korva_pdv.pdv WHERE sat_ip IS NOT NULL"),
               QString::number(services.port(u"sat"_s)));
 }

@@ -136,6 +136,12 @@ void FakeDocumentManager::script(const QString& path, Reply reply)
     m_scripts[path].push_back(std::move(reply));
 }
 
+void FakeDocumentManager::setOnDfe(std::function<void(const QString& cnpj)> sincroniza)
+{
+    std::lock_guard lock(m_lock);
+    m_onDfe = std::move(sincroniza);
+}
+
 void FakeDocumentManager::setDelimiter(const QString& delimiter)
 {
     std::lock_guard lock(m_lock);
@@ -280,6 +286,10 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
                              r.cookie.value(QStringLiteral("grupo")) == m_expected.grupo &&
                              r.cookie.value(QStringLiteral("usuario")) == m_expected.user &&
                              r.cookie.value(QStringLiteral("senha")) == m_expected.password && r.cookie.size() == 4;
+    // The DF-e synchronisation: the manager fetches the company's received
+    // documents from SEFAZ into the XML storage.
+    const bool dfe = r.method == QLatin1String("POST") && r.path == QLatin1String("nfe/envia") &&
+                     r.form.value(QStringLiteral("arquivo")) == QLatin1String("Documento=dfe");
     std::function<void(const ManagerRequest&)> hook;
     {
         std::lock_guard lock(m_lock);
@@ -291,7 +301,7 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
     {
         std::lock_guard lock(m_lock);
         m_managerRequests.append(r);
-        if (r.method == QLatin1String("POST") && r.form.contains(QStringLiteral("arquivo"))) {
+        if (!dfe && r.method == QLatin1String("POST") && r.form.contains(QStringLiteral("arquivo"))) {
             const QStringList linhasLote = r.form.value(QStringLiteral("arquivo")).split(QStringLiteral("\r\n"));
             Lot lot = r.path.startsWith(QStringLiteral("cte/"))    ? parseCteLot(linhasLote)
                       : r.path.startsWith(QStringLiteral("mdfe/")) ? parseMdfeLot(linhasLote)
@@ -304,6 +314,12 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
             reply = std::move(it->front());
             it->pop_front();
         }
+    }
+    if (!cookieCerto && dfe) {
+        problem(QStringLiteral("cookie of %1: \"%2\"").arg(r.path, cookie));
+        res.set_content("EXCEPTION,EspdAPIWebAuthenticationException,Usuário ou senha inválidos.",
+                        "text/plain; charset=utf-8");
+        return;
     }
     if (!cookieCerto) {
         problem(QStringLiteral("cookie of %1: \"%2\"").arg(r.path, cookie));
@@ -330,6 +346,18 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
     }
     if (reply->delayMs > 0)
         pause(std::chrono::milliseconds(reply->delayMs));
+    if (dfe && reply->status == 200 && !reply->closeConnection) {
+        std::function<void(const QString&)> sincroniza;
+        QString d;
+        {
+            std::lock_guard lock(m_lock);
+            sincroniza = m_onDfe;
+            d = m_delimiter;
+        }
+        const QString corpo = QString::fromUtf8(reply->body);
+        if (sincroniza && (corpo.startsWith(QStringLiteral("137") + d) || corpo.startsWith(QStringLiteral("138") + d)))
+            sincroniza(cnpj);
+    }
     res.status = reply->status;
     if (reply->closeConnection) {
         // Headers go out, then the body fails: the connection drops mid-reply.
@@ -693,6 +721,9 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
         return m_status.isEmpty() ? statusReply(QStringLiteral("Produção"), m_mode) : m_status;
     if (p.endsWith(QStringLiteral("/consulta")))
         return consulta(r);
+    if (p == QLatin1String("nfe/envia") && r.form.value(QStringLiteral("arquivo")) == QLatin1String("Documento=dfe"))
+        return (QStringLiteral("137") + m_delimiter + QStringLiteral("Nenhum documento localizado para o destinatário"))
+            .toUtf8();
     // The point of sale's NFC-e (nfce/...) go as the NF-e do.
     const bool nfce = p.startsWith(QStringLiteral("nfce/"));
     if ((p == QLatin1String("nfe/envia") || p == QLatin1String("nfce/envia")) && r.form.contains(QStringLiteral("arquivo"))) {

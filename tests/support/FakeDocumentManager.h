@@ -121,6 +121,12 @@ public:
 
     // Replies for one path ("nfe/modo"), used in order before the defaults.
     void script(const QString& path, Reply reply);
+    // nfe/envia of "Documento=dfe" (the DF-e synchronisation) answers a reply
+    // scripted for "nfe/envia", else "137" (nothing more to fetch); a wrong
+    // cookie gets the authentication EXCEPTION. A reply starting "137" or
+    // "138" with the delimiter calls this with the company's CNPJ (the
+    // storage learns its pending documents).
+    void setOnDfe(std::function<void(const QString& cnpj)> sincroniza);
     // The delimiter of the manager's text replies (default "|").
     void setDelimiter(const QString& delimiter);
     // The certificate's expiry as GETVENCIMENTOCERTIFICADO answers it.
@@ -362,6 +368,7 @@ private:
     QString m_mode = QStringLiteral("Normal");
     QByteArray m_status;
     std::function<void(const ManagerRequest&)> m_onRequest;
+    std::function<void(const QString&)> m_onDfe;
     QList<ManagerRequest> m_managerRequests;
     QList<Lot> m_lots;
     QStringList m_problems;

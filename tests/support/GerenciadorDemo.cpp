@@ -19,6 +19,33 @@ QString chaveDemo(int n, QChar tp)
     return chaveAcesso(50, QDate::currentDate(), u"33222111000100"_s, 55, 1, n, tp.digitValue(), 10000000 + n);
 }
 
+QString chaveEntradaSefazDemo(int n)
+{
+    // Issued in December 2026 by supplier 9301 (MS) of company 3, numbers 4101 to 4103.
+    return chaveAcesso(50, QDate(2026, 12, 1), cnpjDe(u"445566770001"_s), 55, 1, 4100 + n, 1, 40004100 + n);
+}
+
+void preparaArmazenamentoDemo(FakeXmlStorage& armazenamento, FakeDocumentManager& manager)
+{
+    const char* const situacoes[] = {"AUTORIZADA", "CANCELADA", "AUTORIZADA"};
+    for (int n = 1; n <= 3; ++n) {
+        FakeXmlStorage::Documento d;
+        d.grupo = u"demo"_s;
+        d.cnpj = u"33222111000100"_s;
+        d.chave = chaveEntradaSefazDemo(n);
+        d.situacao = QLatin1String(situacoes[n - 1]);
+        // Within the 15 days before an entry of today.
+        d.emissao = QDate::currentDate().addDays(-2);
+        d.nnf = 4100 + n;
+        d.nomedestinatario = u"Frigorífico Demonstração Norte Ltda"_s;
+        if (n == 3)
+            armazenamento.adicionaPendente(d);
+        else
+            armazenamento.adiciona(d);
+    }
+    manager.setOnDfe([&armazenamento](const QString& cnpj) { armazenamento.sincroniza(cnpj); });
+}
+
 void preparaGerenciadorDemo(FakeDocumentManager& manager)
 {
     // "Preview" of any NF-e it authorised shows a DANFE.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/FakeDocumentManager.h"
+#include "support/FakeXmlStorage.h"
 
 namespace korva::test {
 
@@ -11,6 +12,13 @@ FakeDocumentManager::Credentials credenciaisGerenciadorDemo();
 QString chaveDemo(int n, QChar tp = u'1');
 // Scripts the outcomes of load list 1085 and stores the EPEC NF-e as authorised.
 void preparaGerenciadorDemo(FakeDocumentManager& manager);
+
+// The demo's XML storage (db/demo/99_zz_nota_entrada_sefaz.sql): company 3's
+// account and the NF-e addressed to it. A new inbound invoice typed with
+// key 1 reads authorised, 2 cancelled, 3 is known only after the manager's
+// DF-e synchronisation (the manager hands it over).
+QString chaveEntradaSefazDemo(int n);
+void preparaArmazenamentoDemo(FakeXmlStorage& armazenamento, FakeDocumentManager& manager);
 
 // The SAT service of the demo's third till (db/demo/91_pdv_sat.sql), on the
 // demo manager's second port; its cookie is the demo settings' [sat].

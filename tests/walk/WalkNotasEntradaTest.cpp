@@ -1,6 +1,13 @@
 // The inbound-invoice list, as the README walks it on company 3.
+#include "support/GerenciadorDemo.h"
+#include "support/Golden.h"
 #include "walk/Caminhos.h"
 #include "walk/WalkFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -106,6 +113,62 @@ TEST_F(WalkTest, TheInboundInvoiceDetailFollowsTheSituationAndTheImport)
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
         });
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+}
+
+// A new NF-e of company 3 (category 9301, model 55) with the README's keys:
+// the demo storage reads the first authorised, the second cancelled (its
+// message), the third unknown until the demo manager's synchronisation
+// brings it.
+TEST_F(WalkTest, ATypedKeyOfANewNFeIsCheckedAtTheDemoStorage)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    QFile leiame(test::sourceDir() + QStringLiteral("/README.md"));
+    ASSERT_TRUE(leiame.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromUtf8(leiame.readAll());
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(texto.contains(test::chaveEntradaSefazDemo(n))) << n;
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+        Walker::onNextWindow(QStringLiteral("detalhe de uma nota nova"), [&](QWidget* detalhe) {
+            auto edicao = [&](const char* nome) {
+                auto* e = detalhe->findChild<QLineEdit*>(QLatin1String(nome));
+                EXPECT_TRUE(e) << nome;
+                return e;
+            };
+            auto* painel = detalhe->findChild<QWidget*>(QStringLiteral("PnConsultaChaveAcesso"));
+            auto* ok = detalhe->findChild<QWidget*>(QStringLiteral("SBResultadoSefazOk"));
+            auto* erro = detalhe->findChild<QWidget*>(QStringLiteral("SBResultadoSefazErro"));
+            auto* rotulo = detalhe->findChild<QLabel*>(QStringLiteral("LblResultadoSefaz"));
+            ASSERT_TRUE(painel && ok && erro && rotulo);
+            Walker::type(edicao("DBEdit28"), QStringLiteral("9301"));
+            Walker::type(edicao("DBEdit4"), QStringLiteral("4101"));
+            ASSERT_TRUE(painel->isVisible()) << Walker::texts(detalhe).toStdString();
+            QLineEdit* chave = edicao("DBEdit_ChaveAcessoNFe");
+            auto digita = [&](int n) {
+                Walker::type(chave, test::chaveEntradaSefazDemo(n));
+                Walker::type(edicao("DBEdit4"), QString::number(4100 + n));
+            };
+            digita(1);
+            EXPECT_TRUE(ok->isVisible());
+            EXPECT_FALSE(erro->isVisible());
+
+            Walker::answer(QStringLiteral("Não é permitido gravar essa Nota pois ela se encontra CANCELADA na SEFAZ!"),
+                           QStringLiteral("OK"));
+            digita(2);
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(erro->isVisible());
+            EXPECT_EQ(rotulo->text(), QStringLiteral("Nota Cancelada na SEFAZ!"));
+            EXPECT_TRUE(detalhe->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-chave-sefaz.png")));
+
+            digita(3);
+            EXPECT_TRUE(ok->isVisible()) << rotulo->text().toStdString();
+            EXPECT_FALSE(erro->isVisible());
+            Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("&Não"));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Novo")));
         EXPECT_TRUE(Walker::settled());
     });
     expectFits();

@@ -269,15 +269,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     imgChaveValidaSefaz->setToolTip(S("Nota Importada, válida no SEFAZ"));
     imgChaveValidaSefaz->setVisible(false);
     chave->addWidget(imgChaveValidaSefaz);
-    SBConsultaSEFAZ = botao(Panel25, "SBConsultaSEFAZ", "Consultar Chave de Acesso na SEFAZ");
-    SBSinconizaSEFAZ = botao(Panel25, "SBSinconizaSEFAZ", "Sincronizar Chave de Acesso");
-    SBResultadoSefazErro = botao(Panel25, "SBResultadoSefazErro", nullptr);
-    SBResultadoSefazOk = botao(Panel25, "SBResultadoSefazOk", nullptr);
-    for (QWidget* w : {static_cast<QWidget*>(SBConsultaSEFAZ), static_cast<QWidget*>(SBSinconizaSEFAZ),
-                       static_cast<QWidget*>(SBResultadoSefazErro), static_cast<QWidget*>(SBResultadoSefazOk)})
-        chave->addWidget(w);
-    LblResultadoSefaz = rotulo(Panel25, "", "LblResultadoSefaz");
-    chave->addWidget(LblResultadoSefaz, 1);
+    PnConsultaChaveAcesso = painel(Panel25, "PnConsultaChaveAcesso");
+    chave->addWidget(PnConsultaChaveAcesso, 1);
+    montaConsultaSefaz();
     g->addWidget(Panel25, l, 0, 1, 6);
     ++l;
     panel_propriedade = painel(pnTopoEsquerdo, "panel_propriedade");
@@ -442,6 +436,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaEdicoes()
     DBEdit5->onExit = [this](QObject* s) { DBEdit5Exit(s); };
     DBEdtModeloDocumento->onExit = [this](QObject* s) { DBEdtModeloDocumentoExit(s); };
     DBEdit3->onExit = [this](QObject* s) { DBEdit3Exit(s); };
+    DBEdit_ChaveAcessoNFe->onExit = [this](QObject* s) { DBEdit_ChaveAcessoNFeExit(s); };
     // The close, the protocol and the lookups come with their own screens.
     for (QWidget* w : std::initializer_list<QWidget*>{b_conferir_nota, btnProtocolo, b_empresa, b_categoria, b_moeda,
                                                       SBConsultaSEFAZ, SBSinconizaSEFAZ, SpeedButton8, SpeedButton9,
@@ -626,6 +621,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     SBSinconizaSEFAZ->setEnabled(false);
     SBConsultaSEFAZ->setEnabled(false);
     ExibeChaveAcesso();
+    ExibeConsultaSefaz();
 
     if (Lista->encontrouDivergencia)
         PageControl1->setCurrentWidget(TabSheetConferencia);
@@ -772,6 +768,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject*)
         lblCategoria->setText(n.fieldByName(QStringLiteral("NOME_CATEGORIA")).asString());
     }
     ExibeChaveAcesso();
+    ExibeConsultaSefaz();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(QObject*)
@@ -783,6 +780,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(QObject*)
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit(QObject*)
 {
     BuscaCabecalho();
+    ExibeConsultaSefaz();
 }
 
 namespace {
@@ -844,6 +842,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(QObject*)
         v_codigo_modelo_documento_old = modelo.asString();
     }
     ExibeChaveAcesso();
+    ModeloExitSefaz();
 }
 
 // The series as the model numbers it ("1" is "001" for a three-digit model).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "edoc/U_eDoc_Manager.h"
 #include "framework/C_DetailGrid2.h"
 
 #include <QString>
@@ -13,6 +14,7 @@ class QWidget;
 
 namespace korva {
 
+class TemporizadorRelogio;
 namespace db {
 class Query;
 }
@@ -77,6 +79,9 @@ public:
     ui::SpeedButton* SBResultadoSefazOk;
     ui::SpeedButton* SBSinconizaSEFAZ;
     ui::SpeedButton* SBConsultaSEFAZ;
+    QWidget* PnConsultaChaveAcesso;
+    TemporizadorRelogio* TimerSefaz;
+    db::Query* Q_ParametrosEDoc;
     ui::DBEdit* DBEdit31; // currency
     ui::SpeedButton* b_moeda;
     ui::DBEdit* DBEdtUF;
@@ -169,6 +174,9 @@ public:
     QString flag, InsereDataVencimentoTitulo;
     QString ErroChaveAcessoSefaz = QStringLiteral("N"), v_ChaveAcessoNfe;
     int SincronizaTecnoSpeed = 0;
+    QString ServerURL;
+    // The document manager's account as ConfiguraConexaoManager read it.
+    TConfiguracaoManager ConexaoManager;
     double SequenceNotaEntradaImportacao = 0;
 
     void FormShow(QObject* Sender) override;
@@ -183,6 +191,17 @@ public:
     // invoice that may be typed.
     void ativaDesativaTela(bool Ativa);
 
+    // The typed NF-e key checked at SEFAZ (src/inbound/sefaz/).
+    bool ConsultaChaveSefazAtiva();
+    void ExibeConsultaSefaz();
+    void ConfiguraConexaoManager();
+    void VerificaChaveSefaz();
+    void SincronizaSefaz();
+    void SBConsultaSEFAZClick(QObject* Sender);
+    void SBSinconizaSEFAZClick(QObject* Sender);
+    void TimerSefazTimer(QObject* Sender);
+    void DBEdit_ChaveAcessoNFeExit(QObject* Sender);
+
 private:
     void FormCreate();
     void FormDestroy();
@@ -195,6 +214,8 @@ private:
     void DBEdtModeloDocumentoExit(QObject* Sender);
     void DBEdit3Exit(QObject* Sender);
     void exibePageControlInferior();
+    void montaConsultaSefaz();
+    void ModeloExitSefaz();
     void reabre(db::Query& q, const char* parametro, const QVariant& valor);
     db::Query& Nota() const;
 };

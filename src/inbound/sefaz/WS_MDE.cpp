@@ -61,7 +61,7 @@ const net::soap::Interface& interfaceRegistrada()
 class QVRSoap : public IQVR {
 public:
     QVRSoap(const QString& endereco, int tempoLimiteMs, net::HttpClient* http)
-        : m_proprio(http ? nullptr : std::make_unique<net::HttpClient>()),
+        : m_endereco(endereco), m_proprio(http ? nullptr : std::make_unique<net::HttpClient>()),
           m_cliente(http ? *http : *m_proprio, endereco, interfaceRegistrada())
     {
         m_cliente.tempoLimiteMs = tempoLimiteMs;
@@ -69,19 +69,36 @@ public:
 
     quint8 XmlArmazenado(const QString& grupo, const QString& chave) override
     {
-        return LeByte(m_cliente.chama(QStringLiteral("XmlArmazenado"), {texto("grupo", grupo), texto("chave", chave)}));
+        return LeByte(chama(QStringLiteral("XmlArmazenado"), {texto("grupo", grupo), texto("chave", chave)}));
     }
 
     NFeStructArray ConsultaNotasDestinadas(const QString& grupo, const QString& cnpj, const QString& datainicial,
                                            const QString& datafinal, int limit, const QString& customwhere) override
     {
-        return LeNFeStructArray(m_cliente.chama(
+        return LeNFeStructArray(chama(
             QStringLiteral("ConsultaNotasDestinadas"),
             {texto("grupo", grupo), texto("cnpj", cnpj), texto("datainicial", datainicial), texto("datafinal", datafinal),
              {QStringLiteral("limit"), QStringLiteral("int"), QString::number(limit)}, texto("customwhere", customwhere)}));
     }
 
 private:
+    // The user is told which service failed, not the transport's own words.
+    Elemento chama(const QString& operacao, const QList<net::soap::Parametro>& parametros)
+    {
+        try {
+            return m_cliente.chama(operacao, parametros);
+        } catch (const net::HttpError& e) {
+            if (e.status() != 0)
+                throw net::HttpError(QStringLiteral("O serviço de armazenamento de XML em %1 respondeu com o erro HTTP %2.")
+                                         .arg(m_endereco)
+                                         .arg(e.status()),
+                                     e.status());
+            throw net::HttpError(QStringLiteral("O serviço de armazenamento de XML em %1 não responde.").arg(m_endereco),
+                                 0, true);
+        }
+    }
+
+    QString m_endereco;
     std::unique_ptr<net::HttpClient> m_proprio;
     net::soap::Cliente m_cliente;
 };

@@ -1,5 +1,5 @@
 // The document manager of the demo: the tests' fake, with its SAT service on
-// a second port, until stopped. Each port is the one given, else a free one
+// a second port and the XML storage it fills on a third, until stopped. Each port is the one given, else a free one
 // the system gives; the line each prints once listening is what the host's
 // start-up of the demo services reads (host/DemoServices).
 #include "support/FakeSat.h"
@@ -21,6 +21,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     const int porta = argc > 1 ? std::atoi(argv[1]) : 0;
     const int portaSat = argc > 2 ? std::atoi(argv[2]) : 0;
+    const int portaArmazenamento = argc > 3 ? std::atoi(argv[3]) : 0;
     sigset_t sinais;
     sigemptyset(&sinais);
     sigaddset(&sinais, SIGINT);
@@ -33,6 +34,9 @@ int main(int argc, char** argv)
     korva::test::preparaGerenciadorDemo(manager);
     korva::test::FakeSat sat(korva::test::credenciaisSATDemo());
     sat.setPort(portaSat);
+    korva::test::FakeXmlStorage armazenamento;
+    armazenamento.setPort(portaArmazenamento);
+    korva::test::preparaArmazenamentoDemo(armazenamento, manager);
     // Each failure names the port that failed, not its neighbour's.
     try {
         manager.start();
@@ -46,11 +50,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "korva_gerenciador_demo: o SAT não abriu a porta %d: %s\n", portaSat, e.what());
         return 1;
     }
+    try {
+        armazenamento.start();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "korva_gerenciador_demo: o armazenamento de XML não abriu a porta %d: %s\n",
+                     portaArmazenamento, e.what());
+        return 1;
+    }
     std::printf("korva_gerenciador_demo: gerenciador em http://127.0.0.1:%d\n"
-                "korva_gerenciador_demo: sat em http://127.0.0.1:%d\n",
-                manager.port(), sat.port());
+                "korva_gerenciador_demo: sat em http://127.0.0.1:%d\n"
+                "korva_gerenciador_demo: armazenamento em http://127.0.0.1:%d\n",
+                manager.port(), sat.port(), armazenamento.port());
     std::fflush(stdout);
     int sinal = 0;
     sigwait(&sinais, &sinal);
+    // The manager first: it hands documents to the storage.
+    manager.stop();
     return 0;
 }
