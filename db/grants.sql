@@ -221,6 +221,12 @@ GRANT SELECT ON korva_mat.nota_devolucao TO korva_user;
 GRANT SELECT ON korva_mat.estado TO korva_user;
 GRANT SELECT ON korva_mat.material TO korva_user;
 GRANT SELECT, INSERT, DELETE ON korva_mat.item_saida_produto TO korva_user;
+-- The run's taxes of its items (korva_ven.pkg_nota_saida__tributa_itens).
+GRANT UPDATE (situacao_tributaria_icms, base_calculo, modalidade_bc, base_icms, aliquota_icms_nfe, valor_icms_nfe,
+              modalidade_bc_st, reducao_bc_st, base_icms_st, aliquota_icms_st, valor_icms_st,
+              situacao_tributaria_pis, base_pis, aliquota_pis, valor_pis_nfe,
+              situacao_tributaria_cofins, base_cofins, aliquota_cofins, valor_cofins_nfe, aliquota_ipi_nfe)
+  ON korva_mat.item_saida_produto TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_item_saida_produto TO korva_user;
 GRANT SELECT, INSERT, DELETE ON korva_mat.item_saida_produto_lote TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_item_saida_produto_lote TO korva_user;

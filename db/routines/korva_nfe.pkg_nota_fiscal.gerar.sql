@@ -20,7 +20,9 @@ $$;
 -- apart; the invoice's freight and expenses shared by value, the last item
 -- taking the rounding rest; the ICMS rule of the product's group, the
 -- invoice's category and the customer's region fills the code, situation and
--- rate the item itself lacks.
+-- rate the item itself lacks; the ICMS-ST is the item's; a Simples Nacional
+-- issuer (regime 1) states the CSOSN of the situation, its own ICMS only
+-- under 900.
 CREATE FUNCTION korva_nfe.pkg_item_nota__itens_origem(p_sequencial_nota_saida numeric)
 RETURNS TABLE (sequencia bigint, sequencial_item_origem numeric, sequencial_item_pedido numeric,
                sequencial_produto numeric, quantidade numeric, valor_unitario numeric, valor_bruto numeric,
@@ -29,12 +31,16 @@ RETURNS TABLE (sequencia bigint, sequencial_item_origem numeric, sequencial_item
                reducao_bc numeric, aliquota_icms numeric, base_icms numeric, valor_icms numeric,
                cst_ipi varchar, base_ipi numeric, aliquota_ipi numeric, valor_ipi numeric,
                cst_pis varchar, base_pis numeric, aliquota_pis numeric, valor_pis numeric,
-               cst_cofins varchar, base_cofins numeric, aliquota_cofins numeric, valor_cofins numeric)
+               cst_cofins varchar, base_cofins numeric, aliquota_cofins numeric, valor_cofins numeric,
+               csosn varchar, modalidade_bc_st numeric, margem_st numeric, reducao_bc_st numeric,
+               base_icms_st numeric, aliquota_icms_st numeric, valor_icms_st numeric)
 LANGUAGE sql STABLE AS $$
   WITH n AS (
-    SELECT ns.*, cli.uf uf_cliente, coalesce(cli.tipo_pessoa, 'J') tipo_cliente
+    SELECT ns.*, cli.uf uf_cliente, coalesce(cli.tipo_pessoa, 'J') tipo_cliente,
+           coalesce(pa.regime_tributario, 3) = 1 simples
       FROM korva_mat.nota_saida ns
       LEFT JOIN korva_fin.cliente cli ON cli.codigo_cliente = ns.codigo_cliente
+      LEFT JOIN korva_nfe.parametros pa ON pa.codigo_empresa = ns.codigo_empresa
      WHERE ns.sequencial_nota_saida = p_sequencial_nota_saida),
   fonte AS (
     SELECT i.sequencial_item_saida_produto id, i.sequencial_item_pedido, i.sequencial_produto,
@@ -43,7 +49,8 @@ LANGUAGE sql STABLE AS $$
            i.aliquota_reducao, coalesce(i.aliquota_icms_nfe, i.aliquota_icms) aliquota_icms, i.base_icms,
            i.valor_icms_nfe, i.situacao_tributaria_ipi, i.base_ipi, coalesce(i.aliquota_ipi_nfe, i.aliquota_ipi) aliquota_ipi,
            i.valor_ipi, i.situacao_tributaria_pis, i.base_pis, i.aliquota_pis, i.valor_pis_nfe,
-           i.situacao_tributaria_cofins, i.base_cofins, i.aliquota_cofins, i.valor_cofins_nfe
+           i.situacao_tributaria_cofins, i.base_cofins, i.aliquota_cofins, i.valor_cofins_nfe,
+           i.modalidade_bc_st, i.reducao_bc_st, i.base_icms_st, i.aliquota_icms_st, i.valor_icms_st
       FROM korva_mat.item_saida_produto i, n
      WHERE i.sequencial_nota_saida = n.sequencial_nota_saida AND coalesce(n.origem, ' ') <> 'M'
     UNION ALL
@@ -51,7 +58,7 @@ LANGUAGE sql STABLE AS $$
            CASE WHEN v.tipo_unidade_medida = 'U' THEN v.quantidade ELSE coalesce(v.peso, v.quantidade) END,
            v.valor_unitario, v.valor_total, v.desconto, v.codigo_unidade_medida, v.codigo_natureza_operacao,
            v.codigo_situacao_tributaria, NULL, v.aliquota_reducao, v.aliquota_icms, NULL, NULL, NULL, NULL, NULL,
-           NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
+           NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL
       FROM korva_ven.item_saida_produto v, n
      WHERE v.sequencial_nota_saida = n.sequencial_nota_saida AND n.origem = 'M'),
   valor AS (
@@ -74,7 +81,7 @@ LANGUAGE sql STABLE AS $$
              LIMIT 1) g
       FROM rateio r, n),
   tributo AS (
-    SELECT r.*, n.frete, n.despesas_acessorias,
+    SELECT r.*, n.frete, n.despesas_acessorias, n.simples,
            lpad(coalesce(nullif(trim(r.st), ''), nullif(trim((r.g).codigo_situacao_tributaria), ''), '040'), 3, '0') cst3,
            coalesce(r.codigo_natureza_operacao, (r.g).codigo_natureza_operacao) natureza,
            coalesce(r.aliquota_reducao, (r.g).reducao) reducao,
@@ -97,8 +104,8 @@ LANGUAGE sql STABLE AS $$
          CASE WHEN t.natureza IS NOT NULL THEN to_char(t.natureza, 'FM0000') END::varchar,
          substr(t.cst3, 1, 1)::numeric,
          substr(t.cst3, 2, 2)::varchar,
-         CASE WHEN substr(t.cst3, 2, 2) IN ('00', '10', '20', '51', '70', '90') THEN coalesce(t.modalidade_bc, 3) END,
-         CASE WHEN substr(t.cst3, 2, 2) IN ('20', '51', '70', '90') THEN t.reducao END,
+         CASE WHEN x.tributa THEN coalesce(t.modalidade_bc, 3) END,
+         CASE WHEN x.tributa AND substr(t.cst3, 2, 2) IN ('20', '51', '70', '90') THEN t.reducao END,
          CASE WHEN x.tributa THEN coalesce(t.aliquota, 0) END,
          CASE WHEN x.tributa THEN x.base END,
          CASE WHEN x.tributa THEN coalesce(t.valor_icms_nfe, round(x.base * coalesce(t.aliquota, 0) / 100, 2)) END,
@@ -108,11 +115,20 @@ LANGUAGE sql STABLE AS $$
          coalesce(substr(lpad(nullif(trim(t.situacao_tributaria_pis), ''), 3, '0'), 2, 2), '07')::varchar,
          t.base_pis, t.aliquota_pis, t.valor_pis_nfe,
          coalesce(substr(lpad(nullif(trim(t.situacao_tributaria_cofins), ''), 3, '0'), 2, 2), '07')::varchar,
-         t.base_cofins, t.aliquota_cofins, t.valor_cofins_nfe
+         t.base_cofins, t.aliquota_cofins, t.valor_cofins_nfe,
+         -- a Simples Nacional issuer states the CSOSN its ICMS situation stands for (no credit rate is held)
+         CASE WHEN t.simples THEN CASE substr(t.cst3, 2, 2) WHEN '00' THEN '102' WHEN '20' THEN '102'
+                                                             WHEN '10' THEN '202' WHEN '70' THEN '202'
+                                                             WHEN '30' THEN '203' WHEN '60' THEN '500'
+                                                             WHEN '51' THEN '900' WHEN '90' THEN '900'
+                                                             ELSE '400' END END::varchar,
+         t.modalidade_bc_st, CASE WHEN t.modalidade_bc_st IS NOT NULL THEN coalesce((t.g).margem_lucro, 0) END,
+         t.reducao_bc_st, coalesce(t.base_icms_st, 0), coalesce(t.aliquota_icms_st, 0), coalesce(t.valor_icms_st, 0)
     FROM tributo t
     LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = t.sequencial_produto
    CROSS JOIN LATERAL (
-         SELECT substr(t.cst3, 2, 2) IN ('00', '10', '20', '51', '70', '90') tributa,
+         SELECT CASE WHEN t.simples THEN substr(t.cst3, 2, 2) = '90'
+                     ELSE substr(t.cst3, 2, 2) IN ('00', '10', '20', '51', '70', '90') END tributa,
                 coalesce(t.base_icms, round(t.liquido * (1 - coalesce(t.reducao, 0) / 100), 2)) base) x
    ORDER BY t.seq
 $$;
@@ -153,7 +169,9 @@ BEGIN
           sequencial_produto, codigo_produto, descricao, ncm, cfop, unidade_medida, unidade_comercial, unidade_tributavel,
           quantidade, quantidade_comercial, quantidade_tributavel, valor_unitario, valor_unitario_tributavel,
           valor_total, valor_frete, valor_desconto, valor_outros, indicador_total,
-          origem, cst_icms, modalidade_bc, reducao_bc, base_icms, aliquota_icms, valor_icms,
+          origem, cst_icms, csosn, modalidade_bc, reducao_bc, base_icms, aliquota_icms, valor_icms,
+          base_fcp, aliquota_fcp, valor_fcp,
+          modalidade_bc_st, margem_st, reducao_bc_st, base_icms_st, aliquota_icms_st, valor_icms_st,
           enquadramento_ipi, cst_ipi, grupo_ipi, base_ipi, aliquota_ipi, valor_ipi,
           cst_pis, base_pis, aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins,
           pedido_cliente, numero_drawnback)
@@ -166,7 +184,11 @@ BEGIN
          o.cfop, o.unidade, o.unidade, o.unidade,
          o.quantidade, o.quantidade, o.quantidade, o.valor_unitario, o.valor_unitario,
          o.valor_liquido, o.valor_frete, nullif(o.valor_desconto, 0), o.valor_outros, 1,
-         o.origem_mercadoria, o.cst_icms, o.modalidade_bc, o.reducao_bc, o.base_icms, o.aliquota_icms, o.valor_icms,
+         o.origem_mercadoria, o.cst_icms, o.csosn, o.modalidade_bc, o.reducao_bc, o.base_icms, o.aliquota_icms,
+         o.valor_icms,
+         -- no poverty-fund rate is held: none charged
+         0, 0, 0,
+         o.modalidade_bc_st, o.margem_st, o.reducao_bc_st, o.base_icms_st, o.aliquota_icms_st, o.valor_icms_st,
          CASE WHEN o.cst_ipi IS NOT NULL THEN '999' END, o.cst_ipi,
          CASE WHEN o.cst_ipi IN ('00', '49', '50', '99') THEN '07' WHEN o.cst_ipi IS NOT NULL THEN '08' END,
          o.base_ipi, o.aliquota_ipi, o.valor_ipi,
@@ -285,10 +307,11 @@ BEGIN
          consumidor_final = CASE WHEN d.tipo_pessoa = 'F' THEN 1 ELSE 0 END,
          -- totals, from the items
          valor_produtos = t.produtos, valor_desconto = t.desconto, valor_frete = t.frete, valor_seguro = 0,
-         valor_outras_despesas = t.outros, base_icms = t.base_icms, valor_icms = t.valor_icms, valor_fcp = 0,
-         valor_icms_desonerado = 0, base_icms_st = 0, valor_icms_st = 0, valor_fcp_st = 0, valor_fcp_st_retido = 0,
+         valor_outras_despesas = t.outros, base_icms = t.base_icms, valor_icms = t.valor_icms, valor_fcp = t.valor_fcp,
+         valor_icms_desonerado = 0, base_icms_st = t.base_icms_st, valor_icms_st = t.valor_icms_st, valor_fcp_st = 0,
+         valor_fcp_st_retido = 0,
          valor_ii = 0, valor_ipi = t.valor_ipi, valor_pis = t.valor_pis, valor_cofins = t.valor_cofins,
-         valor_total = t.produtos - t.desconto + t.frete + t.outros + t.valor_ipi,
+         valor_total = t.produtos - t.desconto + t.frete + t.outros + t.valor_ipi + t.valor_icms_st,
          -- transport
          modalidade_frete = CASE ns.tipo_frete WHEN 'C' THEN 0 WHEN 'F' THEN 1
                                  ELSE CASE WHEN coalesce(pe.codigo_modalidade_frete, r.codigo_modalidade_frete)
@@ -363,7 +386,9 @@ BEGIN
                 coalesce(sum(i.valor_desconto), 0) desconto, coalesce(sum(i.valor_frete), 0) frete,
                 coalesce(sum(i.valor_outros), 0) outros, coalesce(sum(i.base_icms), 0) base_icms,
                 coalesce(sum(i.valor_icms), 0) valor_icms, coalesce(sum(i.valor_ipi), 0) valor_ipi,
-                coalesce(sum(i.valor_pis), 0) valor_pis, coalesce(sum(i.valor_cofins), 0) valor_cofins
+                coalesce(sum(i.valor_pis), 0) valor_pis, coalesce(sum(i.valor_cofins), 0) valor_cofins,
+                coalesce(sum(i.valor_fcp), 0) valor_fcp, coalesce(sum(i.base_icms_st), 0) base_icms_st,
+                coalesce(sum(i.valor_icms_st), 0) valor_icms_st
            FROM korva_nfe.item_nota_fiscal i
           WHERE i.id_nota_fiscal = nf.id_nota_fiscal) t
    CROSS JOIN LATERAL (

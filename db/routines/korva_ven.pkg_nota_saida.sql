@@ -42,16 +42,17 @@ BEGIN
   RETURN v_nota;
 END $$;
 
--- korva_ven.pkg_nota_saida__totaliza_nota(nota): the invoice's totals, IPI and weights from its items (the IPI on top of the products).
+-- korva_ven.pkg_nota_saida__totaliza_nota(nota): the invoice's totals, IPI and weights from its items (the IPI and the ICMS-ST on top of the products, as the NF-e's total).
 CREATE FUNCTION korva_ven.pkg_nota_saida__totaliza_nota(p_sequencial_nota_saida numeric) RETURNS numeric
 LANGUAGE plpgsql AS $$
 DECLARE
   v_total numeric;
 BEGIN
   UPDATE korva_mat.nota_saida n
-     SET total_produtos = t.total, valor_ipi = t.ipi, valor_total = t.total + t.ipi, peso_liquido = t.liquido,
+     SET total_produtos = t.total, valor_ipi = t.ipi, valor_total = t.total + t.ipi + t.st, peso_liquido = t.liquido,
          peso_bruto = t.bruto
     FROM (SELECT coalesce(sum(i.valor_total), 0) total, coalesce(sum(i.valor_ipi), 0) ipi,
+                 coalesce(sum(i.valor_icms_st), 0) st,
                  coalesce(sum(i.peso_liquido), 0) liquido, coalesce(sum(i.peso_bruto), 0) bruto
             FROM korva_mat.item_saida_produto i
            WHERE i.sequencial_nota_saida = p_sequencial_nota_saida) t
@@ -59,6 +60,75 @@ BEGIN
   RETURNING n.valor_total INTO v_total;
   RETURN v_total;
 END $$;
+
+-- korva_ven.pkg_nota_saida__tributa_itens(nota): the taxes of the run's items (korva_mat.item_saida_produto) from the rules the schema holds, each amount rounded once to the cent:
+-- ICMS by the ICMS rule of the product's group, the invoice's category and the customer's region (the item's own situation, rate and reduction first; no rule: situation 040 untaxed), on the item's value (BASE_CALCULO) less the reduction; for a Simples Nacional issuer (the NF-e parameters' regime 1) only situation 90 charges its own ICMS;
+-- ICMS-ST where the rule's situation substitutes (10, 30, 70, 90 with SUBSTITUICAO_TRIBUTARIA 1) and the rule has an internal rate: the base the value plus the rule's margin, less its substitution reduction and its proportional annulment, the tax at the internal rate less the own operation's ICMS; otherwise no ST (0);
+-- PIS and COFINS: no outbound rule exists, so 004 (single-phase, paid in advance) for a product with SUBSTITUICAO_PIS_COFINS 1 and 007 (exempt) otherwise, with no base, rate or value.
+-- The IPI is the run's own (the fiscal classification's rate), its rate also the NF-e's. Commits nothing.
+CREATE FUNCTION korva_ven.pkg_nota_saida__tributa_itens(p_sequencial_nota_saida numeric) RETURNS void
+LANGUAGE sql AS $$
+  UPDATE korva_mat.item_saida_produto i
+     SET situacao_tributaria_icms = x.cst3,
+         base_calculo = CASE WHEN x.tributa THEN x.liquido END,
+         modalidade_bc = CASE WHEN x.tributa THEN coalesce(i.modalidade_bc, 3) END,
+         base_icms = CASE WHEN x.tributa THEN x.base END,
+         aliquota_icms_nfe = CASE WHEN x.tributa THEN x.aliquota END,
+         valor_icms_nfe = CASE WHEN x.tributa THEN x.proprio END,
+         modalidade_bc_st = CASE WHEN x.st THEN 4 END,
+         reducao_bc_st = CASE WHEN x.st THEN x.reducao_st END,
+         base_icms_st = CASE WHEN x.st THEN x.base_st ELSE 0 END,
+         aliquota_icms_st = CASE WHEN x.st THEN x.interno ELSE 0 END,
+         valor_icms_st = CASE WHEN x.st THEN greatest(pg_catalog.round(x.base_st * x.interno / 100, 2) - x.proprio, 0)
+                              ELSE 0 END,
+         situacao_tributaria_pis = x.cst_pis, base_pis = 0, aliquota_pis = 0, valor_pis_nfe = 0,
+         situacao_tributaria_cofins = x.cst_pis, base_cofins = 0, aliquota_cofins = 0, valor_cofins_nfe = 0,
+         aliquota_ipi_nfe = CASE WHEN nullif(trim(i.situacao_tributaria_ipi), '') IS NOT NULL THEN i.aliquota_ipi END
+    FROM (SELECT y.*,
+                 pg_catalog.round(y.base * y.aliquota / 100, 2) proprio,
+                 pg_catalog.round(y.liquido * (1 + y.margem / 100) * (1 - y.reducao_st / 100)
+                                  * (1 - y.anulacao / 100), 2) base_st
+            FROM (SELECT r.id, r.cst3, r.aliquota, r.liquido, r.cst_pis,
+                         CASE WHEN r.simples THEN substr(r.cst3, 2, 2) = '90'
+                              ELSE substr(r.cst3, 2, 2) IN ('00', '10', '20', '51', '70', '90') END tributa,
+                         pg_catalog.round(r.liquido * (1 - r.reducao / 100), 2) base,
+                         substr(r.cst3, 2, 2) IN ('10', '30', '70', '90') AND coalesce(r.substitui, 0) = 1
+                           AND coalesce(r.interno, 0) > 0 st,
+                         coalesce(r.margem, 0) margem, coalesce(r.reducao_st, 0) reducao_st,
+                         coalesce(r.anulacao, 0) anulacao, r.interno
+                    FROM (SELECT s.sequencial_item_saida_produto id,
+                                 lpad(coalesce(nullif(trim(s.situacao_tributaria_icms), ''),
+                                               nullif(trim(g.codigo_situacao_tributaria), ''), '040'), 3, '0') cst3,
+                                 coalesce(s.aliquota_icms, g.aliquota_icms, 0) aliquota,
+                                 coalesce(s.aliquota_reducao, g.reducao, 0) reducao,
+                                 coalesce(s.valor_total,
+                                          pg_catalog.round(coalesce(s.quantidade, 0) * coalesce(s.valor_unitario, 0)
+                                                           * (1 - coalesce(s.desconto, 0) / 100), 2)) liquido,
+                                 coalesce(pa.regime_tributario, 3) = 1 simples,
+                                 g.margem_lucro margem, g.reducao_substituicao reducao_st,
+                                 g.anulacao_proporcional anulacao, g.icms_interno interno,
+                                 (SELECT st.substituicao_tributaria FROM korva_fis.situacao_tributaria st
+                                   WHERE st.codigo_situacao_tributaria =
+                                         lpad(coalesce(nullif(trim(s.situacao_tributaria_icms), ''),
+                                                       nullif(trim(g.codigo_situacao_tributaria), ''), '040'), 3, '0'))
+                                   substitui,
+                                 CASE WHEN coalesce(pr.substituicao_pis_cofins, 0) = 1 THEN '004' ELSE '007' END cst_pis
+                            FROM korva_mat.item_saida_produto s
+                            JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = s.sequencial_nota_saida
+                            LEFT JOIN korva_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente
+                            LEFT JOIN korva_nfe.parametros pa ON pa.codigo_empresa = n.codigo_empresa
+                            LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = s.sequencial_produto
+                            LEFT JOIN LATERAL (
+                                 SELECT ig.* FROM korva_ven.item_grupo_icms ig
+                                   JOIN korva_mat.estado est ON est.codigo_regiao_uf = ig.destino
+                                  WHERE ig.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                                    AND ig.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+                                    AND est.uf = cli.uf
+                                  ORDER BY ig.id_item_grupo_icms
+                                  LIMIT 1) g ON true
+                           WHERE s.sequencial_nota_saida = p_sequencial_nota_saida) r) y) x
+   WHERE i.sequencial_item_saida_produto = x.id
+$$;
 
 -- korva_ven.pkg_nota_saida__gera_titulos(...): the invoice's receivable titles by the payment condition (one at the date without one), each due at the date plus its own instalment's days (as the order's due dates and the duplicates read them), numbered base + "-" + instalment, each the value's share cut at the cent and the last the rest, of the invoice's company at the collection species' bank (so the run's boleto step finds them); with a supplier, a payable title of the same value and due date per instalment, numbered "MC" + base + "-" + instalment.
 CREATE FUNCTION korva_ven.pkg_nota_saida__gera_titulos(
@@ -197,6 +267,7 @@ BEGIN
       FROM korva_mat.item_saida_produto s
       JOIN korva_ven.item_pedido_lote l ON l.sequencial_item_pedido = s.sequencial_item_pedido
      WHERE s.sequencial_nota_saida = v_nota;
+    PERFORM korva_ven.pkg_nota_saida__tributa_itens(v_nota);
     PERFORM korva_ven.pkg_nota_saida__totaliza_nota(v_nota);
     PERFORM korva_ven.pkg_nota_saida__gera_titulos(v_nota, p.sequencial_pedido, p.sequencial_condicao_pagamento,
               v_data, trim_scale(coalesce(p.numero_pedido, p.sequencial_pedido))::varchar);
@@ -250,6 +321,7 @@ BEGIN
      WHERE di.id_distribuicao_marchant = d.id_distribuicao_marchant
        AND di.quantidade > 0
      ORDER BY di.id_distribuicao_marchant_item;
+    PERFORM korva_ven.pkg_nota_saida__tributa_itens(v_nota);
     PERFORM korva_ven.pkg_nota_saida__totaliza_nota(v_nota);
     PERFORM korva_ven.pkg_nota_saida__gera_titulos(v_nota, d.sequencial_pedido, d.condicao, v_data,
               trim_scale(coalesce(d.numero_pedido, d.sequencial_pedido))::varchar, d.marchant);
@@ -348,10 +420,14 @@ BEGIN
   END LOOP;
 END $$;
 
--- korva_ven.pkg_nota_saida__tributacao(nota): rewrites the invoice's tax lines: one ICMS line per operation code, rate and base reduction of its items (items without a rate give none), on the items' net value less the reduction (the item's own, else its ICMS rule's), a reduced line saying its reduction in OBSERVACOES; then its NF-e while in typing (korva_nfe.pkg_nota_fiscal__gerar_nfe: a manual invoice of an NF-e company gets its NF-e here).
+-- korva_ven.pkg_nota_saida__tributacao(nota): taxes again the items of a run's invoice (korva_ven.pkg_nota_saida__tributa_itens) and rewrites the invoice's tax lines: one ICMS line per operation code, rate and base reduction of its items (items without a rate give none), on the items' net value less the reduction (the item's own, else its ICMS rule's), a reduced line saying its reduction in OBSERVACOES; then its NF-e while in typing (korva_nfe.pkg_nota_fiscal__gerar_nfe: a manual invoice of an NF-e company gets its NF-e here).
 CREATE FUNCTION korva_ven.pkg_nota_saida__tributacao(p_sequencial_nota_saida numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
+  IF EXISTS (SELECT 1 FROM korva_mat.nota_saida n
+              WHERE n.sequencial_nota_saida = p_sequencial_nota_saida AND coalesce(n.origem, ' ') <> 'M') THEN
+    PERFORM korva_ven.pkg_nota_saida__tributa_itens(p_sequencial_nota_saida);
+  END IF;
   DELETE FROM korva_fis.tributacao_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida;
   INSERT INTO korva_fis.tributacao_saida
          (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,

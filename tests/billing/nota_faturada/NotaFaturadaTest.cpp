@@ -1,5 +1,6 @@
 #include "db/Params.h"
 #include "db/Session.h"
+#include "support/EmpresaFaturamentoTest.h"
 #include "support/FaturamentoRun.h"
 #include "support/TestDatabase.h"
 
@@ -12,20 +13,8 @@ namespace {
 
 // The routines the invoiced-documents list and its layouts call, on the
 // invoices of a real run.
-class NotaFaturadaRotinasTest : public test::DbTest {
+class NotaFaturadaRotinasTest : public test::EmpresaFaturamentoTest {
 protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        static int n = 0;
-        ++n;
-        m_empresa = 300 + n;
-        m_cenario = std::make_unique<test::CenarioFaturamento>(session(), 700000.0 + n * 10000.0);
-        c().empresa(m_empresa);
-    }
-
-    test::CenarioFaturamento& c() { return *m_cenario; }
-
     void fatura(double romaneio) { c().fatura(romaneio, QDate(2026, 12, 16)); }
 
     QString conta(const QString& sql, double chave)
@@ -50,9 +39,6 @@ protected:
                          " (SELECT situacao FROM korva_ven.pedido WHERE sequencial_pedido = :k))"),
                      pedido);
     }
-
-    std::unique_ptr<test::CenarioFaturamento> m_cenario;
-    double m_empresa = 0;
 };
 
 TEST_F(NotaFaturadaRotinasTest, UndoRemovesTheOrdersUnprintedInvoicesAndReapprovesIt)
