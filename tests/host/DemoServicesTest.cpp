@@ -51,7 +51,7 @@ struct HeldPort {
     ~HeldPort() { ::close(fd); }
 };
 
-const QStringList kEndpoints{u"gerenciador"_s, u"sat"_s, u"cep"_s, u"averbacao"_s};
+const QStringList kEndpoints{u"gerenciador"_s, u"sat"_s, u"cep"_s, u"averbacao"_s, u"monitoramento"_s};
 
 // Two demos on one machine (two users, or the walk beside scripts/run): each
 // gets ports of its own and reaches its own services, and a service ends with
@@ -147,6 +147,8 @@ TEST(DemoServices, WritesTheAddressesIntoTheSettingsAndTheDemoRows)
     EXPECT_EQ(scalar("SELECT edoc_porta FROM korva_pdv.parametros WHERE codigo_empresa = 3"), manager);
     EXPECT_EQ(scalar("SELECT string_agg(DISTINCT sat_porta, ',') FROM korva_pdv.pdv WHERE sat_ip IS NOT NULL"),
               QString::number(services.port(u"sat"_s)));
+    EXPECT_EQ(scalar("SELECT web_service_url FROM korva_ven.parametros WHERE codigo_empresa = 18"),
+              u"http://127.0.0.1:%1/sivirafull/Service.asmx"_s.arg(services.port(u"monitoramento"_s)));
 }
 
 // A service that cannot start is named, with what it said, and the roads it
