@@ -6,12 +6,13 @@
 -- authorised: 8881 for Supermercado Exemplo at its delivery location, 8882
 -- for an order without a representative at Açougue Central's own address, and
 -- 8883 on the transshipment child 1881. "Monitoramento" in the e-document
--- centre sends it as a trip (number 77); cancelling its NF-e cancels the trip.
+-- centre sends it as a trip (number 77).
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social, nome_fantasia, cnpj, cgc, tipo_pessoa, uf, codigo_uf,
                                cidade, codigo_municipio, endereco, numero, bairro, cep, fone, inscricao_estadual,
                                ramo_atividade, id_pais)
-VALUES (18, 'Frigorífico Demonstração Rotas Ltda', 'Frigorífico Rotas', korva.demo_cnpj('448887770001'),
-        korva.demo_cnpj('448887770001'), 'J', 'MS', 50, 'CAMPO GRANDE', 5002704, 'Av. Duque de Caxias', '1800',
+-- The demo's manager holds one certificate, company 3's: company 18 is
+-- registered under its tax number.
+VALUES (18, 'Frigorífico Demonstração Rotas Ltda', 'Frigorífico Rotas', '33222111000100', '33.222.111/0001-00', 'J', 'MS', 50, 'CAMPO GRANDE', 5002704, 'Av. Duque de Caxias', '1800',
         'Centro', '79002000', '(67) 3321-1800', '283456787', 'FRIG', 1);
 INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, pesquisa_automatica_romaneio,
                                   utiliza_monitoramento_viagem, layout_integracao, web_service_url,

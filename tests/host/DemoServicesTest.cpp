@@ -68,7 +68,7 @@ TEST(DemoServices, TwoDemosSideBySideEachOnPortsOfItsOwn)
         EXPECT_TRUE(answers(first->port(e))) << e.toStdString();
         EXPECT_TRUE(answers(second.port(e))) << e.toStdString();
     }
-    EXPECT_EQ(ports.size(), 8);
+    EXPECT_EQ(ports.size(), 2 * kEndpoints.size());
     EXPECT_FALSE(ports.contains(0));
     const int gone = first->port(u"gerenciador"_s);
     first.reset();
@@ -157,7 +157,7 @@ TEST(DemoServices, AServiceThatDoesNotStartIsNamedWithTheRoadsItLeaves)
 {
     QTemporaryDir folder;
     const QString real = host::DemoServices::defaultFolder();
-    for (const char* program : {"korva_gerenciador_demo", "korva_cep_demo"})
+    for (const char* program : {"korva_gerenciador_demo", "korva_cep_demo", "korva_monitoramento_demo"})
         ASSERT_TRUE(QFile::link(real + u'/' + QLatin1StringView(program), folder.filePath(QLatin1StringView(program))));
     QFile broken(folder.filePath(u"korva_averbacao_demo"_s));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

@@ -1048,8 +1048,8 @@ TEST_F(WalkTest, LoadList1165IsAuthorisedAndItsOrdersReportedForTraceability)
 }
 
 // Company 18 sends its transmitted load list 1880 to the demo's
-// route-monitoring service: "Monitoramento" in the centre, confirmed, sends
-// it as a trip with its transshipment child's NF-e; the service gives it
+// route-monitoring service: its NF-e ticked, "Monitoramento" in the centre,
+// confirmed, sends it as a trip with its transshipment child's NF-e; the service gives it
 // number 77, which the load list keeps with the state "A".
 TEST_F(WalkTest, LoadList1880IsSentAsATripToTheRouteMonitoringService)
 {
@@ -1057,6 +1057,11 @@ TEST_F(WalkTest, LoadList1880IsSentAsATripToTheRouteMonitoringService)
     open(18, [&](QWidget* screen) {
         ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
         centre(screen, QStringLiteral("1880"), [&](QWidget* w) {
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            // The authorised NF-e come unticked: the user ticks them.
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("8881"), QStringLiteral("8882"), QStringLiteral("8883")}));
+            EXPECT_EQ(ticked(grid), QStringLiteral("8881 8882 8883"));
             Walker::answer(QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"), QStringLiteral("Sim"));
             ASSERT_TRUE(Walker::click(w, QStringLiteral("Monitoramento")));
             EXPECT_TRUE(Walker::settled());
@@ -1072,7 +1077,7 @@ TEST_F(WalkTest, LoadList1880IsSentAsATripToTheRouteMonitoringService)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = 1880 "
                                     "AND xml_envio_monitoramento LIKE '%<Numero>8883</Numero>%'")),
               QStringLiteral("1"));
-    expectMessages();
+    expectMessages({QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?")});
     expectFits();
 }
 
