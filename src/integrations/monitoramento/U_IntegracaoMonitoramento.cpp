@@ -237,8 +237,6 @@ const QDateTime& dataZero()
     return z;
 }
 
-Valor textoOuNada(const QString& t) { return Valor::texto(t); }
-
 qint32 int16(const QString& t) { return qint16(t.toDouble()); }
 
 } // namespace
@@ -257,10 +255,10 @@ void MontaViagemMonitoramento(Objeto& viagem, const DescritoresRavex& d, double 
     viagem.atribui(u"Observacoes"_s, Valor::texto(u" "_s));
     viagem.atribui(u"CodigoDestino"_s, Valor::texto(campo(cab, 0, "sequencial_regiao_venda")));
     viagem.atribui(u"Destino"_s, Valor::texto(campo(cab, 0, "destino")));
-    viagem.atribui(u"Motorista"_s, textoOuNada(campo(cab, 0, "motorista")));
-    viagem.atribui(u"FoneMotorista"_s, textoOuNada(campo(cab, 0, "fone")));
-    viagem.atribui(u"Placa"_s, textoOuNada(campo(cab, 0, "placa_veiculo")));
-    viagem.atribui(u"Tipo"_s, textoOuNada(campo(cab, 0, "tipo_monitoramento")));
+    viagem.atribui(u"Motorista"_s, Valor::texto(campo(cab, 0, "motorista")));
+    viagem.atribui(u"FoneMotorista"_s, Valor::texto(campo(cab, 0, "fone")));
+    viagem.atribui(u"Placa"_s, Valor::texto(campo(cab, 0, "placa_veiculo")));
+    viagem.atribui(u"Tipo"_s, Valor::texto(campo(cab, 0, "tipo_monitoramento")));
     viagem.atribui(u"TemperaturaMinima"_s, Valor::inteiro(qint32(campo(cab, 0, "temperatura_minima").toDouble())));
     viagem.atribui(u"TemperaturaMaxima"_s, Valor::inteiro(qint32(campo(cab, 0, "temperatura_maxima").toDouble())));
     viagem.atribui(u"IdTransportadora"_s,
@@ -277,11 +275,11 @@ void MontaViagemMonitoramento(Objeto& viagem, const DescritoresRavex& d, double 
     for (int e = 0; e < ent.rows(); ++e) {
         std::unique_ptr<Objeto> en = novoObjetoRavex(d.Entrega);
         en->atribui(u"Sequencia"_s, Valor::inteiro(int16(campo(ent, e, "sequencia"))));
-        en->atribui(u"Codigo"_s, textoOuNada(campo(ent, e, "codigo")));
-        en->atribui(u"Referencia"_s, textoOuNada(campo(ent, e, "referencia")));
+        en->atribui(u"Codigo"_s, Valor::texto(campo(ent, e, "codigo")));
+        en->atribui(u"Referencia"_s, Valor::texto(campo(ent, e, "referencia")));
         en->atribui(u"Endereco"_s, Valor::texto(campo(ent, e, "endereco")));
-        en->atribui(u"Bairro"_s, textoOuNada(campo(ent, e, "bairro")));
-        en->atribui(u"Cidade"_s, textoOuNada(campo(ent, e, "cidade")));
+        en->atribui(u"Bairro"_s, Valor::texto(campo(ent, e, "bairro")));
+        en->atribui(u"Cidade"_s, Valor::texto(campo(ent, e, "cidade")));
         en->atribui(u"Latitude"_s, Valor::decimal(campo(ent, e, "latitude").toDouble()));
         en->atribui(u"Longitude"_s, Valor::decimal(campo(ent, e, "longitude").toDouble()));
         const QDateTime estimativa = dataUtc(campo(ent, e, "estimativa"));
@@ -307,7 +305,7 @@ void MontaViagemMonitoramento(Objeto& viagem, const DescritoresRavex& d, double 
             no->atribui(u"Numero"_s, Valor::texto(campo(nf, n, "nota_saida")));
             no->atribui(u"Serie"_s, Valor::inteiro(campo(nf, n, "serie").trimmed().toInt()));
             no->atribui(u"TipoOperacao"_s, Valor::texto(u"E"_s));
-            no->atribui(u"Referencia"_s, textoOuNada(campo(nf, n, "razao_social")));
+            no->atribui(u"Referencia"_s, Valor::texto(campo(nf, n, "razao_social")));
             no->atribui(u"Observacoes"_s, Valor::texto(campo(nf, n, "observacoes")));
             no->atribui(u"Peso"_s, Valor::decimal(campo(nf, n, "peso_bruto").toDouble()));
             no->atribui(u"PesoLiquido"_s, Valor::decimal(campo(nf, n, "peso_liquido").toDouble()));
@@ -317,9 +315,9 @@ void MontaViagemMonitoramento(Objeto& viagem, const DescritoresRavex& d, double 
             no->atribui(u"EstimativaInicio"_s, Valor::dataHora(estNota));
             no->atribui(u"EstimativaFim"_s, Valor::dataHora(estNota));
             no->atribui(u"CodigoVendedor"_s, Valor::texto(campo(nf, n, "codigo_representante")));
-            no->atribui(u"NomeVendedor"_s, textoOuNada(campo(nf, n, "nome_vendedor")));
-            no->atribui(u"FoneVendedor"_s, textoOuNada(campo(nf, n, "fone_vendedor")));
-            no->atribui(u"EmailVendedor"_s, textoOuNada(campo(nf, n, "email_vendedor")));
+            no->atribui(u"NomeVendedor"_s, Valor::texto(campo(nf, n, "nome_vendedor")));
+            no->atribui(u"FoneVendedor"_s, Valor::texto(campo(nf, n, "fone_vendedor")));
+            no->atribui(u"EmailVendedor"_s, Valor::texto(campo(nf, n, "email_vendedor")));
             for (const char16_t* c : {u"CodigoPromotor", u"NomePromotor", u"FonePromotor", u"EmailPromotor",
                                       u"CodigoSupervisor", u"NomeSupervisor", u"FoneSupervisor", u"EmailSupervisor",
                                       u"CodigoGerente", u"NomeGerente", u"FoneGerente", u"EmailGerente"})
@@ -336,9 +334,9 @@ void MontaViagemMonitoramento(Objeto& viagem, const DescritoresRavex& d, double 
                 std::unique_ptr<Objeto> io = novoObjetoRavex(d.Item);
                 // A byte: line 256 is 0 and line 257 is 1.
                 io->atribui(u"Sequencia"_s, Valor::inteiro(qint32(quint8(i + 1))));
-                io->atribui(u"Codigo"_s, textoOuNada(campo(it, i, "codigo_produto")));
-                io->atribui(u"Descricao"_s, textoOuNada(campo(it, i, "descricao")));
-                io->atribui(u"Unidade"_s, textoOuNada(campo(it, i, "unidade")));
+                io->atribui(u"Codigo"_s, Valor::texto(campo(it, i, "codigo_produto")));
+                io->atribui(u"Descricao"_s, Valor::texto(campo(it, i, "descricao")));
+                io->atribui(u"Unidade"_s, Valor::texto(campo(it, i, "unidade")));
                 io->atribui(u"Quantidade"_s, Valor::decimal(campo(it, i, "quantidade").toDouble()));
                 io->atribui(u"ValorUnitario"_s, Valor::decimal(campo(it, i, "valor_unitario").toDouble()));
                 io->atribui(u"PesoUnitario"_s, Valor::decimal(campo(it, i, "peso").toDouble()));
