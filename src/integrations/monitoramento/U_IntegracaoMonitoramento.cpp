@@ -241,6 +241,9 @@ qint32 int16(const QString& t) { return qint16(t.toDouble()); }
 
 } // namespace
 
+QString SqlNotasMonitoramento() { return kSqlNotas; }
+QString SqlItensMonitoramento() { return kSqlItens; }
+
 void MontaViagemMonitoramento(Objeto& viagem, const DescritoresRavex& d, double sequencial_romaneio)
 {
     const db::Params pr = umNumero(u"SEQUENCIAL_ROMANEIO"_s, sequencial_romaneio);

@@ -30,6 +30,10 @@ void MontaViagemMonitoramento(net::soap::Objeto& viagem, const DescritoresRavex&
 // or of a reply, every field of the object's class in order.
 QString GeraXMLMonitoramento(const net::soap::Objeto& objeto, const QString& login, TServico servico, bool resposta,
                              const QString& ns);
+// The invoice query of one delivery and the item query of one invoice (the
+// benchmark prints their plans).
+QString SqlNotasMonitoramento();
+QString SqlItensMonitoramento();
 void GravaEnvioMonitoramento(const QString& xmlEnvio, const QString& xmlRetorno, int codigo,
                              double sequencial_romaneio);
 void GravaCancelamentoMonitoramento(int codigo, double sequencial_romaneio);
