@@ -124,7 +124,8 @@ END $$;
 -- outside service with id, when one of its resources is such a company's, or
 -- the endorsement-service password (SENHA_WEB_SERVICE) of the insurer with id,
 -- when it insures a CT-e of such a company, or the traceability service's
--- password (SENHA_SAFE_TRACE) of the company id.
+-- password (SENHA_SAFE_TRACE) or the route-monitoring service's password
+-- (WEB_SERVICE_SENHA) of the company id.
 -- Any other call raises; nothing is written.
 CREATE FUNCTION korva.segredo(p_coluna varchar, p_id numeric DEFAULT NULL) RETURNS varchar
 LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -170,6 +171,12 @@ BEGIN
         USING ERRCODE = '42501';
     END IF;
     RETURN (SELECT s.senha_safe_trace FROM korva_ven.parametros_safe_trace s WHERE s.codigo_empresa = p_id);
+  WHEN 'WEB_SERVICE_SENHA' THEN
+    IF p_id IS NULL OR korva.permissao_empresa(p_id) <> 1 THEN
+      RAISE EXCEPTION 'Usuário % sem permissão na empresa %', upper(session_user), coalesce(p_id::text, '(nenhuma)')
+        USING ERRCODE = '42501';
+    END IF;
+    RETURN (SELECT m.web_service_senha FROM korva_ven.parametros_monitoramento m WHERE m.codigo_empresa = p_id);
   WHEN 'SENHA_WEB_SERVICE' THEN
     -- The insurer's endorsement-service password, for a user of a company
     -- one of whose CT-e it insures.

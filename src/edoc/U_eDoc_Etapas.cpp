@@ -59,11 +59,6 @@ public:
         if (centro.utilizaSistemaMonitoramento)
             integracoes.enviarViagemMonitoramento();
     }
-
-    void monitoramentoCancelamento(TF_eDoc& centro) override
-    {
-        IntegracoesCentro(centro).cancelarViagemMonitoramento();
-    }
 };
 
 } // namespace
@@ -73,9 +68,9 @@ void EtapasEnvioNFe::reenviarBoletos(TF_eDoc&, db::Query&)
     throw NotAvailableYet(QStringLiteral("Boletos"));
 }
 
-void EtapasEnvioNFe::monitoramentoCancelamento(TF_eDoc&)
+void EtapasEnvioNFe::monitoramentoCancelamento(TF_eDoc& centro)
 {
-    throw NotAvailableYet(QStringLiteral("Monitoramento"));
+    IntegracoesCentro(centro).cancelarViagemMonitoramento();
 }
 
 std::unique_ptr<EtapasEnvioNFe> EtapasEnvioNFeVersao()

@@ -34,6 +34,8 @@ const QList<Service>& services()
          "da empresa 3, a consulta Sefaz da chave das notas de entrada e o SAT do caixa 3 não vão responder"},
         {"korva_cep_demo", {QStringLiteral("cep")}, "a busca de endereço pelo CEP não vai responder"},
         {"korva_averbacao_demo", {QStringLiteral("averbacao")}, "a averbação dos CT-e não vai responder"},
+        {"korva_monitoramento_demo", {QStringLiteral("monitoramento")},
+         "o envio da viagem da empresa 18 ao monitoramento de rotas não vai responder"},
     };
     return all;
 }
@@ -149,7 +151,7 @@ QList<std::pair<QString, QStringList>> DemoServices::rowUpdates() const
     QList<std::pair<QString, QStringList>> out;
     if (const int p = port(QStringLiteral("gerenciador")); p > 0) {
         const QString value = QString::number(p);
-        out.append({QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = $1::numeric WHERE codigo_empresa = 3 "
+        out.append({QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = $1::numeric WHERE codigo_empresa IN (3, 18) "
                                    "AND edoc_host = 'http://127.0.0.1'"),
                     {value}});
         out.append({QStringLiteral("UPDATE korva_pdv.parametros SET edoc_porta = $1 WHERE codigo_empresa = 3 "
@@ -160,6 +162,10 @@ QList<std::pair<QString, QStringList>> DemoServices::rowUpdates() const
                                    "AND xml_host = 'http://127.0.0.1'"),
                     {value}});
     }
+    if (const int p = port(QStringLiteral("monitoramento")); p > 0)
+        out.append({QStringLiteral("UPDATE korva_ven.parametros SET web_service_url = $1 WHERE codigo_empresa = 18 "
+                                   "AND web_service_url LIKE 'http://127.0.0.1:%'"),
+                    {QStringLiteral("http://127.0.0.1:%1/sivirafull/Service.asmx").arg(p)}});
     if (const int p = port(QStringLiteral("sat")); p > 0)
         out.append({QStringLiteral("UPDATE korva_pdv.pdv SET sat_porta = $1 WHERE sat_ip = '127.0.0.1'"),
                     {QString::number(p)}});

@@ -1048,6 +1048,40 @@ TEST_F(WalkTest, LoadList1165IsAuthorisedAndItsOrdersReportedForTraceability)
     expectFits();
 }
 
+// Company 18 sends its transmitted load list 1880 to the demo's
+// route-monitoring service: its NF-e ticked, "Monitoramento" in the centre,
+// confirmed, sends it as a trip with its transshipment child's NF-e; the service gives it
+// number 77, which the load list keeps with the state "A".
+TEST_F(WalkTest, LoadList1880IsSentAsATripToTheRouteMonitoringService)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(18, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
+        centre(screen, QStringLiteral("1880"), [&](QWidget* w) {
+            QTableView* grid = invoices(w);
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            // The authorised NF-e come unticked: the user ticks them.
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("8881"), QStringLiteral("8882"), QStringLiteral("8883")}));
+            EXPECT_EQ(ticked(grid), QStringLiteral("8881 8882 8883"));
+            Walker::answer(QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"), QStringLiteral("Sim"));
+            ASSERT_TRUE(Walker::click(w, QStringLiteral("Monitoramento")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("Iniciando o envio do XML da Viagem... Romaneio: 1880\n"
+                                                            "Envio do XML Concluído!\n"
+                                                            "77 - Viagem importada com sucesso.")))
+                << progress(w).toStdString();
+        });
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(status_monitoramento, ' ', protocolo_envio_moni) FROM "
+                                    "korva_ven.romaneio WHERE sequencial_romaneio = 1880")),
+              QStringLiteral("A 77"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = 1880 "
+                                    "AND xml_envio_monitoramento LIKE '%<Numero>8883</Numero>%'")),
+              QStringLiteral("1"));
+    expectMessages({QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?")});
+    expectFits();
+}
+
 // Company 3's centre on load list 1085 through the demo manager: "Envia"
 // authorises 8501, leaves 8502 processing and puts 8503 back to typing;
 // "Resolve" authorises 8502, a second "Envia" 8503. After each the list is

@@ -1,6 +1,7 @@
 #include "integrations/clientes/ClientesIntegracao.h"
 
 #include "framework/NotAvailable.h"
+#include "integrations/monitoramento/U_IntegracaoMonitoramento.h"
 #include "integrations/safetrace/U_IntegracaoSafeTrace.h"
 
 namespace korva {
@@ -20,9 +21,9 @@ std::unique_ptr<CheckoutCartao> criaCheckoutCartao()
 
 std::unique_ptr<ViagemMonitoramento> criaViagemMonitoramento()
 {
-    if (!clientesIntegracao().viagem)
-        throw NotAvailableYet(QStringLiteral("Monitoramento"));
-    return clientesIntegracao().viagem();
+    if (clientesIntegracao().viagem)
+        return clientesIntegracao().viagem();
+    return std::make_unique<ViagemMonitoramentoSoap>();
 }
 
 std::unique_ptr<IntegracaoViagens> criaIntegracaoViagens()

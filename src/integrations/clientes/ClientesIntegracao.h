@@ -77,8 +77,9 @@ std::unique_ptr<CheckoutCartao> criaCheckoutCartao();
 // The checkout of the order screens' payment link: the installed one, or the
 // link operations' stand-in (whose centre steps have no client yet).
 std::unique_ptr<CheckoutCartao> criaCheckoutLinkPagamento();
-// The same for "Monitoramento" (SOAP and REST trips).
+// The installed SOAP trip, else the module's route-monitoring export.
 std::unique_ptr<ViagemMonitoramento> criaViagemMonitoramento();
+// The installed REST trip; throws NotAvailableYet("Monitoramento") when none.
 std::unique_ptr<IntegracaoViagens> criaIntegracaoViagens();
 // The installed traceability export, else the module's over the outside library.
 std::unique_ptr<RastreabilidadeSafeTrace> criaSafeTrace();

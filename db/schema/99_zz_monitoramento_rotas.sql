@@ -1,0 +1,38 @@
+-- ---- Route-monitoring SOAP trip export ----
+-- The company's service: address, login, the cancellation's anomaly code and
+-- the trip's kind and temperatures. Its password lives in a table of its own
+-- that only korva.segredo reads (the parameters are read whole).
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS web_service_url     varchar(400),
+  ADD COLUMN IF NOT EXISTS web_service_usuario varchar(100),
+  ADD COLUMN IF NOT EXISTS codigo_cancelamento varchar(20),
+  ADD COLUMN IF NOT EXISTS tipo_monitoramento  varchar(20),
+  ADD COLUMN IF NOT EXISTS temperatura_minima  numeric(5),
+  ADD COLUMN IF NOT EXISTS temperatura_maxima  numeric(5);
+CREATE TABLE IF NOT EXISTS korva_ven.parametros_monitoramento (
+  codigo_empresa    numeric PRIMARY KEY REFERENCES korva_fis.empresa,
+  web_service_senha varchar(100)
+);
+-- The trip sent for a load list: its record copies, who sent and cancelled
+-- it and when (the service's trip number is protocolo_envio_moni).
+ALTER TABLE korva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS xml_envio_monitoramento     text,
+  ADD COLUMN IF NOT EXISTS xml_retorno_monitoramento   text,
+  ADD COLUMN IF NOT EXISTS data_envio_monitoramento    timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS usuario_envio_monitoramento varchar(30),
+  ADD COLUMN IF NOT EXISTS data_cancelamento_moni      timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS usuario_cancelamento_moni   varchar(30);
+-- Where a delivery is made: the place's own code and coordinates, the
+-- customer's when it has no delivery location.
+ALTER TABLE korva_fin.local_entrega
+  ADD COLUMN IF NOT EXISTS codigo_local varchar(20),
+  ADD COLUMN IF NOT EXISTS latitude     numeric(11,7),
+  ADD COLUMN IF NOT EXISTS longitude    numeric(11,7);
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS latitude  numeric(11,7),
+  ADD COLUMN IF NOT EXISTS longitude numeric(11,7);
+ALTER TABLE korva_fin.representante
+  ADD COLUMN IF NOT EXISTS fone   varchar(20),
+  ADD COLUMN IF NOT EXISTS e_mail varchar(100);
+ALTER TABLE korva_ven.produto
+  ADD COLUMN IF NOT EXISTS embalagem_coletiva numeric(15,4);
