@@ -71,3 +71,43 @@ BEGIN
 END $$;
 CREATE TRIGGER historico_ocorrencia_exclusao_confere BEFORE DELETE ON korva_fin.historico_ocorrencia
   FOR EACH ROW EXECUTE FUNCTION korva_fin.historico_ocorrencia_exclusao_confere();
+
+-- An order line's sales-order validation is switched off only with PERMITE_DESATIVAR_VALIDACAO.
+CREATE FUNCTION korva_ven.item_pedido_validacao_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF coalesce(NEW.desativar_contrato, 0) <> 0
+     AND (TG_OP = 'INSERT' OR NEW.desativar_contrato IS DISTINCT FROM OLD.desativar_contrato)
+     AND NOT has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
+     AND NOT korva_rh.pkg_funcionario__permite('permite_desativar_validacao') THEN
+    RAISE EXCEPTION 'Usuário sem permissão para desativar a validação da ordem de venda.' USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER item_pedido_validacao_confere BEFORE INSERT OR UPDATE OF desativar_contrato ON korva_ven.item_pedido
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.item_pedido_validacao_confere();
+
+-- A load list's hooks and pallets, which its weight check subtracts, are typed only with
+-- PERMITE_INF_QTDE_GANCHOS_ROMAN and PERMITE_INF_QTDE_PALLET_ROMAN.
+CREATE FUNCTION korva_ven.romaneio_ganchos_pallets_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF has_column_privilege(current_user, 'korva_ven.romaneio', 'autorizacao_frete_pendente', TG_OP) THEN
+    RETURN NEW;
+  END IF;
+  IF (CASE WHEN TG_OP = 'INSERT' THEN coalesce(NEW.quantidade_gancho, 0) <> 0
+           ELSE NEW.quantidade_gancho IS DISTINCT FROM OLD.quantidade_gancho END)
+     AND NOT korva_rh.pkg_funcionario__permite('permite_inf_qtde_ganchos_roman') THEN
+    RAISE EXCEPTION 'Usuário sem permissão para informar a quantidade de ganchos do romaneio %.',
+      trim_scale(NEW.sequencial_romaneio) USING ERRCODE = '42501';
+  END IF;
+  IF (CASE WHEN TG_OP = 'INSERT' THEN coalesce(NEW.quantidade_pallet, 0) <> 0
+           ELSE NEW.quantidade_pallet IS DISTINCT FROM OLD.quantidade_pallet END)
+     AND NOT korva_rh.pkg_funcionario__permite('permite_inf_qtde_pallet_roman') THEN
+    RAISE EXCEPTION 'Usuário sem permissão para informar a quantidade de pallets do romaneio %.',
+      trim_scale(NEW.sequencial_romaneio) USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER romaneio_ganchos_pallets_confere BEFORE INSERT OR UPDATE ON korva_ven.romaneio
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.romaneio_ganchos_pallets_confere();

@@ -455,6 +455,8 @@ INSERT INTO korva_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario) VA
 INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa) VALUES (9045, 904);
 INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar)
   VALUES (9046, 9045, 9048), (9047, 9045, 9049);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) VALUES (9060, 9040);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (9061, 904);
 )sql"_s);
     const ConnPtr c = database().connect3();
     const QString u = testUser3().toUpper();
@@ -464,7 +466,11 @@ INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_
   (SELECT count(*) FROM korva_ven.liberacao_preco WHERE sequencial_item_pedido = 9043),
   (SELECT preco_liberado FROM korva_ven.liberacao_preco WHERE id_liberacao_preco = 9044),
   (SELECT string_agg(id_historico_ocorrencia::text, ',' ORDER BY 1) FROM korva_fin.historico_ocorrencia
-    WHERE sequencial_titulo_pagar = 9045)))sql"_s;
+    WHERE sequencial_titulo_pagar = 9045),
+  (SELECT coalesce(desativar_contrato, 0) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9060),
+  (SELECT concat(coalesce(quantidade_gancho::int::text, '-'), '/', coalesce(quantidade_pallet::int::text, '-'))
+     FROM korva_ven.romaneio WHERE sequencial_romaneio = 9061),
+  (SELECT coalesce(usuario_aprovacao, '-') FROM korva_ven.pedido WHERE sequencial_pedido = 9040)))sql"_s;
     const QString liberacao = u"INSERT INTO korva_ven.liberacao_preco (id_liberacao_preco, codigo_empresa, codigo_cliente, "
                               "codigo_representante, sequencial_tabela_preco, sequencial_produto, preco_anterior, "
                               "preco_liberado, data_vencimento, sequencial_item_pedido) "
@@ -482,40 +488,63 @@ INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_
     const Caso casos[] = {
         {"an invoice cancelled directly", nullptr,
          u"UPDATE korva_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 9041"_s, semNota,
-         u"I|F,A|1|30.0000|9046,9047"_s},
+         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
         {"an invoice cancelled by the routine", nullptr,
-         u"SELECT korva_ven.pkg_pedido__cancelar_nota_saida(9040, 9041, 0)"_s, semNota, u"I|F,A|1|30.0000|9046,9047"_s},
+         u"SELECT korva_ven.pkg_pedido__cancelar_nota_saida(9040, 9041, 0)"_s, semNota, u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
         {"an order cancelled directly", "permite_reabrir_pedido",
          u"UPDATE korva_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 9042"_s, semPedido,
-         u"I|F,A|1|30.0000|9046,9047"_s},
+         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
         {"an order cancelled by the routine", nullptr,
          u"SELECT korva_ven.pkg_pedido__cancelar(9042, localtimestamp::timestamp(0), NULL)"_s, semPedido,
-         u"I|F,A|1|30.0000|9046,9047"_s},
+         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
         {"a release for an order's line", nullptr, liberacao.arg(u"9053"_s), semLiberacao,
-         u"I|F,A|1|30.0000|9046,9047"_s},
+         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
         {"an order line's release repriced", nullptr,
          u"UPDATE korva_ven.liberacao_preco SET preco_liberado = 29.90 WHERE id_liberacao_preco = 9044"_s, semLiberacao,
-         u"I|F,A|1|30.0000|9046,9047"_s},
+         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
         {"an occurrence deleted", "permite_liberar_preco_venda",
          u"DELETE FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 9046"_s,
-         u"Usuário não possui permissão para excluir a Ocorrência !"_s, u"I|F,A|1|30.0000|9046,9047"_s},
+         u"Usuário não possui permissão para excluir a Ocorrência !"_s, u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
         {"an occurrence of a kind kept for another user", "permite_excluir_ocorrencia",
          u"DELETE FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 9047"_s,
          u"Operação não permitida! Usuário: \"%1\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!"_s.arg(u),
-         u"I|F,A|1|30.0000|9046,9047"_s},
+         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
         {"an invoice cancelled with the right", "cancelar_pedido",
-         u"SELECT korva_ven.pkg_pedido__cancelar_nota_saida(9040, 9041, 0)"_s, {}, u"C|F,A|1|30.0000|9046,9047"_s},
+         u"SELECT korva_ven.pkg_pedido__cancelar_nota_saida(9040, 9041, 0)"_s, {}, u"C|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
         {"an order cancelled with the right", "cancelar_pedido",
          u"SELECT korva_ven.pkg_pedido__cancelar(9042, localtimestamp::timestamp(0), NULL)"_s, {},
-         u"C|F,C|1|30.0000|9046,9047"_s},
+         u"C|F,C|1|30.0000|9046,9047|0|-/-|-"_s},
         {"a release for an order's line with the right", "permite_liberar_preco_venda", liberacao.arg(u"9054"_s), {},
-         u"C|F,C|2|30.0000|9046,9047"_s},
+         u"C|F,C|2|30.0000|9046,9047|0|-/-|-"_s},
         {"an order line's release repriced with the right", "permite_liberar_preco_venda",
          u"UPDATE korva_ven.liberacao_preco SET preco_liberado = 29.90 WHERE id_liberacao_preco = 9044"_s, {},
-         u"C|F,C|2|29.9000|9046,9047"_s},
+         u"C|F,C|2|29.9000|9046,9047|0|-/-|-"_s},
         {"an open kind's occurrence deleted with the right", "permite_excluir_ocorrencia",
          u"DELETE FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 9046"_s, {},
-         u"C|F,C|2|29.9000|9047"_s},
+         u"C|F,C|2|29.9000|9047|0|-/-|-"_s},
+        {"an order line's validation switched off", "permite_liberar_preco_venda",
+         u"UPDATE korva_ven.item_pedido SET desativar_contrato = 1 WHERE sequencial_item_pedido = 9060"_s,
+         u"Usuário sem permissão para desativar a validação da ordem de venda."_s, u"C|F,C|2|29.9000|9047|0|-/-|-"_s},
+        {"a load list's hooks typed", "permite_inf_qtde_pallet_roman",
+         u"UPDATE korva_ven.romaneio SET quantidade_gancho = 3 WHERE sequencial_romaneio = 9061"_s,
+         u"Usuário sem permissão para informar a quantidade de ganchos do romaneio 9061."_s,
+         u"C|F,C|2|29.9000|9047|0|-/-|-"_s},
+        {"a load list's pallets typed", "permite_inf_qtde_ganchos_roman",
+         u"UPDATE korva_ven.romaneio SET quantidade_pallet = 2 WHERE sequencial_romaneio = 9061"_s,
+         u"Usuário sem permissão para informar a quantidade de pallets do romaneio 9061."_s,
+         u"C|F,C|2|29.9000|9047|0|-/-|-"_s},
+        {"an order's approver written", "cancelar_pedido",
+         u"UPDATE korva_ven.pedido SET usuario_aprovacao = 'SUPERVISOR' WHERE sequencial_pedido = 9040"_s,
+         u"permission denied for table pedido"_s, u"C|F,C|2|29.9000|9047|0|-/-|-"_s},
+        {"an order line's validation switched off with the right", "permite_desativar_validacao",
+         u"UPDATE korva_ven.item_pedido SET desativar_contrato = 1 WHERE sequencial_item_pedido = 9060"_s, {},
+         u"C|F,C|2|29.9000|9047|1|-/-|-"_s},
+        {"a load list's hooks typed with the right", "permite_inf_qtde_ganchos_roman",
+         u"UPDATE korva_ven.romaneio SET quantidade_gancho = 3 WHERE sequencial_romaneio = 9061"_s, {},
+         u"C|F,C|2|29.9000|9047|1|3/-|-"_s},
+        {"a load list's pallets typed with the right", "permite_inf_qtde_pallet_roman",
+         u"UPDATE korva_ven.romaneio SET quantidade_pallet = 2 WHERE sequencial_romaneio = 9061"_s, {},
+         u"C|F,C|2|29.9000|9047|1|3/2|-"_s},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
