@@ -2,55 +2,39 @@
 -- role (one that may not write who enabled an order); the owner, its routines and the loaders write as they are.
 
 -- An invoice, and an order with it, is cancelled only with CANCELAR_PEDIDO.
-CREATE FUNCTION korva_mat.nota_saida_cancelamento_confere() RETURNS trigger
+CREATE FUNCTION korva_ven.cancelamento_confere() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
   IF NEW.situacao = 'C' AND OLD.situacao IS DISTINCT FROM 'C'
      AND NOT has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
      AND NOT korva_rh.pkg_funcionario__permite('cancelar_pedido') THEN
-    RAISE EXCEPTION 'Usuário sem permissão para cancelar a nota fiscal %.', coalesce(trim_scale(NEW.nota_saida)::text, '')
+    IF TG_TABLE_NAME = 'nota_saida' THEN
+      RAISE EXCEPTION 'Usuário sem permissão para cancelar a nota fiscal %.', coalesce(to_jsonb(NEW) ->> 'nota_saida', '')
+        USING ERRCODE = '42501';
+    END IF;
+    RAISE EXCEPTION 'Usuário sem permissão para cancelar o pedido %.', coalesce(to_jsonb(NEW) ->> 'numero_pedido', '')
       USING ERRCODE = '42501';
   END IF;
   RETURN NEW;
 END $$;
 CREATE TRIGGER nota_saida_cancelamento_confere BEFORE UPDATE OF situacao ON korva_mat.nota_saida
-  FOR EACH ROW EXECUTE FUNCTION korva_mat.nota_saida_cancelamento_confere();
-
-CREATE FUNCTION korva_ven.pedido_cancelamento_confere() RETURNS trigger
-LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
-BEGIN
-  IF NEW.situacao = 'C' AND OLD.situacao IS DISTINCT FROM 'C'
-     AND NOT has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
-     AND NOT korva_rh.pkg_funcionario__permite('cancelar_pedido') THEN
-    RAISE EXCEPTION 'Usuário sem permissão para cancelar o pedido %.', coalesce(trim_scale(NEW.numero_pedido)::text, '')
-      USING ERRCODE = '42501';
-  END IF;
-  RETURN NEW;
-END $$;
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.cancelamento_confere();
 CREATE TRIGGER pedido_cancelamento_confere BEFORE UPDATE OF situacao ON korva_ven.pedido
-  FOR EACH ROW EXECUTE FUNCTION korva_ven.pedido_cancelamento_confere();
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.cancelamento_confere();
 
--- A price release made for an order's line ("Liberar Preço Venda"), or changed on one, takes
--- PERMITE_LIBERAR_PRECO_VENDA; the bands are checked by liberacao_preco_confere as for any release.
+-- A price release made for an order's line ("Liberar Preço Venda") takes PERMITE_LIBERAR_PRECO_VENDA; the bands
+-- are checked by liberacao_preco_confere as for any release (the product sheet reprices such a release as any other).
 CREATE FUNCTION korva_ven.liberacao_preco_pedido_confere() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-  IF has_column_privilege(current_user, 'korva_ven.liberacao_preco', 'usuario', TG_OP) THEN
-    RETURN NEW;
-  END IF;
-  IF (TG_OP = 'INSERT' AND NEW.sequencial_item_pedido IS NOT NULL)
-     OR (TG_OP = 'UPDATE' AND OLD.sequencial_item_pedido IS NOT NULL
-         AND (NEW.preco_liberado IS DISTINCT FROM OLD.preco_liberado
-              OR NEW.preco_anterior IS DISTINCT FROM OLD.preco_anterior
-              OR NEW.peso_minimo_liberacao IS DISTINCT FROM OLD.peso_minimo_liberacao
-              OR NEW.venda_liberada IS DISTINCT FROM OLD.venda_liberada)) THEN
-    IF NOT korva_rh.pkg_funcionario__permite('permite_liberar_preco_venda') THEN
-      RAISE EXCEPTION 'Usuário sem permissão para liberar o preço de venda do pedido.' USING ERRCODE = '42501';
-    END IF;
+  IF NEW.sequencial_item_pedido IS NOT NULL
+     AND NOT has_column_privilege(current_user, 'korva_ven.liberacao_preco', 'usuario', 'INSERT')
+     AND NOT korva_rh.pkg_funcionario__permite('permite_liberar_preco_venda') THEN
+    RAISE EXCEPTION 'Usuário sem permissão para liberar o preço de venda do pedido.' USING ERRCODE = '42501';
   END IF;
   RETURN NEW;
 END $$;
-CREATE TRIGGER liberacao_preco_pedido_confere BEFORE INSERT OR UPDATE ON korva_ven.liberacao_preco
+CREATE TRIGGER liberacao_preco_pedido_confere BEFORE INSERT ON korva_ven.liberacao_preco
   FOR EACH ROW EXECUTE FUNCTION korva_ven.liberacao_preco_pedido_confere();
 
 -- A payable title's occurrence is deleted only with PERMITE_EXCLUIR_OCORRENCIA, and of a type the user may use.

@@ -433,8 +433,9 @@ INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, valor_frete
     }
 }
 
-// The rights the screens check before cancelling an invoice or an order,
-// releasing an order line's price or deleting a payable occurrence, on a plain
+// The rights the screens check before cancelling a settlement, an invoice or
+// an order, releasing an order line's price, deleting a payable occurrence,
+// switching a line's validation off or typing a load list's hooks, on a plain
 // user's own connection: refused by the server without the right, with the
 // screen's words, nothing written; the same statement goes through with it.
 TEST_F(DireitosTest, TheScreensRightsHoldForTheUsersOwnStatements)
@@ -447,9 +448,6 @@ INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota
   VALUES (9041, 9040, 4711, 'I');
 INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, descricao) VALUES (9051, 'Tabela');
 INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (9051, 9052, 29.90);
-INSERT INTO korva_ven.liberacao_preco (id_liberacao_preco, codigo_empresa, codigo_cliente, codigo_representante,
-  sequencial_tabela_preco, sequencial_produto, preco_anterior, preco_liberado, data_vencimento, sequencial_item_pedido)
-  VALUES (9044, 904, 1, 1, 9051, 9052, 29.90, 30.00, '2026-03-11', 9043);
 INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (9048, 'Aberta'), (9049, 'Reservada');
 INSERT INTO korva_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario) VALUES (9049, 'SUPERVISOR');
 INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa) VALUES (9045, 904);
@@ -464,7 +462,6 @@ INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (906
   (SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 9041),
   (SELECT string_agg(situacao, ',' ORDER BY sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_pedido IN (9040, 9042)),
   (SELECT count(*) FROM korva_ven.liberacao_preco WHERE sequencial_item_pedido = 9043),
-  (SELECT preco_liberado FROM korva_ven.liberacao_preco WHERE id_liberacao_preco = 9044),
   (SELECT string_agg(id_historico_ocorrencia::text, ',' ORDER BY 1) FROM korva_fin.historico_ocorrencia
     WHERE sequencial_titulo_pagar = 9045),
   (SELECT coalesce(desativar_contrato, 0) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9060),
@@ -486,65 +483,64 @@ INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (906
         QString depois;
     };
     const Caso casos[] = {
+        {"a settlement cancelled", nullptr, u"SELECT korva_fin.pkg_liquidacao__cancela_fatura(9070)"_s,
+         u"Usuário sem permissão para cancelar liquidações."_s, u"I|F,A|0|9046,9047|0|-/-|-"_s},
+        {"a settlement's receipt deleted directly", "cancelar_liquidacao",
+         u"DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = 9070"_s,
+         u"permission denied for table recebimento_fatura"_s, u"I|F,A|0|9046,9047|0|-/-|-"_s},
         {"an invoice cancelled directly", nullptr,
          u"UPDATE korva_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 9041"_s, semNota,
-         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
+         u"I|F,A|0|9046,9047|0|-/-|-"_s},
         {"an invoice cancelled by the routine", nullptr,
-         u"SELECT korva_ven.pkg_pedido__cancelar_nota_saida(9040, 9041, 0)"_s, semNota, u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
+         u"SELECT korva_ven.pkg_pedido__cancelar_nota_saida(9040, 9041, 0)"_s, semNota, u"I|F,A|0|9046,9047|0|-/-|-"_s},
         {"an order cancelled directly", "permite_reabrir_pedido",
          u"UPDATE korva_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 9042"_s, semPedido,
-         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
+         u"I|F,A|0|9046,9047|0|-/-|-"_s},
         {"an order cancelled by the routine", nullptr,
          u"SELECT korva_ven.pkg_pedido__cancelar(9042, localtimestamp::timestamp(0), NULL)"_s, semPedido,
-         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
+         u"I|F,A|0|9046,9047|0|-/-|-"_s},
         {"a release for an order's line", nullptr, liberacao.arg(u"9053"_s), semLiberacao,
-         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
-        {"an order line's release repriced", nullptr,
-         u"UPDATE korva_ven.liberacao_preco SET preco_liberado = 29.90 WHERE id_liberacao_preco = 9044"_s, semLiberacao,
-         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
+         u"I|F,A|0|9046,9047|0|-/-|-"_s},
         {"an occurrence deleted", "permite_liberar_preco_venda",
          u"DELETE FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 9046"_s,
-         u"Usuário não possui permissão para excluir a Ocorrência !"_s, u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
+         u"Usuário não possui permissão para excluir a Ocorrência !"_s, u"I|F,A|0|9046,9047|0|-/-|-"_s},
         {"an occurrence of a kind kept for another user", "permite_excluir_ocorrencia",
          u"DELETE FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 9047"_s,
          u"Operação não permitida! Usuário: \"%1\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!"_s.arg(u),
-         u"I|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
+         u"I|F,A|0|9046,9047|0|-/-|-"_s},
         {"an invoice cancelled with the right", "cancelar_pedido",
-         u"SELECT korva_ven.pkg_pedido__cancelar_nota_saida(9040, 9041, 0)"_s, {}, u"C|F,A|1|30.0000|9046,9047|0|-/-|-"_s},
+         u"SELECT korva_ven.pkg_pedido__cancelar_nota_saida(9040, 9041, 0)"_s, {}, u"C|F,A|0|9046,9047|0|-/-|-"_s},
         {"an order cancelled with the right", "cancelar_pedido",
          u"SELECT korva_ven.pkg_pedido__cancelar(9042, localtimestamp::timestamp(0), NULL)"_s, {},
-         u"C|F,C|1|30.0000|9046,9047|0|-/-|-"_s},
+         u"C|F,C|0|9046,9047|0|-/-|-"_s},
         {"a release for an order's line with the right", "permite_liberar_preco_venda", liberacao.arg(u"9054"_s), {},
-         u"C|F,C|2|30.0000|9046,9047|0|-/-|-"_s},
-        {"an order line's release repriced with the right", "permite_liberar_preco_venda",
-         u"UPDATE korva_ven.liberacao_preco SET preco_liberado = 29.90 WHERE id_liberacao_preco = 9044"_s, {},
-         u"C|F,C|2|29.9000|9046,9047|0|-/-|-"_s},
+         u"C|F,C|1|9046,9047|0|-/-|-"_s},
         {"an open kind's occurrence deleted with the right", "permite_excluir_ocorrencia",
          u"DELETE FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 9046"_s, {},
-         u"C|F,C|2|29.9000|9047|0|-/-|-"_s},
+         u"C|F,C|1|9047|0|-/-|-"_s},
         {"an order line's validation switched off", "permite_liberar_preco_venda",
          u"UPDATE korva_ven.item_pedido SET desativar_contrato = 1 WHERE sequencial_item_pedido = 9060"_s,
-         u"Usuário sem permissão para desativar a validação da ordem de venda."_s, u"C|F,C|2|29.9000|9047|0|-/-|-"_s},
+         u"Usuário sem permissão para desativar a validação da ordem de venda."_s, u"C|F,C|1|9047|0|-/-|-"_s},
         {"a load list's hooks typed", "permite_inf_qtde_pallet_roman",
          u"UPDATE korva_ven.romaneio SET quantidade_gancho = 3 WHERE sequencial_romaneio = 9061"_s,
          u"Usuário sem permissão para informar a quantidade de ganchos do romaneio 9061."_s,
-         u"C|F,C|2|29.9000|9047|0|-/-|-"_s},
+         u"C|F,C|1|9047|0|-/-|-"_s},
         {"a load list's pallets typed", "permite_inf_qtde_ganchos_roman",
          u"UPDATE korva_ven.romaneio SET quantidade_pallet = 2 WHERE sequencial_romaneio = 9061"_s,
          u"Usuário sem permissão para informar a quantidade de pallets do romaneio 9061."_s,
-         u"C|F,C|2|29.9000|9047|0|-/-|-"_s},
+         u"C|F,C|1|9047|0|-/-|-"_s},
         {"an order's approver written", "cancelar_pedido",
          u"UPDATE korva_ven.pedido SET usuario_aprovacao = 'SUPERVISOR' WHERE sequencial_pedido = 9040"_s,
-         u"permission denied for table pedido"_s, u"C|F,C|2|29.9000|9047|0|-/-|-"_s},
+         u"permission denied for table pedido"_s, u"C|F,C|1|9047|0|-/-|-"_s},
         {"an order line's validation switched off with the right", "permite_desativar_validacao",
          u"UPDATE korva_ven.item_pedido SET desativar_contrato = 1 WHERE sequencial_item_pedido = 9060"_s, {},
-         u"C|F,C|2|29.9000|9047|1|-/-|-"_s},
+         u"C|F,C|1|9047|1|-/-|-"_s},
         {"a load list's hooks typed with the right", "permite_inf_qtde_ganchos_roman",
          u"UPDATE korva_ven.romaneio SET quantidade_gancho = 3 WHERE sequencial_romaneio = 9061"_s, {},
-         u"C|F,C|2|29.9000|9047|1|3/-|-"_s},
+         u"C|F,C|1|9047|1|3/-|-"_s},
         {"a load list's pallets typed with the right", "permite_inf_qtde_pallet_roman",
          u"UPDATE korva_ven.romaneio SET quantidade_pallet = 2 WHERE sequencial_romaneio = 9061"_s, {},
-         u"C|F,C|2|29.9000|9047|1|3/2|-"_s},
+         u"C|F,C|1|9047|1|3/2|-"_s},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);

@@ -867,7 +867,7 @@ TEST_F(ItensPedidoTest, TheSalesOrderValidationIsSwitchedOffOnlyWithTheRight)
             t.PageControl1->setCurrentWidget(t.TabCriterioExpedicao);
             EXPECT_EQ(t.DBCheckBox2->isVisible(), direito == 1);
             if (direito == 1)
-                test::UiDriver::click(t.DBCheckBox2);
+                t.DBCheckBox2->click();
             t.B_Grava->click();
             EXPECT_FALSE(t.isVisible());
         });

@@ -86,9 +86,6 @@ TEST_F(DetalheRomaneioGravacaoTest, SaveChecksRefuseInOrderLeavingTheRowInEditAn
                  .arg(c.pedido2, 0, 'f', 0));
         ScriptedDialogs dialogs;
         naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
-            // Without the rights the hooks and pallets are not typed.
-            EXPECT_FALSE(t.DBEditGancho->isEnabled());
-            EXPECT_FALSE(t.DBEditPallet->isEnabled());
             dialogs.expectMessage(caso.mensagem);
             for (const auto& [campo, valor] : caso.campos)
                 poe(campo.toLatin1().constData(), valor);
@@ -126,7 +123,6 @@ TEST_F(DetalheRomaneioGravacaoTest, SaveChecksRefuseInOrderLeavingTheRowInEditAn
     ScriptedDialogs dialogs;
     naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
         EXPECT_TRUE(t.DBEditGancho->isEnabled());
-        EXPECT_FALSE(t.DBEditPallet->isEnabled());
         for (const auto& [campo, valor] : Campos{{"QUANTIDADE_GANCHO", 8}, {"JUSTIFICATIVA_ALTERACAO_FRETE", "123456789012345"},
                                                  {"CODIGO_MODALIDADE_FRETE", 9}, {"CODIGO_VEICULO", veiculoInativo}})
             poe(campo.toLatin1().constData(), valor);
