@@ -33,7 +33,20 @@ Resposta tenta(PGconn* c, const QString& sql)
     return out;
 }
 
-class DireitosTest : public DbTest {};
+class DireitosTest : public DbTest {
+protected:
+    // One step on the user's own connection: refused with erro (42501) or
+    // through when erro is empty; estado reads depois afterwards.
+    void confere(PGconn* c, const QString& sql, const QString& erro, const QString& estado, const QString& depois)
+    {
+        const Resposta r = tenta(c, sql);
+        EXPECT_EQ(r.ok, erro.isEmpty()) << r.erro.toStdString();
+        EXPECT_EQ(r.erro, erro);
+        if (!r.ok)
+            EXPECT_EQ(r.sqlstate, u"42501"_s);
+        EXPECT_EQ(scalar(estado), depois);
+    }
+};
 
 // What a plain user role may do, object by object, against the reviewed
 // table (db/grants.sql is the source; a change there changes this file).
@@ -424,12 +437,7 @@ INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, valor_frete
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.caso);
-        const Resposta r = tenta(c.get(), p.sql);
-        EXPECT_EQ(r.ok, p.erro.isEmpty()) << r.erro.toStdString();
-        EXPECT_EQ(r.erro, p.erro);
-        if (!r.ok)
-            EXPECT_EQ(r.sqlstate, u"42501"_s);
-        EXPECT_EQ(scalar(estado), p.depois);
+        confere(c.get(), p.sql, p.erro, estado, p.depois);
     }
 }
 
@@ -547,12 +555,7 @@ INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (906
         ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(u));
         if (k.direito)
             ownerExec(u"INSERT INTO korva_rh.funcionario (username, %1) VALUES ('%2', 1)"_s.arg(QLatin1String(k.direito), u));
-        const Resposta r = tenta(c.get(), k.sql);
-        EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
-        EXPECT_EQ(r.erro, k.erro);
-        if (!r.ok)
-            EXPECT_EQ(r.sqlstate, u"42501"_s);
-        EXPECT_EQ(scalar(estado), k.depois);
+        confere(c.get(), k.sql, k.erro, estado, k.depois);
     }
 }
 
