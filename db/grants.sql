@@ -147,9 +147,11 @@ GRANT SELECT ON korva_ven.parametro_equipamento TO korva_user;
 GRANT SELECT ON korva_ven.setor_entrega TO korva_user;
 GRANT SELECT ON korva_ven.armazem_exportacao TO korva_user;
 -- The user and time that enabled an order without the tax registry are the
--- enabling routines' (korva_ven.pkg_pedido__habilita_sintegra).
+-- enabling routines' (korva_ven.pkg_pedido__habilita_sintegra); who approved
+-- an order, and when, the approval's (outside the module's statements).
 GRANT SELECT ON korva_ven.pedido TO korva_user;
-SELECT pg_temp.escreve_sem('korva_ven.pedido', 'UPDATE', ARRAY['usuario_habilitacao', 'data_habilitacao']);
+SELECT pg_temp.escreve_sem('korva_ven.pedido', 'UPDATE', ARRAY['usuario_habilitacao', 'data_habilitacao',
+                           'usuario_aprovacao', 'data_aprovacao', 'bk_usuario_aprovacao']);
 GRANT SELECT, UPDATE ON korva_ven.item_pedido TO korva_user;
 GRANT SELECT ON korva_ven.controle_pedido_entregas TO korva_user;
 GRANT SELECT ON korva_ven.item_reduvizo TO korva_user;
@@ -443,7 +445,8 @@ GRANT SELECT ON korva_fis.cte_motorista TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fis.sq_cte_numero_lote TO korva_user;
 -- ---- Sales orders: the order list and the order header ----
 GRANT DELETE ON korva_ven.pedido TO korva_user;
-SELECT pg_temp.escreve_sem('korva_ven.pedido', 'INSERT', ARRAY['usuario_habilitacao', 'data_habilitacao']);
+SELECT pg_temp.escreve_sem('korva_ven.pedido', 'INSERT', ARRAY['usuario_habilitacao', 'data_habilitacao',
+                           'usuario_aprovacao', 'data_aprovacao', 'bk_usuario_aprovacao']);
 GRANT USAGE ON SEQUENCE korva_ven.sq_pedido TO korva_user;
 GRANT DELETE ON korva_ven.item_pedido TO korva_user;
 GRANT DELETE ON korva_mat.inutilizacao_nfe TO korva_user;

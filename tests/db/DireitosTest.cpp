@@ -33,7 +33,20 @@ Resposta tenta(PGconn* c, const QString& sql)
     return out;
 }
 
-class DireitosTest : public DbTest {};
+class DireitosTest : public DbTest {
+protected:
+    // One step on the user's own connection: refused with erro (42501) or
+    // through when erro is empty; estado reads depois afterwards.
+    void confere(PGconn* c, const QString& sql, const QString& erro, const QString& estado, const QString& depois)
+    {
+        const Resposta r = tenta(c, sql);
+        EXPECT_EQ(r.ok, erro.isEmpty()) << r.erro.toStdString();
+        EXPECT_EQ(r.erro, erro);
+        if (!r.ok)
+            EXPECT_EQ(r.sqlstate, u"42501"_s);
+        EXPECT_EQ(scalar(estado), depois);
+    }
+};
 
 // What a plain user role may do, object by object, against the reviewed
 // table (db/grants.sql is the source; a change there changes this file).
@@ -424,12 +437,125 @@ INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, valor_frete
     };
     for (const Passo& p : passos) {
         SCOPED_TRACE(p.caso);
-        const Resposta r = tenta(c.get(), p.sql);
-        EXPECT_EQ(r.ok, p.erro.isEmpty()) << r.erro.toStdString();
-        EXPECT_EQ(r.erro, p.erro);
-        if (!r.ok)
-            EXPECT_EQ(r.sqlstate, u"42501"_s);
-        EXPECT_EQ(scalar(estado), p.depois);
+        confere(c.get(), p.sql, p.erro, estado, p.depois);
+    }
+}
+
+// The rights the screens check before cancelling a settlement, an invoice or
+// an order, releasing an order line's price, deleting a payable occurrence,
+// switching a line's validation off or typing a load list's hooks, on a plain
+// user's own connection: refused by the server without the right, with the
+// screen's words, nothing written; the same statement goes through with it.
+TEST_F(DireitosTest, TheScreensRightsHoldForTheUsersOwnStatements)
+{
+    ownerExec(uR"sql(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (904, 'Empresa 904');
+INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao) VALUES
+  (9040, 904, 810, 'F'), (9042, 904, 811, 'A');
+INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, nota_saida, situacao)
+  VALUES (9041, 9040, 4711, 'I');
+INSERT INTO korva_ven.tabela_preco (sequencial_tabela_preco, descricao) VALUES (9051, 'Tabela');
+INSERT INTO korva_ven.item_preco (sequencial_tabela_preco, sequencial_produto, preco) VALUES (9051, 9052, 29.90);
+INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (9048, 'Aberta'), (9049, 'Reservada');
+INSERT INTO korva_fin.ocorrencia_pagar_usuario (id_ocorrencia_pagar, usuario) VALUES (9049, 'SUPERVISOR');
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa) VALUES (9045, 904);
+INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar, id_ocorrencia_pagar)
+  VALUES (9046, 9045, 9048), (9047, 9045, 9049);
+INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido) VALUES (9060, 9040);
+INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (9061, 904);
+)sql"_s);
+    const ConnPtr c = database().connect3();
+    const QString u = testUser3().toUpper();
+    const QString estado = uR"sql(SELECT concat_ws('|',
+  (SELECT situacao FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 9041),
+  (SELECT string_agg(situacao, ',' ORDER BY sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_pedido IN (9040, 9042)),
+  (SELECT count(*) FROM korva_ven.liberacao_preco WHERE sequencial_item_pedido = 9043),
+  (SELECT string_agg(id_historico_ocorrencia::text, ',' ORDER BY 1) FROM korva_fin.historico_ocorrencia
+    WHERE sequencial_titulo_pagar = 9045),
+  (SELECT coalesce(desativar_contrato, 0) FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 9060),
+  (SELECT concat(coalesce(quantidade_gancho::int::text, '-'), '/', coalesce(quantidade_pallet::int::text, '-'))
+     FROM korva_ven.romaneio WHERE sequencial_romaneio = 9061),
+  (SELECT coalesce(usuario_aprovacao, '-') FROM korva_ven.pedido WHERE sequencial_pedido = 9040)))sql"_s;
+    const QString liberacao = u"INSERT INTO korva_ven.liberacao_preco (id_liberacao_preco, codigo_empresa, codigo_cliente, "
+                              "codigo_representante, sequencial_tabela_preco, sequencial_produto, preco_anterior, "
+                              "preco_liberado, data_vencimento, sequencial_item_pedido) "
+                              "VALUES (%1, 904, 1, 1, 9051, 9052, 29.90, 29.90, '2026-03-11', 9043)"_s;
+    const QString semNota = u"Usuário sem permissão para cancelar a nota fiscal 4711."_s;
+    const QString semPedido = u"Usuário sem permissão para cancelar o pedido 811."_s;
+    const QString semLiberacao = u"Usuário sem permissão para liberar o preço de venda do pedido."_s;
+    struct Caso {
+        const char* caso;
+        const char* direito; // the one right the user holds, if any
+        QString sql;
+        QString erro; // empty: goes through
+        QString depois;
+    };
+    const Caso casos[] = {
+        {"a settlement cancelled", nullptr, u"SELECT korva_fin.pkg_liquidacao__cancela_fatura(9070)"_s,
+         u"Usuário sem permissão para cancelar liquidações."_s, u"I|F,A|0|9046,9047|0|-/-|-"_s},
+        {"a settlement's receipt deleted directly", "cancelar_liquidacao",
+         u"DELETE FROM korva_fin.recebimento_fatura WHERE id_recebimento_fatura = 9070"_s,
+         u"permission denied for table recebimento_fatura"_s, u"I|F,A|0|9046,9047|0|-/-|-"_s},
+        {"an invoice cancelled directly", nullptr,
+         u"UPDATE korva_mat.nota_saida SET situacao = 'C' WHERE sequencial_nota_saida = 9041"_s, semNota,
+         u"I|F,A|0|9046,9047|0|-/-|-"_s},
+        {"an invoice cancelled by the routine", nullptr,
+         u"SELECT korva_ven.pkg_pedido__cancelar_nota_saida(9040, 9041, 0)"_s, semNota, u"I|F,A|0|9046,9047|0|-/-|-"_s},
+        {"an order cancelled directly", "permite_reabrir_pedido",
+         u"UPDATE korva_ven.pedido SET situacao = 'C' WHERE sequencial_pedido = 9042"_s, semPedido,
+         u"I|F,A|0|9046,9047|0|-/-|-"_s},
+        {"an order cancelled by the routine", nullptr,
+         u"SELECT korva_ven.pkg_pedido__cancelar(9042, localtimestamp::timestamp(0), NULL)"_s, semPedido,
+         u"I|F,A|0|9046,9047|0|-/-|-"_s},
+        {"a release for an order's line", nullptr, liberacao.arg(u"9053"_s), semLiberacao,
+         u"I|F,A|0|9046,9047|0|-/-|-"_s},
+        {"an occurrence deleted", "permite_liberar_preco_venda",
+         u"DELETE FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 9046"_s,
+         u"Usuário não possui permissão para excluir a Ocorrência !"_s, u"I|F,A|0|9046,9047|0|-/-|-"_s},
+        {"an occurrence of a kind kept for another user", "permite_excluir_ocorrencia",
+         u"DELETE FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 9047"_s,
+         u"Operação não permitida! Usuário: \"%1\", não tem permissão na Ocorrência à pagar.  Por favor, verifique!"_s.arg(u),
+         u"I|F,A|0|9046,9047|0|-/-|-"_s},
+        {"an invoice cancelled with the right", "cancelar_pedido",
+         u"SELECT korva_ven.pkg_pedido__cancelar_nota_saida(9040, 9041, 0)"_s, {}, u"C|F,A|0|9046,9047|0|-/-|-"_s},
+        {"an order cancelled with the right", "cancelar_pedido",
+         u"SELECT korva_ven.pkg_pedido__cancelar(9042, localtimestamp::timestamp(0), NULL)"_s, {},
+         u"C|F,C|0|9046,9047|0|-/-|-"_s},
+        {"a release for an order's line with the right", "permite_liberar_preco_venda", liberacao.arg(u"9054"_s), {},
+         u"C|F,C|1|9046,9047|0|-/-|-"_s},
+        {"an open kind's occurrence deleted with the right", "permite_excluir_ocorrencia",
+         u"DELETE FROM korva_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 9046"_s, {},
+         u"C|F,C|1|9047|0|-/-|-"_s},
+        {"an order line's validation switched off", "permite_liberar_preco_venda",
+         u"UPDATE korva_ven.item_pedido SET desativar_contrato = 1 WHERE sequencial_item_pedido = 9060"_s,
+         u"Usuário sem permissão para desativar a validação da ordem de venda."_s, u"C|F,C|1|9047|0|-/-|-"_s},
+        {"a load list's hooks typed", "permite_inf_qtde_pallet_roman",
+         u"UPDATE korva_ven.romaneio SET quantidade_gancho = 3 WHERE sequencial_romaneio = 9061"_s,
+         u"Usuário sem permissão para informar a quantidade de ganchos do romaneio 9061."_s,
+         u"C|F,C|1|9047|0|-/-|-"_s},
+        {"a load list's pallets typed", "permite_inf_qtde_ganchos_roman",
+         u"UPDATE korva_ven.romaneio SET quantidade_pallet = 2 WHERE sequencial_romaneio = 9061"_s,
+         u"Usuário sem permissão para informar a quantidade de pallets do romaneio 9061."_s,
+         u"C|F,C|1|9047|0|-/-|-"_s},
+        {"an order's approver written", "cancelar_pedido",
+         u"UPDATE korva_ven.pedido SET usuario_aprovacao = 'SUPERVISOR' WHERE sequencial_pedido = 9040"_s,
+         u"permission denied for table pedido"_s, u"C|F,C|1|9047|0|-/-|-"_s},
+        {"an order line's validation switched off with the right", "permite_desativar_validacao",
+         u"UPDATE korva_ven.item_pedido SET desativar_contrato = 1 WHERE sequencial_item_pedido = 9060"_s, {},
+         u"C|F,C|1|9047|1|-/-|-"_s},
+        {"a load list's hooks typed with the right", "permite_inf_qtde_ganchos_roman",
+         u"UPDATE korva_ven.romaneio SET quantidade_gancho = 3 WHERE sequencial_romaneio = 9061"_s, {},
+         u"C|F,C|1|9047|1|3/-|-"_s},
+        {"a load list's pallets typed with the right", "permite_inf_qtde_pallet_roman",
+         u"UPDATE korva_ven.romaneio SET quantidade_pallet = 2 WHERE sequencial_romaneio = 9061"_s, {},
+         u"C|F,C|1|9047|1|3/2|-"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(u));
+        if (k.direito)
+            ownerExec(u"INSERT INTO korva_rh.funcionario (username, %1) VALUES ('%2', 1)"_s.arg(QLatin1String(k.direito), u));
+        confere(c.get(), k.sql, k.erro, estado, k.depois);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "sales/items/U_DigitacaoPedidoDetalheProdutoExportacao.h"
 #include "sales/items/U_DigitacaoPedidoDetalheReserva.h"
 #include "support/UiDriver.h"
+#include "ui/DBCheckBox.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
@@ -848,6 +849,30 @@ TEST_F(ItensPedidoTest, TheCommissionModes)
         // The update never writes the commission: only the post's check reads it.
         EXPECT_EQ(scalar(u"SELECT comissao FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s.arg(chave(p))),
                   u"5.0000"_s);
+    }
+}
+
+// "Desativar Validação da Ordem de Venda" is shown to a holder of the right
+// alone, and saved for him (the server refuses it to anyone else).
+TEST_F(ItensPedidoTest, TheSalesOrderValidationIsSwitchedOffOnlyWithTheRight)
+{
+    for (int direito : {0, 1}) {
+        SCOPED_TRACE(direito);
+        exec(u"UPDATE korva_rh.funcionario SET permite_desativar_validacao = %1 WHERE username = '%2'"_s.arg(direito).arg(
+            test::testUser().toUpper()));
+        const double p = pedido({{"situacao", "E"}, {"fechado", 0}});
+        item(p, {{"quantidade", 2}, {"valor_unitario", 12.3456}, {"tipo_unidade_medida", "U"}, {"modo_embarque", "L"}});
+        test::ScriptedDialogs dialogs;
+        telaItem(p, dialogs, Altera, [&](Item& t, Cabecalho&) {
+            t.PageControl1->setCurrentWidget(t.TabCriterioExpedicao);
+            EXPECT_EQ(t.DBCheckBox2->isVisible(), direito == 1);
+            if (direito == 1)
+                t.DBCheckBox2->click();
+            t.B_Grava->click();
+            EXPECT_FALSE(t.isVisible());
+        });
+        EXPECT_EQ(scalar(u"SELECT desativar_contrato FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s.arg(chave(p))),
+                  QString::number(direito));
     }
 }
 

@@ -116,8 +116,13 @@ TEST_F(DetalheRomaneioGravacaoTest, SaveChecksRefuseInOrderLeavingTheRowInEditAn
         EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << PQresultErrorMessage(r);
         PQclear(r);
     }
+    // The hooks are the right-holder's to type (the server refuses them to anyone else).
+    exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper('%1')").arg(testUser()));
+    insereLinha(session(), QStringLiteral("korva_rh.funcionario"),
+                {{"username", testUser().toUpper()}, {"permite_inf_qtde_ganchos_roman", 1}});
     ScriptedDialogs dialogs;
     naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        EXPECT_TRUE(t.DBEditGancho->isEnabled());
         for (const auto& [campo, valor] : Campos{{"QUANTIDADE_GANCHO", 8}, {"JUSTIFICATIVA_ALTERACAO_FRETE", "123456789012345"},
                                                  {"CODIGO_MODALIDADE_FRETE", 9}, {"CODIGO_VEICULO", veiculoInativo}})
             poe(campo.toLatin1().constData(), valor);

@@ -1,0 +1,97 @@
+-- The per-user rights of the staff register that screens check before a write, held by the database for a module
+-- role (one that may not write who enabled an order); the owner, its routines and the loaders write as they are.
+
+-- An invoice, and an order with it, is cancelled only with CANCELAR_PEDIDO.
+CREATE FUNCTION korva_ven.cancelamento_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NEW.situacao = 'C' AND OLD.situacao IS DISTINCT FROM 'C'
+     AND NOT has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
+     AND NOT korva_rh.pkg_funcionario__permite('cancelar_pedido') THEN
+    IF TG_TABLE_NAME = 'nota_saida' THEN
+      RAISE EXCEPTION 'Usuário sem permissão para cancelar a nota fiscal %.', coalesce(to_jsonb(NEW) ->> 'nota_saida', '')
+        USING ERRCODE = '42501';
+    END IF;
+    RAISE EXCEPTION 'Usuário sem permissão para cancelar o pedido %.', coalesce(to_jsonb(NEW) ->> 'numero_pedido', '')
+      USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER nota_saida_cancelamento_confere BEFORE UPDATE OF situacao ON korva_mat.nota_saida
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.cancelamento_confere();
+CREATE TRIGGER pedido_cancelamento_confere BEFORE UPDATE OF situacao ON korva_ven.pedido
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.cancelamento_confere();
+
+-- A price release made for an order's line ("Liberar Preço Venda") takes PERMITE_LIBERAR_PRECO_VENDA; the bands
+-- are checked by liberacao_preco_confere as for any release (the product sheet reprices such a release as any other).
+CREATE FUNCTION korva_ven.liberacao_preco_pedido_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NEW.sequencial_item_pedido IS NOT NULL
+     AND NOT has_column_privilege(current_user, 'korva_ven.liberacao_preco', 'usuario', 'INSERT')
+     AND NOT korva_rh.pkg_funcionario__permite('permite_liberar_preco_venda') THEN
+    RAISE EXCEPTION 'Usuário sem permissão para liberar o preço de venda do pedido.' USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER liberacao_preco_pedido_confere BEFORE INSERT ON korva_ven.liberacao_preco
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.liberacao_preco_pedido_confere();
+
+-- A payable title's occurrence is deleted only with PERMITE_EXCLUIR_OCORRENCIA, and of a type the user may use.
+CREATE FUNCTION korva_fin.historico_ocorrencia_exclusao_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE') THEN
+    RETURN OLD;
+  END IF;
+  IF NOT korva_rh.pkg_funcionario__permite('permite_excluir_ocorrencia') THEN
+    RAISE EXCEPTION 'Usuário não possui permissão para excluir a Ocorrência !' USING ERRCODE = '42501';
+  END IF;
+  IF korva_fin.pkg_ocorrencia_pagar__permissao_usuario(OLD.id_ocorrencia_pagar) = 0 THEN
+    RAISE EXCEPTION 'Operação não permitida! Usuário: "%", não tem permissão na Ocorrência à pagar.  Por favor, verifique!',
+      upper(session_user) USING ERRCODE = '42501';
+  END IF;
+  RETURN OLD;
+END $$;
+CREATE TRIGGER historico_ocorrencia_exclusao_confere BEFORE DELETE ON korva_fin.historico_ocorrencia
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.historico_ocorrencia_exclusao_confere();
+
+-- An order line's sales-order validation is switched off only with PERMITE_DESATIVAR_VALIDACAO.
+CREATE FUNCTION korva_ven.item_pedido_validacao_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF coalesce(NEW.desativar_contrato, 0) <> 0
+     AND (TG_OP = 'INSERT' OR NEW.desativar_contrato IS DISTINCT FROM OLD.desativar_contrato)
+     AND NOT has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
+     AND NOT korva_rh.pkg_funcionario__permite('permite_desativar_validacao') THEN
+    RAISE EXCEPTION 'Usuário sem permissão para desativar a validação da ordem de venda.' USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER item_pedido_validacao_confere BEFORE INSERT OR UPDATE OF desativar_contrato ON korva_ven.item_pedido
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.item_pedido_validacao_confere();
+
+-- A load list's hooks and pallets, which its weight check subtracts, are typed only with
+-- PERMITE_INF_QTDE_GANCHOS_ROMAN and PERMITE_INF_QTDE_PALLET_ROMAN.
+CREATE FUNCTION korva_ven.romaneio_ganchos_pallets_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF has_column_privilege(current_user, 'korva_ven.romaneio', 'autorizacao_frete_pendente', TG_OP) THEN
+    RETURN NEW;
+  END IF;
+  IF (CASE WHEN TG_OP = 'INSERT' THEN coalesce(NEW.quantidade_gancho, 0) <> 0
+           ELSE NEW.quantidade_gancho IS DISTINCT FROM OLD.quantidade_gancho END)
+     AND NOT korva_rh.pkg_funcionario__permite('permite_inf_qtde_ganchos_roman') THEN
+    RAISE EXCEPTION 'Usuário sem permissão para informar a quantidade de ganchos do romaneio %.',
+      trim_scale(NEW.sequencial_romaneio) USING ERRCODE = '42501';
+  END IF;
+  IF (CASE WHEN TG_OP = 'INSERT' THEN coalesce(NEW.quantidade_pallet, 0) <> 0
+           ELSE NEW.quantidade_pallet IS DISTINCT FROM OLD.quantidade_pallet END)
+     AND NOT korva_rh.pkg_funcionario__permite('permite_inf_qtde_pallet_roman') THEN
+    RAISE EXCEPTION 'Usuário sem permissão para informar a quantidade de pallets do romaneio %.',
+      trim_scale(NEW.sequencial_romaneio) USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER romaneio_ganchos_pallets_confere BEFORE INSERT OR UPDATE ON korva_ven.romaneio
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.romaneio_ganchos_pallets_confere();
