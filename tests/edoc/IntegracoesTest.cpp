@@ -45,6 +45,10 @@ public:
         m_chamadas << u"captura %1"_s.arg(pedido);
         return m_captura;
     }
+    QString CriarLinkPagamento(const QString&, QString&) override { return u"OK"_s; }
+    QString ExcluirLinkPagamento(const QString&, QString&) override { return u"OK"_s; }
+    QString ConsultarPagamentoIDLink(const QString&, QString&) override { return u"OK"_s; }
+    QString CancelarTransacao(const QString&, QString&) override { return u"OK"_s; }
 
 private:
     QStringList& m_chamadas;
