@@ -180,7 +180,7 @@ protected:
     void historico(const QString& vigencia, int status, const QString& valor)
     {
         exec(u"INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, "
-             "operacao, data_transacao, vigencia_autorizacao, valor, status) VALUES (1, 11801, 'F', "
+             "operacao, data, vigencia_autorizacao, valor, status) VALUES (1, 11801, 'F', "
              "TIMESTAMP '2026-12-16 09:00:00', TIMESTAMP '%1', %2, %3)"_s.arg(vigencia, valor)
                  .arg(status));
     }
