@@ -291,13 +291,19 @@ TEST_F(IntegracoesTest, TheCaptureTakesTheValueOrSendsTheInvoiceBackToProcessing
     }
 }
 
-TEST_F(IntegracoesTest, WithoutTheCheckoutClientTheCardStepSaysItIsNotAvailable)
+// No client installed: the module's own checkout answers (here a refusal,
+// the order has no checkout order yet), so the invoice waits in processing.
+TEST_F(IntegracoesTest, WithoutAnInstalledClientTheModulesCheckoutRefusesAndTheInvoiceWaits)
 {
     centro([&](TF_eDoc& c) {
         c.selecionarNFe();
-        EXPECT_THROW(IntegracoesCentro(c).verificarPreAutorizacaoCartao(), std::exception);
+        IntegracoesCentro(c).verificarPreAutorizacaoCartao();
+        const QList<Linha> linhas = log(c);
+        ASSERT_EQ(linhas.size(), 2);
+        EXPECT_FALSE(linhas[1].texto.isEmpty());
+        EXPECT_EQ(linhas[1].cor, QColor(Qt::red));
     });
-    EXPECT_EQ(scalar(u"SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 11801"_s), u"A"_s);
+    EXPECT_EQ(scalar(u"SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 11801"_s), u"P"_s);
 }
 
 TEST_F(IntegracoesTest, TheCommitmentTermNeedsItsDocumentAndNamesEachLoadListOnALine)

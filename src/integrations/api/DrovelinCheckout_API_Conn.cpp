@@ -80,8 +80,13 @@ int TDrovelinCheckoutConn::TempoLimiteMs()
 
 bool TDrovelinCheckoutConn::RecursoHabilitado(const QString& AIdAPI, const QString& ANomeRecurso)
 {
+    // A species without its API has no resource.
+    bool numero = false;
+    const qlonglong id = AIdAPI.trimmed().toLongLong(&numero);
+    if (!numero)
+        return false;
     db::Params p;
-    p.add(QStringLiteral("api")).setValue(idApi(AIdAPI));
+    p.add(QStringLiteral("api")).setValue(double(id));
     p.add(QStringLiteral("recurso"), db::DataType::String).setAsString(ANomeRecurso);
     return sessao()
                .exec(QStringLiteral(
