@@ -173,6 +173,15 @@ QMap<QString, QString> FakeCheckout::servicos()
             {QStringLiteral("CancelarTransacao"), QStringLiteral("public/v2/orders")}};
 }
 
+void FakeCheckout::conhece(const QString& idLink, qint64 centavos)
+{
+    std::lock_guard lock(m_m);
+    Json j{{"Type", "Asset"}, {"name", "Pedido"}, {"description", ""}, {"showDescription", "true"},
+           {"price", std::to_string(centavos)}, {"weight", "0"}, {"shipping", {{"type", "Free"}}},
+           {"SoftDescriptor", "Pedido"}};
+    m_links[idLink].corpo = QByteArray::fromStdString(j.dump());
+}
+
 void FakeCheckout::paga(const QString& idLink, const QString& status, qint64 centavos)
 {
     std::lock_guard lock(m_m);

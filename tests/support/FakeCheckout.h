@@ -25,6 +25,8 @@ public:
     // Resource paths of the console, by resource name.
     static QMap<QString, QString> servicos();
 
+    // A link made before the fake started (the demo's), of that price.
+    void conhece(const QString& idLink, qint64 centavos);
     // The link's payment from now on: status text and cents; the order
     // number it gets ("pedido-<link>").
     void paga(const QString& idLink, const QString& status, qint64 centavos);
