@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 
 namespace korva {
@@ -78,29 +79,11 @@ int TDrovelinCheckoutConn::TempoLimiteMs()
     return TempoConfiguracao(QStringLiteral("checkout/tempo_limite_ms"), 30000);
 }
 
-bool TDrovelinCheckoutConn::RecursoHabilitado(const QString& AIdAPI, const QString& ANomeRecurso)
-{
-    // A species without its API has no resource.
-    bool numero = false;
-    const qlonglong id = AIdAPI.trimmed().toLongLong(&numero);
-    if (!numero)
-        return false;
-    db::Params p;
-    p.add(QStringLiteral("api")).setValue(double(id));
-    p.add(QStringLiteral("recurso"), db::DataType::String).setAsString(ANomeRecurso);
-    return sessao()
-               .exec(QStringLiteral(
-                         "SELECT 1 FROM korva_mat.integracao_api ia JOIN korva_mat.integracao_recurso ir "
-                         "ON ir.id_integracao_api = ia.id_integracao_api WHERE ia.id_integracao_api = :api "
-                         "AND upper(ir.nome_recurso) = upper(:recurso) AND ia.url IS NOT NULL LIMIT 1"),
-                     p)
-               .rows() > 0;
-}
-
-QString TDrovelinCheckoutConn::RetornaNomeServico(const QString& AIdAPI, const QString& ANomeRecurso)
+// The resource's service path under the API, when the API has an address and the resource.
+std::optional<QString> TDrovelinCheckoutConn::servico(double idApi, const QString& ANomeRecurso)
 {
     db::Params p;
-    p.add(QStringLiteral("api")).setValue(idApi(AIdAPI));
+    p.add(QStringLiteral("api")).setValue(idApi);
     p.add(QStringLiteral("recurso"), db::DataType::String).setAsString(ANomeRecurso);
     const db::Result r = sessao().exec(QStringLiteral(
         "SELECT ir.stored_procedure FROM korva_mat.integracao_api ia JOIN korva_mat.integracao_recurso ir "
@@ -108,7 +91,22 @@ QString TDrovelinCheckoutConn::RetornaNomeServico(const QString& AIdAPI, const Q
         "AND upper(ir.nome_recurso) = upper(:recurso) AND ia.url IS NOT NULL "
         "ORDER BY ir.id_integracao_recurso LIMIT 1"),
         p);
-    return r.rows() > 0 ? r.text(0, 0) : ANomeRecurso;
+    if (r.rows() == 0)
+        return std::nullopt;
+    return r.text(0, 0);
+}
+
+bool TDrovelinCheckoutConn::RecursoHabilitado(const QString& AIdAPI, const QString& ANomeRecurso)
+{
+    // A species without its API has no resource.
+    bool numero = false;
+    const qlonglong id = AIdAPI.trimmed().toLongLong(&numero);
+    return numero && servico(double(id), ANomeRecurso).has_value();
+}
+
+QString TDrovelinCheckoutConn::RetornaNomeServico(const QString& AIdAPI, const QString& ANomeRecurso)
+{
+    return servico(idApi(AIdAPI), ANomeRecurso).value_or(ANomeRecurso);
 }
 
 QString TDrovelinCheckoutConn::RetornaCheckoutExpirado(const QDateTime& agora)

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace korva {
 
@@ -47,6 +48,8 @@ public:
     QDateTime Agora();
 
 private:
+    std::optional<QString> servico(double idApi, const QString& ANomeRecurso);
+
     struct Private;
     std::unique_ptr<Private> d;
 };
