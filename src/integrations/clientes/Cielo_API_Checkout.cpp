@@ -1,6 +1,7 @@
 #include "integrations/clientes/Cielo_API_Checkout.h"
 
 #include "integrations/api/DrovelinCheckout_API_Conn.h"
+#include "integrations/clientes/RespostaCheckout.h"
 
 #include "db/Format.h"
 #include "db/Params.h"
@@ -19,8 +20,6 @@ namespace {
 QString S(const char* s) { return QString::fromUtf8(s); }
 
 [[noreturn]] void falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
-
-const char kVazio[] = "Retorno da API vazio. Por favor verifique.";
 
 // The order as the checkout reads it; amounts in cents and the weight in
 // grams as whole numbers.
@@ -62,61 +61,6 @@ struct Pedido {
     qint64 valorTotal = 0, peso = 0, valorEnviado = 0, valorNota = 0;
 };
 
-
-JsonDocumento objeto(const QString& texto)
-{
-    if (texto.trimmed().isEmpty())
-        falha(S(kVazio));
-    JsonDocumento j = JsonDocumento::parse(texto.toStdString(), nullptr, false);
-    if (j.is_discarded() || !j.is_object())
-        falha(S("Retorno da API inválido: ") + texto.left(200));
-    return j;
-}
-
-const JsonDocumento* membro(const JsonDocumento& j, const char* nome)
-{
-    if (!j.is_object())
-        return nullptr;
-    const auto it = j.find(nome);
-    return it == j.end() || it->is_null() ? nullptr : &*it;
-}
-
-QString textoDe(const JsonDocumento& j, const char* nome)
-{
-    const JsonDocumento* m = membro(j, nome);
-    if (!m)
-        return QString();
-    if (m->is_string())
-        return QString::fromStdString(m->get<std::string>());
-    return QString::fromStdString(m->dump());
-}
-
-// A whole number the checkout sends as a number or as digits.
-qint64 inteiroDe(const JsonDocumento& j, const char* nome, const char* padrao = nullptr)
-{
-    QString t = textoDe(j, nome).trimmed();
-    if (t.isEmpty() && padrao)
-        t = QString::fromLatin1(padrao);
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok);
-    if (!ok)
-        falha(QLatin1Char('\'') + t + S("' não é um valor inteiro válido."));
-    return v;
-}
-
-// An ISO 8601 date of the reply, in UTC; one without a zone as written.
-std::optional<QDateTime> dataDe(const JsonDocumento& j, const char* nome)
-{
-    const QString t = textoDe(j, nome).trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    QDateTime d = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!d.isValid())
-        falha(QLatin1Char('\'') + t + S("' não é uma data válida."));
-    if (d.timeSpec() == Qt::LocalTime)
-        d.setTimeSpec(Qt::UTC);
-    return d.toUTC();
-}
 
 QVariant momento(const std::optional<QDateTime>& d, qint64 horas = 0)
 {
@@ -229,16 +173,12 @@ void VerificaToken(TDrovelinCheckoutConn& conn, const QString& idApi)
                                              TAutenticacao::BASIC, false, true);
         if (res != QLatin1String("OK") || status < 200 || status > 299)
             falha(QString());
-        const JsonDocumento j = objeto(resposta);
-        const QString token = textoDe(j, "access_token");
-        const qint64 segundos = inteiroDe(j, "expires_in");
-        if (token.isEmpty() || segundos <= 0)
-            falha(QString());
+        const checkout::Token t = checkout::leToken(resposta);
         db::Params g;
         g.add(QStringLiteral("api")).setValue(idApi.toDouble());
-        g.add(QStringLiteral("token"), db::DataType::String).setAsString(token);
+        g.add(QStringLiteral("token"), db::DataType::String).setAsString(t.token);
         g.add(QStringLiteral("validade"), db::DataType::String)
-            .setAsString(conn.Agora().addSecs(segundos).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+            .setAsString(conn.Agora().addSecs(t.segundos).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
         conn.sessao().exec(QStringLiteral("SELECT korva_mat.pkg_integracao_api__grava_token(:api, :token, "
                                           "CAST(:validade AS timestamp))"),
                            g);
@@ -288,22 +228,19 @@ void RegistraLinkPagamento(db::Session& s, const Pedido& p, const QString& letra
         });
         return;
     }
-    const JsonDocumento j = objeto(resposta);
-    const QString id = textoDe(j, "id"), url = textoDe(j, "shortUrl");
-    const qint64 preco = inteiroDe(j, "price");
-    const std::optional<QDateTime> expira = dataDe(j, "expirationDate");
+    const checkout::Link l = checkout::leLink(resposta);
     s.transact([&] {
         db::Params u = chavePedido(p.chave);
-        u.add(QStringLiteral("ID_LINK"), db::DataType::String).setAsString(id);
-        u.add(QStringLiteral("URL_LINK"), db::DataType::String).setAsString(url);
+        u.add(QStringLiteral("ID_LINK"), db::DataType::String).setAsString(l.id);
+        u.add(QStringLiteral("URL_LINK"), db::DataType::String).setAsString(l.url);
         s.exec(QStringLiteral("UPDATE korva_ven.pedido SET id_link = :ID_LINK, url_link = :URL_LINK, situacao = 'E', "
                               "cartao_situacao = 'P' WHERE sequencial_pedido = :SEQUENCIAL_PEDIDO"),
                u);
         Historico h{QStringLiteral("A"), 1};
-        h.vigencia = expira ? momento(expira)
-                            : s.exec(QStringLiteral("SELECT CAST(korva.sysdate() + interval '360 hours' AS text)")).text(0, 0);
-        h.centavos = centavos(preco);
-        h.link = url;
+        h.vigencia = l.expira ? momento(l.expira)
+                              : s.exec(QStringLiteral("SELECT CAST(korva.sysdate() + interval '360 hours' AS text)")).text(0, 0);
+        h.centavos = centavos(l.centavos);
+        h.link = l.url;
         insereHistorico(s, p.chave, h);
         s.exec(QStringLiteral("SELECT korva_ven.pkg_pedido__inserir_notificacao_link_pgto(:SEQUENCIAL_PEDIDO)"),
                chavePedido(p.chave));
@@ -312,18 +249,10 @@ void RegistraLinkPagamento(db::Session& s, const Pedido& p, const QString& letra
 
 void RegistraConsultaPagamentos(db::Session& s, const Pedido& p, const QString& resposta)
 {
-    const JsonDocumento j = objeto(resposta);
-    const JsonDocumento* pedidos = membro(j, "orders");
-    if (!pedidos || !pedidos->is_array() || pedidos->empty())
+    const checkout::Pagamento pg = checkout::lePagamentos(resposta);
+    if (!pg.encontrado)
         return;
-    const JsonDocumento& primeiro = pedidos->front();
-    const QString numero = textoDe(primeiro, "orderNumber");
-    const JsonDocumento* pagamento = membro(primeiro, "payment");
-    const JsonDocumento vazio = JsonDocumento::object();
-    const JsonDocumento& pg = pagamento ? *pagamento : vazio;
-    const std::optional<QDateTime> criado = dataDe(pg, "createdDate");
-    const int codigo = TCieloCheckout::StatusTransacao(textoDe(pg, "status"));
-    const qint64 preco = inteiroDe(pg, "price");
+    const int codigo = pg.status;
     QString situacao, cartao, operacao;
     switch (codigo) {
     case 2:
@@ -337,7 +266,7 @@ void RegistraConsultaPagamentos(db::Session& s, const Pedido& p, const QString& 
     s.transact([&] {
         s.exec(QStringLiteral("SELECT korva.pkg_rpl__enable_replication_mode()"));
         db::Params u = chavePedido(p.chave);
-        u.add(QStringLiteral("ORDER_NUMBER_LINK"), db::DataType::String).setAsString(numero);
+        u.add(QStringLiteral("ORDER_NUMBER_LINK"), db::DataType::String).setAsString(pg.orderNumber);
         u.add(QStringLiteral("SITUACAO"), db::DataType::String).setAsString(situacao);
         u.add(QStringLiteral("CARTAO_SITUACAO"), db::DataType::String).setAsString(cartao);
         s.exec(QStringLiteral("UPDATE korva_ven.pedido SET order_number_link = coalesce(nullif(:ORDER_NUMBER_LINK, ''), "
@@ -345,9 +274,9 @@ void RegistraConsultaPagamentos(db::Session& s, const Pedido& p, const QString& 
                               "data_alteracao = korva.sysdate() WHERE sequencial_pedido = :SEQUENCIAL_PEDIDO"),
                u);
         Historico h{operacao, codigo};
-        h.dataEvento = momento(criado);
+        h.dataEvento = momento(pg.criado);
         h.vigencia = s.exec(QStringLiteral("SELECT CAST(korva.sysdate() + interval '360 hours' AS text)")).text(0, 0);
-        h.centavos = centavos(preco);
+        h.centavos = centavos(pg.centavos);
         insereHistorico(s, p.chave, h);
         s.exec(QStringLiteral("SELECT korva.pkg_rpl__disable_replication_mode()"));
     });
@@ -355,17 +284,8 @@ void RegistraConsultaPagamentos(db::Session& s, const Pedido& p, const QString& 
 
 void RegistraConsultaOrderNumber(db::Session& s, const Pedido& p, const QString& resposta)
 {
-    const JsonDocumento j = objeto(resposta);
-    const JsonDocumento vazio = JsonDocumento::object();
-    const JsonDocumento* carrinho = membro(j, "cart");
-    const JsonDocumento* itens = carrinho ? membro(*carrinho, "items") : nullptr;
-    const JsonDocumento& item = itens && itens->is_array() && !itens->empty() ? itens->front() : vazio;
-    const qint64 preco = inteiroDe(item, "unitPrice", "0");
-    const JsonDocumento* pagamento = membro(j, "payment");
-    const JsonDocumento& pg = pagamento ? *pagamento : vazio;
-    const std::optional<QDateTime> evento = dataDe(pg, "createdDate");
-    const std::optional<QDateTime> fim = dataDe(pg, "finishedDate");
-    const int codigo = TCieloCheckout::StatusTransacao(textoDe(pg, "status"));
+    const checkout::Pedido pc = checkout::lePedido(resposta);
+    const int codigo = pc.status;
     QString cartao, operacao;
     switch (codigo) {
     case 2:
@@ -383,19 +303,18 @@ void RegistraConsultaOrderNumber(db::Session& s, const Pedido& p, const QString&
                               "WHERE sequencial_pedido = :SEQUENCIAL_PEDIDO AND cartao_situacao <> :CARTAO_SITUACAO"),
                u);
         Historico h{operacao, codigo};
-        h.dataEvento = momento(evento);
-        h.vigencia = momento(fim, 360);
-        h.centavos = centavos(preco);
-        h.bandeira = textoDe(pg, "brand");
-        h.codigo = textoDe(pg, "authorizationCode");
+        h.dataEvento = momento(pc.evento);
+        h.vigencia = momento(pc.fim, 360);
+        h.centavos = centavos(pc.centavos);
+        h.bandeira = pc.bandeira;
+        h.codigo = pc.codigoAutorizacao;
         insereHistorico(s, p.chave, h);
     });
 }
 
 void RegistraCapturaCancelamento(db::Session& s, const Pedido& p, bool captura, const QString& resposta)
 {
-    const JsonDocumento j = objeto(resposta);
-    const qint64 status = inteiroDe(j, "status");
+    const qint64 status = checkout::leStatusTransacao(resposta);
     if (captura) {
         QString recusa;
         switch (status) {
@@ -431,21 +350,7 @@ TCieloCheckout::TCieloCheckout(db::Session* sessao) : m_sessao(sessao) {}
 
 int TCieloCheckout::StatusTransacao(const QString& status)
 {
-    QString t = status;
-    for (QChar& c : t)
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    static const struct {
-        const char* texto;
-        int codigo;
-    } kStatus[] = {{"PENDENTE", 1},  {"PENDING", 1},    {"PAGO", 2},       {"PAID", 2},           {"NEGADO", 3},
-                   {"DENIED", 3},    {"EXPIRADO", 4},   {"EXPIRED", 4},    {"CANCELADO", 5},      {"CANCELED", 5},
-                   {"ANULADO", 5},   {"VOIDED", 5},     {"NÃO FINALIZADO", 6}, {"NOT FINISHED", 6}, {"AUTORIZADO", 7},
-                   {"AUTHORIZED", 7}, {"CHARGEBACK", 8}};
-    for (const auto& s : kStatus)
-        if (t == QString::fromUtf8(s.texto))
-            return s.codigo;
-    return 0;
+    return checkout::StatusTransacao(status);
 }
 
 QString TCieloCheckout::executa(Operacao op, const QString& AIdPedido, QString& AJsonRetorno)
