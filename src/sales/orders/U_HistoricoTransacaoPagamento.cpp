@@ -32,12 +32,14 @@ const char kHistorico[] = R"sql(SELECT H.ID_HISTORICO_TRANSACAO_CARTAO,
 
 } // namespace
 
+QString TF_HistoricoTransacaoPagamento::Sql() { return S(kHistorico); }
+
 TF_HistoricoTransacaoPagamento::TF_HistoricoTransacaoPagamento(QWidget* owner) : TF_Single_Form5(owner)
 {
     setObjectName(QStringLiteral("F_HistoricoTransacaoPagamento"));
     setWindowTitle(S("Histórico Transação Pagamento"));
     Q_HistoricoTransacaoPagamento.setObjectName(QStringLiteral("Q_HistoricoTransacaoPagamento"));
-    Q_HistoricoTransacaoPagamento.setSql(S(kHistorico));
+    Q_HistoricoTransacaoPagamento.setSql(Sql());
     Q_HistoricoTransacaoPagamento.afterOpen = [](db::Dataset& d) {
         d.fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral(",0.00"));
     };

@@ -22,6 +22,9 @@ public:
     ui::DataSource* DS_HistoricoTransacaoPagamento;
     ui::DBGrid* cxGridTransacao;
 
+    // The history's query (one parameter, SEQUENCIAL_PEDIDO).
+    static QString Sql();
+
     void SetSequencialPedido(double ASequencialPedido) { VSequencialPedido = ASequencialPedido; }
     void FormShow(QObject* Sender) override;
 
