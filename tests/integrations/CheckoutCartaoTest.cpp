@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>
+#include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -498,6 +499,33 @@ TEST_F(CheckoutCartaoTest, AStoppedCheckoutGivesTheErrorReplyWithoutRaising)
     EXPECT_EQ(dado(u"SELECT situacao FROM korva_mat.integracao_log WHERE chave = '%1' ORDER BY id_integracao_log DESC "
                    "LIMIT 1"_s.arg(chaveTexto(p))),
               u"Integração Pendente (Servidor)"_s);
+}
+
+// Thirty lines: the description is cut at 512 characters, its items joined
+// by "|" alone; price and weight still count every line.
+TEST_F(CheckoutCartaoTest, TheLinksDescriptionIsCutAt512AndTheAmountsCountEveryLine)
+{
+    const double p = pedido();
+    for (int i = 0; i < 29; ++i)
+        m_c->insere(u"korva_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, m_c->novaChave()},
+                                                 {u"sequencial_pedido"_s, p},
+                                                 {u"sequencial_produto"_s, m_produto},
+                                                 {u"quantidade"_s, 1.5},
+                                                 {u"valor_unitario"_s, 10.01},
+                                                 {u"tipo_unidade_medida"_s, u"K"_s}});
+    QString resposta;
+    ASSERT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
+    const QByteArray corpo = m_fake.links().value(u"lnk-1"_s);
+    const nlohmann::json j = nlohmann::json::parse(corpo.toStdString());
+    const QString descricao = QString::fromStdString(j["description"].get<std::string>());
+    // Cut at 512, then each "|," between items one character shorter.
+    EXPECT_LE(descricao.size(), 512);
+    EXPECT_GT(descricao.size(), 512 - 30);
+    EXPECT_FALSE(descricao.contains(u"|,"_s));
+    EXPECT_TRUE(descricao.startsWith(u"PICANHA BOVINA RESFR - "_s)) << descricao.toStdString();
+    // 1500.00 + 29 x 15.015 rounded to 15.02 a line = 1935.58; 10 kg + 29 x 1.5 kg.
+    EXPECT_EQ(j["price"], "193558");
+    EXPECT_EQ(j["weight"], "53500");
 }
 
 } // namespace
