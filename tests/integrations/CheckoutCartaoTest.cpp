@@ -4,9 +4,9 @@
 #include "integrations/clientes/Cielo_API_Checkout.h"
 #include "support/FakeCheckout.h"
 #include "support/FaturamentoRun.h"
+#include "support/SessaoArquivoSenha.h"
 #include "support/TestDatabase.h"
 
-#include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
 
@@ -30,13 +30,10 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        ASSERT_TRUE(m_dir.isValid());
-        m_conn = test::connectWithPassFile(database().name(), m_dir.path());
-        m_sessao.attach(m_conn.get());
-        db::Session::setDefaultSession(&m_sessao);
+        m_propria = std::make_unique<test::SessaoArquivoSenha>(database().name());
         static int seq = 0;
         ++seq;
-        m_c = std::make_unique<test::CenarioFaturamento>(m_sessao, seq * 100000.0 + 7000000);
+        m_c = std::make_unique<test::CenarioFaturamento>(sessao(), seq * 100000.0 + 7000000);
         m_empresa = 400 + seq;
         m_c->empresa(m_empresa);
         dado(u"INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (upper(session_user), %1) "
@@ -58,7 +55,7 @@ protected:
                                                       {u"tipo_integracao_api"_s, 1},
                                                       {u"id_integracao_api"_s, m_api}});
         m_cliente = m_c->cliente();
-        test::asData(m_sessao, [&] {
+        test::asData(sessao(), [&] {
             sql(u"UPDATE korva_fin.cliente SET e_mail = 'compras@cliente.com.br' WHERE codigo_cliente = %1"_s.arg(
                 chaveTexto(m_cliente)));
         });
@@ -70,21 +67,21 @@ protected:
 
     void TearDown() override
     {
-        db::Session::setDefaultSession(nullptr);
-        m_sessao.detach();
-        m_conn.reset();
+        m_propria.reset();
         DbTest::TearDown();
     }
 
+    db::Session& sessao() { return m_propria->sessao(); }
+
     QString sql(const QString& texto)
     {
-        const db::Result r = m_sessao.exec(texto);
+        const db::Result r = sessao().exec(texto);
         return r.rows() > 0 && !r.isNull(0, 0) ? r.text(0, 0) : QString();
     }
     QString dado(const QString& texto)
     {
         QString r;
-        test::asData(m_sessao, [&] { r = sql(texto); });
+        test::asData(sessao(), [&] { r = sql(texto); });
         return r;
     }
 
@@ -143,7 +140,7 @@ protected:
     QStringList linhas(double p)
     {
         QStringList r;
-        const db::Result h = m_sessao.exec(
+        const db::Result h = sessao().exec(
             u"SELECT concat(operacao, ' ', status, ' ', coalesce(valor::text, '-')) FROM korva_ven.historico_transacao_cartao "
             "WHERE sequencial_pedido = %1 ORDER BY id_historico_transacao_cartao"_s.arg(chaveTexto(p)));
         for (int i = 0; i < h.rows(); ++i)
@@ -176,9 +173,7 @@ protected:
         return p;
     }
 
-    QTemporaryDir m_dir;
-    test::ConnPtr m_conn;
-    db::Session m_sessao;
+    std::unique_ptr<test::SessaoArquivoSenha> m_propria;
     std::unique_ptr<test::CenarioFaturamento> m_c;
     test::FakeCheckout m_fake{u"loja"_s, QString::fromLatin1(kSenhaCheckout)};
     double m_empresa = 0, m_api = 0, m_especie = 0, m_cliente = 0, m_produto = 0;
