@@ -758,6 +758,10 @@ GRANT SELECT ON korva_ven.motivo_cancelamento, korva_fin.motivo_devolucao TO kor
 GRANT SELECT, DELETE ON korva_ven.retorno_roteirizador_pedido, korva_ven.pedido_integracao TO korva_user;
 GRANT INSERT ON korva_ven.historico_transacao_cartao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_historico_transacao_cartao TO korva_user;
+-- The card history screen explains the checkout's response codes; the checkout
+-- stores a renewed token through its owner routine.
+GRANT SELECT ON korva_ven.motivo_autorizacao_pagamento TO korva_user;
+GRANT EXECUTE ON FUNCTION korva_mat.pkg_integracao_api__grava_token(numeric, varchar, timestamp) TO korva_user;
 -- ---- The return order: its link to the return ----
 GRANT INSERT, DELETE ON korva_ven.devolucao_pedido_refaturado TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_devolucao_pedido_refaturado TO korva_user;

@@ -1,8 +1,8 @@
--- korva_ven.pkg_pedido__valor_itens(pedido): the order's value, each line rounded to cents (a unit line of a
--- product sold by the kilogram counts its weight; a shipped line its weighed or shipped quantity).
-CREATE FUNCTION korva_ven.pkg_pedido__valor_itens(p_sequencial_pedido numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(round(coalesce(
+-- korva_ven.pkg_pedido__valor_item(item, produto): one line's value, unrounded (a unit line of a product sold
+-- by the kilogram counts its weight; a shipped line its weighed or shipped quantity).
+CREATE FUNCTION korva_ven.pkg_pedido__valor_item(i korva_ven.item_pedido, p korva_ven.produto) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT coalesce(
            CASE WHEN i.tipo_unidade_medida = 'U' AND coalesce(p.codigo_unidade_peso, p.codigo_unidade_medida) = 'KG' THEN
                   CASE WHEN i.expedido = 1 AND coalesce(i.quantidade_peso, 0) <> 0 THEN i.quantidade_peso
                        ELSE i.quantidade * coalesce(i.peso_medio_estoque, p.peso_liquido, 0) END * i.valor_unitario
@@ -10,7 +10,23 @@ LANGUAGE sql STABLE AS $$
                   CASE WHEN i.expedido = 1 AND coalesce(i.quantidade_expedido, 0) <> 0 THEN i.quantidade_expedido
                        ELSE i.quantidade END * i.valor_unitario
                 WHEN i.expedido = 1 AND coalesce(i.quantidade_peso, 0) <> 0 THEN i.quantidade_peso * i.valor_unitario
-                ELSE coalesce(i.quantidade, 0) * i.valor_unitario END, 0), 2)), 0)
+                ELSE coalesce(i.quantidade, 0) * i.valor_unitario END, 0)
+$$;
+
+-- korva_ven.pkg_pedido__peso_item(item, produto): one line's weight in kilograms, also before shipping: a
+-- shipped line's weighed quantity, else a unit line's quantity by the average weight, else a weight line's
+-- quantity (the order list's rule).
+CREATE FUNCTION korva_ven.pkg_pedido__peso_item(i korva_ven.item_pedido, p korva_ven.produto) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN i.expedido = 1 AND i.quantidade_peso > 0 THEN i.quantidade_peso
+              WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade * coalesce(i.peso_medio_estoque, coalesce(p.peso_liquido, 0))
+              ELSE coalesce(i.quantidade, 0) END
+$$;
+
+-- korva_ven.pkg_pedido__valor_itens(pedido): the order's value, each line rounded to cents.
+CREATE FUNCTION korva_ven.pkg_pedido__valor_itens(p_sequencial_pedido numeric) RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(round(korva_ven.pkg_pedido__valor_item(i, p), 2)), 0)
     FROM korva_ven.item_pedido i
     LEFT JOIN korva_ven.produto p ON p.sequencial_produto = i.sequencial_produto
    WHERE i.sequencial_pedido = p_sequencial_pedido

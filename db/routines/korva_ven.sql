@@ -4,10 +4,7 @@
 -- list's rule).
 CREATE FUNCTION korva_ven.calcula_peso_itens_pedido(p_sequencial_pedido numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(sum(CASE WHEN i.expedido = 1 AND i.quantidade_peso > 0 THEN i.quantidade_peso
-                           WHEN i.tipo_unidade_medida = 'U'
-                             THEN i.quantidade * coalesce(i.peso_medio_estoque, coalesce(p.peso_liquido, 0))
-                           ELSE coalesce(i.quantidade, 0) END), 0)
+  SELECT coalesce(sum(korva_ven.pkg_pedido__peso_item(i, p)), 0)
     FROM korva_ven.item_pedido i
     LEFT JOIN korva_ven.produto p ON p.sequencial_produto = i.sequencial_produto
    WHERE i.sequencial_pedido = p_sequencial_pedido

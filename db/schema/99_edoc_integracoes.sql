@@ -7,7 +7,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.historico_transacao_cartao (
   id_historico_transacao_cartao numeric PRIMARY KEY,
   sequencial_pedido             numeric NOT NULL,
   operacao                      varchar(1),
-  data_transacao                timestamp(0) without time zone,
+  data                          timestamp(0) without time zone,
   vigencia_autorizacao          timestamp(0) without time zone,
   valor                         numeric(15,2),
   status                        numeric(2)

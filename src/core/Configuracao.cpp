@@ -79,7 +79,7 @@ void VerificaTemposConfiguracao()
 {
     static const char* const kTempos[] = {
         "sefaz/tempo_limite_ms",      "edoc/tempo_conexao_ms",      "edoc/tempo_limite_ms",
-        "webhook/tempo_limite_ms",    "office/tempo_limite",        "plugboleto/espera_pdf_ms",
+        "webhook/tempo_limite_ms",    "checkout/tempo_limite_ms",   "office/tempo_limite",        "plugboleto/espera_pdf_ms",
         "plugboleto/espera_lote_ms",  "plugboleto/tempo_conexao_ms", "plugboleto/tempo_limite_ms",
         "cep/tempo_limite_ms",        "averbacao/tempo_limite_ms",  "tms/tempo_conexao_ms",
         "tms/tempo_limite_ms",

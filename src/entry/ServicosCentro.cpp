@@ -2,6 +2,7 @@
 
 #include "banking/U_EdocImpressaoBoleto_Centro.h"
 #include "edoc/actions/U_eDoc_Servicos.h"
+#include "integrations/clientes/Cielo_API_Checkout.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "shipping/U_AverbacaoSeguro.h"
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
@@ -19,6 +20,7 @@ void InstalaServicosCentro()
     expedicao::InstalaExportacaoProdutosExpedidos();
     // The freight-payment-card messages, for a caller to come.
     RegistraWS_PamCard();
+    clientesIntegracao().checkout = [] { return std::make_unique<TCieloCheckout>(); };
     servicosCentro().certificado = [](const CertificadoNota& nota) {
         const DocumentoCertificado documento{nota.SequencialNotaSaida, nota.NotaSaida, nota.CodigoEmpresa,
                                              nota.NomeEmpresa, nota.Cidade};

@@ -36,6 +36,8 @@ const QList<Service>& services()
         {"korva_averbacao_demo", {QStringLiteral("averbacao")}, "a averbação dos CT-e não vai responder"},
         {"korva_monitoramento_demo", {QStringLiteral("monitoramento")},
          "o envio da viagem da empresa 18 ao monitoramento de rotas não vai responder"},
+        {"korva_checkout_demo", {QStringLiteral("checkout")},
+         "o link de pagamento dos pedidos de cartão da empresa 4 não vai responder"},
     };
     return all;
 }
@@ -166,6 +168,10 @@ QList<std::pair<QString, QStringList>> DemoServices::rowUpdates() const
         out.append({QStringLiteral("UPDATE korva_ven.parametros SET web_service_url = $1 WHERE codigo_empresa = 18 "
                                    "AND web_service_url LIKE 'http://127.0.0.1:%'"),
                     {QStringLiteral("http://127.0.0.1:%1/sivirafull/Service.asmx").arg(p)}});
+    if (const int p = port(QStringLiteral("checkout")); p > 0)
+        out.append({QStringLiteral("UPDATE korva_mat.integracao_api SET url = concat('http://127.0.0.1:', CAST($1 AS text), '/api') "
+                                   "WHERE id_integracao_api = 90 AND url LIKE 'http://127.0.0.1:%'"),
+                    {QString::number(p)}});
     if (const int p = port(QStringLiteral("sat")); p > 0)
         out.append({QStringLiteral("UPDATE korva_pdv.pdv SET sat_porta = $1 WHERE sat_ip = '127.0.0.1'"),
                     {QString::number(p)}});

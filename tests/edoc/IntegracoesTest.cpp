@@ -45,6 +45,10 @@ public:
         m_chamadas << u"captura %1"_s.arg(pedido);
         return m_captura;
     }
+    QString CriarLinkPagamento(const QString&, QString&) override { return u"OK"_s; }
+    QString ExcluirLinkPagamento(const QString&, QString&) override { return u"OK"_s; }
+    QString ConsultarPagamentoIDLink(const QString&, QString&) override { return u"OK"_s; }
+    QString CancelarTransacao(const QString&, QString&) override { return u"OK"_s; }
 
 private:
     QStringList& m_chamadas;
@@ -176,7 +180,7 @@ protected:
     void historico(const QString& vigencia, int status, const QString& valor)
     {
         exec(u"INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, "
-             "operacao, data_transacao, vigencia_autorizacao, valor, status) VALUES (1, 11801, 'F', "
+             "operacao, data, vigencia_autorizacao, valor, status) VALUES (1, 11801, 'F', "
              "TIMESTAMP '2026-12-16 09:00:00', TIMESTAMP '%1', %2, %3)"_s.arg(vigencia, valor)
                  .arg(status));
     }
@@ -287,13 +291,19 @@ TEST_F(IntegracoesTest, TheCaptureTakesTheValueOrSendsTheInvoiceBackToProcessing
     }
 }
 
-TEST_F(IntegracoesTest, WithoutTheCheckoutClientTheCardStepSaysItIsNotAvailable)
+// No client installed: the module's own checkout answers (here a refusal,
+// the order has no checkout order yet), so the invoice waits in processing.
+TEST_F(IntegracoesTest, WithoutAnInstalledClientTheModulesCheckoutRefusesAndTheInvoiceWaits)
 {
     centro([&](TF_eDoc& c) {
         c.selecionarNFe();
-        EXPECT_THROW(IntegracoesCentro(c).verificarPreAutorizacaoCartao(), std::exception);
+        IntegracoesCentro(c).verificarPreAutorizacaoCartao();
+        const QList<Linha> linhas = log(c);
+        ASSERT_EQ(linhas.size(), 2);
+        EXPECT_FALSE(linhas[1].texto.isEmpty());
+        EXPECT_EQ(linhas[1].cor, QColor(Qt::red));
     });
-    EXPECT_EQ(scalar(u"SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 11801"_s), u"A"_s);
+    EXPECT_EQ(scalar(u"SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 11801"_s), u"P"_s);
 }
 
 TEST_F(IntegracoesTest, TheCommitmentTermNeedsItsDocumentAndNamesEachLoadListOnALine)

@@ -6,8 +6,10 @@
 #include "support/CheckoutGravador.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
 #include "ui/DBMemo.h"
 
+#include <QAbstractItemModel>
 #include <QGroupBox>
 
 #include <chrono>
@@ -450,7 +452,7 @@ TEST_F(FechamentoPedidoTest, AReopeningWaitsForTheRunAndSeesTheSealOrTheInvoice)
 
 // The card link on closing: asked of the checkout only for a card species it
 // serves, before the closing; a refusal or failure keeps the order open
-// with the header saved; the stand-in without the client.
+// with the header saved.
 TEST_F(FechamentoPedidoTest, ClosingACardOrderAsksTheCheckoutForItsLink)
 {
     const auto especieCartao = [&](int integracao, QVariant api) {
@@ -489,9 +491,8 @@ TEST_F(FechamentoPedidoTest, ClosingACardOrderAsksTheCheckoutForItsLink)
         {"the checkout makes the link", integrado, true, {}, {criar}, {}, true, "1", "lnk-{P}"},
         {"an unreachable checkout", integrado, true, u"!Sem conexão com o servidor"_s, {criar},
          u"Erro ao comunicar com a Cielo \rSem conexão com o servidor"_s, true, "0", ""},
-        {"the stand-in, the resource on", integrado, false, {}, {},
-         u"Erro ao comunicar com a Cielo \rA função \"Checkout\" ainda não está disponível nesta versão."_s, true, "0", ""},
-        {"the stand-in, the resource off", desligado, false, {}, {}, {}, true, "1", ""},
+        {"a refusal of the checkout", desligado, true, u"Retorno da API vazio. Por favor verifique."_s, {criar},
+         u"Erro ao comunicar com a Cielo \rRetorno da API vazio. Por favor verifique."_s, true, "0", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -595,6 +596,80 @@ TEST_F(FechamentoPedidoTest, DeletingTheLinkIsRefusedOnceAPaymentStarted)
     dialogs.verify();
     EXPECT_EQ(checkout.chamadas, QStringList{u"ExcluirLinkPagamento "_s + QString::number(semPagamento, 'f', 0)});
     EXPECT_EQ(coluna(semPagamento, "cartao_situacao"), u"C"_s);
+}
+
+// "Histórico" of the card panel lists the order's card events in the order
+// they were recorded, the texts of their letters and codes, the reason when
+// known; another order's rows stay out.
+TEST_F(FechamentoPedidoTest, TheCardHistoryListsTheOrdersEventsInTheirOrder)
+{
+    const double cartao = id();
+    insereLinha(session(), u"korva_fin.especie_cobranca"_s,
+                {{"id_especie_cobranca", cartao}, {"descricao", "Cartão"}, {"tipo", "CT"}, {"tipo_integracao_api", 1}});
+    insereLinha(session(), u"korva_fin.especie_cobranca_repres"_s,
+                {{"codigo_representante", agente}, {"id_especie_cobranca", cartao}});
+    exec(u"INSERT INTO korva_ven.motivo_autorizacao_pagamento (codigo_resposta, significado) "
+         "VALUES ('57', 'Cartão expirado') ON CONFLICT DO NOTHING"_s);
+    const double p = pedido({{"id_especie_cobranca", cartao}}), vazio = pedido({{"id_especie_cobranca", cartao}});
+    const double outro = pedido({{"id_especie_cobranca", cartao}});
+    item(p);
+    item(vazio);
+    // Keys out of the recording order: the screen follows DATA, then DATA_EVENTO.
+    const struct {
+        double pedido;
+        const char *operacao, *data, *evento;
+        QVariant valor, status, motivo;
+    } linhas[] = {
+        {p, "V", "2026-03-12 10:00:00", "2026-03-12 10:00:00", 1234.5, 2, QVariant()},
+        {p, "A", "2026-03-10 09:00:00", "2026-03-10 09:00:00", 1500, 1, QVariant()},
+        {p, "C", "2026-03-11 08:00:00", "2026-03-11 08:30:00", QVariant(), 0, u"57"_s},
+        {p, "P", "2026-03-11 08:00:00", "2026-03-11 08:10:00", 1500, QVariant(), u"99"_s},
+        {outro, "A", "2026-03-09 09:00:00", "2026-03-09 09:00:00", 10, 1, QVariant()},
+    };
+    for (const auto& l : linhas)
+        insereLinha(session(), u"korva_ven.historico_transacao_cartao"_s,
+                    {{"id_historico_transacao_cartao", id()}, {"sequencial_pedido", l.pedido}, {"operacao", l.operacao},
+                     {"data", QDateTime::fromString(QString::fromLatin1(l.data), u"yyyy-MM-dd HH:mm:ss"_s)},
+                     {"data_evento", QDateTime::fromString(QString::fromLatin1(l.evento), u"yyyy-MM-dd HH:mm:ss"_s)},
+                     {"valor", l.valor}, {"status", l.status}, {"motivo", l.motivo}});
+    const auto historico = [&](double pedido) {
+        QStringList visto;
+        test::ScriptedDialogs dialogs;
+        noCabecalho(pedido, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            EXPECT_TRUE(h.btnSituacaoPagamento->isVisible());
+            EXPECT_TRUE(h.btnSituacaoPagamento->isEnabled());
+            dialogs.expectModal([&](QWidget* w) {
+                EXPECT_EQ(w->windowTitle(), u"Histórico Transação Pagamento"_s);
+                auto* grade = w->findChild<ui::DBGrid*>(u"cxGridTransacao"_s);
+                QAbstractItemModel* m = grade->model();
+                QStringList titulos;
+                for (int c = 0; c < m->columnCount(); ++c)
+                    titulos << m->headerData(c, Qt::Horizontal).toString();
+                EXPECT_EQ(titulos, (QStringList{u"Operação"_s, u"Data"_s, u"Data Evento"_s, u"Vigência"_s, u"Valor"_s,
+                                                u"Status"_s, u"Motivo"_s}));
+                for (int r = 0; r < m->rowCount(); ++r) {
+                    QStringList celulas;
+                    for (int c : {0, 2, 4, 5, 6})
+                        celulas << m->data(m->index(r, c)).toString();
+                    visto << celulas.join(u'|');
+                }
+                return int(ui::Cancel);
+            });
+            h.btnSituacaoPagamento->click();
+        });
+        dialogs.verify();
+        return visto;
+    };
+    const QStringList visto = historico(p);
+    ASSERT_EQ(visto.size(), 4);
+    EXPECT_TRUE(visto[0].startsWith(u"Pré-Autorização Crédito|"_s)) << visto[0].toStdString();
+    EXPECT_TRUE(visto[0].endsWith(u"|1.500,00|Pendente|"_s)) << visto[0].toStdString();
+    EXPECT_TRUE(visto[1].startsWith(u"Consulta Pré-Autorização|"_s)) << visto[1].toStdString();
+    EXPECT_TRUE(visto[1].endsWith(u"|1.500,00|Chargeback|"_s)) << visto[1].toStdString();
+    EXPECT_TRUE(visto[2].startsWith(u"Cancelamento|"_s)) << visto[2].toStdString();
+    EXPECT_TRUE(visto[2].endsWith(u"||Chargeback|Cartão expirado"_s)) << visto[2].toStdString();
+    EXPECT_TRUE(visto[3].endsWith(u"|1.234,50|Pago|"_s)) << visto[3].toStdString();
+    EXPECT_EQ(historico(vazio), QStringList());
 }
 
 } // namespace

@@ -85,7 +85,7 @@ private:
         ps.add(QStringLiteral("o"), db::DataType::String).setAsString(operacao);
         ps.add(QStringLiteral("s")).setAsFloat(status);
         s.exec(QStringLiteral("INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao_cartao, "
-                              "sequencial_pedido, operacao, data_transacao, status) VALUES "
+                              "sequencial_pedido, operacao, data, status) VALUES "
                               "(nextval('korva_ven.sq_historico_transacao_cartao'), :p::numeric, :o, korva.sysdate(), :s)"),
                ps);
     }

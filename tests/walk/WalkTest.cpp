@@ -4521,9 +4521,10 @@ TEST_F(WalkTest, AnOrderIsClosedAndReopenedOnItsHeader)
 // (asked once more) and on the routed 25943 (answered No); "&Mover" makes
 // 25944 again in company 1; "&Gerar Romaneio" hands the order over to the
 // load-list builder, left with "&Sair"; "&Fechar" on the card order 25945 asks the
-// checkout for its link and closes it.
+// demo's checkout for its link and closes it; its "Histórico" lists that link.
 TEST_F(WalkTest, TheOrderListCancelsMovesAndClosesACardOrder)
 {
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
     const auto cancela = [](QWidget* screen, const QString& numero, const QString& motivo) {
         QTableView* orders = orderList(screen);
         ASSERT_NE(orders, nullptr) << Walker::texts(screen).toStdString();
@@ -4576,11 +4577,30 @@ TEST_F(WalkTest, TheOrderListCancelsMovesAndClosesACardOrder)
             EXPECT_TRUE(pagamento->isVisible());
             Walker::click(header, QStringLiteral("&Fechar"));
         }));
+        // Its history shows the link the checkout made.
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25945"), [](QWidget* header) {
+            Walker::onNextWindow(QStringLiteral("Histórico Transação Pagamento"), [](QWidget* historico) {
+                QTableView* linhas = Walker::grid(historico, QStringLiteral("Operação"));
+                ASSERT_NE(linhas, nullptr) << Walker::texts(historico).toStdString();
+                EXPECT_EQ(linhas->model()->rowCount(), 1);
+                EXPECT_TRUE(Walker::row(linhas, QStringLiteral("Operação"), QStringLiteral("Pré-Autorização Crédito")));
+                EXPECT_TRUE(Walker::row(linhas, QStringLiteral("Valor"), QStringLiteral("275,00")));
+                Walker::click(historico, QStringLiteral("&Sair"));
+            });
+            Walker::click(header, QStringLiteral("Histórico"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::click(header, QStringLiteral("&Sair"));
+        }));
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(numero_pedido, ':', situacao, ':', "
                                     "sequencial_motivo_cancelamento, ':', cartao_situacao), '|' ORDER BY numero_pedido) "
                                     "FROM korva_ven.pedido WHERE sequencial_pedido BETWEEN 5941 AND 5945")),
-              QStringLiteral("25941:C:2:P|25942:C:4:|25943:A::|25944:C::|25945:A::"));
+              QStringLiteral("25941:C:2:C|25942:C:4:|25943:A::|25944:C::|25945:E::P"));
+    // The checkout's link of 25945 and the deletion of 25941's.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(sequencial_pedido, ':', operacao, ':', status, ':', valor), '|' "
+                                    "ORDER BY id_historico_transacao_cartao) FROM korva_ven.historico_transacao_cartao "
+                                    "WHERE sequencial_pedido IN (5941, 5945)")),
+              QStringLiteral("5941:A:1:302.50|5941:C:5:|5945:A:1:275.00"));
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(count(*), ':', max(situacao)) FROM korva_ven.pedido "
                                     "WHERE codigo_empresa = 1 AND numero_pedido = 25944")),
               QStringLiteral("1:A"));

@@ -25,23 +25,6 @@ namespace {
 const char* const kForaDoPadrao = "Atenção Json fora do padrão esperado pelo Drovelin ERP! Campos esperados: "
                                   "status e message, por favor verifique!";
 
-QString palavraDaOperacao(const QString& letra)
-{
-    const QString l = letra.left(1).toUpper();
-    switch (l.isEmpty() ? u' ' : l.at(0).unicode()) {
-    case 'I':
-        return QStringLiteral("INCLUSÃO");
-    case 'U':
-        return QStringLiteral("ALTERAÇÃO");
-    case 'G':
-        return QStringLiteral("CONSULTA");
-    case 'D':
-        return QStringLiteral("EXCLUSÃO");
-    default:
-        return QStringLiteral("PATCH");
-    }
-}
-
 // The original read the socket error number 10061 out of its transport's message.
 bool conexaoRecusada(const std::exception& e)
 {
@@ -112,6 +95,23 @@ QString TConexao::RetornaNomeServico(const QString& ANomeApi, const QString& ANo
         "ORDER BY ir.id_integracao_recurso LIMIT 1"),
         p);
     return r.rows() > 0 ? r.text(0, 0) : ANomeRecurso;
+}
+
+QString TConexao::PalavraOperacao(const QString& letra)
+{
+    const QString l = letra.left(1).toUpper();
+    switch (l.isEmpty() ? u' ' : l.at(0).unicode()) {
+    case 'I':
+        return QStringLiteral("INCLUSÃO");
+    case 'U':
+        return QStringLiteral("ALTERAÇÃO");
+    case 'G':
+        return QStringLiteral("CONSULTA");
+    case 'D':
+        return QStringLiteral("EXCLUSÃO");
+    default:
+        return QStringLiteral("PATCH");
+    }
 }
 
 QString TConexao::RetornaOperacao(const QString& AOperacao)
@@ -247,7 +247,7 @@ void TConexao::GravaLogIntegracao(const QString& AServico, const QString& AMetod
                                   const QString& ANomeApi, const QString& APrefixo, const QString& AResposta,
                                   const QString& ARequisicao, const QString& AChave, int AStatusCode)
 {
-    const QString palavra = palavraDaOperacao(AMetodoLog);
+    const QString palavra = PalavraOperacao(AMetodoLog);
     ChamadaIntegracao c;
     c.recurso = AServico;
     c.nomeApi = ANomeApi;

@@ -32,6 +32,8 @@ public:
     bool RecursoHabilitado(const QString& ANomeApi, const QString& ANomeRecurso);
     QString RetornaNomeServico(const QString& ANomeApi, const QString& ANomeRecurso);
     static QString RetornaOperacao(const QString& AOperacao);
+    // The log's word of an operation letter ("INCLUSÃO" ... "PATCH").
+    static QString PalavraOperacao(const QString& letra);
     // The whole exchange with the service, connection included, in ms: the
     // installation setting "webhook/tempo_limite_ms" (default 30000).
     static int TempoLimiteMs();

@@ -12,13 +12,6 @@ ClientesIntegracao& clientesIntegracao()
     return c;
 }
 
-std::unique_ptr<CheckoutCartao> criaCheckoutCartao()
-{
-    if (!clientesIntegracao().checkout)
-        throw NotAvailableYet(QStringLiteral("Vendas Cartão"));
-    return clientesIntegracao().checkout();
-}
-
 std::unique_ptr<ViagemMonitoramento> criaViagemMonitoramento()
 {
     if (clientesIntegracao().viagem)

@@ -19,14 +19,10 @@ public:
 
     // The link operations take the order's key as text, leave the checkout's
     // reply in resposta and answer "OK" or the failure's text; none raises.
-    // Until the client is built they refuse as it does (the order, its
-    // species, the operation's own data) and then answer "OK" with nothing
-    // sent when the API's resource of the operation is off; on, they answer
-    // the stand-in's text for "Checkout".
-    virtual QString CriarLinkPagamento(const QString& pedido, QString& resposta);
-    virtual QString ExcluirLinkPagamento(const QString& pedido, QString& resposta);
-    virtual QString ConsultarPagamentoIDLink(const QString& pedido, QString& resposta);
-    virtual QString CancelarTransacao(const QString& pedido, QString& resposta);
+    virtual QString CriarLinkPagamento(const QString& pedido, QString& resposta) = 0;
+    virtual QString ExcluirLinkPagamento(const QString& pedido, QString& resposta) = 0;
+    virtual QString ConsultarPagamentoIDLink(const QString& pedido, QString& resposta) = 0;
+    virtual QString CancelarTransacao(const QString& pedido, QString& resposta) = 0;
     // The text of a member of a JSON reply; empty on any failure.
     static QString getCamposJsonString(const QString& json, const QString& campo);
 };
@@ -61,9 +57,9 @@ public:
     virtual void EnviaRomaneioSafeTrace(double sequencial_romaneio, double codigo_empresa) = 0;
 };
 
-// The outside clients the centre's integration steps use. The clients are
-// built with the integrations; until one is installed, a step that needs it
-// shows the stand-in's information box.
+// The outside clients the centre's integration steps use. Until one is
+// installed, a step that needs it shows the stand-in's information box (the
+// checkout and the traceability export have the module's own).
 struct ClientesIntegracao {
     std::function<std::unique_ptr<CheckoutCartao>()> checkout;
     std::function<std::unique_ptr<ViagemMonitoramento>()> viagem;
@@ -72,11 +68,8 @@ struct ClientesIntegracao {
 };
 
 ClientesIntegracao& clientesIntegracao();
-// The installed checkout; throws NotAvailableYet("Vendas Cartão") when none.
+// The installed checkout (tests install theirs), else the card checkout.
 std::unique_ptr<CheckoutCartao> criaCheckoutCartao();
-// The checkout of the order screens' payment link: the installed one, or the
-// link operations' stand-in (whose centre steps have no client yet).
-std::unique_ptr<CheckoutCartao> criaCheckoutLinkPagamento();
 // The installed SOAP trip, else the module's route-monitoring export.
 std::unique_ptr<ViagemMonitoramento> criaViagemMonitoramento();
 // The installed REST trip; throws NotAvailableYet("Monitoramento") when none.

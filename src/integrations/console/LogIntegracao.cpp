@@ -68,6 +68,8 @@ LogIntegracao::Situacao situacaoConsole(const ChamadaIntegracao& c)
 
 QString mensagemWebhook(const ChamadaIntegracao& c) { return c.mensagem.isEmpty() ? c.resposta : c.mensagem; }
 
+QString mensagemCheckout(const ChamadaIntegracao& c) { return c.resposta; }
+
 QString mensagemConsole(const ChamadaIntegracao& c)
 {
     const QString mensagem = !c.pendente && c.mensagem.isEmpty() ? QStringLiteral("Integração realizada com sucesso!")
@@ -81,6 +83,13 @@ const LogIntegracao::Politica& LogIntegracao::politicaWebhook()
 {
     static const Politica p{&recursoWebhook, false, false, true, &situacaoWebhook, &mensagemWebhook,
                             false,           false, false};
+    return p;
+}
+
+const LogIntegracao::Politica& LogIntegracao::politicaCheckout()
+{
+    static const Politica p{&recursoConsole, false, false, true, &situacaoWebhook, &mensagemCheckout,
+                            false,           true,  true,  true};
     return p;
 }
 
@@ -205,7 +214,10 @@ void LogIntegracao::grava(const ChamadaIntegracao& c)
         return;
     }
 
-    const QString agora = RelogioLocal::Agora().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    const QString agora = pol.relogioDoBanco
+                              ? m_sessao.exec(QStringLiteral("SELECT to_char(korva.sysdate(), 'DD/MM/YYYY HH24:MI:SS')"))
+                                    .text(0, 0)
+                              : RelogioLocal::Agora().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     double id = 0;
     try {
         id = m_sessao.nextval(QStringLiteral("korva_mat.sq_integracao_log"));
@@ -213,11 +225,15 @@ void LogIntegracao::grava(const ChamadaIntegracao& c)
         throw std::runtime_error("Sequence korva_mat.sq_integracao_log não existe!");
     }
     p.add(QStringLiteral("id")).setValue(id);
-    const db::Result superadas = m_sessao.exec(QStringLiteral(
-        "UPDATE korva_mat.integracao_log SET id_resolve_integracao = :id, resolve_integracao = 0 "
-        "WHERE id_integracao_recurso = :recurso AND id_integracao_log < :id AND identificador = :identificador "
-        "AND chave = :chave AND resolve_integracao = 1"),
-        p);
+    int superadas = 0;
+    if (!pol.deixaPendentes)
+        superadas = m_sessao
+                        .exec(QStringLiteral(
+                                  "UPDATE korva_mat.integracao_log SET id_resolve_integracao = :id, resolve_integracao = 0 "
+                                  "WHERE id_integracao_recurso = :recurso AND id_integracao_log < :id "
+                                  "AND identificador = :identificador AND chave = :chave AND resolve_integracao = 1"),
+                              p)
+                        .affected();
     p.add(QStringLiteral("momento"), db::DataType::String).setAsString(agora);
     m_sessao.exec(QStringLiteral(
         "INSERT INTO korva_mat.integracao_log (id_integracao_log, id_integracao_recurso, timestamp_log, "
@@ -225,7 +241,7 @@ void LogIntegracao::grava(const ChamadaIntegracao& c)
         "VALUES (:id, :recurso, :momento, :identificador, :chave, :situacao, :envio, :retorno, :mensagem, "
         ":pendente)"),
         p);
-    if (pol.atualizaRecurso && superadas.affected() == 0) {
+    if (pol.atualizaRecurso && superadas == 0) {
         db::Params u;
         u.add(QStringLiteral("recurso")).setValue(double(idRecurso));
         u.add(QStringLiteral("momento"), db::DataType::String).setAsString(agora);

@@ -65,11 +65,16 @@ public:
         bool errosNaLinha = false;
         // The moment from the database's clock (else the workstation's).
         bool relogioDoBanco = false;
+        // Earlier pending rows stay as they are (neither superseded nor
+        // overwritten), and the resource's pointer and message follow every call.
+        bool deixaPendentes = false;
     };
 
-    // The webhooks' rules (TConexao) and the load integration screen's.
+    // The webhooks' rules (TConexao), the load integration screen's and the
+    // card checkout's (TDrovelinCheckoutConn).
     static const Politica& politicaWebhook();
     static const Politica& politicaConsole();
+    static const Politica& politicaCheckout();
 
     // Writes on sessao: an autocommit connection of the caller's own,
     // outside any transaction of a screen.

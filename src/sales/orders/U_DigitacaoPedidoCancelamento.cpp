@@ -135,7 +135,7 @@ bool TF_DigitacaoPedidoCancelamento::CancelaTransacaoCartao(const QString& pedid
     if (numero.isEmpty()) {
         QString resposta;
         const QString r = chamaCheckout("Erro cancelamento Cielo (ConsultarPagamentoIDLink) ", [&] {
-            return criaCheckoutLinkPagamento()->ConsultarPagamentoIDLink(pedido, resposta);
+            return criaCheckoutCartao()->ConsultarPagamentoIDLink(pedido, resposta);
         });
         if (r == QLatin1String("OK"))
             numero = CheckoutCartao::getCamposJsonString(resposta, QStringLiteral("orderNumber"));
@@ -143,12 +143,12 @@ bool TF_DigitacaoPedidoCancelamento::CancelaTransacaoCartao(const QString& pedid
     if (!numero.isEmpty()) {
         QString resposta;
         recusa(chamaCheckout("Erro cancelamento Cielo (CancelarTransacao) ", [&] {
-            return criaCheckoutLinkPagamento()->CancelarTransacao(pedido, resposta);
+            return criaCheckoutCartao()->CancelarTransacao(pedido, resposta);
         }));
     }
     QString resposta;
     recusa(chamaCheckout("Erro cancelamento Cielo(ExcluirLinkPagamento) ", [&] {
-        return criaCheckoutLinkPagamento()->ExcluirLinkPagamento(pedido, resposta);
+        return criaCheckoutCartao()->ExcluirLinkPagamento(pedido, resposta);
     }));
     return true;
 }

@@ -4,13 +4,15 @@
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Format.h"
-#include "framework/NotAvailable.h"
 #include "integrations/clientes/ClientesIntegracao.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
+#include "sales/orders/U_HistoricoTransacaoPagamento.h"
+#include "ui/Dialogs.h"
 #include "ui/Abort.h"
 #include "ui/SpeedButton.h"
 
 #include <exception>
+#include <memory>
 #include <stdexcept>
 
 namespace korva {
@@ -23,7 +25,7 @@ QString S(const char* s) { return QString::fromUtf8(s); }
 void chamaCielo(const std::function<QString(CheckoutCartao&, QString&)>& operacao)
 {
     try {
-        const std::unique_ptr<CheckoutCartao> checkout = criaCheckoutLinkPagamento();
+        const std::unique_ptr<CheckoutCartao> checkout = criaCheckoutCartao();
         QString resposta;
         const QString r = operacao(*checkout, resposta);
         if (r != QLatin1String("OK"))
@@ -85,8 +87,10 @@ bool TF_DigitacaoPedidoDetalhe::ExcluiSuperLinkCartao()
 
 void TF_DigitacaoPedidoDetalhe::btnSituacaoPagamentoClick()
 {
-    // The card transactions' history comes with the checkout's screens.
-    throw NotAvailableYet(S("Histórico Transação Pagamento"));
+    auto tela = std::make_unique<TF_HistoricoTransacaoPagamento>(this);
+    F_HistoricoTransacaoPagamento = tela.get();
+    tela->SetSequencialPedido(campo("SEQUENCIAL_PEDIDO").asFloat());
+    ui::Dialogs::instance().showModal(tela.get());
 }
 
 } // namespace korva
