@@ -63,5 +63,11 @@ VALUES (931701, 9317, 1, 4, 2101, 2380.00, 5, 5, 119.00, 'M');
 INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,
                                     data_emissao, data_vencimento, valor, sequencial_nota_entrada,
                                     sequencial_tributacao_entrada)
-SELECT 931701, 3, n.codigo_fornecedor, 'DIFAL-4017', n.data_entrada, n.data_entrada + 30, 119.00, 9317, 931701
+SELECT 931701, 3, n.codigo_fornecedor, 'DIFAL-4017', n.data_entrada, n.data_entrada + INTERVAL '30 days', 119.00, 9317, 931701
   FROM korva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 9317;
+-- 4017's supplier is in São Paulo: its key carries that state, so the
+-- header saves when its items change.
+UPDATE korva_mat.nota_entrada n
+   SET chave_acesso_nfe = korva_nfe.chave_acesso(35, n.data_emissao, f.cgc, '55', '1', 4017, 1, '20000017')
+  FROM korva_mat.fornecedor f
+ WHERE f.codigo_fornecedor = n.codigo_fornecedor AND n.sequencial_nota_entrada = 9317;

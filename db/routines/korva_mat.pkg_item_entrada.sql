@@ -55,3 +55,41 @@ LANGUAGE sql AS $$
            WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
            GROUP BY 2, 3) g
 $$;
+
+-- Cost of a material's items on an invoice after its share of the invoice
+-- discount (by value, against the products total), with their expenses and
+-- freight; the caller divides it by the quantity.
+CREATE FUNCTION korva_mat.calcula_valor_unitario(p_sequencial_nota_entrada numeric, p_codigo_material numeric,
+                                                 p_desconto_nota numeric, p_total_produtos numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce(sum(coalesce(i.valor_total, 0) + coalesce(i.despesas_acessorias, 0) + coalesce(i.valor_frete, 0)
+                      - CASE WHEN coalesce(p_total_produtos, 0) = 0 THEN 0
+                             ELSE round(coalesce(i.valor_total, 0) * coalesce(p_desconto_nota, 0) / p_total_produtos, 2)
+                        END), 0)
+    FROM korva_mat.item_entrada i
+   WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
+     AND i.codigo_material = p_codigo_material
+$$;
+
+-- An item's cost-object shares follow its new net value: the change of its
+-- expense share less the change of its discount share goes to its share of
+-- highest id.
+CREATE FUNCTION korva_mat.pkg_item_entrada__atualizar_distribuicao_financ(p_sequencial_item_entrada numeric,
+                                                                          p_desconto_antigo numeric,
+                                                                          p_despesas_antigas numeric,
+                                                                          p_desconto_novo numeric,
+                                                                          p_despesas_novas numeric)
+RETURNS void
+LANGUAGE sql AS $$
+  UPDATE korva_mat.objeto_custo_item_entrada o
+     SET valor = coalesce(o.valor, 0) + (coalesce(p_despesas_novas, 0) - coalesce(p_despesas_antigas, 0))
+                                      - (coalesce(p_desconto_novo, 0) - coalesce(p_desconto_antigo, 0))
+   WHERE o.id_objeto_custo_item_entrada = (
+           SELECT max(x.id_objeto_custo_item_entrada)
+             FROM korva_mat.objeto_custo_item_entrada x
+             JOIN korva_mat.item_entrada i ON i.sequencial_nota_entrada = x.sequencial_nota_entrada
+                                          AND i.codigo_material = x.codigo_material
+                                          AND i.codigo_almoxarifado = x.codigo_almoxarifado
+            WHERE i.sequencial_item_entrada = p_sequencial_item_entrada)
+$$;

@@ -191,7 +191,8 @@ ALTER TABLE korva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS nota_transferencia_icms        numeric(1),
   ADD COLUMN IF NOT EXISTS utiliza_quantidade_caixa       numeric(1),
   ADD COLUMN IF NOT EXISTS ressarcimento_st               numeric(1),
-  ADD COLUMN IF NOT EXISTS objeto_custo_item_nota_entrada numeric(1);
+  ADD COLUMN IF NOT EXISTS objeto_custo_item_nota_entrada numeric(1),
+  ADD COLUMN IF NOT EXISTS exige_os_mnt_aplicacao_direta  numeric(1);
 
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS embalagem_coletiva numeric(15,3);
@@ -277,3 +278,16 @@ CREATE TABLE IF NOT EXISTS korva_mat.estoque (
   ativo               numeric(1) DEFAULT 1,
   PRIMARY KEY (codigo_material, codigo_almoxarifado, codigo_empresa)
 );
+
+-- An item's cost-object shares, by invoice, material and warehouse.
+CREATE TABLE IF NOT EXISTS korva_mat.objeto_custo_item_entrada (
+  id_objeto_custo_item_entrada numeric PRIMARY KEY,
+  sequencial_nota_entrada      numeric NOT NULL,
+  codigo_material              numeric NOT NULL,
+  codigo_almoxarifado          numeric NOT NULL,
+  codigo_objeto_custo          numeric,
+  valor                        numeric(15,2),
+  quantidade_os_manutencao     numeric(15,4)
+);
+CREATE INDEX IF NOT EXISTS objeto_custo_item_entrada_item
+  ON korva_mat.objeto_custo_item_entrada (sequencial_nota_entrada, codigo_material, codigo_almoxarifado);

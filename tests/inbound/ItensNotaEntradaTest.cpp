@@ -10,6 +10,7 @@
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "ui/Abort.h"
 #include "ui/DBBandedTableView.h"
+#include "ui/DBEdit.h"
 #include "ui/SpeedButton.h"
 
 #include <QCheckBox>
@@ -31,10 +32,17 @@ protected:
             s_itens = true;
         }
         ImportacaoNotaEntrada::atual() = {};
+        limpa();
+    }
+
+    // Both invoices and what their items left behind.
+    void limpa()
+    {
         exec(u"DELETE FROM korva_mat.item_entrada WHERE sequencial_nota_entrada IN (8101, 8102);"
              "DELETE FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (8101, 8102);"
              "DELETE FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada IN (8101, 8102);"
              "DELETE FROM korva_mat.lote_validade; DELETE FROM korva_mat.item_entrada_bem;"
+             "DELETE FROM korva_mat.objeto_custo_item_entrada;"
              "DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada IN (8101, 8102)"_s);
     }
 
@@ -527,9 +535,172 @@ TEST_F(ItensNotaEntradaTest, DeletingTickedItems)
               u"81022"_s);
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.item_entrada_bem WHERE id_item_entrada_bem IN (81021, 81022)"_s),
               u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.lote_validade WHERE id_lote_validade = 81023"_s), u"0"_s);
     EXPECT_EQ(scalar(u"SELECT concat(peso_liquido, ' ', peso_bruto) FROM korva_mat.nota_entrada"
                      " WHERE sequencial_nota_entrada = 8102"_s),
               u"0.000 0.000"_s);
+}
+
+// A category with cost objects per item: the shares must make the item's
+// value to the cent (a difference only warns) and, where maintenance orders
+// are demanded, its quantity on an open invoice.
+TEST_F(ItensNotaEntradaTest, TheCostSharesAreCheckedAgainstTheItem)
+{
+    exec(u"UPDATE korva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1,"
+         " exige_os_mnt_aplicacao_direta = 1 WHERE sequencial_categoria = 3001"_s);
+    struct Caso {
+        const char* nome;
+        const char* valor; // the share of an item of 100.00 with 2.00 freight
+        int ordens;        // maintenance-order quantity of the share (the item has 10)
+        const char* situacao;
+        const char* mensagem;
+        bool grava;
+    };
+    const Caso casos[] = {
+        {"shares make the value", "102.00", 10, "A", nullptr, true},
+        {"a cent short warns and posts", "101.99", 10, "A",
+         "O total do rateio custo ( 101,99 ) não confere com o \r\nvalor da nota ( 102,00 ) !", true},
+        {"orders of 9 for 10 on an open invoice", "102.00", 9, "A",
+         "A quantidade ( 9 ) da ordem de serviço na distribuição não confere com a \r\nquantidade do item ( 10 ) ! Por "
+         "Favor verifique!",
+         false},
+        {"orders of 9 for 10 on a closed invoice", "102.00", 9, "F", nullptr, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        nota(kNota, 0, 1);
+        exec(QStringLiteral("DELETE FROM korva_mat.objeto_custo_item_entrada;"
+                            "INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada,"
+                            " sequencial_nota_entrada, codigo_material, codigo_almoxarifado, valor, quantidade_os_manutencao)"
+                            " VALUES (81001, 8101, 81001, 8101, %1, %2)")
+                 .arg(QLatin1String(c.valor))
+                 .arg(c.ordens));
+        test::ScriptedDialogs dialogs;
+        altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.Lista->Q_Nota_Entrada->fieldByName(u"SITUACAO"_s).setAsString(QLatin1String(c.situacao));
+            d.Q_Item_Entrada->edit();
+            // Not written, so the header is not saved: the check alone decides.
+            item(d, "VALOR_UNITARIO_ITEM").setAsFloat(0);
+            if (c.mensagem)
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+            if (c.grava) {
+                d.Q_Item_Entrada->post();
+                EXPECT_EQ(d.Q_Item_Entrada->state(), db::DatasetState::Browse);
+            } else {
+                EXPECT_THROW(d.Q_Item_Entrada->post(), ui::SilentAbort);
+                EXPECT_EQ(d.Q_Item_Entrada->state(), db::DatasetState::Edit);
+                d.Q_Item_Entrada->cancel();
+            }
+        });
+        dialogs.verify();
+        exec(u"DELETE FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 8101;"
+             "DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 8101"_s);
+    }
+    exec(u"UPDATE korva_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = NULL,"
+         " exige_os_mnt_aplicacao_direta = NULL WHERE sequencial_categoria = 3001"_s);
+}
+
+// The header's discount and expenses spread over the items when the user
+// leaves their edits: shares by value, the rounding rest on the largest item
+// and its last cost share, all or nothing.
+TEST_F(ItensNotaEntradaTest, TheHeadersDiscountAndExpensesAreSpreadOverTheItems)
+{
+    auto prepara = [this](const char* ajuste) {
+        limpa();
+        nota(kNota, 0, 3);
+        // Item 1 is the largest, with two cost shares; item 2 has one, item 3 (another material) none.
+        exec(u"UPDATE korva_mat.item_entrada SET valor_total = 100.01, valor_mercadoria = 100.01"
+             " WHERE sequencial_item_entrada = 810101;"
+             "UPDATE korva_mat.item_entrada SET codigo_material = 81003 WHERE sequencial_item_entrada = 810103;"
+             "UPDATE korva_mat.item_entrada SET desconto_nota = 0, despesas_acessorias = 0"
+             " WHERE sequencial_nota_entrada = 8101;"
+             "UPDATE korva_mat.nota_entrada SET total_produtos = 300.01 WHERE sequencial_nota_entrada = 8101;"
+             "INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
+             " codigo_material, codigo_almoxarifado, valor) VALUES (81001, 8101, 81001, 8101, 60),"
+             " (81002, 8101, 81001, 8101, 40.01), (81003, 8101, 81002, 8101, 100)"_s);
+        if (ajuste)
+            exec(QString::fromUtf8(ajuste));
+    };
+    auto partes = [this] {
+        return scalar(u"SELECT string_agg(concat(desconto_nota, '/', despesas_acessorias), ' '"
+                      " ORDER BY sequencial_item_entrada) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 8101"_s);
+    };
+    auto cotas = [this] {
+        return scalar(u"SELECT string_agg(valor::text, ' ' ORDER BY id_objeto_custo_item_entrada)"
+                      " FROM korva_mat.objeto_custo_item_entrada"_s);
+    };
+    struct Caso {
+        const char* nome;
+        const char* ajuste; // SQL before the detail opens
+        const char* edicao; // DBEdit8 (discount) or DBEdit9 (expenses)
+        const char* valor;
+        const char* mensagem; // the box shown, if any
+        int resposta;
+        const char* partes; // discount/expense share of each item afterwards
+        const char* cotas;  // the cost shares afterwards
+    };
+    const Caso casos[] = {
+        {"the same discount again", nullptr, "DBEdit8", "0", nullptr, 0, "0.00/0.00 0.00/0.00 0.00/0.00",
+         "60.00 40.01 100.00"},
+        {"a discount of 10 with the rest on the largest", nullptr, "DBEdit8", "10", nullptr, 0,
+         "3.34/0.00 3.33/0.00 3.33/0.00", "60.00 36.67 96.67"},
+        {"expenses of 30", nullptr, "DBEdit9", "30", nullptr, 0, "0.00/10.00 0.00/10.00 0.00/10.00",
+         "60.00 50.01 110.00"},
+        {"items with their own discounts take no share",
+         "UPDATE korva_mat.item_entrada SET valor_desconto_item = 1 WHERE sequencial_item_entrada = 810102",
+         "DBEdit8", "10", nullptr, 0, "10.00/0.00 0.00/0.00 0.00/0.00", "60.00 30.01 100.00"},
+        {"services only take expenses",
+         "UPDATE korva_mat.nota_entrada SET total_produtos = 0, valor_servico = 300.01 WHERE sequencial_nota_entrada = 8101",
+         "DBEdit9", "30", nullptr, 0, "0.00/10.00 0.00/10.00 0.00/10.00", "60.00 50.01 110.00"},
+        {"hand-changed taxes kept on No",
+         "UPDATE korva_mat.item_entrada SET tributacao_alterada_manual = 1 WHERE sequencial_item_entrada = 810103",
+         "DBEdit8", "10",
+         "Existem tributações que foram alteradas manualmente, devido a essa alteração as tributações serão "
+         "reprocessadas e as alterações manuais serão perdidas, deseja continuar?",
+         ui::No, "0.00/0.00 0.00/0.00 0.00/0.00", "60.00 40.01 100.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        prepara(c.ajuste);
+        test::ScriptedDialogs dialogs;
+        altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            auto* e = d.findChild<ui::DBEdit*>(QLatin1String(c.edicao));
+            ASSERT_TRUE(e);
+            if (c.mensagem)
+                dialogs.expectMessage(QString::fromUtf8(c.mensagem), c.resposta);
+            digita(e, QString::fromUtf8(c.valor));
+            if (c.resposta == ui::No)
+                EXPECT_EQ(d.Lista->Q_Nota_Entrada->fieldByName(u"DESCONTOS"_s).asFloat(), 0) << "put back";
+        });
+        dialogs.verify();
+        EXPECT_TRUE(m_erros.isEmpty()) << m_erros.join(u'\n').toStdString();
+        m_erros.clear();
+        EXPECT_EQ(partes(), QString::fromUtf8(c.partes));
+        EXPECT_EQ(cotas(), QString::fromUtf8(c.cotas));
+    }
+
+    // No products, no services: expenses are refused.
+    prepara("UPDATE korva_mat.nota_entrada SET total_produtos = 0 WHERE sequencial_nota_entrada = 8101");
+    test::ScriptedDialogs dialogs;
+    altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogs.expectMessage(u"Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!"_s);
+        digita(d.Itens->DBEdit9, u"30"_s);
+    });
+    dialogs.verify();
+    EXPECT_EQ(partes(), u"0.00/0.00 0.00/0.00 0.00/0.00"_s);
+
+    // A failure at the second item (its cost share cannot grow) changes no item.
+    prepara("UPDATE korva_mat.objeto_custo_item_entrada SET valor = 9999999999999.99 WHERE id_objeto_custo_item_entrada = 81003");
+    test::ScriptedDialogs falha;
+    altera(falha, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        digita(d.Itens->DBEdit9, u"30"_s);
+        EXPECT_EQ(d.Lista->Q_Nota_Entrada->fieldByName(u"DESPESAS_ACESSORIAS"_s).asFloat(), 0) << "put back";
+    });
+    falha.verify();
+    EXPECT_EQ(m_erros.size(), 1) << m_erros.join(u'\n').toStdString();
+    m_erros.clear();
+    EXPECT_EQ(partes(), u"0.00/0.00 0.00/0.00 0.00/0.00"_s);
+    EXPECT_EQ(cotas(), u"60.00 40.01 9999999999999.99"_s);
 }
 
 } // namespace

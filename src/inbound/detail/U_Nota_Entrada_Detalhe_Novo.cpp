@@ -413,9 +413,6 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     for (int i = 0; i < PageControl2->count(); ++i)
         PageControl2->setTabVisible(i, false);
     pnlPageControl2->setVisible(false);
-    Itens = new TF_Nota_Entrada_Itens(*this, TabSheetItens);
-    Q_Item_Entrada = Itens->Q_Item_Entrada;
-    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetItens), true);
     v->addWidget(PageControl1, 1);
 
     pnBottom = painel(corpo, "pnBottom");
@@ -435,6 +432,10 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     mainLayout()->addWidget(corpo, 1);
     resize(1280, 600);
     FirstTabField = DBEdit1;
+    // The items tab, with the footer's discount and expenses beside the products total.
+    Itens = new TF_Nota_Entrada_Itens(*this, TabSheetItens);
+    Q_Item_Entrada = Itens->Q_Item_Entrada;
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetItens), true);
     ligaEdicoes();
 }
 

@@ -1,10 +1,12 @@
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 
 #include "core/Excecao.h"
+#include "core/U_KORVA_ICMS.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
 #include "core/Utilitarios.h"
 #include "db/Field.h"
+#include "db/Format.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -16,12 +18,14 @@
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBBandedTableView.h"
+#include "ui/DBEdit.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QKeySequence>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -191,6 +195,7 @@ TF_Nota_Entrada_Itens::TF_Nota_Entrada_Itens(TF_Nota_Entrada_Detalhe_Novo& detal
                                Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat());
     };
     montaGrade(aba);
+    montaTotais();
 }
 
 TF_Nota_Entrada_Itens::~TF_Nota_Entrada_Itens() = default;
@@ -425,6 +430,15 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaBeforeDelete(db::Dataset& d)
                   .arg(QLatin1String(tabela)),
               {item});
     m_item->excluirCiapItem(item);
+    // What the two questions said goes with the item: its batches and the
+    // physical-reception adjustment of its material on this invoice.
+    valor(QStringLiteral("WITH X AS (DELETE /*PRG #1754*/ FROM KORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :P0"
+                         " RETURNING 1) SELECT count(*) FROM X"),
+          {item});
+    valor(QStringLiteral("WITH X AS (DELETE /*PRG #1754*/ FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE"
+                         " WHERE CODIGO_MATERIAL = :P0 AND SEQUENCIAL_NOTA_ENTRADA = :P1 RETURNING 1)"
+                         " SELECT count(*) FROM X"),
+          {material, nota});
     if (descontoBloqueado())
         m_item->configurarCampoDesconto(QStringLiteral("S"));
 }
@@ -595,6 +609,9 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaBeforePost(db::Dataset& d)
                QStringLiteral("UF_DESEMBARACO"));
     m_item->Valor_Unitario();
     m_item->verifica_situacao();
+    if ((categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 || f("APLICACAO_DIRETA").asInteger() == 1) &&
+        !Verifica_RateioItem())
+        ui::Abort();
     if (categoria("IMPORTACAO") == 1)
         validaDadosImportacao();
     if (f("VALOR_UNITARIO").asFloat() < 0)
@@ -784,6 +801,68 @@ void TF_Nota_Entrada_Itens::BeforePostItemEntrada()
         f("BASE_CALCULO_COFINS").setValue(f("BASE_CALCULO_PIS").value());
 }
 
+// The item's cost-object shares against its value (to the cent, as texts)
+// and its maintenance orders against its quantity.
+bool TF_Nota_Entrada_Itens::Verifica_RateioItem()
+{
+    db::Dataset& d = *Q_Item_Entrada;
+    auto f = [&d](const char* c) { return d.fieldByName(QLatin1String(c)).asFloat(); };
+    db::Query& n = Nota();
+    auto h = [&n](const char* c) {
+        db::Field* campo = n.findField(QLatin1String(c));
+        return campo ? campo->asFloat() : 0.0;
+    };
+    db::Query q(nullptr, Q_Item_Entrada->session());
+    q.setSql(QStringLiteral("SELECT /*PRG #1754*/ NVL(SUM(VALOR), 0) VALOR,"
+                            " SUM(NVL(QUANTIDADE_OS_MANUTENCAO, 0)) QUANTIDADE, COUNT(*) LINHAS"
+                            " FROM KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
+                            " WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL AND CODIGO_ALMOXARIFADO = :CODIGO_ALMOXARIFADO"
+                            " AND SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"));
+    q.paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(d.fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
+    q.paramByName(QStringLiteral("CODIGO_ALMOXARIFADO"))
+        .setValue(d.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).value());
+    q.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        .setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+    q.open();
+    const QString mascara = QStringLiteral("##,###,###,##0.00");
+    const QString distribuido = db::formatFloat(mascara, q.fieldByName(QStringLiteral("VALOR")).asFloat());
+    ui::Dialogs& dlg = ui::Dialogs::instance();
+    if (f("VALOR_MERCADORIA") == 0) {
+        if (q.fieldByName(QStringLiteral("LINHAS")).asInteger() > 0)
+            dlg.warning(QStringLiteral("O total do rateio custo ( %1 ) não confere com o \r\nvalor da nota ( 0,00 ) !")
+                            .arg(distribuido));
+        return true;
+    }
+    double valorItem = f("VALOR_TOTAL");
+    if (h("DESCONTOS") > 0 && h("TOTAL_PRODUTOS") + h("VALOR_SERVICO") > 0)
+        valorItem -= f("DESCONTO_NOTA");
+    valorItem += f("VALOR_FRETE") + f("DESPESAS_ACESSORIAS");
+    if (!(f("VALOR_ICMS_ST") > 0))
+        valorItem += f("VALOR_ICMS_ST_RETIDO");
+    const QString item = f("VALOR_TOTAL") == 0 ? QString() : db::formatFloat(mascara, valorItem);
+    if (item != distribuido) {
+        // No interactive mapping screen exists yet that would take the refusal.
+        dlg.warning(QStringLiteral("O total do rateio custo ( %1 ) não confere com o \r\nvalor da nota ( %2 ) !")
+                        .arg(distribuido, item));
+        return true;
+    }
+    const double ordens = q.fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
+    // The header carries the category's demand when its query reads it.
+    const double exigeOs =
+        n.findField(QStringLiteral("EXIGE_OS_MNT_APLICACAO_DIRETA"))
+            ? h("EXIGE_OS_MNT_APLICACAO_DIRETA")
+            : nulo0(valor(QStringLiteral("SELECT /*PRG #1754*/ EXIGE_OS_MNT_APLICACAO_DIRETA"
+                                         " FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA = :P0"),
+                          {n.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value()}));
+    if (f("QUANTIDADE_CONVERSAO") == ordens || exigeOs != 1 ||
+        n.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("F"))
+        return true;
+    dlg.error(QStringLiteral("A quantidade ( %1 ) da ordem de serviço na distribuição não confere com a \r\n"
+                             "quantidade do item ( %2 ) ! Por Favor verifique!")
+                  .arg(numero(ordens), numero(f("QUANTIDADE_CONVERSAO"))));
+    return false;
+}
+
 QString TF_Nota_Entrada_Itens::ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa,
                                                   double codigo_material)
 {
@@ -964,6 +1043,229 @@ void TF_Nota_Entrada_Itens::PesoNota()
         n.edit();
     n.fieldByName(QStringLiteral("PESO_LIQUIDO")).setValue(q.field(0).value());
     n.fieldByName(QStringLiteral("PESO_BRUTO")).setValue(q.field(1).value());
+}
+
+// ---- Spreading the header's discount and expenses -----------------------
+
+void TF_Nota_Entrada_Itens::montaTotais()
+{
+    auto* rodape = qobject_cast<QHBoxLayout*>(m_detalhe.pnBottom->layout());
+    auto edicao = [this](const char* nome, const char* campo) {
+        auto* e = new ui::DBEdit(m_detalhe.pnBottom);
+        e->setObjectName(QLatin1String(nome));
+        e->setDataSource(m_detalhe.Lista->DS_Nota_Entrada);
+        e->setDataField(QLatin1String(campo));
+        e->setFixedWidth(100);
+        return e;
+    };
+    DBEdit8 = edicao("DBEdit8", "DESCONTOS");
+    DBEdit9 = edicao("DBEdit9", "DESPESAS_ACESSORIAS");
+    if (rodape) {
+        const int depois = rodape->indexOf(m_detalhe.DBEdit7) + 1;
+        rodape->insertWidget(depois, DBEdit9);
+        rodape->insertWidget(depois, new QLabel(QStringLiteral("Despesas Acessórias"), m_detalhe.pnBottom));
+        rodape->insertWidget(depois, DBEdit8);
+        rodape->insertWidget(depois, new QLabel(QStringLiteral("Descontos"), m_detalhe.pnBottom));
+    }
+    m_detalhe.DBEdit7->onExit = [this](QObject*) { totalExit("TOTAL_PRODUTOS"); };
+    DBEdit8->onExit = [this](QObject*) { totalExit("DESCONTOS"); };
+    DBEdit9->onExit = [this](QObject*) { totalExit("DESPESAS_ACESSORIAS"); };
+}
+
+void TF_Nota_Entrada_Itens::totalExit(const char* campo)
+{
+    const double v = Nota().fieldByName(QLatin1String(campo)).asFloat();
+    if (qstrcmp(campo, "TOTAL_PRODUTOS") == 0)
+        m_detalhe.new_total_produtos = v;
+    else if (qstrcmp(campo, "DESCONTOS") == 0)
+        m_detalhe.new_descontos = v;
+    else
+        m_detalhe.new_despesas_acessorias = v;
+    RecalculaImpostoItens();
+}
+
+// The header's three values as they were, and nothing left to spread.
+void TF_Nota_Entrada_Itens::voltaTotais()
+{
+    db::Query& n = Nota();
+    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
+        n.edit();
+    n.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).setAsFloat(m_detalhe.old_total_produtos);
+    n.fieldByName(QStringLiteral("DESCONTOS")).setAsFloat(m_detalhe.old_descontos);
+    n.fieldByName(QStringLiteral("DESPESAS_ACESSORIAS")).setAsFloat(m_detalhe.old_despesas_acessorias);
+    m_detalhe.new_total_produtos = m_detalhe.old_total_produtos;
+    m_detalhe.new_descontos = m_detalhe.old_descontos;
+    m_detalhe.new_despesas_acessorias = m_detalhe.old_despesas_acessorias;
+}
+
+void TF_Nota_Entrada_Itens::RecalculaImpostoItens()
+{
+    TF_Nota_Entrada_Detalhe_Novo& d = m_detalhe;
+    if (d.new_despesas_acessorias > 0 && d.new_total_produtos == 0 &&
+        Nota().fieldByName(QStringLiteral("VALOR_SERVICO")).asFloat() == 0) {
+        ui::Dialogs::instance().error(
+            QStringLiteral("Para informar despesas acessórias o campo Valor Produtos deve ser maior que zero!"));
+        d.DBEdit7->setFocus();
+        ui::Abort();
+    }
+    if ((d.new_despesas_acessorias == d.old_despesas_acessorias && d.new_total_produtos == d.old_total_produtos &&
+         d.new_descontos == d.old_descontos) ||
+        (d.new_despesas_acessorias <= 0 && d.old_despesas_acessorias <= 0 && d.new_descontos <= 0 &&
+         d.old_descontos <= 0))
+        return;
+    db::Query q(nullptr, Q_Item_Entrada->session());
+    q.setSql(QStringLiteral("SELECT /*PRG #1754*/ MAX(NVL(TRIBUTACAO_ALTERADA_MANUAL, 0)) MANUAL, COUNT(*) ITENS"
+                            " FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"));
+    q.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        .setValue(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+    q.open();
+    if (q.fieldByName(QStringLiteral("ITENS")).asInteger() == 0)
+        return;
+    if (q.fieldByName(QStringLiteral("MANUAL")).asFloat() == 0) {
+        RecalculaItensNota();
+        return;
+    }
+    if (ui::Dialogs::instance().message(
+            QStringLiteral("Existem tributações que foram alteradas manualmente, devido a essa alteração as "
+                           "tributações serão reprocessadas e as alterações manuais serão perdidas, deseja "
+                           "continuar?"),
+            ui::MsgType::Warning, ui::Yes | ui::No) == ui::Yes)
+        RecalculaItensNota();
+    else
+        voltaTotais();
+}
+
+// Items, their cost-object shares and the rounding correction change
+// together: a failure leaves every item as it was and the header's values
+// as they were before the edit.
+void TF_Nota_Entrada_Itens::RecalculaItensNota()
+{
+    db::Query& n = Nota();
+    auto h = [&n](const char* c) { return n.fieldByName(QLatin1String(c)).asFloat(); };
+    const double nota = h("SEQUENCIAL_NOTA_ENTRADA");
+    db::Session* s = Q_Item_Entrada->session() ? Q_Item_Entrada->session() : db::Session::defaultSession();
+    try {
+        s->transact([&] {
+            abre();
+            const double descontosItens = nulo0(valor(
+                QStringLiteral("SELECT /*PRG #1754*/ NVL(SUM(VALOR_DESCONTO_ITEM), 0) FROM KORVA_MAT.ITEM_ENTRADA"
+                               " WHERE SEQUENCIAL_NOTA_ENTRADA = :P0"),
+                {nota}));
+            // The items that carry their own discounts take no share of the invoice's.
+            const double descontoNota = descontosItens == 0 ? h("DESCONTOS") : 0;
+            db::Dataset& d = *Q_Item_Entrada;
+            auto f = [&d](const char* c) -> db::Field& { return d.fieldByName(QLatin1String(c)); };
+            for (d.first(); !d.eof(); d.next()) {
+                const double despesasAntes = f("DESPESAS_ACESSORIAS").asFloat();
+                const double descontoAntes = f("DESCONTO_NOTA").asFloat();
+                double aliquota = f("ICMS").asFloat(), reducao = f("REDUCAO_ICMS").asFloat(),
+                       base = f("BASE_CALCULO_ICMS").asFloat(), icms = f("VALOR_ICMS_NFE").asFloat();
+                const double ipi = f("DESTACA_IPI_BASE_CALCULO_ICMS").asInteger() == 1 ? f("VALOR_IPI").asFloat() : 0;
+                double descontoItem = 0, despesasItem = 0;
+                CalculaBaseICMSEntrada(aliquota, reducao, base, descontoNota, f("VALOR_MERCADORIA").asFloat(),
+                                       h("TOTAL_PRODUTOS") + h("VALOR_SERVICO"), h("DESPESAS_ACESSORIAS"),
+                                       f("VALOR_FRETE").asFloat(), ipi, f("CODIGO_TIPO_TRIBUTACAO").asFloat(), 0,
+                                       descontoItem, despesasItem, icms, 1, 1, nota,
+                                       f("SEQUENCIAL_ITEM_ENTRADA").asFloat(), f("NAO_CONSIDERA_DESCONTO").asFloat(),
+                                       0, 0);
+                valor(QStringLiteral(
+                          "WITH X AS (UPDATE /*PRG #1754*/ KORVA_MAT.ITEM_ENTRADA"
+                          "   SET DESPESAS_ACESSORIAS = :P0, ACRESCIMO_NOTA = :P0, ICMS = :P1, REDUCAO_ICMS = :P2,"
+                          "       BASE_CALCULO_ICMS = :P3, VALOR_ICMS_NFE = :P4, TRIBUTACAO_ALTERADA_MANUAL = 0,"
+                          "       DESCONTO_NOTA = :P5, LIBERADO_VALOR_ICMS_NFE = 0, LIBERADO_VALOR_IPI_NFE = 0,"
+                          "       LIBERADO_VALOR_PIS_NFE = 0, LIBERADO_VALOR_COFINS_NFE = 0, LIBERADO_VALOR_ISS = 0"
+                          " WHERE SEQUENCIAL_ITEM_ENTRADA = :P6 RETURNING 1) SELECT count(*) FROM X"),
+                      {despesasItem, aliquota, reducao, base, icms, descontoItem, f("SEQUENCIAL_ITEM_ENTRADA").value()});
+                valor(QStringLiteral("SELECT /*PRG #1754*/ 1 FROM (SELECT "
+                                     "KORVA_MAT.PKG_ITEM_ENTRADA__ATUALIZAR_DISTRIBUICAO_FINANC(:P0, :P1, :P2, :P3, :P4))"
+                                     " X"),
+                      {f("SEQUENCIAL_ITEM_ENTRADA").value(), descontoAntes, despesasAntes, descontoItem, despesasItem});
+            }
+            AjustaDiferencasDescontoDespesa(h("DESCONTOS"), h("DESPESAS_ACESSORIAS"), nota);
+        });
+    } catch (...) {
+        voltaTotais();
+        abre();
+        throw;
+    }
+    abre();
+    geraTributacao();
+    m_detalhe.old_total_produtos = m_detalhe.new_total_produtos;
+    m_detalhe.old_descontos = m_detalhe.new_descontos;
+    m_detalhe.old_despesas_acessorias = m_detalhe.new_despesas_acessorias;
+}
+
+// The rounding rest of the shares goes to the item of largest value (and to
+// its cost-object share of highest id), summed by the server on numeric.
+void TF_Nota_Entrada_Itens::AjustaDiferencasDescontoDespesa(double Desconto, double Despesas,
+                                                           double SequencialNotaEntrada)
+{
+    db::Query& n = Nota();
+    db::Query maior(nullptr, Q_Item_Entrada->session());
+    maior.setSql(QStringLiteral(
+        "SELECT /*PRG #1754*/ M.SEQUENCIAL_ITEM_ENTRADA,"
+        "       CAST(:DESCONTO AS numeric) - T.DESCONTOS DIF_DESCONTO,"
+        "       CAST(:DESPESAS AS numeric) - T.ACRESCIMOS DIF_DESPESAS"
+        "  FROM (SELECT NVL(SUM(DESCONTO_NOTA), 0) DESCONTOS, NVL(SUM(ACRESCIMO_NOTA), 0) ACRESCIMOS,"
+        "               NVL(SUM(VALOR_TOTAL), 0) TOTAL"
+        "          FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA) T,"
+        "       (SELECT SEQUENCIAL_ITEM_ENTRADA FROM KORVA_MAT.ITEM_ENTRADA"
+        "         WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"
+        "         ORDER BY VALOR_TOTAL DESC, SEQUENCIAL_ITEM_ENTRADA LIMIT 1) M"
+        " WHERE CAST(:TOTAL_NOTA AS numeric) = T.TOTAL"
+        "   AND (NVL(CAST(:DESCONTO AS numeric), 0) > 0 OR NVL(CAST(:DESPESAS AS numeric), 0) > 0)"));
+    maior.paramByName(QStringLiteral("DESCONTO")).setAsFloat(Arredonda(Desconto, 2));
+    maior.paramByName(QStringLiteral("DESPESAS")).setAsFloat(Arredonda(Despesas, 2));
+    maior.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(SequencialNotaEntrada);
+    maior.paramByName(QStringLiteral("TOTAL_NOTA"))
+        .setAsFloat(Arredonda(n.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat() +
+                                  n.fieldByName(QStringLiteral("VALOR_SERVICO")).asFloat(),
+                              2));
+    maior.open();
+    if (!maior.isEmpty()) {
+        const QVariant item = maior.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).value();
+        if (maior.fieldByName(QStringLiteral("DIF_DESCONTO")).asFloat() != 0 ||
+            maior.fieldByName(QStringLiteral("DIF_DESPESAS")).asFloat() != 0) {
+            // The differences are taken again by the server, on numeric.
+            valor(QStringLiteral("WITH T AS (SELECT NVL(SUM(DESCONTO_NOTA), 0) DESCONTOS, NVL(SUM(ACRESCIMO_NOTA), 0)"
+                                 "                  ACRESCIMOS FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :P0),"
+                                 "     X AS (UPDATE /*PRG #1754*/ KORVA_MAT.ITEM_ENTRADA"
+                                 "   SET DESCONTO_NOTA = NVL(DESCONTO_NOTA, 0) + (CAST(:P1 AS numeric) - T.DESCONTOS),"
+                                 "       ACRESCIMO_NOTA = NVL(ACRESCIMO_NOTA, 0) + (CAST(:P2 AS numeric) - T.ACRESCIMOS),"
+                                 "       DESPESAS_ACESSORIAS = NVL(DESPESAS_ACESSORIAS, 0) + (CAST(:P2 AS numeric) - T.ACRESCIMOS)"
+                                 "  FROM T WHERE SEQUENCIAL_ITEM_ENTRADA = :P3 RETURNING 1) SELECT count(*) FROM X"),
+                  {SequencialNotaEntrada, Arredonda(Desconto, 2), Arredonda(Despesas, 2), item});
+            // Its cost-object shares follow its net value.
+            valor(QStringLiteral(
+                      "WITH I AS (SELECT SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
+                      "                  NVL(VALOR_TOTAL, 0) + NVL(DESPESAS_ACESSORIAS, 0) - NVL(DESCONTO_NOTA, 0) LIQUIDO,"
+                      "                  NVL(VALOR_ICMS_ST_RETIDO, 0) RETIDO"
+                      "             FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_ITEM_ENTRADA = :P0),"
+                      "     O AS (SELECT MAX(O.ID_OBJETO_CUSTO_ITEM_ENTRADA) ULTIMO, NVL(SUM(O.VALOR), 0) SOMA"
+                      "             FROM KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O, I"
+                      "            WHERE O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA"
+                      "              AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
+                      "              AND O.CODIGO_ALMOXARIFADO = I.CODIGO_ALMOXARIFADO),"
+                      "     X AS (UPDATE /*PRG #1754*/ KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA C"
+                      "              SET VALOR = NVL(C.VALOR, 0) + (I.LIQUIDO + I.RETIDO - O.SOMA)"
+                      "             FROM I, O"
+                      "            WHERE C.ID_OBJETO_CUSTO_ITEM_ENTRADA = O.ULTIMO"
+                      "              AND O.SOMA <> I.LIQUIDO"
+                      "              AND I.LIQUIDO + I.RETIDO - O.SOMA <> 0 RETURNING 1)"
+                      " SELECT count(*) FROM X"),
+                  {item});
+        }
+    }
+    if (n.fieldByName(QStringLiteral("DESCONTOS")).asFloat() > 0) {
+        valor(QStringLiteral(
+                  "WITH X AS (UPDATE /*PRG #1754*/ KORVA_MAT.ITEM_ENTRADA I"
+                  "   SET VALOR_UNITARIO = KORVA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA,"
+                  "         I.CODIGO_MATERIAL, CAST(:P0 AS numeric), CAST(:P1 AS numeric))"
+                  "         / CASE WHEN NVL(I.QUANTIDADE_UND, 0) = 0 THEN 1 ELSE I.QUANTIDADE_UND END"
+                  " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :P2 RETURNING 1) SELECT count(*) FROM X"),
+              {n.fieldByName(QStringLiteral("DESCONTOS")).asFloat(),
+               n.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat(), SequencialNotaEntrada});
+    }
 }
 
 } // namespace korva

@@ -18,6 +18,7 @@ class Query;
 } // namespace db
 namespace ui {
 class DBBandedTableView;
+class DBEdit;
 class DataSource;
 class SpeedButton;
 } // namespace ui
@@ -46,6 +47,9 @@ public:
     QAction* Modifica3;
     QAction* Exclui3;
     QAction* Seleciona1;
+    // The header's discount and accessory expenses beside its products total.
+    ui::DBEdit* DBEdit8;
+    ui::DBEdit* DBEdit9;
     ItemNotaEntrada& F_Nota_Entrada_Detalhe_Item_Novo() const { return *m_item; }
 
     // Opens the items of the header's invoice.
@@ -56,10 +60,18 @@ public:
     QString ValidaAlmoxarifado(double codigo_almoxarifado, double codigo_empresa, double codigo_material);
     void validaDadosImportacao();
     void BeforePostItemEntrada();
+    bool Verifica_RateioItem();
     void ExcluiTitulosDifal(double CodigoEmpresa, double SequencialNotaEntrada);
+    // Spreading of the header's discount and expenses over the items.
+    void RecalculaImpostoItens();
+    void RecalculaItensNota();
+    void AjustaDiferencasDescontoDespesa(double Desconto, double Despesas, double SequencialNotaEntrada);
 
 private:
     void montaGrade(QWidget* aba);
+    void montaTotais();
+    void totalExit(const char* campo);
+    void voltaTotais();
     void b_add_itemClick();
     void b_modifica_itemClick();
     void b_exclui_itemClick();
@@ -75,6 +87,7 @@ private:
     // A refusal of the checks: the dialog, or the import's exception.
     [[noreturn]] void recusa(const QString& texto, bool lote, bool aviso = false, const QString& aba = {},
                              const QString& controle = {});
+    // The first column of the first row; args bind the parameters in the order they first appear.
     QVariant valor(const QString& sql, const QVariantList& args) const;
     db::Query& Nota() const;
 
