@@ -530,6 +530,31 @@ TEST_F(ItensNotaEntradaTest, DeletingTickedItems)
               u"0.000 0.000"_s);
 }
 
+// Another workstation changed the second ticked item since the screen read
+// it: the first goes, the second stays whole with its asset row, the third
+// was not ticked.
+TEST_F(ItensNotaEntradaTest, AFailedDeletionLeavesThatItemWithItsRows)
+{
+    nota(kNota, 0, 3);
+    exec(u"INSERT INTO korva_mat.item_entrada_bem (id_item_entrada_bem, sequencial_item_entrada) VALUES"
+         " (81031, 810101), (81032, 810102)"_s);
+    test::ScriptedDialogs dialogs;
+    altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        marca(d, 0);
+        marca(d, 1);
+        exec(u"UPDATE korva_mat.item_entrada SET valor_total = 101 WHERE sequencial_item_entrada = 810102"_s);
+        dialogs.expectMessage(u"Deseja excluir todos os registros selecionados?"_s, ui::Yes);
+        EXPECT_TRUE(test::UiDriver::pressButton(d.Itens->b_exclui_item));
+        EXPECT_EQ(d.Q_Item_Entrada->recordCount(), 2);
+    });
+    dialogs.verify();
+    EXPECT_EQ(m_erros.size(), 1) << "the conflict is reported";
+    m_erros.clear();
+    EXPECT_EQ(itens(kNota), u"810102 810103"_s);
+    EXPECT_EQ(scalar(u"SELECT string_agg(id_item_entrada_bem::text, ' ') FROM korva_mat.item_entrada_bem"_s),
+              u"81032"_s);
+}
+
 // A category with cost objects per item: the shares must make the item's
 // value to the cent (a difference only warns) and, where maintenance orders
 // are demanded, its quantity on an open invoice.
