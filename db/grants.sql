@@ -386,6 +386,54 @@ GRANT SELECT ON korva_ven.preco_frete_faixa_kg TO korva_user;
 GRANT INSERT, UPDATE (nfe, data_criacao, usuario_criacao) ON korva_mat.arquivo_texto_nfe TO korva_user;
 GRANT SELECT, INSERT, UPDATE (nfe, data_criacao, usuario_criacao) ON korva_mat.arquivo_texto_nfe_entrada TO korva_user;
 GRANT SELECT ON korva_mat.tributacao_entrada TO korva_user;
+-- Inbound items: posted and deleted from the detail screen, their automatic
+-- tax rows replaced after each post, the dependent rows removed with them.
+GRANT INSERT, DELETE ON korva_mat.item_entrada TO korva_user;
+GRANT UPDATE (
+  acrescimo_nota, aliquota_cofins, aliquota_desoneracao, aliquota_estado_origem, aliquota_icms_interno,
+  aliquota_icms_nfe, aliquota_icms_st, aliquota_icms_st_retido, aliquota_ipi_nfe, aliquota_iss,
+  aliquota_percentual_cofins, aliquota_percentual_pis, aliquota_pis, aliquota_red_icms_st_retido,
+  aliquota_reducao_icms_st, aplicacao_direta, base_calculo_cofins, base_calculo_icms, base_calculo_icms_st,
+  base_calculo_icms_st_retido, base_calculo_importacao, base_calculo_ipi, base_calculo_iss, base_calculo_pis,
+  base_diferencial_aliquota, cod_ajuste_icms_desonerado, codigo_almoxarifado, codigo_base_credito,
+  codigo_bem_inicial, codigo_material, codigo_natureza_operacao, codigo_objeto_custo_bem,
+  codigo_situacao_tributaria, codigo_tipo_credito, codigo_tipo_imposto, codigo_tipo_servico,
+  codigo_unidade_medida, complemento_bem, credita_cofins, credita_diferencial_aliquota, credita_icms,
+  credita_icms_st, credita_ipi, credita_pis, credito_presumido_pis_cofins, data_desembaraco, data_registro_di,
+  desconto_nota, descricao_bem, despesas_acessorias, despesas_aduaneiras, destaca_ipi_base_calculo_icms,
+  detalhes, difal_aliquota_icms_destino, difal_aliquota_interestadual, difal_aliquota_reducao_destino,
+  difal_base_icms_destino, difal_percentual_partilha, difal_percentual_pobreza, difal_valor_combate_pobreza,
+  difal_valor_icms_destino, difal_valor_icms_inicio, diferencial_aliquota, forma_calculo_difal,
+  formato_icms_st_retido, gerar_ciap_bem, icms, icms_diferido, id_agregado, id_bem, id_categoria_bem,
+  id_entidade_exportador, id_local_bem, id_marca_bem, id_modelo_bem, id_parametro_imp_ent_icms,
+  id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins, import_id_entidade_inter,
+  import_tipo_intermediador, import_valor_adicional_renov, imprime_obs_aliquota_icms,
+  imprime_obs_aliquota_reducao, imprime_obs_base_calculo_icms, imprime_obs_cst_icms_nota, imprime_obs_livros,
+  imprime_obs_valor_icms, iof, ipi, iva_caixa, iva_inciso, libera_base_dif_aliquota,
+  libera_retencao_adicional, libera_retencao_principal, libera_valor_desoneracao, liberado_valor_cofins_nfe,
+  liberado_valor_icms_nfe, liberado_valor_ipi_nfe, liberado_valor_iss, liberado_valor_pis_nfe,
+  local_desembaraco, motivo_desoneracao_icms, nao_considera_desconto, ncm, numero_acdraw, numero_di,
+  numero_parcela_ciap_bem, numero_placa_registro, numero_serie_bem, observacao_local_bem, operacao_st_dief,
+  percentual_acrescimo, percentual_desconto, percentual_desconto_item, prev_aliquota, prev_aliquota_15_anos,
+  prev_aliquota_20_anos, prev_aliquota_25_anos, prev_base_15_anos, prev_base_20_anos, prev_base_25_anos,
+  prev_base_calculo, prev_possui_contribuicao, prev_retencao_adicional, prev_retencao_principal,
+  prev_retencao_subcontratado, quantidade, quantidade_auxiliar, quantidade_caixa, quantidade_conferida,
+  quantidade_conversao, quantidade_und, reducao_icms, responsavel_bem, sequencial_nota_saida,
+  situacao_tributaria_cofins, situacao_tributaria_icms, situacao_tributaria_ipi, situacao_tributaria_pis,
+  taxa_depreciacao_bem, tipo_di, tpvia_transporte_intermediario, tributacao_alterada_manual, uf_desembaraco,
+  unidade_entrada, utilizacao, valor_acrescimo, valor_base_ciap_bem, valor_base_depreciacao_bem,
+  valor_cofins_nfe, valor_depreciacao_acumulada, valor_desconto, valor_desconto_item, valor_desoneracao,
+  valor_diferencial_aliquota, valor_frete, valor_icms_destacado_nfe, valor_icms_nfe, valor_icms_st,
+  valor_icms_st_retido, valor_imposto_importacao, valor_ipi, valor_ipi_nfe, valor_iss, valor_mercadoria,
+  valor_original_ciap_bem, valor_pis_nfe, valor_total, valor_unitario, valor_unitario_item, vida_util_bem
+) ON korva_mat.item_entrada TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_item_entrada, korva_mat.sq_tributacao_entrada TO korva_user;
+GRANT INSERT, DELETE ON korva_mat.tributacao_entrada TO korva_user;
+GRANT SELECT, UPDATE (valor) ON korva_mat.objeto_custo_item_entrada TO korva_user;
+GRANT SELECT ON korva_fis.situacao_tributaria_ipi, korva_mat.parametro_materiais, korva_mat.material_fornecedor, korva_mat.estoque, korva_fis.v_nota_entrada_icms,
+  korva_fis.v_nota_entrada_pis_cofins TO korva_user;
+GRANT SELECT, DELETE ON korva_mat.lote_validade, korva_mat.conta_corrente_estoque_ajuste,
+  korva_mat.item_entrada_adicao, korva_mat.item_entrada_bem, korva_fis.localizacao_bem TO korva_user;
 -- ---- Boleto and duplicate prints of billing ----
 GRANT SELECT ON korva_ven.tabela_preco TO korva_user;
 -- ---- NF-e transmission and the EPEC screen ----

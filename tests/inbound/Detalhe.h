@@ -118,6 +118,28 @@ protected:
             empresa);
     }
 
+    // Opens the invoice numbered n by "&Altera" on the list and runs drive on
+    // the detail; antes runs on the list first (its filters), then "&Localiza".
+    void alteraLocalizada(test::ScriptedDialogs& dialogs, int n,
+                          const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& drive,
+                          const std::function<void(TF_Nota_Entrada_Novo&)>& antes = {})
+    {
+        abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
+            if (antes)
+                antes(l);
+            ASSERT_TRUE(test::UiDriver::pressButton(l.btnLocaliza));
+            clicaLinha(l, n);
+            dialogs.expectModal([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w);
+                EXPECT_TRUE(d);
+                if (d)
+                    drive(*d);
+                return 0;
+            });
+            ASSERT_TRUE(test::UiDriver::pressButton(l.B_Altera));
+        });
+    }
+
     // Types a code into an edit and leaves it, as a user does.
     static void digita(ui::DBEdit* e, const QString& texto)
     {

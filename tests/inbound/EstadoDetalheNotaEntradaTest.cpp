@@ -27,18 +27,11 @@ protected:
     void altera(int n, const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& drive)
     {
         test::ScriptedDialogs dialogs;
-        abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
+        alteraLocalizada(dialogs, n, drive, [](TF_Nota_Entrada_Novo& l) {
             for (QCheckBox* c : {l.CkbAbertas, l.CkbDivergentes, l.CkbAdvertencia, l.CkbCanceladas, l.CkbDenegadas,
                                  l.ChkAgAnalise, l.ChkAnalisado, l.CkbFechadas})
                 if (c->isVisible() && !c->isChecked())
                     test::UiDriver::click(c);
-            ASSERT_TRUE(test::UiDriver::pressButton(l.btnLocaliza));
-            clicaLinha(l, n);
-            dialogs.expectModal([&](QWidget* w) {
-                drive(*qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w));
-                return 0;
-            });
-            ASSERT_TRUE(test::UiDriver::pressButton(l.B_Altera));
         });
         dialogs.verify();
     }

@@ -174,4 +174,56 @@ TEST_F(WalkTest, ATypedKeyOfANewNFeIsCheckedAtTheDemoStorage)
     expectFits();
 }
 
+// 4001 opens on its three items; 4017's two items, ticked, go with their
+// DIFAL title after the question, and the header follows.
+TEST_F(WalkTest, TheInboundInvoiceItemsAreListedAndDeleted)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4001")));
+        Walker::onNextWindow(QStringLiteral("itens da nota 4001"), [](QWidget* detalhe) {
+            QTableView* itens = Walker::grid(detalhe, QStringLiteral("Nome"));
+            ASSERT_NE(itens, nullptr);
+            EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Nome")),
+                      (QStringList{QStringLiteral("BOI GORDO EM PÉ"), QStringLiteral("CAIXA DE PAPELÃO 30KG"),
+                                   QStringLiteral("SAL MINERAL")}));
+            Walker::answer(QStringLiteral("A função \"Adiciona\" ainda não está disponível nesta versão."),
+                           QStringLiteral("OK"));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Adiciona")));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4017")));
+        Walker::onNextWindow(QStringLiteral("itens da nota 4017"), [](QWidget* detalhe) {
+            QTableView* itens = Walker::grid(detalhe, QStringLiteral("Nome"));
+            ASSERT_NE(itens, nullptr);
+            for (int r = 0; r < 2; ++r) {
+                itens->setFocus();
+                itens->setCurrentIndex(itens->model()->index(r, 0));
+                QTest::keyClick(itens, Qt::Key_Space);
+            }
+            Walker::answer(QStringLiteral("Deseja excluir todos os registros selecionados?"), QStringLiteral("&Sim"));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Exclui")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(itens->model()->rowCount(), 0);
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectMessages({QStringLiteral("A função \"Adiciona\" ainda não está disponível nesta versão."),
+                    QStringLiteral("Deseja excluir todos os registros selecionados?")});
+    expectFits();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(count(i.*), ' ', max(n.substituicao_icms), ' ', max(n.peso_liquido))"
+                                    " FROM korva_mat.nota_entrada n LEFT JOIN korva_mat.item_entrada i"
+                                    " ON i.sequencial_nota_entrada = n.sequencial_nota_entrada"
+                                    " WHERE n.sequencial_nota_entrada = 9317")),
+              QStringLiteral("0 0.00 0.000"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 931701")),
+              QStringLiteral("0"));
+}
+
 } // namespace korva::walk

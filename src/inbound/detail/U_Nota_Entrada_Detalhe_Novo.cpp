@@ -8,6 +8,7 @@
 #include "db/Session.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
+#include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "integrations/api/Reclassificacao.h"
 #include "ui/Abort.h"
@@ -405,7 +406,6 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
         PageControl1->setTabVisible(i, false);
     for (int i = 0; i < PageControl2->count(); ++i)
         PageControl2->setTabVisible(i, false);
-    PageControl1->setVisible(false);
     pnlPageControl2->setVisible(false);
     v->addWidget(PageControl1, 1);
 
@@ -426,6 +426,10 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     mainLayout()->addWidget(corpo, 1);
     resize(1280, 600);
     FirstTabField = DBEdit1;
+    // The items tab, with the footer's discount and expenses beside the products total.
+    Itens = new TF_Nota_Entrada_Itens(*this, TabSheetItens);
+    Q_Item_Entrada = Itens->Q_Item_Entrada;
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetItens), true);
     ligaEdicoes();
 }
 
@@ -497,6 +501,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
 
     PageControl1->setCurrentWidget(TabSheetItens);
     pgcConferencia->setCurrentIndex(0);
+    Itens->abre();
 
     const bool complemento = BuscaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1;
     DBEdit30->setVisible(complemento);

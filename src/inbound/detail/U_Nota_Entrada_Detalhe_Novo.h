@@ -25,6 +25,7 @@ class DataSource;
 class SpeedButton;
 } // namespace ui
 
+class TF_Nota_Entrada_Itens;
 class TF_Nota_Entrada_Novo;
 
 // An XML mapping screen is creating the invoice: the screens ask nothing.
@@ -123,6 +124,9 @@ public:
     QWidget* tbsEnergia;
     QTabWidget* PageControl1;
     QWidget* TabSheetItens;
+    // The items tab: Q_Item_Entrada, its grid and its rules.
+    TF_Nota_Entrada_Itens* Itens = nullptr;
+    db::Query* Q_Item_Entrada = nullptr;
     QWidget* TabSheetImpostos;
     QWidget* TabSheetFrete;
     QWidget* TabSheetCusto;
