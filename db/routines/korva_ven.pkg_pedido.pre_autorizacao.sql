@@ -16,3 +16,25 @@ LANGUAGE plpgsql AS $$
 BEGIN
   NULL;
 END $$;
+
+-- korva_ven.pkg_pedido__registra_pagamento_cartao(pedido, order_number, situacao, cartao_situacao): the card
+-- checkout's answer on a payment-link order: approved ('A') or refused and cancelled ('C'). A refusal cancels
+-- the order whatever right the user at hand holds (the peer decided it), so the write is the owner's; it
+-- reaches only an order of the user's company that is waiting on a link, and no other state.
+CREATE FUNCTION korva_ven.pkg_pedido__registra_pagamento_cartao(p_sequencial_pedido numeric, p_order_number varchar,
+                                                                p_situacao varchar, p_cartao_situacao varchar)
+RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF p_situacao IS NULL OR p_situacao NOT IN ('A', 'C') OR p_cartao_situacao IS NULL
+     OR p_cartao_situacao NOT IN ('A', 'R', 'C') THEN
+    RAISE EXCEPTION 'Situação de pagamento inválida: %/%.', coalesce(p_situacao, ''), coalesce(p_cartao_situacao, '')
+      USING ERRCODE = '22023';
+  END IF;
+  UPDATE korva_ven.pedido p
+     SET order_number_link = coalesce(nullif(p_order_number, ''), p.order_number_link), situacao = p_situacao,
+         cartao_situacao = p_cartao_situacao, data_alteracao = korva.sysdate()
+   WHERE p.sequencial_pedido = p_sequencial_pedido
+     AND p.id_link IS NOT NULL
+     AND korva.permissao_empresa(p.codigo_empresa) = 1;
+END $$;

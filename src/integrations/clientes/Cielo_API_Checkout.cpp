@@ -269,9 +269,9 @@ void RegistraConsultaPagamentos(db::Session& s, const Pedido& p, const QString& 
         u.add(QStringLiteral("ORDER_NUMBER_LINK"), db::DataType::String).setAsString(pg.orderNumber);
         u.add(QStringLiteral("SITUACAO"), db::DataType::String).setAsString(situacao);
         u.add(QStringLiteral("CARTAO_SITUACAO"), db::DataType::String).setAsString(cartao);
-        s.exec(QStringLiteral("UPDATE korva_ven.pedido SET order_number_link = coalesce(nullif(:ORDER_NUMBER_LINK, ''), "
-                              "order_number_link), situacao = :SITUACAO, cartao_situacao = :CARTAO_SITUACAO, "
-                              "data_alteracao = korva.sysdate() WHERE sequencial_pedido = :SEQUENCIAL_PEDIDO"),
+        // A refusal cancels the order without the user's cancel right: the owner's routine writes it.
+        s.exec(QStringLiteral("SELECT korva_ven.pkg_pedido__registra_pagamento_cartao(:SEQUENCIAL_PEDIDO, "
+                              ":ORDER_NUMBER_LINK, :SITUACAO, :CARTAO_SITUACAO)"),
                u);
         Historico h{operacao, codigo};
         h.dataEvento = momento(pg.criado);
