@@ -34,6 +34,8 @@ const QList<Service>& services()
          "da empresa 3 e o SAT do caixa 3 não vão responder"},
         {"korva_cep_demo", {QStringLiteral("cep")}, "a busca de endereço pelo CEP não vai responder"},
         {"korva_averbacao_demo", {QStringLiteral("averbacao")}, "a averbação dos CT-e não vai responder"},
+        {"korva_pathfind_demo", {QStringLiteral("pathfind")},
+         "o monitoramento de viagens Pathfind da empresa 3 não vai responder"},
     };
     return all;
 }
@@ -153,6 +155,10 @@ QList<std::pair<QString, QStringList>> DemoServices::rowUpdates() const
                                    "AND edoc_host = 'http://127.0.0.1'"),
                     {value}});
     }
+    if (const int p = port(QStringLiteral("pathfind")); p > 0)
+        out.append({QStringLiteral("UPDATE korva_mat.integracao_api SET url = $1 WHERE id_integracao_api = 1159 "
+                                   "AND url LIKE 'http://127.0.0.1:%'"),
+                    {QStringLiteral("http://127.0.0.1:%1").arg(p)}});
     if (const int p = port(QStringLiteral("sat")); p > 0)
         out.append({QStringLiteral("UPDATE korva_pdv.pdv SET sat_porta = $1 WHERE sat_ip = '127.0.0.1'"),
                     {QString::number(p)}});

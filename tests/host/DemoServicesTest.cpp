@@ -51,7 +51,7 @@ struct HeldPort {
     ~HeldPort() { ::close(fd); }
 };
 
-const QStringList kEndpoints{u"gerenciador"_s, u"sat"_s, u"cep"_s, u"averbacao"_s};
+const QStringList kEndpoints{u"gerenciador"_s, u"sat"_s, u"cep"_s, u"averbacao"_s, u"pathfind"_s};
 
 // Two demos on one machine (two users, or the walk beside scripts/run): each
 // gets ports of its own and reaches its own services, and a service ends with
@@ -68,7 +68,7 @@ TEST(DemoServices, TwoDemosSideBySideEachOnPortsOfItsOwn)
         EXPECT_TRUE(answers(first->port(e))) << e.toStdString();
         EXPECT_TRUE(answers(second.port(e))) << e.toStdString();
     }
-    EXPECT_EQ(ports.size(), 8);
+    EXPECT_EQ(ports.size(), 10);
     EXPECT_FALSE(ports.contains(0));
     const int gone = first->port(u"gerenciador"_s);
     first.reset();
@@ -147,6 +147,8 @@ TEST(DemoServices, WritesTheAddressesIntoTheSettingsAndTheDemoRows)
     EXPECT_EQ(scalar("SELECT edoc_porta FROM korva_pdv.parametros WHERE codigo_empresa = 3"), manager);
     EXPECT_EQ(scalar("SELECT string_agg(DISTINCT sat_porta, ',') FROM korva_pdv.pdv WHERE sat_ip IS NOT NULL"),
               QString::number(services.port(u"sat"_s)));
+    EXPECT_EQ(scalar("SELECT url FROM korva_mat.integracao_api WHERE id_integracao_api = 1159"),
+              u"http://127.0.0.1:%1"_s.arg(services.port(u"pathfind"_s)));
 }
 
 // A service that cannot start is named, with what it said, and the roads it
