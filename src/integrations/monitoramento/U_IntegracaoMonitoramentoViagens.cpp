@@ -9,6 +9,7 @@
 #include "db/Session.h"
 #include "framework/NotAvailable.h"
 #include "integrations/clientes/ClientesIntegracao.h"
+#include "integrations/monitoramento/RespostaMonitoramento.h"
 #include "net/CamposJson.h"
 #include "net/HttpClient.h"
 #include "ui/Abort.h"
@@ -561,11 +562,8 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(int AIdAPI, const QString& 
     const QString membro = l == u"X"_s ? u"access_token"_s : u"token"_s;
     try {
         r = chama("POST", endereco, corpo, tipo);
-        const nlohmann::json lido = nlohmann::json::parse(r.corpo.toStdString());
-        if (!lido.is_object() || !lido.contains(membro.toStdString()) || !lido[membro.toStdString()].is_string())
-            throw std::runtime_error("token");
-        accessToken = QString::fromStdString(lido[membro.toStdString()].get<std::string>());
-        if (accessToken.trimmed().isEmpty())
+        accessToken = monitoramento::tokenResposta(r.corpo, membro);
+        if (accessToken.isEmpty())
             throw std::runtime_error("token");
         m_segredos << accessToken;
         db::Params pt;

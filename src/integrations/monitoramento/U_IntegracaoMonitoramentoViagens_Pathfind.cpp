@@ -1,6 +1,8 @@
 // Pathfind: loading confirmation, trip liberation, its query and its revert.
 #include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
 
+#include "integrations/monitoramento/RespostaMonitoramento.h"
+
 #include "db/Field.h"
 #include "db/Query.h"
 #include "net/HttpClient.h"
@@ -9,9 +11,10 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 
-#include <nlohmann/json.hpp>
 
 using namespace Qt::StringLiterals;
 
@@ -23,26 +26,6 @@ QColor destaque() { return QApplication::palette().color(QPalette::Highlight); }
 const QColor kVerde(Qt::darkGreen);
 
 QString campo(db::Query& q, const char* nome) { return q.fieldByName(QString::fromLatin1(nome)).asString(); }
-
-// The reply as JSON: absent when it is no JSON at all.
-std::optional<nlohmann::json> json(const QString& texto)
-{
-    try {
-        return nlohmann::json::parse(texto.toStdString());
-    } catch (const nlohmann::json::exception&) {
-        return std::nullopt;
-    }
-}
-
-// The reply's "status" when the reply is an object that has one.
-std::optional<QString> statusDe(const QString& texto)
-{
-    const auto j = json(texto);
-    if (!j || !j->is_object() || !j->contains("status"))
-        return std::nullopt;
-    const nlohmann::json& s = (*j)["status"];
-    return QString::fromStdString(s.is_string() ? s.get<std::string>() : s.dump());
-}
 
 } // namespace
 
@@ -82,7 +65,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(const QString& ARe
         ui::Abort();
     const QString endereco = campo(*Q_ParametrosIntegracao, "RECURSO");
     nlohmann::ordered_json objeto;
-    nlohmann::json pois = nlohmann::json::array();
+    nlohmann::ordered_json pois = nlohmann::ordered_json::array();
     db::Query& q = *Q_ValidaRotaMonitoramentoPOI;
     if (q.recordCount() > 0) {
         objeto["idRoute"] = campo(q, "ROTA_MONITORAMENTO_ID").toStdString();
@@ -103,8 +86,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(const QString& ARe
             resposta = r.corpo;
         },
         campo(*Q_ParametrosIntegracao, "INTEGRACAO"), status, resposta);
-    const auto j = json(resposta);
-    ok = ok && status == 200 && !(j && !j->is_object());
+    ok = ok && status == 200 && !monitoramento::jsonNaoObjeto(resposta);
     if (ok) {
         vStatusCode = 200;
         atualizaStatus(1);
@@ -138,8 +120,7 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(const QString& ARecurso, i
             resposta = r.corpo;
         },
         campo(*Q_ParametrosIntegracao, "INTEGRACAO"), status, resposta);
-    const auto j = json(resposta);
-    ok = ok && status == 202 && !(j && !j->is_object());
+    ok = ok && status == 202 && !monitoramento::jsonNaoObjeto(resposta);
     if (ok) {
         vStatusCode = 202;
         atualizaStatus(2);
@@ -173,7 +154,7 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(const QString& 
             resposta = r.corpo;
         },
         campo(*Q_ParametrosIntegracao, "INTEGRACAO"), status, resposta);
-    const std::optional<QString> situacao = chamou ? statusDe(resposta) : std::nullopt;
+    const std::optional<QString> situacao = chamou ? monitoramento::statusResposta(resposta) : std::nullopt;
     if (!situacao) {
         vStatusCode = status;
         vJsonEnvio = u"Apenas url: "_s + endereco;
@@ -208,7 +189,7 @@ bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(const QString& A
             resposta = r.corpo;
         },
         campo(*Q_ParametrosIntegracao, "INTEGRACAO"), status, resposta);
-    const std::optional<QString> situacao = chamou ? statusDe(resposta) : std::nullopt;
+    const std::optional<QString> situacao = chamou ? monitoramento::statusResposta(resposta) : std::nullopt;
     if (!situacao) {
         vStatusCode = status;
         vJsonEnvio = u"Apenas url: "_s + endereco;
