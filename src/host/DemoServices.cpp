@@ -35,7 +35,7 @@ const QList<Service>& services()
         {"korva_cep_demo", {QStringLiteral("cep")}, "a busca de endereço pelo CEP não vai responder"},
         {"korva_averbacao_demo", {QStringLiteral("averbacao")}, "a averbação dos CT-e não vai responder"},
         {"korva_pathfind_demo", {QStringLiteral("pathfind")},
-         "o monitoramento de viagens Pathfind da empresa 3 não vai responder"},
+         "o monitoramento de viagens Pathfind da empresa 59 não vai responder"},
     };
     return all;
 }

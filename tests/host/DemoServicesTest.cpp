@@ -157,7 +157,7 @@ TEST(DemoServices, AServiceThatDoesNotStartIsNamedWithTheRoadsItLeaves)
 {
     QTemporaryDir folder;
     const QString real = host::DemoServices::defaultFolder();
-    for (const char* program : {"korva_gerenciador_demo", "korva_cep_demo"})
+    for (const char* program : {"korva_gerenciador_demo", "korva_cep_demo", "korva_pathfind_demo"})
         ASSERT_TRUE(QFile::link(real + u'/' + QLatin1StringView(program), folder.filePath(QLatin1StringView(program))));
     QFile broken(folder.filePath(u"korva_averbacao_demo"_s));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

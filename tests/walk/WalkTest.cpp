@@ -1047,7 +1047,7 @@ TEST_F(WalkTest, LoadList1165IsAuthorisedAndItsOrdersReportedForTraceability)
     expectFits();
 }
 
-// Company 159's load list 1159 at the demo's Pathfind: "Monitoramento" opens
+// Company 59's load list 1159 at the demo's Pathfind: "Monitoramento" opens
 // the trip screen; Envia confirms the loading and asks for the liberation
 // (state 2), Resolve finds it done (3), Cancela, confirmed, reverts it (0).
 TEST_F(WalkTest, LoadList1159GoesThroughItsTripAtPathfind)
@@ -1055,7 +1055,7 @@ TEST_F(WalkTest, LoadList1159GoesThroughItsTripAtPathfind)
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
     const QString estado =
         QStringLiteral("SELECT status_monitoramento FROM korva_ven.romaneio WHERE sequencial_romaneio = 1159");
-    open(159, [&](QWidget* screen) {
+    open(59, [&](QWidget* screen) {
         ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
         ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1159")));
         Walker::onNextWindow(QStringLiteral("monitoramento de 1159"), [&](QWidget* w) {

@@ -488,26 +488,9 @@ bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(int, const QString&
 
 bool TF_IntegracaoMonitoramentoViagens::Autenticacao(int AIdAPI, const QString& ARecurso)
 {
-    Q_ParametrosIntegracao->close();
-    Q_ParametrosIntegracao->paramByName(u"ID_INTEGRACAO_API"_s).setAsInteger(AIdAPI);
-    Q_ParametrosIntegracao->paramByName(u"NOME_RECURSO"_s).setAsString(ARecurso);
-    Q_ParametrosIntegracao->open();
-    bool resultado = true;
-    const auto falha = [&](const QString& identificador, const QString& mensagem) {
-        vStatusCode = 999;
-        vRecurso = u"Authenticate"_s;
-        vJsonEnvio.clear();
-        vIdentificador = identificador;
-        exibirLog(mensagem, Qt::red);
-        resultado = false;
+    const bool resultado = recursoParametrizado(AIdAPI, ARecurso, u"Authenticate"_s);
+    if (!resultado)
         vErro = true;
-    };
-    if (nulo(*Q_ParametrosIntegracao, "USUARIO") || nulo(*Q_ParametrosIntegracao, "SENHA"))
-        falha(u"Autenticação Pendente"_s, kLoginNaoParametrizado);
-    if (Q_ParametrosIntegracao->recordCount() == 0 ||
-        texto(*Q_ParametrosIntegracao, "NOME_RECURSO") != ARecurso.toUpper())
-        falha(u"Recurso Pendente"_s, u"Atenção, recurso "_s + ARecurso + u" não parametrizado na API "_s +
-                                         QString::number(AIdAPI) + u", verifique no console de Integração."_s);
     const bool temLinha = Q_ParametrosIntegracao->recordCount() > 0;
     const QString usuario = temLinha ? texto(*Q_ParametrosIntegracao, "USUARIO") : QString();
     const QString senha = temLinha ? texto(*Q_ParametrosIntegracao, "SENHA") : QString();

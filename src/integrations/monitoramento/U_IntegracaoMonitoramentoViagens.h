@@ -121,6 +121,17 @@ private:
     // a status of 500 or more raises, as the reply is not read.
     Resposta chama(const QByteArray& metodo, const QString& endereco, const QByteArray& corpo,
                    const QByteArray& tipo = "application/json");
+    // A Pathfind operation's start: its text, its resource's checks (999, a
+    // red line and the abort), the call; chamou false when the call failed
+    // (status 0 and no reply, or 999 and the refusal of a secret over http).
+    struct Chamada {
+        bool chamou = false;
+        int status = 0;
+        QString resposta;
+        QString endereco;
+    };
+    Chamada chamaPathfind(const QString& inicio, const QString& ARecurso, int AIdAPI, const QString& operacao,
+                          const QByteArray& metodo, const QByteArray& corpo, bool comRota);
     // Reads Q_ParametrosIntegracao for the pair; its refusals as the Part's
     // operations give them (999, red line).
     bool recursoParametrizado(int AIdAPI, const QString& ARecurso, const QString& ANomeOperacao);

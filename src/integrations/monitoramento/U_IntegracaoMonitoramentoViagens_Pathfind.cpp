@@ -39,31 +39,31 @@ QString TF_IntegracaoMonitoramentoViagens::enderecoComRota(const QString& endere
     return e.replace(u":idRoute"_s, net::HttpClient::pathSegment(rota));
 }
 
-namespace {
-
-// One Pathfind call: false when it failed (the status 0 and an empty reply,
-// or 999 and the refusal of a credential over plain http).
-template <class Chama>
-bool tenta(Chama&& chama, const QString& api, int& status, QString& resposta)
+TF_IntegracaoMonitoramentoViagens::Chamada TF_IntegracaoMonitoramentoViagens::chamaPathfind(
+    const QString& inicio, const QString& ARecurso, int AIdAPI, const QString& operacao, const QByteArray& metodo,
+    const QByteArray& corpo, bool comRota)
 {
+    exibirLog(inicio, Qt::black);
+    if (!recursoParametrizado(AIdAPI, ARecurso, operacao))
+        ui::Abort();
+    Chamada c;
+    const QString recurso = campo(*Q_ParametrosIntegracao, "RECURSO");
+    c.endereco = comRota ? enderecoComRota(recurso) : recurso;
     try {
-        chama();
-        return true;
+        const Resposta r = chama(metodo, c.endereco, corpo);
+        c.status = r.status;
+        c.resposta = r.corpo;
+        c.chamou = true;
     } catch (const net::HttpError& e) {
-        status = e.text() == net::HttpClient::plainHttpRefusal(api) ? 999 : 0;
-        resposta = status == 999 ? e.text() : QString();
-        return false;
+        const bool recusa = e.text() == net::HttpClient::plainHttpRefusal(campo(*Q_ParametrosIntegracao, "INTEGRACAO"));
+        c.status = recusa ? 999 : 0;
+        c.resposta = recusa ? e.text() : QString();
     }
+    return c;
 }
-
-} // namespace
 
 bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(const QString& ARecurso, int AIdAPI)
 {
-    exibirLog(u"Enviando Carregamento dos Pedidos"_s, Qt::black);
-    if (!recursoParametrizado(AIdAPI, ARecurso, u"confirmarCarregamento"_s))
-        ui::Abort();
-    const QString endereco = campo(*Q_ParametrosIntegracao, "RECURSO");
     nlohmann::ordered_json objeto;
     nlohmann::ordered_json pois = nlohmann::ordered_json::array();
     db::Query& q = *Q_ValidaRotaMonitoramentoPOI;
@@ -76,18 +76,11 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(const QString& ARe
     }
     objeto["pois"] = pois;
     const QString corpo = u"["_s + QString::fromStdString(objeto.dump()) + u"]"_s;
-
-    int status = 0;
-    QString resposta;
-    bool ok = tenta(
-        [&] {
-            const Resposta r = chama("POST", endereco, corpo.toUtf8());
-            status = r.status;
-            resposta = r.corpo;
-        },
-        campo(*Q_ParametrosIntegracao, "INTEGRACAO"), status, resposta);
-    ok = ok && status == 200 && !monitoramento::jsonNaoObjeto(resposta);
-    if (ok) {
+    const Chamada c = chamaPathfind(u"Enviando Carregamento dos Pedidos"_s, ARecurso, AIdAPI,
+                                    u"confirmarCarregamento"_s, "POST", corpo.toUtf8(), false);
+    const int status = c.status;
+    const QString& resposta = c.resposta;
+    if (c.chamou && status == 200 && !monitoramento::jsonNaoObjeto(resposta)) {
         vStatusCode = 200;
         atualizaStatus(1);
         GravaLogIntegracao(ARecurso, 0, u"Confirmação de Careregamento Concluído"_s, resposta, corpo, chave(),
@@ -107,21 +100,13 @@ bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(const QString& ARe
 
 bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(const QString& ARecurso, int AIdAPI)
 {
-    exibirLog(u"Enviando Liberação de Viagem"_s, Qt::black);
-    if (!recursoParametrizado(AIdAPI, ARecurso, u"liberarViagem"_s))
-        ui::Abort();
-    const QString endereco = enderecoComRota(campo(*Q_ParametrosIntegracao, "RECURSO"));
-    int status = 0;
-    QString resposta;
-    bool ok = tenta(
-        [&] {
-            const Resposta r = chama("POST", endereco, "{}");
-            status = r.status;
-            resposta = r.corpo;
-        },
-        campo(*Q_ParametrosIntegracao, "INTEGRACAO"), status, resposta);
-    ok = ok && status == 202 && !monitoramento::jsonNaoObjeto(resposta);
-    if (ok) {
+    const Chamada c = chamaPathfind(u"Enviando Liberação de Viagem"_s, ARecurso, AIdAPI, u"liberarViagem"_s, "POST",
+                                    "{}", true);
+    const int status = c.status;
+    const QString& resposta = c.resposta;
+    const QString& endereco = c.endereco;
+    const bool ok = c.chamou;
+    if (ok && status == 202 && !monitoramento::jsonNaoObjeto(resposta)) {
         vStatusCode = 202;
         atualizaStatus(2);
         exibirLog(u"Liberação de Viagem enviada, utilize o botão Resolve para verificar se a Viagem foi Liberada pelo "
@@ -141,19 +126,11 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(const QString& ARecurso, i
 
 bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(const QString& ARecurso, int AIdAPI)
 {
-    exibirLog(u"Consultando Liberação de Viagem"_s, Qt::black);
-    if (!recursoParametrizado(AIdAPI, ARecurso, u"ConsultarLiberacaoViagem"_s))
-        ui::Abort();
-    const QString endereco = enderecoComRota(campo(*Q_ParametrosIntegracao, "RECURSO"));
-    int status = 0;
-    QString resposta;
-    const bool chamou = tenta(
-        [&] {
-            const Resposta r = chama("GET", endereco, "{}");
-            status = r.status;
-            resposta = r.corpo;
-        },
-        campo(*Q_ParametrosIntegracao, "INTEGRACAO"), status, resposta);
+    const Chamada c = chamaPathfind(u"Consultando Liberação de Viagem"_s, ARecurso, AIdAPI, u"ConsultarLiberacaoViagem"_s, "GET", "{}", true);
+    const int status = c.status;
+    const QString& resposta = c.resposta;
+    const QString& endereco = c.endereco;
+    const bool chamou = c.chamou;
     const std::optional<QString> situacao = chamou ? monitoramento::statusResposta(resposta) : std::nullopt;
     if (!situacao) {
         vStatusCode = status;
@@ -176,19 +153,11 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(const QString& 
 
 bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(const QString& ARecurso, int AIdAPI)
 {
-    exibirLog(u"Cancelando Liberação de Viagem"_s, Qt::black);
-    if (!recursoParametrizado(AIdAPI, ARecurso, u"ReverterLiberacaoViagem"_s))
-        ui::Abort();
-    const QString endereco = enderecoComRota(campo(*Q_ParametrosIntegracao, "RECURSO"));
-    int status = 0;
-    QString resposta;
-    const bool chamou = tenta(
-        [&] {
-            const Resposta r = chama("POST", endereco, "{}");
-            status = r.status;
-            resposta = r.corpo;
-        },
-        campo(*Q_ParametrosIntegracao, "INTEGRACAO"), status, resposta);
+    const Chamada c = chamaPathfind(u"Cancelando Liberação de Viagem"_s, ARecurso, AIdAPI, u"ReverterLiberacaoViagem"_s, "POST", "{}", true);
+    const int status = c.status;
+    const QString& resposta = c.resposta;
+    const QString& endereco = c.endereco;
+    const bool chamou = c.chamou;
     const std::optional<QString> situacao = chamou ? monitoramento::statusResposta(resposta) : std::nullopt;
     if (!situacao) {
         vStatusCode = status;
