@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QGroupBox;
 class QLabel;
@@ -132,6 +133,9 @@ private:
     };
     Chamada chamaPathfind(const QString& inicio, const QString& ARecurso, int AIdAPI, const QString& operacao,
                           const QByteArray& metodo, const QByteArray& corpo, bool comRota);
+    // The reply's "status" of a query or revert; without one, the failure's
+    // fields set and its red line (falha + the reply) shown.
+    std::optional<QString> situacaoLida(const Chamada& c, const QString& identificador, const QString& falha);
     // Reads Q_ParametrosIntegracao for the pair; its refusals as the Part's
     // operations give them (999, red line).
     bool recursoParametrizado(int AIdAPI, const QString& ARecurso, const QString& ANomeOperacao);

@@ -62,6 +62,19 @@ TF_IntegracaoMonitoramentoViagens::Chamada TF_IntegracaoMonitoramentoViagens::ch
     return c;
 }
 
+std::optional<QString> TF_IntegracaoMonitoramentoViagens::situacaoLida(const Chamada& c, const QString& identificador,
+                                                                       const QString& falha)
+{
+    std::optional<QString> situacao = c.chamou ? monitoramento::statusResposta(c.resposta) : std::nullopt;
+    if (!situacao) {
+        vStatusCode = c.status;
+        vJsonEnvio = u"Apenas url: "_s + c.endereco;
+        vIdentificador = identificador;
+        exibirLog(falha + mascarado(c.resposta), Qt::red);
+    }
+    return situacao;
+}
+
 bool TF_IntegracaoMonitoramentoViagens::ConfirmarCarregamento(const QString& ARecurso, int AIdAPI)
 {
     nlohmann::ordered_json objeto;
@@ -126,19 +139,15 @@ bool TF_IntegracaoMonitoramentoViagens::LiberarViagem(const QString& ARecurso, i
 
 bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(const QString& ARecurso, int AIdAPI)
 {
-    const Chamada c = chamaPathfind(u"Consultando Liberação de Viagem"_s, ARecurso, AIdAPI, u"ConsultarLiberacaoViagem"_s, "GET", "{}", true);
+    const Chamada c = chamaPathfind(u"Consultando Liberação de Viagem"_s, ARecurso, AIdAPI,
+                                    u"ConsultarLiberacaoViagem"_s, "GET", "{}", true);
+    const std::optional<QString> situacao =
+        situacaoLida(c, u"Processo de Liberação de Viagem Pendente"_s, u"Atenção! Falha na Liberação da Viagem - "_s);
+    if (!situacao)
+        ui::Abort();
     const int status = c.status;
     const QString& resposta = c.resposta;
     const QString& endereco = c.endereco;
-    const bool chamou = c.chamou;
-    const std::optional<QString> situacao = chamou ? monitoramento::statusResposta(resposta) : std::nullopt;
-    if (!situacao) {
-        vStatusCode = status;
-        vJsonEnvio = u"Apenas url: "_s + endereco;
-        vIdentificador = u"Processo de Liberação de Viagem Pendente"_s;
-        exibirLog(u"Atenção! Falha na Liberação da Viagem - "_s + mascarado(resposta), Qt::red);
-        ui::Abort();
-    }
     if (*situacao != u"DONE"_s) {
         exibirLog(u"Processo de Liberação Viagem pendente no Pathfind"_s, destaque());
         return true;
@@ -153,19 +162,17 @@ bool TF_IntegracaoMonitoramentoViagens::ConsultarLiberacaoViagem(const QString& 
 
 bool TF_IntegracaoMonitoramentoViagens::ReverterLiberacaoViagem(const QString& ARecurso, int AIdAPI)
 {
-    const Chamada c = chamaPathfind(u"Cancelando Liberação de Viagem"_s, ARecurso, AIdAPI, u"ReverterLiberacaoViagem"_s, "POST", "{}", true);
+    const Chamada c = chamaPathfind(u"Cancelando Liberação de Viagem"_s, ARecurso, AIdAPI,
+                                    u"ReverterLiberacaoViagem"_s, "POST", "{}", true);
+    // A failure here is shown, not logged: the Cancela driver goes on.
+    const std::optional<QString> situacao =
+        situacaoLida(c, u"Processo de Cancelamento da Liberação de Viagem Pendente"_s,
+                     u"Atenção! Falha no Cancelamento da Liberação da Viagem - "_s);
+    if (!situacao)
+        return false;
     const int status = c.status;
     const QString& resposta = c.resposta;
     const QString& endereco = c.endereco;
-    const bool chamou = c.chamou;
-    const std::optional<QString> situacao = chamou ? monitoramento::statusResposta(resposta) : std::nullopt;
-    if (!situacao) {
-        vStatusCode = status;
-        vJsonEnvio = u"Apenas url: "_s + endereco;
-        vIdentificador = u"Processo de Cancelamento da Liberação de Viagem Pendente"_s;
-        exibirLog(u"Atenção! Falha no Cancelamento da Liberação da Viagem - "_s + mascarado(resposta), Qt::red);
-        return false;
-    }
     if (*situacao != u"REVERTED"_s) {
         exibirLog(u"statuscode: "_s + QString::number(status) + u" error: "_s + mascarado(resposta), Qt::red);
         return true;
