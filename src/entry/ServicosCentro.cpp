@@ -3,6 +3,7 @@
 #include "banking/U_EdocImpressaoBoleto_Centro.h"
 #include "edoc/actions/U_eDoc_Servicos.h"
 #include "integrations/clientes/Cielo_API_Checkout.h"
+#include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "shipping/U_AverbacaoSeguro.h"
 #include "shipping/U_ExportacaoProdutosExpedidos.h"
@@ -17,6 +18,8 @@ void InstalaServicosCentro()
 {
     InstalaBoletosCentro();
     InstalaAverbacaoSeguro();
+    // The centre's REST trip step runs the trip-monitoring screen.
+    InstalaIntegracaoViagens();
     expedicao::InstalaExportacaoProdutosExpedidos();
     // The freight-payment-card messages, for a caller to come.
     RegistraWS_PamCard();

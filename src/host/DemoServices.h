@@ -13,7 +13,7 @@
 namespace korva::host {
 
 // The demo's outside services (document manager with its SAT service,
-// postal-code service, insurer's endorsement service), started for as long
+// postal-code service, insurer's endorsement service, Pathfind), started for as long
 // as this object lives, each on a free port the system gives it, so that two
 // demos on one machine never meet. korva --demo and the walk start them
 // through this one routine, and write the addresses each got where the module
@@ -34,7 +34,8 @@ public:
     // failures(), each naming its program, its port and the roads it leaves
     // without an answer.
     bool start(const QString& folder);
-    // The port of an endpoint ("gerenciador", "sat", "cep", "averbacao"); 0
+    // The port of an endpoint ("gerenciador", "sat", "cep", "averbacao",
+    // "pathfind"); 0
     // when it did not start.
     int port(const QString& endpoint) const { return m_ports.value(endpoint); }
     QStringList failures() const { return m_failures; }
@@ -44,7 +45,7 @@ public:
     // address, and the rest of the file, stay as they are.
     void writeSettings(const QString& path) const;
     // The statements, as the schema's owner, that point the demo's parameter
-    // rows at the manager and the SAT service, with their values.
+    // rows at the manager, the SAT service and Pathfind, with their values.
     QList<std::pair<QString, QStringList>> rowUpdates() const;
 
 private:

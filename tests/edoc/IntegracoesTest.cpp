@@ -6,6 +6,8 @@
 #include "edoc/U_eDoc.h"
 #include "edoc/U_eDoc_Etapas.h"
 #include "integrations/clientes/ClientesIntegracao.h"
+#include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
+#include "support/FakePathfind.h"
 #include "support/FakeDocumentManager.h"
 #include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
@@ -372,6 +374,48 @@ TEST_F(IntegracoesTest, TheRestTripGoesOnlyForATripNotSentYet)
         },
         {kRomaneio, kRomaneio + 1});
     EXPECT_EQ(m_chamadas, QStringList{u"rest 3 1180"_s});
+}
+
+TEST_F(IntegracoesTest, TheRestTripRunsTheTripScreenWritingIntoTheCentresLog)
+{
+    test::FakePathfind pathfind(u"OPER-3"_s, u"korva.centro"_s, u"uuid-centro-3"_s);
+    pathfind.adicionaRota(u"R-1180"_s, {u"P-1180"_s});
+    pathfind.start();
+    exec(u"INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (upper(session_user), 3) "
+         "ON CONFLICT DO NOTHING"_s);
+    ownerExec(u"DELETE FROM korva_mat.integracao_log; "
+              "DELETE FROM korva_mat.integracao_recurso WHERE id_integracao_api = 1180; "
+              "DELETE FROM korva_mat.integracao_api WHERE id_integracao_api = 1180"_s);
+    ownerExec(u"INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha, dominio) "
+              "VALUES (1180, 'Pathfind', '%1', 'korva.centro', 'uuid-centro-3', 'OPER-3')"_s.arg(pathfind.baseUrl()));
+    ownerExec(u"INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+              "stored_procedure, codigo_empresa) VALUES (11801, 1180, 'Authenticate', '%1', 3), "
+              "(11802, 1180, 'confirmarCarregamento', '%2', 3), (11803, 1180, 'consultarliberacaoViagem', '%3', 3)"_s
+                  .arg(QLatin1String(test::FakePathfind::kLogin), QLatin1String(test::FakePathfind::kConfirmar),
+                       QLatin1String(test::FakePathfind::kLiberar)));
+    exec(u"UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'P', "
+         "id_api_carga_pathfind = 1180 WHERE codigo_empresa = 3"_s);
+    exec(u"INSERT INTO korva_fro.equipamento (codigo_equipamento) VALUES (1180) ON CONFLICT DO NOTHING"_s);
+    exec(u"UPDATE korva_ven.romaneio SET codigo_veiculo = 1180, status_monitoramento = '0' "
+         "WHERE sequencial_romaneio = 1180"_s);
+    exec(u"UPDATE korva_ven.pedido SET sequencial_romaneio = 1180, rota_monitoramento_id = 'R-1180', "
+         "rota_monitoramento_poi = 'P-1180' WHERE sequencial_pedido = 11801"_s);
+    InstalaIntegracaoViagens();
+    QStringList linhas;
+    centro([&](TF_eDoc& c) {
+        c.selecionarNFe();
+        IntegracoesCentro(c).enviarViagemMonitoramento();
+        for (const Linha& l : log(c))
+            linhas << l.texto;
+    });
+    // The screen's lines, then the centre's report of a trip that reached liberation.
+    EXPECT_TRUE(linhas.contains(u"Integração Monitoramento de Viagens.."_s)) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(u"Carregamento de Pedidos confirmado"_s));
+    EXPECT_TRUE(linhas.contains(u"Envio da Integração da Viagem Concluída!"_s));
+    EXPECT_FALSE(linhas.join(u'\n').contains(u"uuid-centro-3"_s));
+    EXPECT_EQ(scalar(u"SELECT status_monitoramento FROM korva_ven.romaneio WHERE sequencial_romaneio = 1180"_s),
+              u"2"_s);
+    EXPECT_EQ(pathfind.logins(), 1);
 }
 
 TEST_F(IntegracoesTest, SupplierPayChecksSendsAndCancelsTheInvoicesOfItsCustomers)

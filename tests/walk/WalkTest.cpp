@@ -1082,6 +1082,50 @@ TEST_F(WalkTest, LoadList1880IsSentAsATripToTheRouteMonitoringService)
     expectFits();
 }
 
+// Company 59's load list 1159 at the demo's Pathfind: "Monitoramento" opens
+// the trip screen; Envia confirms the loading and asks for the liberation
+// (state 2), Resolve finds it done (3), Cancela, confirmed, reverts it (0).
+TEST_F(WalkTest, LoadList1159GoesThroughItsTripAtPathfind)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString estado =
+        QStringLiteral("SELECT status_monitoramento FROM korva_ven.romaneio WHERE sequencial_romaneio = 1159");
+    open(59, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1159")));
+        Walker::onNextWindow(QStringLiteral("monitoramento de 1159"), [&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Integração Monitoramento de Viagens"));
+            const auto log = [w] {
+                auto* t = w->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+                return t ? t->toPlainText() : QStringLiteral("(sem o Progresso)");
+            };
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("Romaneio: 1159"))) << Walker::texts(w).toStdString();
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_EQ(scalar(estado), QStringLiteral("2")) << log().toStdString();
+            Walker::click(w, QStringLiteral("Resolve"));
+            EXPECT_EQ(scalar(estado), QStringLiteral("3")) << log().toStdString();
+            Walker::answer(QStringLiteral("Atenção! Confirma o cancelamento?!"), QStringLiteral("Sim"));
+            Walker::click(w, QStringLiteral("Cancela"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(estado), QStringLiteral("0")) << log().toStdString();
+            EXPECT_TRUE(log().contains(QStringLiteral("Liberação de Viagem Cancelada"))) << log().toStdString();
+            w->close();
+        });
+        Walker::click(screen, QStringLiteral("Monitoramento"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    // Five calls logged (login, confirmation, liberation, query, revert), the password in none.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.integracao_log l JOIN korva_mat.integracao_recurso r "
+                                    "ON r.id_integracao_recurso = l.id_integracao_recurso WHERE r.id_integracao_api = 1159 "
+                                    "AND l.situacao = 'Integração Concluida'")),
+              QStringLiteral("5"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno) "
+                                    "LIKE '%demo-uuid-1159%'")),
+              QStringLiteral("0"));
+    expectMessages({QStringLiteral("Atenção! Confirma o cancelamento?!")});
+    expectFits();
+}
+
 // Company 3's centre on load list 1085 through the demo manager: "Envia"
 // authorises 8501, leaves 8502 processing and puts 8503 back to typing;
 // "Resolve" authorises 8502, a second "Envia" 8503. After each the list is

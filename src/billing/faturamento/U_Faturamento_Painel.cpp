@@ -13,6 +13,7 @@
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
 #include "framework/NotAvailable.h"
+#include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 namespace korva {
@@ -257,7 +259,28 @@ void TF_Faturamento::b_MonitoramentoClick(QObject*)
     exigeAutorizados(*Q_Romaneio);
     if (!b_Monitoramento->isEnabled())
         return;
-    throw NotAvailableYet(b_Monitoramento->text());
+    const QString layout = Q_Parametros->fieldByName(QStringLiteral("LAYOUT_INTEGRACAO")).asString().trimmed();
+    const double romaneio = RomaneioCorrente();
+    if (layout == QLatin1String("T")) {
+        // Trafegus starts again from a trip the centre left pending.
+        db::Params p;
+        p.add(QStringLiteral("sequencial_romaneio")).setAsFloat(romaneio);
+        sessao().exec(QStringLiteral("UPDATE korva_ven.romaneio SET status_monitoramento = '0' "
+                                     "WHERE sequencial_romaneio = :sequencial_romaneio AND status_monitoramento = 'P'"),
+                      p);
+    }
+    {
+        auto tela = std::make_unique<TF_IntegracaoMonitoramentoViagens>();
+        tela->vCodigoEmpresa = int(EmpresaSelecionada());
+        tela->vSequencialRomaneio = romaneio;
+        if (layout == QLatin1String("X")) {
+            tela->vForm = QStringLiteral("Faturamento");
+            tela->btn_Resolve->setVisible(false);
+            tela->btn_Cancela->move(81, tela->btn_Cancela->y());
+        }
+        ui::Dialogs::instance().showModal(tela.get());
+    }
+    B_LocalizaClick(B_Localiza);
 }
 
 void TF_Faturamento::b_eDocMDFeClick(QObject*)

@@ -339,6 +339,11 @@ void IntegracoesCentro::enviarViagemMonitoramento()
     if (lista.isEmpty())
         return;
     const std::unique_ptr<IntegracaoViagens> cliente = criaIntegracaoViagens();
+    // The trip screen runs unshown: while the centre shows, its lines come here.
+    if (m_centro.isVisible()) {
+        TF_eDoc& centro = m_centro;
+        cliente->setLogCentro([&centro](const QString& t, const QColor& cor) { centro.exibirLog(t, cor); });
+    }
     const double empresa = empresaAtual(m_centro);
     for (const Viagem& v : lista) {
         const QString romaneio = db::floatToStr(v.romaneio);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 #include <functional>
@@ -48,6 +49,9 @@ class IntegracaoViagens {
 public:
     virtual ~IntegracaoViagens() = default;
     virtual bool enviar(double codigo_empresa, double sequencial_romaneio, QString& retorno) = 0;
+    // A line of the visible centre's log (text, colour): the screen's lines go there.
+    using LinhaCentro = std::function<void(const QString&, const QColor&)>;
+    virtual void setLogCentro(LinhaCentro) {}
 };
 
 // The traceability service's load list.

@@ -66,6 +66,22 @@ LogIntegracao::Situacao situacaoConsole(const ChamadaIntegracao& c)
                       : LogIntegracao::Situacao{QStringLiteral("Integração Concluída"), QString(), 0};
 }
 
+LogIntegracao::Situacao situacaoMonitoramento(const ChamadaIntegracao& c)
+{
+    const int status = c.status;
+    if (status >= 200 && status <= 299)
+        return {QStringLiteral("Integração Concluida"), QString(), 0};
+    if (status >= 300 && status <= 414)
+        return {QStringLiteral("Integração Pendente (Cliente)"), QString(), 1};
+    if (status >= 500 && status <= 511)
+        return {QStringLiteral("Integração Pendente (Servidor)"), QString(), 1};
+    if (status == 999)
+        return {QStringLiteral("Integração Pendente (Falha)"), QString(), 1};
+    return {QStringLiteral("ERRO DESCONHECIDO"), QString(), 1};
+}
+
+QString mensagemMonitoramento(const ChamadaIntegracao& c) { return c.resposta.left(2000); }
+
 QString mensagemWebhook(const ChamadaIntegracao& c) { return c.mensagem.isEmpty() ? c.resposta : c.mensagem; }
 
 QString mensagemCheckout(const ChamadaIntegracao& c) { return c.resposta; }
@@ -88,8 +104,9 @@ const LogIntegracao::Politica& LogIntegracao::politicaWebhook()
 
 const LogIntegracao::Politica& LogIntegracao::politicaCheckout()
 {
+    // Earlier pending rows left as they are; pointer and message follow every call.
     static const Politica p{&recursoConsole, false, false, true, &situacaoWebhook, &mensagemCheckout,
-                            false,           true,  true,  true};
+                            false,           true,  true,  false};
     return p;
 }
 
@@ -97,6 +114,13 @@ const LogIntegracao::Politica& LogIntegracao::politicaConsole()
 {
     static const Politica p{&recursoConsole, true, true, false, &situacaoConsole, &mensagemConsole,
                             true,            true, true};
+    return p;
+}
+
+const LogIntegracao::Politica& LogIntegracao::politicaMonitoramento()
+{
+    static const Politica p{&recursoConsole, false, false, false, &situacaoMonitoramento, &mensagemMonitoramento,
+                            false,           true,  true,  false, true};
     return p;
 }
 
@@ -214,10 +238,10 @@ void LogIntegracao::grava(const ChamadaIntegracao& c)
         return;
     }
 
-    const QString agora = pol.relogioDoBanco
-                              ? m_sessao.exec(QStringLiteral("SELECT to_char(korva.sysdate(), 'DD/MM/YYYY HH24:MI:SS')"))
-                                    .text(0, 0)
-                              : RelogioLocal::Agora().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    const QString agora =
+        pol.relogioDoBanco
+            ? m_sessao.exec(QStringLiteral("SELECT to_char(korva.sysdate(), 'DD/MM/YYYY HH24:MI:SS')")).text(0, 0)
+            : RelogioLocal::Agora().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     double id = 0;
     try {
         id = m_sessao.nextval(QStringLiteral("korva_mat.sq_integracao_log"));
@@ -226,12 +250,12 @@ void LogIntegracao::grava(const ChamadaIntegracao& c)
     }
     p.add(QStringLiteral("id")).setValue(id);
     int superadas = 0;
-    if (!pol.deixaPendentes)
+    if (pol.superaPendentes)
         superadas = m_sessao
                         .exec(QStringLiteral(
                                   "UPDATE korva_mat.integracao_log SET id_resolve_integracao = :id, resolve_integracao = 0 "
-                                  "WHERE id_integracao_recurso = :recurso AND id_integracao_log < :id "
-                                  "AND identificador = :identificador AND chave = :chave AND resolve_integracao = 1"),
+                                  "WHERE id_integracao_recurso = :recurso AND id_integracao_log < :id AND identificador = "
+                                  ":identificador AND chave = :chave AND resolve_integracao = 1"),
                               p)
                         .affected();
     p.add(QStringLiteral("momento"), db::DataType::String).setAsString(agora);
@@ -241,7 +265,14 @@ void LogIntegracao::grava(const ChamadaIntegracao& c)
         "VALUES (:id, :recurso, :momento, :identificador, :chave, :situacao, :envio, :retorno, :mensagem, "
         ":pendente)"),
         p);
-    if (pol.atualizaRecurso && superadas == 0) {
+    if (pol.ponteiroSempre) {
+        db::Params u;
+        u.add(QStringLiteral("recurso")).setValue(double(idRecurso));
+        u.add(QStringLiteral("momento"), db::DataType::String).setAsString(agora);
+        m_sessao.exec(QStringLiteral("UPDATE korva_mat.integracao_recurso SET ponteiro_integracao = :momento "
+                                     "WHERE id_integracao_recurso = :recurso"),
+                      u);
+    } else if (pol.atualizaRecurso && superadas == 0) {
         db::Params u;
         u.add(QStringLiteral("recurso")).setValue(double(idRecurso));
         u.add(QStringLiteral("momento"), db::DataType::String).setAsString(agora);

@@ -65,9 +65,12 @@ public:
         bool errosNaLinha = false;
         // The moment from the database's clock (else the workstation's).
         bool relogioDoBanco = false;
-        // Earlier pending rows stay as they are (neither superseded nor
-        // overwritten), and the resource's pointer and message follow every call.
-        bool deixaPendentes = false;
+        // Earlier pending rows of the same resource, word and key are
+        // superseded by the new row (false: left as they are).
+        bool superaPendentes = true;
+        // The resource's pointer moved by every row, its last message never
+        // touched (the trip-monitoring screen's token reuse reads the pointer).
+        bool ponteiroSempre = false;
     };
 
     // The webhooks' rules (TConexao), the load integration screen's and the
@@ -75,6 +78,10 @@ public:
     static const Politica& politicaWebhook();
     static const Politica& politicaConsole();
     static const Politica& politicaCheckout();
+    // The trip-monitoring screen's: situation 999 "Integração Pendente
+    // (Falha)" and no refused-connection case, the message the reply's first
+    // 2,000 characters, no row for an unknown resource.
+    static const Politica& politicaMonitoramento();
 
     // Writes on sessao: an autocommit connection of the caller's own,
     // outside any transaction of a screen.

@@ -7,6 +7,7 @@
 #include "billing/detalhe_romaneio/U_Faturamento_Detalhe_Romaneio.h"
 #include "billing/faturamento/U_Faturamento_Detalhe.h"
 #include "edoc/U_eDoc.h"
+#include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "ui/Abort.h"
 
 #include <QCheckBox>
@@ -530,8 +531,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
          QStringLiteral("Não foi selecionado um romaneio para realizar o monitoramento."), nullptr, false},
         {"monitoring, one invoiced only", &TF_Faturamento::b_Monitoramento, {aut, fat}, autorizado, nullptr,
          false},
-        {"monitoring, two authorised", &TF_Faturamento::b_Monitoramento, {aut, aut2}, {},
-         "Monitoramento", false},
+        {"monitoring, two authorised", &TF_Faturamento::b_Monitoramento, {aut, aut2}, {}, nullptr, false},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -569,6 +569,19 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
                 EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).asFloat(), aut);
                 EXPECT_TRUE(tela->frete);
                 EXPECT_FALSE(tela->grava_romaneio);
+                return int(ui::Cancel);
+            });
+        if (c.botao == &TF_Faturamento::b_Monitoramento && c.mensagem.isEmpty())
+            // The trip-monitoring screen, for the load list under the cursor.
+            dialogs.expectModal([&](QWidget* w) {
+                auto* m = qobject_cast<TF_IntegracaoMonitoramentoViagens*>(w);
+                EXPECT_NE(m, nullptr);
+                if (m) {
+                    EXPECT_EQ(m->windowTitle(), QStringLiteral("Integração Monitoramento de Viagens"));
+                    EXPECT_EQ(m->vCodigoEmpresa, int(kEmpresa));
+                    EXPECT_EQ(m->vSequencialRomaneio, aut);
+                    EXPECT_TRUE(m->btn_Resolve->isVisible());
+                }
                 return int(ui::Cancel);
             });
         if (c.funcao)
@@ -784,6 +797,46 @@ TEST_F(AcoesPosterioresTest, ATickOfTheUserClearsTheSaveFlagAndTheFocusedRowSets
               QStringLiteral("-"));
     ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), outro));
     EXPECT_EQ(tela->Q_Romaneio->fieldByName(QStringLiteral("DISTRIBUIR")).asString(), QStringLiteral("C"));
+}
+
+// "Monitoramento" by the company's provider: Ravex shows no Resolve and
+// Cancela in its place; Trafegus starts again from a trip left pending ('P').
+TEST_F(AcoesPosterioresTest, MonitoringOpensTheTripScreenAsTheProviderAsks)
+{
+    constexpr double kEmpresa = 159;
+    dados->empresa(kEmpresa, QStringLiteral("FRIG"), {{"utiliza_monitoramento_viagem", 1}, {"layout_integracao", "X"}});
+    const double aut = faturado(kEmpresa, QStringLiteral("I"), {{"status_monitoramento", "P"}});
+    configura(QStringLiteral("R"));
+    for (const char* layout : {"X", "T", "P"}) {
+        SCOPED_TRACE(layout);
+        exec(QStringLiteral("UPDATE korva_ven.parametros SET layout_integracao = '%1' WHERE codigo_empresa = %2")
+                 .arg(QLatin1String(layout))
+                 .arg(kEmpresa));
+        abreTudo(kEmpresa);
+        marcaSo({aut});
+        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), aut));
+        test::ScriptedDialogs dialogs;
+        QString estadoAoAbrir;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_IntegracaoMonitoramentoViagens*>(w);
+            EXPECT_NE(m, nullptr);
+            if (!m)
+                return int(ui::Cancel);
+            estadoAoAbrir = scalar(QStringLiteral("SELECT status_monitoramento FROM korva_ven.romaneio "
+                                                  "WHERE sequencial_romaneio = %1")
+                                       .arg(aut));
+            const bool ravex = QLatin1String(layout) == QLatin1String("X");
+            EXPECT_EQ(m->vForm, ravex ? QStringLiteral("Faturamento") : QString());
+            EXPECT_EQ(m->btn_Resolve->isVisible(), !ravex);
+            EXPECT_TRUE(m->btn_Cancela->isVisible());
+            EXPECT_EQ(m->btn_Cancela->x(), ravex ? 81 : 154);
+            return int(ui::Cancel);
+        });
+        EXPECT_EQ(clica([&] { aperta(tela->b_Monitoramento); }), QString());
+        dialogs.verify();
+        EXPECT_EQ(estadoAoAbrir, QLatin1String(layout) == QLatin1String("X") ? QStringLiteral("P") : QStringLiteral("0"));
+        EXPECT_EQ(F_IntegracaoMonitoramentoViagens, nullptr);
+    }
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace korva::monitoramento {
+
+// What the trip-monitoring screen reads of a provider's JSON reply; any text
+// is taken, nothing raises.
+
+// A reply that is JSON but not an object: the operations count it a failure.
+bool jsonNaoObjeto(const QString& texto);
+// The reply's "status" when the reply is an object that has one (a string
+// as it stands, another value as written).
+std::optional<QString> statusResposta(const QString& texto);
+// The login's token: the member's string when the reply is an object and the
+// string is not blank, else empty.
+QString tokenResposta(const QString& texto, const QString& membro);
+
+} // namespace korva::monitoramento

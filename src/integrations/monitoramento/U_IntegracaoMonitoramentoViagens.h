@@ -1,0 +1,164 @@
+#pragma once
+
+#include "framework/Form.h"
+#include "integrations/console/LogIntegracao.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTextEdit;
+
+namespace korva {
+
+namespace db {
+class Query;
+}
+
+// "Integração Monitoramento de Viagens": sends one load list as a trip to the
+// company's monitoring provider (layout "P" Pathfind, "T" Trafegus, "X"
+// Ravex) and follows the trip's state in KORVA_VEN.ROMANEIO.STATUS_MONITORAMENTO.
+// Each provider's operations are methods of the screen, in units of their own.
+class TF_IntegracaoMonitoramentoViagens : public Form {
+    Q_OBJECT
+public:
+    explicit TF_IntegracaoMonitoramentoViagens(QWidget* parent = nullptr);
+    ~TF_IntegracaoMonitoramentoViagens() override;
+
+    // Set by the callers.
+    int vCodigoEmpresa = 0;
+    double vSequencialRomaneio = 0;
+    QString vForm;
+    // Working fields of the providers' operations.
+    int vIdApi = 0;
+    int vStatusCode = 0;
+    double vCodigoCliente = 0, vSequencialTipoCliente = 0, vSequencialPedido = 0, vSequencialProduto = 0,
+           vSequencialItemPedido = 0, vidRetornoRoteirizador = 0, vSequencialNota = 0, vSequencialItemNota = 0;
+    QString accessToken;
+    QString actionButton;
+    QString vRecurso;
+    QString vJsonEnvio;
+    QString vJsonRetorno;
+    QString vIdentificador;
+    QString vIntegracao;
+    QString vIdRota;
+    bool vExisteTransportadora = false;
+    bool vErro = false;
+    bool vViagemFaturada = false;
+
+    QLabel* lbl_Romaneio;
+    QLabel* lbl_Placa;
+    QLabel* lbl_Transportador;
+    QGroupBox* GroupBox1;
+    QTextEdit* RichEdit1;
+    QGroupBox* gbOperacoes;
+    QPushButton* btn_Envia;
+    QPushButton* btn_Resolve;
+    QPushButton* btn_Cancela;
+    QPushButton* btn_EnviaCarga;
+    QPushButton* btn_EnviaPedidos;
+    QPushButton* btn_ProcessaRetorno;
+    QPushButton* btn_CancelarRotas;
+    QPushButton* btn_Oculto;
+
+    db::Query* Q_Parametros;
+    db::Query* Q_ParametrosIntegracao;
+    db::Query* Q_ValidaToken;
+    db::Query* Q_Romaneio;
+    db::Query* Q_ValidaStatusRomaneio;
+    db::Query* Q_ValidaRotaIdRomaneio;
+    db::Query* Q_ValidaRotaMonitoramentoPOI;
+    db::Query* Q_BuscaAjudanteRomaneio;
+
+    // The e-document centre's log, where the lines go while it is visible.
+    void setLogCentro(LinhaLog linha) { m_logCentro = std::move(linha); }
+
+    void FormShow(QObject* Sender);
+    void btn_EnviaClick(QObject* Sender);
+    void btn_ResolveClick(QObject* Sender);
+    void btn_CancelaClick(QObject* Sender);
+
+    bool ValidaParametrizacao(int AIdAPI, const QString& AIntegracao);
+    bool Autenticacao(int AIdAPI, const QString& ARecurso);
+    void exibirLog(const QString& texto, const QColor& cor);
+    static QString getCamposJsonString(const QString& json, const QString& value);
+    double Sequence(const QString& ANome_Sequence);
+    void GravaLogIntegracao(const QString& ARecurso, int ATipoOperacao, const QString& APrefixo,
+                            const QString& ARetorno, const QString& AEnvio, const QString& AChave, int AStatusCode,
+                            int AIdAPI);
+
+    void OperacaoEnvia(const QString& AIntegracao, int AIdAPI);
+    void OperacaoResolve(const QString& AIntegracao, int AIdAPI);
+    void OperacaoCancela(const QString& AIntegracao, int AIdAPI);
+
+    // Pathfind.
+    bool ConfirmarCarregamento(const QString& ARecurso, int AIdAPI);
+    bool LiberarViagem(const QString& ARecurso, int AIdAPI);
+    bool ConsultarLiberacaoViagem(const QString& ARecurso, int AIdAPI);
+    bool ReverterLiberacaoViagem(const QString& ARecurso, int AIdAPI);
+
+    // The whole exchange of one call, in ms: the installation setting
+    // "monitoramento/tempo_limite_ms" (default 30000).
+    static int TempoLimiteMs();
+    // The texts as logged and shown: the login's "uuid", "token" and
+    // "access_token" members in asterisks, and every credential read.
+    QString mascarado(const QString& texto) const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct Resposta {
+        int status = 0;
+        QString corpo;
+    };
+    // One call with the request defaults and the login's authentication:
+    // a status of 500 or more raises, as the reply is not read.
+    Resposta chama(const QByteArray& metodo, const QString& endereco, const QByteArray& corpo,
+                   const QByteArray& tipo = "application/json");
+    // A Pathfind operation's start: its text, its resource's checks (999, a
+    // red line and the abort), the call; chamou false when the call failed
+    // (status 0 and no reply, or 999 and the refusal of a secret over http).
+    struct Chamada {
+        bool chamou = false;
+        int status = 0;
+        QString resposta;
+        QString endereco;
+    };
+    Chamada chamaPathfind(const QString& inicio, const QString& ARecurso, int AIdAPI, const QString& operacao,
+                          const QByteArray& metodo, const QByteArray& corpo, bool comRota);
+    // The reply's "status" of a query or revert; without one, the failure's
+    // fields set and its red line (falha + the reply) shown.
+    std::optional<QString> situacaoLida(const Chamada& c, const QString& identificador, const QString& falha);
+    // Reads Q_ParametrosIntegracao for the pair; its refusals as the Part's
+    // operations give them (999, red line).
+    bool recursoParametrizado(int AIdAPI, const QString& ARecurso, const QString& ANomeOperacao);
+    QString layout() const;
+    // Runs a button's driver once at a time, with the abort record.
+    void executa(const QString& botao, const std::function<void()>& driver);
+    void atualizaStatus(int status);
+    QString chave() const;
+    QString enderecoComRota(const QString& endereco) const;
+
+    LinhaLog m_logCentro;
+    bool m_emExecucao = false;
+    bool m_formShowFeito = false;
+    // The login's authentication, kept for the operations' calls.
+    QString m_usuarioBasico;
+    QString m_senhaBasica;
+    QString m_bearer;
+    QStringList m_segredos;
+};
+
+extern TF_IntegracaoMonitoramentoViagens* F_IntegracaoMonitoramentoViagens;
+
+// Installs the screen as the e-document centre's REST trip step.
+void InstalaIntegracaoViagens();
+
+} // namespace korva

@@ -1,0 +1,33 @@
+// The demo's Pathfind service: the fake of the tests on loopback, on the
+// port given, else a free one the system gives, with the demo's login and
+// route; the line it prints once listening is what the host's start-up of the
+// demo services reads (host/DemoServices).
+#include "support/FakePathfind.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int porta = argc > 1 ? std::atoi(argv[1]) : 0;
+    // The demo company's console row holds the same values (db/demo).
+    korva::test::FakePathfind servico(QStringLiteral("OPER-DEMO"), QStringLiteral("korva.demo"),
+                                      QStringLiteral("demo-uuid-1159"));
+    servico.carregaDemo();
+    servico.setPort(porta);
+    try {
+        servico.start();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "korva_pathfind_demo: não abriu a porta %d: %s\n", porta, e.what());
+        return 1;
+    }
+    std::printf("korva_pathfind_demo: pathfind em http://127.0.0.1:%d\n", servico.port());
+    std::fflush(stdout);
+    for (;;)
+        pause();
+}
