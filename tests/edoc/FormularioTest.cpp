@@ -577,5 +577,42 @@ TEST_F(FormularioTest, ANewLayoutIsStoredByItsNameBeforeItsDesign)
               u"t"_s);
 }
 
+
+// A user without the templates' role opens a layout in the designer: the
+// open writes nothing, only a save needs korva_admin.
+TEST_F(FormularioTest, AUserWithoutTheTemplatesRoleOpensALayout)
+{
+    test::ScriptedDialogs dialogos;
+    QString mostrado;
+    {
+        TF_LayoutNotaFiscal lista;
+        dialogos.expectModal([&](QWidget*) {
+            EXPECT_TRUE(lista.MainTable.locate(u"ID_LAYOUT_NOTA_FISCAL"_s, 1580));
+            dialogos.expectModal([&](QWidget* w) {
+                auto* detalhe = qobject_cast<TF_LayoutNotaFiscalDetalhe*>(w);
+                EXPECT_NE(detalhe, nullptr);
+                if (!detalhe)
+                    return 0;
+                dialogos.expectModal([&](QWidget* g) {
+                    auto* gerador = qobject_cast<TF_GeradorRelatorios*>(g);
+                    EXPECT_NE(gerador, nullptr);
+                    if (gerador)
+                        mostrado = gerador->Memo->toPlainText();
+                    return 0;
+                });
+                detalhe->B_AbrirArquivo->click();
+                return 0;
+            });
+            lista.B_Altera->click();
+            return 0;
+        });
+        ui::Dialogs::instance().showModal(&lista);
+    }
+    dialogos.verify();
+    EXPECT_FALSE(mostrado.isEmpty());
+    EXPECT_EQ(mostrado, scalar(u"SELECT convert_from(layout, 'UTF8') FROM korva_fis.layout_nota_fiscal "
+                               "WHERE id_layout_nota_fiscal = 1580"_s));
+}
+
 } // namespace formulario_t
 } // namespace korva

@@ -1329,6 +1329,40 @@ TEST_F(WalkTest, LoadList1580PrintsItsInvoicesOnPrePrintedForms)
     expectFits();
 }
 
+// Company 1's screen controls its invoicing days; company 3 picked in the
+// box shows company 3's day (the demo opens it for every company), and
+// "Envia" on its load list 1085 goes through with that day.
+TEST_F(WalkTest, CompanyThreePickedInTheBoxShowsItsOwnDayAndSends)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(1, [&](QWidget* screen) {
+        auto* combo = screen->findChild<QComboBox*>(QStringLiteral("combo_empresas"));
+        ASSERT_TRUE(combo && combo->isVisible() && combo->isEnabled());
+        int i = -1;
+        for (int r = 0; r < combo->count() && i < 0; ++r)
+            if (combo->itemText(r).contains(QStringLiteral("03)")))
+                i = r;
+        ASSERT_GE(i, 0);
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        EXPECT_TRUE(Walker::settled());
+        auto* dia = screen->findChild<QLabel*>(QStringLiteral("pnl_EtiquetaSituacaoFat"));
+        ASSERT_NE(dia, nullptr);
+        EXPECT_TRUE(dia->isVisible());
+        EXPECT_EQ(dia->text(), QStringLiteral("ABERTO"));
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("NFe: 8501 : Autorizado o uso da NF-e")))
+                << progress(w).toStdString();
+        });
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8501")),
+              QStringLiteral("A"));
+    expectFits();
+}
+
 // Load list 1085 sent, its authorised 8501 mailed again ("Reenvia Email")
 // and its XML exported ("Exporta XML") into the folder the user picks.
 TEST_F(WalkTest, LoadList1085IsMailedAndExportedInTheCentre)

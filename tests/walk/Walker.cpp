@@ -23,6 +23,7 @@
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -131,6 +132,14 @@ void checkSize(QWidget* w)
                 w->layout()->activate();
             QApplication::sendPostedEvents();
         }
+    }
+    // A label shows its "&" as it stands unless it names a field to reach.
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (l->window() != w || !l->isVisibleTo(w) || l->buddy() || l->textFormat() == Qt::RichText
+            || Qt::mightBeRichText(l->text()))
+            continue;
+        if (l->text().contains(QLatin1Char('&')))
+            record(QStringLiteral("%1: rótulo \"%2\" mostra \"&\"").arg(caption(w), l->text()));
     }
     const QRect area = w->rect();
     for (QWidget* c : w->findChildren<QWidget*>()) {

@@ -781,6 +781,7 @@ void TF_Faturamento::criaAbaRomaneio()
     ComboRomaneio = new QComboBox(tbsRomaneio);
     ComboRomaneio->setObjectName(QStringLiteral("ComboRomaneio"));
     ComboRomaneio->setMinimumWidth(160);
+    lblNumeroRomaneio->setBuddy(ComboRomaneio);
     edtRomaneio = new QLineEdit(S("Novo"), tbsRomaneio);
     edtRomaneio->setObjectName(QStringLiteral("edtRomaneio"));
     edtRomaneio->setReadOnly(true);
@@ -1335,10 +1336,18 @@ void TF_Faturamento::combo_empresasCloseUp(QObject*)
 {
     AtualizaEmpresa();
     const QDate data = DataFaturamento(EmpresaSelecionada());
-    if (FparametroControleDataFaturamento == 1)
-        AdrockDateTimeEdit3_new->setDate(data);
-    else
+    if (FparametroControleDataFaturamento == 1) {
+        // Every company's date is the same day, which fires no change: the
+        // header is read again for the company picked.
+        {
+            const QSignalBlocker b(AdrockDateTimeEdit3_new);
+            AdrockDateTimeEdit3_new->setDate(data);
+        }
+        AtualizaSituacaoDataFaturamento();
+        AtualizaPainel();
+    } else {
         AdrockDateTimeEdit3->setDate(data);
+    }
     AbreParametros(empresa);
     ProcessoSimplificadoExpedicaoManual =
         Q_Parametros->fieldByName(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")).asInteger() == 1;

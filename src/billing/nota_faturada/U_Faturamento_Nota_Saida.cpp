@@ -489,8 +489,10 @@ void TF_Faturamento_Nota_Saida::criaItens()
     DBEditTotalProdutos = editor(volumes, g, 1, 4, "DBEditTotalProdutos", "Total Produtos", "TOTAL_PRODUTOS", ds);
     DBEditTotalProdutos->setReadOnly(true);
     v->addWidget(volumes);
-    v->addWidget(new QLabel(QStringLiteral("&Observação Corpo"), TabItens));
+    auto* rotuloCorpo = new QLabel(QStringLiteral("&Observação Corpo"), TabItens);
+    v->addWidget(rotuloCorpo);
     DBMemoCorpo = new ui::DBMemo(TabItens);
+    rotuloCorpo->setBuddy(DBMemoCorpo);
     DBMemoCorpo->setObjectName(QStringLiteral("DBMemoCorpo"));
     DBMemoCorpo->setDataSource(ds);
     DBMemoCorpo->setDataField(QStringLiteral("OBSERVACOES_CORPO"));
@@ -585,8 +587,10 @@ void TF_Faturamento_Nota_Saida::criaValores()
     g->addWidget(lblTotalNota, 2, 1);
     h->addWidget(tot);
     v->addLayout(h);
-    v->addWidget(new QLabel(QStringLiteral("&Observações"), TabValores));
+    auto* rotuloObservacoes = new QLabel(QStringLiteral("&Observações"), TabValores);
+    v->addWidget(rotuloObservacoes);
     DBMemoObservacoes = new ui::DBMemo(TabValores);
+    rotuloObservacoes->setBuddy(DBMemoObservacoes);
     DBMemoObservacoes->setObjectName(QStringLiteral("DBMemoObservacoes"));
     DBMemoObservacoes->setDataSource(ds);
     DBMemoObservacoes->setDataField(QStringLiteral("OBSERVACOES"));

@@ -1,6 +1,7 @@
 #include "edoc/actions/U_LayoutNotaFiscal.h"
 
 #include "core/U_KORVA.h"
+#include "db/Dataset.h"
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Session.h"
@@ -328,9 +329,14 @@ void TF_LayoutNotaFiscalDetalhe::B_AbrirArquivoClick(QObject*)
         ui::Dialogs::instance().warning(QStringLiteral("É necessário preencher o campo Descrição! Por favor, verifique!"));
         ui::Abort();
     }
+    // Only a new or changed row is saved: opening a stored layout writes
+    // nothing, so a user without the templates' role reads it too.
     if (DetailSave::editing(MainTable)) {
-        Grava();
-        Altera();
+        MainTable->updateRecord();
+        if (MainTable->state() == db::DatasetState::Insert || MainTable->modified()) {
+            Grava();
+            Altera();
+        }
     }
     NewReport();
     DestroiFonteDados();

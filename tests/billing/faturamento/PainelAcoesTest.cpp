@@ -170,6 +170,38 @@ TEST_F(PainelAcoesTest, TheDayOpensAndClosesFromItsButtonsAskingAboutUntransmitt
               QStringLiteral("0"));
 }
 
+// The day's label follows the company picked in the box: every company's
+// invoicing date is the same day, so the date box alone never re-reads it.
+TEST_F(PainelAcoesTest, TheDaysLabelFollowsTheCompanyPickedInTheBox)
+{
+    const QDate dia(2026, 3, 11);
+    dados->empresa(61, QStringLiteral("FRIG"), {{"ativar_controle_dt_faturamento", 1}});
+    dados->empresa(62, QStringLiteral("FRIG"));
+    dados->empresa(63, QStringLiteral("FRIG"));
+    dados->controleData(61, dia, QStringLiteral("A"));
+    dados->controleData(62, dia, QStringLiteral("F"));
+    empresaDaSessao(61);
+    abre(61);
+    test::mostra(*tela);
+    ASSERT_TRUE(tela->pnl_DataFaturamento->isVisible());
+    struct Caso {
+        double empresa;
+        const char* etiqueta;
+    };
+    const Caso casos[] = {{61, "ABERTO"}, {62, "FECHADO"}, {63, ""}, {61, "ABERTO"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.empresa);
+        ASSERT_TRUE(tela->Q_Empresa->locate(QStringLiteral("CODIGO_EMPRESA"), c.empresa));
+        test::escolheNaCaixa(tela->combo_empresas, tela->Q_Empresa->recNo() - 1);
+        EXPECT_EQ(tela->AdrockDateTimeEdit3_new->date(), dia);
+        EXPECT_EQ(!tela->pnl_EtiquetaSituacaoFat->isHidden(), *c.etiqueta != '\0');
+        if (*c.etiqueta) {
+            EXPECT_EQ(tela->pnl_EtiquetaSituacaoFat->text(), QString::fromLatin1(c.etiqueta));
+        }
+        EXPECT_EQ(tela->btn_abrir->isEnabled(), QLatin1String(c.etiqueta) != QLatin1String("ABERTO"));
+    }
+}
+
 TEST_F(PainelAcoesTest, TheSelectionButtonsTickUntickAndInvertThePanel)
 {
     constexpr double kEmpresa = 42;

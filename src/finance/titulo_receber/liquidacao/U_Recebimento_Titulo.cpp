@@ -207,7 +207,12 @@ TF_Recebimento_Titulo::~TF_Recebimento_Titulo()
 void TF_Recebimento_Titulo::montaTela()
 {
     auto* topo = new QGridLayout;
-    const auto rotulo = [&](const QString& t, int l, int c) { topo->addWidget(new QLabel(t, this), l, c); };
+    // A label's "&" takes the user to the field it names.
+    const auto rotulo = [&](const QString& t, int l, int c, QWidget* campo = nullptr) {
+        auto* r = new QLabel(t, this);
+        r->setBuddy(campo);
+        topo->addWidget(r, l, c);
+    };
     const auto botao = [&](const char* nome, const QString& t) {
         auto* b = new ui::SpeedButton(t, this);
         b->setObjectName(QString::fromLatin1(nome));
@@ -236,9 +241,9 @@ void TF_Recebimento_Titulo::montaTela()
     DBLookupComboBox2->setListSource(DS_Empresa);
     DBLookupComboBox2->setKeyField(QStringLiteral("CODIGO_EMPRESA"));
     DBLookupComboBox2->setListField(QStringLiteral("NOME"));
-    rotulo(QStringLiteral("&Local"), 0, 0);
+    rotulo(QStringLiteral("&Local"), 0, 0, DBLookupComboBox1);
     topo->addWidget(DBLookupComboBox1, 0, 1, 1, 3);
-    rotulo(QStringLiteral("&Empresa"), 0, 4);
+    rotulo(QStringLiteral("&Empresa"), 0, 4, DBLookupComboBox2);
     topo->addWidget(DBLookupComboBox2, 0, 5, 1, 3);
     DataBase = data("DataBase");
     rotulo(QStringLiteral("Data Base"), 1, 0);
@@ -247,7 +252,7 @@ void TF_Recebimento_Titulo::montaTela()
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     for (const char* c : kCriterios)
         ComboBox1->addItem(QString::fromUtf8(c));
-    rotulo(QStringLiteral("&Critério"), 1, 2);
+    rotulo(QStringLiteral("&Critério"), 1, 2, ComboBox1);
     topo->addWidget(ComboBox1, 1, 3);
     Edit1 = edit("Edit1", 110);
     Edit4 = edit("Edit4", 160);
@@ -259,6 +264,7 @@ void TF_Recebimento_Titulo::montaTela()
     Edit_Mes = edit("Edit_Mes", 40);
     DateEdit1 = data("DateEdit1");
     DateEdit2 = data("DateEdit2");
+    Label_Mes->setBuddy(Edit_Mes);
     b_executa = botao("b_executa", QStringLiteral("Pesquisa"));
     auto* criterio = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, Edit4, Edit2, b_cliente, Label_Nome, Label_Mes, Edit_Mes,
