@@ -40,3 +40,8 @@ INSERT INTO korva_mat.observacao_imposto (id_observacao_imposto, sequencial_natu
                                           codigo_tipo_tributacao, codigo_empresa, observacao)
 VALUES (9701, 1101, 1, 2, NULL, 'ICMS isento conforme regulamento do estado')
 ON CONFLICT DO NOTHING;
+
+-- 4001 comes from Mato Grosso: its items are interstate purchases.
+UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = 2101 WHERE sequencial_nota_entrada = 9301;
+DELETE FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 9301 AND coalesce(origem, 'A') = 'A';
+SELECT korva_mat.pkg_tributacao_entrada__gera_tributacao_item(9301);
