@@ -938,3 +938,9 @@ GRANT SELECT ON korva_mat.v_ordem_compra_entregue, korva_mat.nota_entrada_ordem_
   korva_mat.item_entrada_composto, korva_pec.pecuarista, korva_ger.grupo_workflow TO korva_user;
 -- A closed return marks its occurrence bulletin invoiced.
 GRANT UPDATE (situacao) ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+-- The inbound invoice's tax lines as the detail's grid writes them.
+GRANT SELECT ON korva_mat.v_tributacao_entrada TO korva_user;
+GRANT UPDATE (sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao,
+  base_calculo, aliquota, imposto_creditado, observacoes, reducao_base_icms, imposto_calculado, id_tributacao_base,
+  aliquota_icms_corresp)
+  ON korva_mat.tributacao_entrada TO korva_user;

@@ -226,4 +226,30 @@ TEST_F(WalkTest, TheInboundInvoiceItemsAreListedAndDeleted)
               QStringLiteral("0"));
 }
 
+TEST_F(WalkTest, TheInboundInvoiceTaxesAreGeneratedOnTheFirstVisit)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4001")));
+        Walker::onNextWindow(QStringLiteral("impostos da nota 4001"), [](QWidget* detalhe) {
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Imp&ostos")));
+            QTableView* impostos = Walker::grid(detalhe, QStringLiteral("Tipo Imposto"));
+            ASSERT_NE(impostos, nullptr);
+            EXPECT_EQ(Walker::columnTexts(impostos, QStringLiteral("Tipo Imposto")),
+                      (QStringList{QStringLiteral("ICMS"), QStringLiteral("ICMS"), QStringLiteral("IPI")}));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Processar")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(impostos->model()->rowCount(), 3);
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 9301"
+                                    " AND origem = 'A'")),
+              QStringLiteral("3"));
+}
+
 } // namespace korva::walk

@@ -8,6 +8,7 @@
 #include "db/Session.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
+#include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "integrations/api/Reclassificacao.h"
@@ -430,6 +431,10 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Itens = new TF_Nota_Entrada_Itens(*this, TabSheetItens);
     Q_Item_Entrada = Itens->Q_Item_Entrada;
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetItens), true);
+    Impostos = new TF_Nota_Entrada_Impostos(*this, GrIcmsIpi);
+    Q_Grid_Tributacao = Impostos->Q_Grid_Tributacao;
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetImpostos), true);
+    ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     ligaEdicoes();
 }
 
@@ -641,6 +646,22 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
         b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
         FecharNota1->setText(QStringLiteral("Fechar Nota"));
     }
+}
+
+// Steps 1, 3 to 8, 10, 11 and 13 to 16 come with their tabs; none saves yet,
+// so a closed invoice is never saved here.
+void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
+{
+    if (!Nota().active())
+        return;
+    if (PageControl1->currentWidget() == TabSheetImpostos && !GrIcmsIpi->isHidden())
+        Impostos->abaAtivada();
+    if (Q_Grid_Tributacao->active())
+        Impostos->ds_grid_tributacaoDataChange();
+    const QString situacao = Nota().fieldByName(QStringLiteral("SITUACAO")).asString();
+    ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R")
+                      && situacao != QLatin1String("O"));
+    Impostos->Panel13->setVisible(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)

@@ -25,6 +25,7 @@ class DataSource;
 class SpeedButton;
 } // namespace ui
 
+class TF_Nota_Entrada_Impostos;
 class TF_Nota_Entrada_Itens;
 class TF_Nota_Entrada_Novo;
 
@@ -128,6 +129,9 @@ public:
     TF_Nota_Entrada_Itens* Itens = nullptr;
     db::Query* Q_Item_Entrada = nullptr;
     QWidget* TabSheetImpostos;
+    // The taxes tab's ICMS/IPI group: Q_Grid_Tributacao, the CFOP combo, "Processar".
+    TF_Nota_Entrada_Impostos* Impostos = nullptr;
+    db::Query* Q_Grid_Tributacao = nullptr;
     QWidget* TabSheetFrete;
     QWidget* TabSheetCusto;
     QGroupBox* GrCusto;
@@ -194,6 +198,8 @@ public:
     // The screen's state by the invoice's situation and import: Ativa for an
     // invoice that may be typed.
     void ativaDesativaTela(bool Ativa);
+    // The steps of a tab change the built tabs have.
+    void PageControl1Change(QObject* Sender);
 
     // The typed NF-e key checked at SEFAZ (src/inbound/sefaz/).
     bool ConsultaChaveSefazAtiva();

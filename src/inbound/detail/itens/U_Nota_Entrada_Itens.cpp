@@ -11,6 +11,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
 #include "inbound/detail/itens/ImportacaoNotaEntrada.h"
 #include "inbound/detail/itens/ItemNotaEntrada.h"
 #include "inbound/detail/itens/U_Nota_Entrada_ItensSql.h"
@@ -977,17 +978,8 @@ bool TF_Nota_Entrada_Itens::descontoBloqueado() const
 // the previous ones.
 void TF_Nota_Entrada_Itens::geraTributacao()
 {
-    db::Session* s = Q_Item_Entrada->session() ? Q_Item_Entrada->session() : db::Session::defaultSession();
-    const QVariant nota = Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value();
-    s->transact([&] {
-        valor(QStringLiteral("WITH X AS (DELETE /*PRG# 4488*/ FROM KORVA_MAT.TRIBUTACAO_ENTRADA"
-                             " WHERE SEQUENCIAL_NOTA_ENTRADA = :P0 AND NVL(ORIGEM, 'A') = 'A' RETURNING 1)"
-                             " SELECT count(*) FROM X"),
-              {nota});
-        valor(QStringLiteral("SELECT /*PRG #1754*/ 1 FROM (SELECT "
-                             "KORVA_MAT.PKG_TRIBUTACAO_ENTRADA__GERA_TRIBUTACAO_ITEM(:P0)) G"),
-              {nota});
-    });
+    TF_Nota_Entrada_Impostos::SubstituiTributacaoAutomatica(
+        Q_Item_Entrada->session(), Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
 }
 
 void TF_Nota_Entrada_Itens::valorTotalNota()

@@ -1,0 +1,74 @@
+-- Tax rows of an inbound invoice: the generated and typed ICMS/IPI/PIS/COFINS/ISS
+-- lines, the other taxes and withholdings, and the assessments that close them.
+ALTER TABLE korva_mat.tributacao_entrada
+  ADD COLUMN IF NOT EXISTS reducao_base_icms          numeric(9,4),
+  ADD COLUMN IF NOT EXISTS imposto_calculado          numeric(15,2),
+  ADD COLUMN IF NOT EXISTS id_tributacao_base         numeric,
+  ADD COLUMN IF NOT EXISTS aliquota_icms_corresp      numeric(7,4),
+  ADD COLUMN IF NOT EXISTS destacado                  numeric(1),
+  ADD COLUMN IF NOT EXISTS id_tipo_retencao_irrf      numeric,
+  ADD COLUMN IF NOT EXISTS liberado_imposto_creditado numeric(1);
+CREATE INDEX IF NOT EXISTS tributacao_entrada_nota_cfop
+  ON korva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_natureza_operacao);
+
+ALTER TABLE korva_fis.tipo_imposto
+  ADD COLUMN IF NOT EXISTS entrada                     numeric(1),
+  ADD COLUMN IF NOT EXISTS retencao_fonte              numeric(1),
+  ADD COLUMN IF NOT EXISTS incluir_dirf                numeric(1),
+  ADD COLUMN IF NOT EXISTS tipo_aliquota_imp_retencao  varchar(1),
+  ADD COLUMN IF NOT EXISTS aliquota_fixa_imp_retencao  numeric(7,4),
+  ADD COLUMN IF NOT EXISTS permitir_todas_categorias   numeric(1),
+  ADD COLUMN IF NOT EXISTS base_calculo_cumulativa     numeric(1);
+
+-- The inbound tax types a country knows.
+CREATE TABLE IF NOT EXISTS korva_fis.pais_tipo_imposto (
+  id_pais             numeric NOT NULL REFERENCES korva_fis.pais,
+  codigo_tipo_imposto numeric NOT NULL REFERENCES korva_fis.tipo_imposto,
+  PRIMARY KEY (id_pais, codigo_tipo_imposto)
+);
+-- The types a category allows when the type is not open to all of them.
+CREATE TABLE IF NOT EXISTS korva_fis.tipo_imposto_categoria_entrada (
+  codigo_tipo_imposto          numeric NOT NULL REFERENCES korva_fis.tipo_imposto,
+  sequencial_categoria_entrada numeric NOT NULL,
+  PRIMARY KEY (codigo_tipo_imposto, sequencial_categoria_entrada)
+);
+-- Withholding codes and the tax types each may be used with.
+CREATE TABLE IF NOT EXISTS korva_fis.tipo_retencao_irrf (
+  id_tipo_retencao_irrf numeric PRIMARY KEY,
+  codigo_retencao       varchar(10) NOT NULL,
+  descricao             varchar(120)
+);
+CREATE TABLE IF NOT EXISTS korva_fis.tipo_imposto_ret_permitido (
+  id_tipo_retencao_irrf numeric NOT NULL REFERENCES korva_fis.tipo_retencao_irrf,
+  codigo_tipo_imposto   numeric NOT NULL REFERENCES korva_fis.tipo_imposto,
+  PRIMARY KEY (id_tipo_retencao_irrf, codigo_tipo_imposto)
+);
+-- Tax assessments of a company; a set closing date closes the period.
+CREATE TABLE IF NOT EXISTS korva_fis.apuracao_icms (
+  id_apuracao_icms numeric PRIMARY KEY,
+  codigo_empresa   numeric NOT NULL,
+  data_inicial     date NOT NULL,
+  data_final       date NOT NULL,
+  data_fechamento  date
+);
+CREATE TABLE IF NOT EXISTS korva_fis.apuracao_pis_cofins (
+  id_apuracao_pis_cofins numeric PRIMARY KEY,
+  codigo_empresa         numeric NOT NULL,
+  data_inicial           date NOT NULL,
+  data_final             date NOT NULL,
+  data_fechamento        date
+);
+
+-- The rows as the detail's grids read them: the key under the grids' name,
+-- the CFOP's name, the taxation kind's text and the withholding code.
+CREATE OR REPLACE VIEW korva_mat.v_tributacao_entrada AS
+SELECT t.id_tributacao_entrada sequencial_tributacao_entrada, t.sequencial_nota_entrada, t.codigo_tipo_imposto,
+       t.codigo_tipo_tributacao, t.codigo_natureza_operacao, n.nome descricao_natureza_operacao,
+       CASE t.codigo_tipo_tributacao WHEN 1 THEN 'Tributado' WHEN 2 THEN 'Isentas' WHEN 3 THEN 'Outras'
+                                     WHEN 4 THEN 'Diferença' END::varchar(30) tributacao,
+       t.base_calculo, t.aliquota, t.imposto_creditado, t.observacoes, t.reducao_base_icms, t.imposto_calculado,
+       t.id_tributacao_base, t.aliquota_icms_corresp, t.origem, t.destacado, t.id_tipo_retencao_irrf,
+       t.liberado_imposto_creditado, r.codigo_retencao
+  FROM korva_mat.tributacao_entrada t
+  LEFT JOIN korva_mat.natureza_operacao n ON n.codigo_natureza_operacao = t.codigo_natureza_operacao
+  LEFT JOIN korva_fis.tipo_retencao_irrf r ON r.id_tipo_retencao_irrf = t.id_tipo_retencao_irrf;

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QWidget;
+
+namespace korva {
+
+namespace db {
+class Dataset;
+class Query;
+class Session;
+} // namespace db
+namespace ui {
+class ComboBox;
+class DBTableView;
+class DataSource;
+class SpeedButton;
+} // namespace ui
+
+class TF_Nota_Entrada_Detalhe_Novo;
+
+// The ICMS/IPI/PIS/COFINS/ISS group of the detail's "Imp&ostos": the tax
+// lines of one CFOP over Q_Grid_Tributacao (cached updates), the CFOP combo
+// and its checks against both states, and "Processar", which replaces the
+// generated lines.
+class TF_Nota_Entrada_Impostos : public QObject {
+    Q_OBJECT
+public:
+    TF_Nota_Entrada_Impostos(TF_Nota_Entrada_Detalhe_Novo& detalhe, QGroupBox* grupo);
+    ~TF_Nota_Entrada_Impostos() override;
+
+    db::Query* Q_Grid_Tributacao;
+    ui::DataSource* ds_grid_tributacao;
+    ui::DBTableView* view_Tributacao;
+    ui::ComboBox* Edit1; // CFOP
+    ui::SpeedButton* SpeedButton1;
+    QLabel* Label32;
+    ui::SpeedButton* b_gera_tributacao;
+    QWidget* Panel13;
+    ui::SpeedButton* b_adiciona_tributacao;
+    ui::SpeedButton* b_exclui_tributacao;
+    QMenu* PopupMenu5;
+    QAction* MenuItem1;
+    QAction* MenuItem3;
+    // A CFOP refused by the combo's checks.
+    bool encontrouDivergencia = false;
+
+    // The automatic lines of an invoice replaced in one transaction: a failing
+    // generator keeps the previous ones.
+    static void SubstituiTributacaoAutomatica(db::Session* sessao, const QVariant& nota);
+
+    // The taxes tab made current: lines generated when the invoice has none,
+    // the combo filled with its CFOPs, the grid reloaded.
+    void abaAtivada();
+    // The delete buttons by the current line (also when another tab is current).
+    void ds_grid_tributacaoDataChange();
+    void AtualizaGridsTributacao();
+    void Edit1Exit(QObject* Sender);
+    void b_gera_tributacaoClick();
+    void b_adiciona_tributacaoClick();
+    void b_exclui_tributacaoClick();
+    void SpeedButton1Click();
+
+private:
+    void view_TributacaoCellClick();
+    void Q_Grid_TributacaoAfterOpen(db::Dataset& d);
+    void Q_Grid_TributacaoAfterInsert(db::Dataset& d);
+    void Q_Grid_TributacaoBeforePost(db::Dataset& d);
+    void formataValores();
+    bool podeFocar() const;
+    QVariant nota() const;
+    db::Query& Nota() const;
+
+    TF_Nota_Entrada_Detalhe_Novo& m_detalhe;
+};
+
+} // namespace korva
