@@ -8,6 +8,7 @@
 #include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
 #include "ui/ComboBox.h"
 #include "ui/SpeedButton.h"
+#include "support/UiDriver.h"
 
 #include <QAction>
 #include <QLabel>
@@ -94,8 +95,8 @@ protected:
     {
         QTabBar* abas = d.PageControl1->tabBar();
         const int i = d.PageControl1->indexOf(pagina);
-        ASSERT_TRUE(d.PageControl1->isTabVisible(i));
-        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+        ASSERT_TRUE(d.PageControl1->isTabVisible(i) && d.PageControl1->isTabEnabled(i) && abas->isVisible());
+        test::UiDriver::clickAt(abas, abas->tabRect(i).center());
         ASSERT_EQ(d.PageControl1->currentWidget(), pagina);
     }
 

@@ -1,6 +1,7 @@
 // The inbound-invoice list, as the README walks it on company 3.
 #include "support/GerenciadorDemo.h"
 #include "support/Golden.h"
+#include "support/UiDriver.h"
 #include "walk/Caminhos.h"
 #include "walk/WalkFixture.h"
 
@@ -200,10 +201,11 @@ TEST_F(WalkTest, TheInboundInvoiceItemsAreListedAndDeleted)
         Walker::onNextWindow(QStringLiteral("itens da nota 4017"), [](QWidget* detalhe) {
             QTableView* itens = Walker::grid(detalhe, QStringLiteral("Nome"));
             ASSERT_NE(itens, nullptr);
-            for (int r = 0; r < 2; ++r) {
-                itens->setFocus();
-                itens->setCurrentIndex(itens->model()->index(r, 0));
-                QTest::keyClick(itens, Qt::Key_Space);
+            // Each item ticked as a user does: its row clicked, then Space on its mark.
+            for (const QString& nome : Walker::columnTexts(itens, QStringLiteral("Nome"))) {
+                ASSERT_TRUE(Walker::row(itens, QStringLiteral("Nome"), nome)) << nome.toStdString();
+                itens->setCurrentIndex(itens->model()->index(itens->currentIndex().row(), 0));
+                korva::test::UiDriver::press(Qt::Key_Space, itens);
             }
             Walker::answer(QStringLiteral("Deseja excluir todos os registros selecionados?"), QStringLiteral("&Sim"));
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Exclui")));
