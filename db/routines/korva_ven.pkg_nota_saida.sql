@@ -130,15 +130,17 @@ LANGUAGE sql AS $$
    WHERE i.sequencial_item_saida_produto = x.id
 $$;
 
--- korva_ven.pkg_nota_saida__gera_titulos(...): the invoice's receivable titles by the payment condition (one at the date without one), each due at the date plus its own instalment's days (as the order's due dates and the duplicates read them), numbered base + "-" + instalment, each the value's share cut at the cent and the last the rest, of the invoice's company at the collection species' bank (so the run's boleto step finds them); with a supplier, a payable title of the same value and due date per instalment, numbered "MC" + base + "-" + instalment.
+-- korva_ven.pkg_nota_saida__gera_titulos(...): the invoice's receivable titles by the payment condition (one at the date without one), each due at the date plus its own instalment's days (as the order's due dates and the duplicates read them), numbered base + "-" + instalment, each the value's share cut at the cent and the last the rest, of the invoice's company in its currency, of the order's agent (or the one given) and collection species (or the one given), at the species' bank (so the run's boleto step finds them), with the species' title species and commitment, origin 'F'; a bank-collection species ('CO') gives the fine and the daily interest as the title screens give them (by CALCULO_MULTA and CALCULO_MORA), any other none. With a supplier, a payable title of the same value and due date per instalment, numbered "MC" + base + "-" + instalment.
 CREATE FUNCTION korva_ven.pkg_nota_saida__gera_titulos(
   p_sequencial_nota_saida numeric, p_sequencial_pedido numeric, p_sequencial_condicao_pagamento numeric,
-  p_data timestamp without time zone, p_numero_base varchar, p_fornecedor numeric DEFAULT NULL)
+  p_data timestamp without time zone, p_numero_base varchar, p_fornecedor numeric DEFAULT NULL,
+  p_especie numeric DEFAULT NULL, p_representante numeric DEFAULT NULL)
 RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
   n record;
   pc record;
+  cfg record;
   v_parcelas integer;
   v_resto numeric;
   v_valor numeric;
@@ -151,6 +153,8 @@ BEGIN
   SELECT count(*) INTO v_parcelas
     FROM korva_ven.parcela_condicao WHERE sequencial_condicao_pagamento = p_sequencial_condicao_pagamento;
   v_resto := n.valor_total;
+  SELECT upper(c.calculo_multa) calculo_multa, upper(c.calculo_mora) calculo_mora, c.moeda_nacional INTO cfg
+    FROM (SELECT 1) um LEFT JOIN LATERAL (SELECT * FROM korva.config_korva LIMIT 1) c ON true;
   FOR pc IN SELECT row_number() OVER (ORDER BY numero_parcela) parcela,
                    quantidade_dias dias
               FROM korva_ven.parcela_condicao
@@ -166,14 +170,29 @@ BEGIN
     v_resto := v_resto - v_valor;
     v_titulo := nextval('korva_fin.sq_titulo_receber');
     INSERT INTO korva_fin.titulo_receber
-           (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente, id_especie_cobranca,
-            codigo_banco, numero_titulo, data_emissao, data_vencimento, valor, valor_icmsst_antecipado)
-    SELECT v_titulo, n.codigo_empresa, n.codigo_empresa, n.codigo_cliente, p.id_especie_cobranca,
-           e.codigo_banco, concat(p_numero_base, '-', pc.parcela), p_data, p_data + pc.dias * interval '1 day',
-           v_valor, 0
-      FROM korva_ven.pedido p
-      LEFT JOIN korva_fin.especie_cobranca e ON e.id_especie_cobranca = p.id_especie_cobranca
-     WHERE p.sequencial_pedido = p_sequencial_pedido;
+           (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente, codigo_representante,
+            id_especie_cobranca, codigo_banco, sequencial_especie_titulo, codigo_especie, codigo_empenho,
+            codigo_indice, origem, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, valor,
+            multa, mora_diaria, valor_icmsst_antecipado)
+    SELECT v_titulo, n.codigo_empresa, n.codigo_empresa, n.codigo_cliente,
+           coalesce(p_representante, p.codigo_representante),
+           coalesce(p_especie, p.id_especie_cobranca), e.codigo_banco, e.sequencial_especie_titulo, et.codigo_especie,
+           e.codigo_empenho,
+           coalesce(emp.codigo_indice, cfg.moeda_nacional), 'F', concat(p_numero_base, '-', pc.parcela), p_data,
+           p_data + pc.dias * interval '1 day', p_data + pc.dias * interval '1 day', v_valor,
+           CASE WHEN e.tipo <> 'CO' THEN 0
+                WHEN cfg.calculo_multa = 'METODO_C' THEN pg_catalog.round(v_valor * coalesce(e.multa, 0) / 100, 2)
+                ELSE coalesce(e.multa, 0) END,
+           CASE WHEN e.tipo <> 'CO' THEN 0
+                WHEN cfg.calculo_mora = 'METODO_C' THEN coalesce(e.percentual_mora_diaria, 0)
+                ELSE pg_catalog.round(v_valor * coalesce(e.percentual_mora_diaria, 0) / 100, 4) END,
+           0
+      FROM (SELECT 1) um
+      LEFT JOIN korva_ven.pedido p ON p.sequencial_pedido = p_sequencial_pedido
+      LEFT JOIN korva_fin.especie_cobranca e
+             ON e.id_especie_cobranca = coalesce(p_especie, p.id_especie_cobranca)
+      LEFT JOIN korva_fin.especie_titulo et ON et.sequencial_especie_titulo = e.sequencial_especie_titulo
+      LEFT JOIN korva_fis.empresa emp ON emp.codigo_empresa = n.codigo_empresa;
     INSERT INTO korva_fin.relacionamento_titulo_receber
            (id_relacionamento_titulo_receber, sequencial_titulo_receber, sequencial_pedido, sequencial_nota_saida,
             titulo_adiantamento)
@@ -493,17 +512,6 @@ BEGIN
     RAISE EXCEPTION 'A nota fiscal % já possui títulos.', n.nota_saida;
   END IF;
   PERFORM korva_ven.pkg_nota_saida__gera_titulos(p_sequencial_nota_saida, n.sequencial_pedido, p_condicao,
-            n.data_emissao, trim_scale(coalesce(n.nota_saida, n.sequencial_nota_saida))::varchar);
-  UPDATE korva_fin.titulo_receber t
-     SET codigo_representante = p_agente,
-         id_especie_cobranca = p_especie,
-         sequencial_especie_titulo = e.sequencial_especie_titulo,
-         codigo_empenho = e.codigo_empenho,
-         codigo_empresa = n.codigo_empresa,
-         origem = 'F'
-    FROM korva_fin.especie_cobranca e
-   WHERE e.id_especie_cobranca = p_especie
-     AND t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
-                                           FROM korva_fin.relacionamento_titulo_receber r
-                                          WHERE r.sequencial_nota_saida = p_sequencial_nota_saida);
+            n.data_emissao, trim_scale(coalesce(n.nota_saida, n.sequencial_nota_saida))::varchar, NULL,
+            p_especie, p_agente);
 END $$;

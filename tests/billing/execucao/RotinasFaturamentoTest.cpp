@@ -207,6 +207,63 @@ TEST_F(RotinasFaturamentoTest, EachInstalmentIsDueItsOwnDaysAfterTheInvoice)
               datas);
 }
 
+// The run's titles carry what the title and settlement screens read of them:
+// the order's agent and collection species with the species' bank, title
+// species and commitment, the company's currency, origin 'F', the first due
+// date; a bank-collection species its fine and daily interest as the title
+// screens compute them (rates 10 and 2 on 1.000,00), any other none.
+TEST_F(RotinasFaturamentoTest, TheRunsTitlesCarryTheSpeciesCommitmentFineAndInterest)
+{
+    const double agente = c().novaChave(), especie = c().novaChave(), empenho = c().novaChave();
+    exec(QStringLiteral("INSERT INTO korva_fin.representante (codigo_representante, razao_social) VALUES (%1, 'Agente');"
+                        "INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+                        " VALUES (%2, 'DM', 'Duplicata');"
+                        "INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (%3, 'Vendas');"
+                        "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (237, 'Bradesco') ON CONFLICT DO NOTHING;"
+                        "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (1, 'Real') ON CONFLICT DO NOTHING;"
+                        "UPDATE korva_fis.empresa SET codigo_indice = 1 WHERE codigo_empresa = %4;"
+                        "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco,"
+                        " multa, percentual_mora_diaria, sequencial_especie_titulo, codigo_empenho)"
+                        " VALUES (%2, 'Boleto', 'CO', 237, 10, 2, %2, %3)")
+             .arg(t(agente), t(especie), t(empenho), t(empresa())));
+    if (scalar(QStringLiteral("SELECT count(*) FROM korva.config_korva")) == QLatin1String("0"))
+        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)"));
+    struct Caso {
+        const char* tipo;
+        const char* mora; // CALCULO_MORA, CALCULO_MULTA
+        const char* multa;
+        const char* esperado; // multa|mora_diaria
+    } casos[] = {
+        {"CO", "'METODO_C'", "NULL", "10.0000|2.0000"},
+        {"CO", "'metodo_c'", "'METODO_C'", "100.0000|2.0000"},
+        {"CO", "NULL", "'METODO_A'", "10.0000|20.0000"},
+        {"CA", "NULL", "NULL", "0.0000|0.0000"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(k.tipo), QLatin1String(k.mora), QLatin1String(k.multa))
+                         .toStdString());
+        exec(QStringLiteral("UPDATE korva.config_korva SET calculo_mora = %1, calculo_multa = %2;"
+                            "UPDATE korva_fin.especie_cobranca SET tipo = '%3' WHERE id_especie_cobranca = %4")
+                 .arg(QLatin1String(k.mora), QLatin1String(k.multa), QLatin1String(k.tipo), t(especie)));
+        const double r = c().romaneio(empresa());
+        const double p = c().pedido(empresa(), r, c().categoria(), c().condicao({30}),
+                                    {{QStringLiteral("id_especie_cobranca"), especie},
+                                     {QStringLiteral("codigo_representante"), agente}});
+        c().item(p, 10, 100);
+        fatura(r, QDate(2026, 12, 1));
+        EXPECT_EQ(q(QStringLiteral("SELECT concat_ws('|', t.codigo_representante, t.id_especie_cobranca, t.codigo_banco,"
+                                   " t.sequencial_especie_titulo, t.codigo_especie, t.codigo_empenho, t.codigo_indice,"
+                                   " t.origem, to_char(t.data_vencimento_original, 'DD/MM/YYYY'),"
+                                   " to_char(t.data_vencimento, 'DD/MM/YYYY'), t.valor, t.multa, t.mora_diaria)"
+                                   " FROM korva_fin.relacionamento_titulo_receber rt"
+                                   " JOIN korva_fin.titulo_receber t USING (sequencial_titulo_receber)"
+                                   " WHERE rt.sequencial_pedido = :k"),
+                    p),
+                  QStringLiteral("%1|%2|237|%2|DM|%3|1|F|31/12/2026|31/12/2026|1000.00|%4")
+                      .arg(t(agente), t(especie), t(empenho), QLatin1String(k.esperado)));
+    }
+}
+
 // An invoice split into its instalments: each the share cut at the cent, the
 // last the rest, so that the titles add up to the invoice and none is negative.
 TEST_F(RotinasFaturamentoTest, TheTitlesOfAnInvoiceAddUpToItsValue)
