@@ -2054,6 +2054,92 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
     expectFits();
 }
 
+// Load list 1050 invoiced, its title of Boi Gordo (order 5101, a boleto with a
+// 2 % fine and a daily interest) is paid ten days late in two parts through
+// the bank: the first receipt of 1.000,00 gross carries the fine and the ten
+// days' interest, the rest none; the two movements are the receipts to the
+// cent, and what one payment would have cost.
+TEST_F(WalkTest, LoadList1050sTitleIsPaidLateInTwoPartsAndItsFineIsChargedOnce)
+{
+    open(1, [](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1050")));
+    });
+    expectMessages({QStringLiteral("Confirma a geração do Faturamento ?"), QStringLiteral("Processamento Concluído!")});
+    // The title of Boi Gordo's order 5101.
+    const QString titulo = QStringLiteral("(SELECT r.sequencial_titulo_receber FROM "
+                                          "korva_fin.relacionamento_titulo_receber r WHERE r.sequencial_pedido = 5101)");
+    const QString numero = scalar(QStringLiteral("SELECT numero_titulo FROM korva_fin.titulo_receber "
+                                                 "WHERE sequencial_titulo_receber = %1").arg(titulo));
+    const QDate vencimento = QDate::fromString(
+        scalar(QStringLiteral("SELECT to_char(data_vencimento, 'DD/MM/YYYY') FROM korva_fin.titulo_receber "
+                              "WHERE sequencial_titulo_receber = %1").arg(titulo)),
+        QStringLiteral("dd/MM/yyyy"));
+    ASSERT_TRUE(vencimento.isValid()) << numero.toStdString();
+    const QDate base = vencimento.addDays(10);
+    // What one payment at the base date costs: 5.550,00 + 111,00 + 18,32.
+    const QString umPagamento = scalar(QStringLiteral("SELECT korva_fin.pkg_titulo_receber__valor_atualizado(%1, '%2')")
+                                           .arg(titulo, base.toString(Qt::ISODate)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', valor, multa, mora_diaria) FROM korva_fin.titulo_receber "
+                                    "WHERE sequencial_titulo_receber = %1").arg(titulo)),
+              QStringLiteral("5550.00|2.0000|1.8315"));
+    Walker::onNextWindow(QStringLiteral("liquidação"), [base, numero](QWidget* tela) {
+        Walker::type(Walker::field(tela, QStringLiteral("DataBase")), base.toString(QStringLiteral("dd/MM/yyyy")));
+        ASSERT_NO_FATAL_FAILURE(searchByCustomer(tela, QStringLiteral("11"), QStringLiteral("2")));
+        QTableView* titulos = Walker::grid(tela, QStringLiteral("Valor Atualizado"));
+        ASSERT_NE(titulos, nullptr) << Walker::texts(tela).toStdString();
+        // The part, then the rest.
+        for (const char* parte : {"1000,00", ""}) {
+            SCOPED_TRACE(parte);
+            ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Título"), numero, true))
+                << Walker::columnTexts(titulos, QStringLiteral("Título")).join(u' ').toStdString();
+            Walker::onNextWindow(QStringLiteral("recebimento em banco"), [parte](QWidget* banco) {
+                QTableView* selecionados = Walker::grid(banco, QStringLiteral("Líquido"));
+                ASSERT_NE(selecionados, nullptr);
+                EXPECT_EQ(selecionados->model()->rowCount(), 1);
+                if (*parte) {
+                    Walker::onNextWindow(QStringLiteral("detalhe do recebimento"), [parte](QWidget* detalhe) {
+                        EXPECT_EQ(detalhe->windowTitle(), QStringLiteral("Detalhes Recebimento Título"));
+                        Walker::type(Walker::field(detalhe, QStringLiteral("DBEdit1")), QString::fromLatin1(parte));
+                        Walker::click(detalhe, QStringLiteral("&Grava"));
+                    });
+                    ASSERT_TRUE(Walker::click(banco, QStringLiteral("Modifica")));
+                    EXPECT_TRUE(Walker::settled());
+                }
+                // 2 % of 5.550,00 and ten days of 1,8315 on the first part, nothing on the rest.
+                EXPECT_EQ(Walker::columnTexts(selecionados, QStringLiteral("Acréscimos")).join(u' ') + u'/' +
+                              Walker::columnTexts(selecionados, QStringLiteral("Líquido")).join(u' '),
+                          QString::fromLatin1(*parte ? "129,32/1.129,32" : "0,00/4.550,00"));
+                Walker::click(banco, QStringLiteral("&OK"));
+            });
+            ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Baixar")));
+            EXPECT_TRUE(Walker::settled());
+        }
+        EXPECT_FALSE(Walker::columnTexts(titulos, QStringLiteral("Título")).contains(numero));
+        tela->close();
+    });
+    openScreen(QStringLiteral("liquidacao"), {});
+    EXPECT_TRUE(Walker::settled());
+    expectMessages();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat_ws('|', to_char(r.data, 'DD/MM/YYYY'), r.valor_bruto, "
+                                    "r.acrescimo1, r.acrescimo2, r.valor_liquido, m.valor), ';' ORDER BY "
+                                    "r.id_recebimento_titulo) FROM korva_fin.recebimento_titulo r JOIN "
+                                    "korva_fin.movimento_bancario m USING (sequencial_movimento_bancario) "
+                                    "WHERE r.sequencial_titulo_receber = %1").arg(titulo)),
+              QStringLiteral("%1|1000.00|111.00|18.32|1129.32|1129.32;%1|4550.00|0.00|0.00|4550.00|4550.00")
+                  .arg(base.toString(QStringLiteral("dd/MM/yyyy"))));
+    // Two payments cost what one costs; the bank got what the receipts say.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', t.valor_recebido, (SELECT sum(m.valor) FROM "
+                                    "korva_fin.movimento_bancario m WHERE m.sequencial_movimento_bancario IN (SELECT "
+                                    "r.sequencial_movimento_bancario FROM korva_fin.recebimento_titulo r WHERE "
+                                    "r.sequencial_titulo_receber = t.sequencial_titulo_receber)), "
+                                    "to_char(t.data_baixa, 'DD/MM/YYYY')) FROM korva_fin.titulo_receber t "
+                                    "WHERE t.sequencial_titulo_receber = %1").arg(titulo)),
+              QStringLiteral("%1|%1|%2").arg(umPagamento, base.toString(QStringLiteral("dd/MM/yyyy"))));
+    EXPECT_EQ(umPagamento, QStringLiteral("5679.32"));
+    expectFits();
+}
+
 // A gross receipt of -100 typed into LQ-3002's settlement detail is refused at
 // the field; the title's open value and its receipts stay as they were.
 TEST_F(WalkTest, TheSettlementDetailRefusesANegativeGrossReceipt)

@@ -4,6 +4,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QDateTimeEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -400,6 +401,15 @@ void Walker::type(QWidget* f, const QString& text)
         ADD_FAILURE() << "a janela não veio à frente: " << caption(window).toStdString();
     f->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
+    // A date edit refuses digits over a whole selection and moves on to its
+    // next part by itself: the user clicks its first part and types digits.
+    if (auto* data = qobject_cast<QDateTimeEdit*>(f)) {
+        data->setSelectedSection(data->sectionAt(0));
+        for (QChar c : text)
+            if (c.isDigit())
+                QTest::keyClick(f, char(c.unicode()));
+        return;
+    }
     QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(f, Qt::Key_Delete);
     for (QChar c : text) {
