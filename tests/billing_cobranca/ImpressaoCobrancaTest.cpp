@@ -12,10 +12,13 @@
 #include "db/Session.h"
 #include "framework/NumEdit.h"
 #include "framework/U_Preview.h"
+#include "print/JobSink.h"
+#include "print/RecordingSink.h"
 #include "print/ReportPrinter.h"
 #include "print/ReportViewer.h"
 #include "support/FaturamentoRun.h"
 #include "support/Golden.h"
+#include "support/ScriptedDialogs.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
@@ -25,6 +28,7 @@
 #include <QDateEdit>
 #include <QRadioButton>
 #include <QLabel>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -628,6 +632,71 @@ TEST_F(ImpressaoCobrancaTest, BoletosDaListaNaImpressoraDePagina)
     EXPECT_TRUE(temTexto(impressora.paginas[0], itau));
     EXPECT_FALSE(temTexto(impressora.paginas[0], bradesco));
     EXPECT_TRUE(temTexto(impressora.paginas[1], bradesco));
+}
+
+// An invoice of the run with a 30/60/90 condition dated 01/12/2026: its
+// titles, their boletos on the page printer and, collected by duplicate, its
+// duplicates printed by the plant's dot-matrix layout are due 31/12/2026,
+// 30/01/2027 and 01/03/2027.
+TEST_F(ImpressaoCobrancaTest, EachInstalmentIsDueItsOwnDaysOnTheTitlesBoletosAndDuplicates)
+{
+    const QStringList datas{u"31/12/2026"_s, u"30/01/2027"_s, u"01/03/2027"_s};
+    exec(u"INSERT INTO korva_fin.parametros (codigo_empresa, imprime_boleto_laser) VALUES (%1, 1);"
+         "UPDATE korva.config_korva SET imprime_duplicata = 'ex_impressao_duplicata_dusmera'"_s.arg(n(m_empresa)));
+    const double r = cenario->romaneio(m_empresa);
+    const double p = cenario->pedido(m_empresa, r, m_categoria, cenario->condicao({30, 60, 90}));
+    cenario->item(p, 10, 30, 100);
+    cenario->fatura(r, QDate(2026, 12, 1));
+    const double nota = notas(r).value(0);
+    titulosNoBanco(nota, 341);
+    // The bank's counter far from the end of its range: no warning.
+    exec(u"UPDATE korva_fin.banco SET numero_boleto = 0 WHERE codigo_banco = 341"_s);
+    EXPECT_EQ(scalar(u"SELECT string_agg(to_char(t.data_vencimento, 'DD/MM/YYYY'), ' ' ORDER BY t.numero_titulo) "
+                     "FROM korva_fin.titulo_receber t JOIN korva_fin.relacionamento_titulo_receber rt "
+                     "USING (sequencial_titulo_receber) WHERE rt.sequencial_nota_saida = %1"_s.arg(n(nota))),
+              datas.join(u' '));
+    abre(m_empresa);
+
+    test::ScriptedDialogs dialogs;
+    boletosDaLista(dialogs, r, [&](TF_Nota_Faturada_Detalhe_Impressao& t) {
+        t.CurrencyEdit1->SetValue(341);
+        test::UiDriver::pressButton(t.B_ImpressaoLaser);
+    });
+    dialogs.verify();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    ASSERT_EQ(impressora.paginas.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(datas[i].toStdString());
+        EXPECT_TRUE(temTexto(impressora.paginas[i], [&](const QString& s) { return s.contains(datas[i]); }));
+        for (int j = 0; j < 3; ++j)
+            if (j != i)
+                EXPECT_FALSE(temTexto(impressora.paginas[i], [&](const QString& s) { return s.contains(datas[j]); }));
+    }
+
+    // The same titles collected by duplicate, to a customer with a city.
+    exec(u"UPDATE korva_fin.especie_cobranca e SET tipo = 'CA' FROM korva_ven.pedido p "
+         "WHERE p.sequencial_pedido = %1 AND e.id_especie_cobranca = p.id_especie_cobranca;"
+         "INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf) VALUES (%2, 'MIRQUELHO', 'SP');"
+         "UPDATE korva_fin.cliente c SET codigo_cidade = %2 FROM korva_ven.pedido p "
+         "WHERE p.sequencial_pedido = %1 AND c.codigo_cliente = p.codigo_cliente"_s.arg(n(p), n(cenario->novaChave())));
+    print::RecordingSink porta;
+    print::JobSink::setInstance(&porta);
+    const auto semPorta = qScopeGuard([] { print::JobSink::setInstance(nullptr); });
+    TF_Nota_Faturada& lst = lista(r, {nota});
+    ASSERT_TRUE(lst.Q_Nota_Fiscal->locate(u"SEQUENCIAL_NOTA_SAIDA"_s, nota));
+    lst.VerificouCondEspeciais = true;
+    test::UiDriver::pressButton(lst.b_imprime_duplicata);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    ASSERT_EQ(porta.raw.size(), 1);
+    // One duplicate of 36 lines a title, in the titles' order.
+    const QString impresso = QString::fromLatin1(porta.raw[0].bytes);
+    const QStringList linhas = impresso.split(u'\n');
+    QStringList vistas;
+    for (const QString& l : linhas)
+        for (const QString& d : datas)
+            if (l.contains(d))
+                vistas << d;
+    EXPECT_EQ(vistas, datas) << impresso.toStdString();
 }
 
 // The page printing refuses bank 0 and an empty choice before anything.
