@@ -605,10 +605,11 @@ INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial
     const ConnPtr c = database().connect3();
     const QString u = testUser3().toUpper();
     const QString estado = uR"sql(SELECT concat_ws('|',
-  (SELECT string_agg(sequencial_instrucao_receber::text, ',' ORDER BY 1) FROM korva_fin.instrucao_titulo),
+  (SELECT string_agg(sequencial_instrucao_receber::text, ',' ORDER BY 1) FROM korva_fin.instrucao_titulo
+    WHERE sequencial_titulo_receber = 9080),
   (SELECT string_agg(concat_ws('/', sequencial_titulo_receber, coalesce(situacao_aprovacao, '-'),
                                coalesce(usuario_aprovacao, '-')), ',' ORDER BY sequencial_titulo_receber)
-     FROM korva_fin.titulo_receber)))sql"_s;
+     FROM korva_fin.titulo_receber WHERE codigo_empresa IN (905, 906))))sql"_s;
     const QString manual = u"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "
                            "numero_titulo, manual, origem, situacao_aprovacao) VALUES (%1, %2, 'TR-%1', 1, 'D', %3)"_s;
     const QString semTipo = u"Operação não permitida! Usuário: \"%1\", não tem permissão na instrução de cobrança.  "
