@@ -95,3 +95,69 @@ BEGIN
 END $$;
 CREATE TRIGGER romaneio_ganchos_pallets_confere BEFORE INSERT OR UPDATE ON korva_ven.romaneio
   FOR EACH ROW EXECUTE FUNCTION korva_ven.romaneio_ganchos_pallets_confere();
+
+-- A title's instruction is deleted only with PERMITE_EXCLUIR_INSTRUCOES and of a type the user may use; one the same
+-- transaction recorded is no recorded instruction yet (the returns wizard takes back what it just wrote). The
+-- transaction is stamped by the database, whatever the statement gives.
+ALTER TABLE korva_fin.instrucao_titulo ADD COLUMN IF NOT EXISTS transacao_inclusao bigint;
+CREATE FUNCTION korva_fin.instrucao_titulo_transacao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  NEW.transacao_inclusao := pg_current_xact_id()::text::bigint;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER instrucao_titulo_transacao BEFORE INSERT ON korva_fin.instrucao_titulo
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.instrucao_titulo_transacao();
+
+CREATE FUNCTION korva_fin.instrucao_titulo_exclusao_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
+     OR OLD.transacao_inclusao = pg_current_xact_id_if_assigned()::text::bigint THEN
+    RETURN OLD;
+  END IF;
+  IF NOT korva_rh.pkg_funcionario__permite('permite_excluir_instrucoes') THEN
+    RAISE EXCEPTION 'Usuário não possui permissão para excluir a Instrução !' USING ERRCODE = '42501';
+  END IF;
+  IF korva_fin.pkg_instrucao_cobranca__permissao_usuario(OLD.codigo_instrucao_cobranca) = 0 THEN
+    RAISE EXCEPTION 'Operação não permitida! Usuário: "%", não tem permissão na instrução de cobrança.  Por favor, verifique!',
+      upper(session_user) USING ERRCODE = '42501';
+  END IF;
+  RETURN OLD;
+END $$;
+CREATE TRIGGER instrucao_titulo_exclusao_confere BEFORE DELETE ON korva_fin.instrucao_titulo
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.instrucao_titulo_exclusao_confere();
+
+-- A receivable title's approval is decided outside the module, by its approver: a module role only sends a title to
+-- approval ('N') or back to editing ('P'), clearing the decision, and never names the approver. A hand-typed title
+-- of a company whose manual titles need approval starts in editing, as the screen shows it.
+CREATE FUNCTION korva_fin.titulo_receber_aprovacao_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE') THEN
+    RETURN NEW;
+  END IF;
+  IF TG_OP = 'INSERT' THEN
+    IF NEW.usuario_aprovacao IS NOT NULL OR NEW.data_aprovacao IS NOT NULL THEN
+      RAISE EXCEPTION 'Aprovação do título a receber % sem o usuário que o aprova.', NEW.numero_titulo
+        USING ERRCODE = '42501';
+    END IF;
+    IF NEW.manual = 1 AND NEW.origem = 'D' AND coalesce(NEW.situacao_aprovacao, '') <> 'N'
+       AND EXISTS (SELECT 1 FROM korva_fin.parametros p
+                    WHERE p.codigo_empresa = NEW.codigo_empresa AND p.obrig_aprov_receber_manuais = 1) THEN
+      NEW.situacao_aprovacao := 'P';
+    END IF;
+    RETURN NEW;
+  END IF;
+  IF (NEW.situacao_aprovacao IS DISTINCT FROM OLD.situacao_aprovacao
+      AND coalesce(NEW.situacao_aprovacao, '') NOT IN ('N', 'P'))
+     OR (NEW.usuario_aprovacao IS NOT NULL AND NEW.usuario_aprovacao IS DISTINCT FROM OLD.usuario_aprovacao)
+     OR (NEW.data_aprovacao IS NOT NULL AND NEW.data_aprovacao IS DISTINCT FROM OLD.data_aprovacao) THEN
+    RAISE EXCEPTION 'Aprovação do título a receber % sem o usuário que o aprova.', NEW.numero_titulo
+      USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER titulo_receber_aprovacao_confere
+  BEFORE INSERT OR UPDATE OF situacao_aprovacao, usuario_aprovacao, data_aprovacao ON korva_fin.titulo_receber
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.titulo_receber_aprovacao_confere();

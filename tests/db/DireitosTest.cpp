@@ -264,6 +264,11 @@ INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa) VALUES (9027,
 INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, sequencial_pedido) VALUES (9026, 9027, 9025);
 INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (9030, 902);
 INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, fechado) VALUES (9032, 902, 1);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, manual, origem,
+                                      situacao_aprovacao) VALUES (9033, 902, 'TR-9033', 1, 'D', 'N');
+INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) VALUES (9034, 'Prorrogação');
+INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca)
+  VALUES (9035, 9033, 9034);
 )sql"_s.arg(testUser3()));
     const ConnPtr comum = database().connect3();
     const ConnPtr dono = database().connectOwner();
@@ -354,6 +359,23 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, fechado) VALUES
          u"UPDATE korva_ven.romaneio SET autorizacao_frete_pendente = 1, usuario_autorizacao_frete = 'SUPERVISOR' "
          "WHERE sequencial_romaneio = 9030"_s,
          u"permission denied for table romaneio"_s},
+        {"a title's instruction deleted without the right",
+         u"DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_instrucao_receber = 9035"_s,
+         u"Usuário não possui permissão para excluir a Instrução !"_s},
+        {"a title awaiting approval approved directly",
+         u"UPDATE korva_fin.titulo_receber SET situacao_aprovacao = 'A' WHERE sequencial_titulo_receber = 9033"_s,
+         u"Aprovação do título a receber TR-9033 sem o usuário que o aprova."_s},
+        {"a title awaiting approval approved by clearing its situation",
+         u"UPDATE korva_fin.titulo_receber SET situacao_aprovacao = NULL WHERE sequencial_titulo_receber = 9033"_s,
+         u"Aprovação do título a receber TR-9033 sem o usuário que o aprova."_s},
+        {"a title's approver written",
+         u"UPDATE korva_fin.titulo_receber SET usuario_aprovacao = 'SUPERVISOR', data_aprovacao = korva.sysdate() "
+         "WHERE sequencial_titulo_receber = 9033"_s,
+         u"Aprovação do título a receber TR-9033 sem o usuário que o aprova."_s},
+        {"a title entered approved by another user",
+         u"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, "
+         "situacao_aprovacao, usuario_aprovacao) VALUES (9036, 902, 'TR-9036', 'A', 'SUPERVISOR')"_s,
+         u"Aprovação do título a receber TR-9036 sem o usuário que o aprova."_s},
     };
     const QString escrito = uR"sql(SELECT concat_ws('/', (SELECT count(*) FROM korva_ven.liberacao_preco),
   (SELECT string_agg(concat(sequencial_pedido, situacao_sintegra, usuario_habilitacao, fechado, sequencial_romaneio,
@@ -363,7 +385,10 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, fechado) VALUES
   (SELECT count(*) FROM korva_ven.supplier_pay_solicitacao),
   (SELECT concat(data_fechamento_frete, valor_frete_tabela, justificativa_alteracao_frete, autorizacao_frete_pendente,
                  data_liberacao_peso, usuario_liberacao_peso, justificativa_liberacao_peso)
-     FROM korva_ven.romaneio WHERE sequencial_romaneio = 9030)))sql"_s;
+     FROM korva_ven.romaneio WHERE sequencial_romaneio = 9030),
+  (SELECT string_agg(concat(sequencial_titulo_receber, situacao_aprovacao, usuario_aprovacao, data_aprovacao), ',')
+     FROM korva_fin.titulo_receber),
+  (SELECT count(*) FROM korva_fin.instrucao_titulo)))sql"_s;
     // One release in the band, written by this user: the later cases move it.
     const Resposta naBanda = tenta(comum.get(), liberacao.arg(u"3"_s, u"29.90"_s, u"28.50"_s));
     ASSERT_TRUE(naBanda.ok) << naBanda.erro.toStdString();
@@ -549,6 +574,92 @@ INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (906
         {"a load list's pallets typed with the right", "permite_inf_qtde_pallet_roman",
          u"UPDATE korva_ven.romaneio SET quantidade_pallet = 2 WHERE sequencial_romaneio = 9061"_s, {},
          u"C|F,C|1|9047|1|3/2|-"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(u));
+        if (k.direito)
+            ownerExec(u"INSERT INTO korva_rh.funcionario (username, %1) VALUES ('%2', 1)"_s.arg(QLatin1String(k.direito), u));
+        confere(c.get(), k.sql, k.erro, estado, k.depois);
+    }
+}
+
+// A title's instructions and its approval on a plain user's own connection:
+// an instruction goes with the right and a type open to the user, or in the
+// transaction that recorded it; a title goes to approval and back, never
+// approved by the user, and a hand-typed title that needs approval starts
+// in editing whatever the statement says.
+TEST_F(DireitosTest, InstructionsAndApprovalsFollowTheRightsAndTheApprover)
+{
+    ownerExec(uR"sql(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (905, 'Empresa 905'), (906, 'Empresa 906');
+INSERT INTO korva_fin.parametros (codigo_empresa, obrig_aprov_receber_manuais) VALUES (905, 1), (906, 0);
+INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, numero_titulo, manual, origem,
+                                      situacao_aprovacao, usuario_aprovacao, data_aprovacao)
+  VALUES (9080, 905, 'TR-9080', 1, 'D', 'A', 'SUPERVISOR', '2026-03-10');
+INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao) VALUES (9081, 'Aberta'), (9082, 'Reservada');
+INSERT INTO korva_fin.instrucao_cobranca_usuario (codigo_instrucao_cobranca, usuario) VALUES (9082, 'SUPERVISOR');
+INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca)
+  VALUES (9083, 9080, 9081), (9084, 9080, 9082);
+)sql"_s);
+    const ConnPtr c = database().connect3();
+    const QString u = testUser3().toUpper();
+    const QString estado = uR"sql(SELECT concat_ws('|',
+  (SELECT string_agg(sequencial_instrucao_receber::text, ',' ORDER BY 1) FROM korva_fin.instrucao_titulo
+    WHERE sequencial_titulo_receber = 9080),
+  (SELECT string_agg(concat_ws('/', sequencial_titulo_receber, coalesce(situacao_aprovacao, '-'),
+                               coalesce(usuario_aprovacao, '-')), ',' ORDER BY sequencial_titulo_receber)
+     FROM korva_fin.titulo_receber WHERE codigo_empresa IN (905, 906))))sql"_s;
+    const QString manual = u"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "
+                           "numero_titulo, manual, origem, situacao_aprovacao) VALUES (%1, %2, 'TR-%1', 1, 'D', %3)"_s;
+    const QString semTipo = u"Operação não permitida! Usuário: \"%1\", não tem permissão na instrução de cobrança.  "
+                            "Por favor, verifique!"_s.arg(u);
+    struct Caso {
+        const char* caso;
+        const char* direito; // the one right the user holds, if any
+        QString sql;
+        QString erro; // empty: goes through
+        QString depois;
+    };
+    const Caso casos[] = {
+        {"recorded and taken back in one transaction", nullptr,
+         u"BEGIN; SAVEPOINT grava; INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, "
+         "sequencial_titulo_receber, codigo_instrucao_cobranca) VALUES (9085, 9080, 9081); RELEASE SAVEPOINT grava; "
+         "SAVEPOINT volta; DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_instrucao_receber = 9085; COMMIT"_s,
+         {}, u"9083,9084|9080/A/SUPERVISOR"_s},
+        {"recorded, then deleted later", nullptr,
+         u"INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, "
+         "codigo_instrucao_cobranca) VALUES (9086, 9080, 9081)"_s,
+         {}, u"9083,9084,9086|9080/A/SUPERVISOR"_s},
+        {"deleted later without the right", nullptr,
+         u"DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_instrucao_receber = 9086"_s,
+         u"Usuário não possui permissão para excluir a Instrução !"_s, u"9083,9084,9086|9080/A/SUPERVISOR"_s},
+        {"an old one's observation touched first", nullptr,
+         u"UPDATE korva_fin.instrucao_titulo SET observacao = 'x' WHERE sequencial_instrucao_receber = 9083; "
+         "DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_instrucao_receber = 9083"_s,
+         u"Usuário não possui permissão para excluir a Instrução !"_s, u"9083,9084,9086|9080/A/SUPERVISOR"_s},
+        {"a type kept for another user", "permite_excluir_instrucoes",
+         u"DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_instrucao_receber = 9084"_s, semTipo,
+         u"9083,9084,9086|9080/A/SUPERVISOR"_s},
+        {"an open type's with the right", "permite_excluir_instrucoes",
+         u"DELETE FROM korva_fin.instrucao_titulo WHERE sequencial_instrucao_receber IN (9083, 9086)"_s, {},
+         u"9084|9080/A/SUPERVISOR"_s},
+        {"an approved title back to editing", nullptr,
+         u"UPDATE korva_fin.titulo_receber SET situacao_aprovacao = 'P', data_aprovacao = NULL, usuario_aprovacao = NULL "
+         "WHERE sequencial_titulo_receber = 9080"_s,
+         {}, u"9084|9080/P/-"_s},
+        {"sent to approval", nullptr,
+         u"UPDATE korva_fin.titulo_receber SET situacao_aprovacao = 'N' WHERE sequencial_titulo_receber = 9080"_s, {},
+         u"9084|9080/N/-"_s},
+        {"rejected by the user", nullptr,
+         u"UPDATE korva_fin.titulo_receber SET situacao_aprovacao = 'R' WHERE sequencial_titulo_receber = 9080"_s,
+         u"Aprovação do título a receber TR-9080 sem o usuário que o aprova."_s, u"9084|9080/N/-"_s},
+        {"hand-typed where approval is required", nullptr, manual.arg(u"9087"_s, u"905"_s, u"NULL"_s), {},
+         u"9084|9080/N/-,9087/P/-"_s},
+        {"hand-typed approved where approval is required", nullptr, manual.arg(u"9088"_s, u"905"_s, u"'A'"_s), {},
+         u"9084|9080/N/-,9087/P/-,9088/P/-"_s},
+        {"hand-typed where approval is not required", nullptr, manual.arg(u"9089"_s, u"906"_s, u"NULL"_s), {},
+         u"9084|9080/N/-,9087/P/-,9088/P/-,9089/-/-"_s},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);

@@ -291,8 +291,9 @@ void TF_Faturamento_Detalhe_Romaneio::FormShow(QObject* Sender)
         return !Q_PermissaoFuncionario->isEmpty()
                && Q_PermissaoFuncionario->fieldByName(QString::fromLatin1(campo)).asFloat() != 0;
     };
-    DBEditGancho->setEnabled(permite("PERMITE_INF_QTDE_GANCHOS_ROMAN"));
-    DBEditPallet->setEnabled(permite("PERMITE_INF_QTDE_PALLET_ROMAN"));
+    permiteGancho = permite("PERMITE_INF_QTDE_GANCHOS_ROMAN");
+    permitePallet = permite("PERMITE_INF_QTDE_PALLET_ROMAN");
+    AplicaPermissaoGanchoPallet();
 
     PageControl1->setTabVisible(PageControl1->indexOf(TabPedidoSemLeitor), false);
     PageControl1->setTabVisible(PageControl1->indexOf(TabPedidoSemLeitorTolvereda), false);
@@ -425,6 +426,20 @@ void TF_Faturamento_Detalhe_Romaneio::BloqueiaPorNotas()
             else if (auto* b = qobject_cast<ui::SpeedButton*>(o))
                 b->setEnabled(semNotas);
         }
+    // The hooks and pallets stay the right-holders' whatever the invoices.
+    AplicaPermissaoGanchoPallet();
+}
+
+void TF_Faturamento_Detalhe_Romaneio::AplicaPermissaoGanchoPallet()
+{
+    for (auto [edit, permite] : {std::pair{DBEditGancho, permiteGancho}, std::pair{DBEditPallet, permitePallet}}) {
+        if (permite) {
+            edit->setEnabled(true);
+            continue;
+        }
+        EstiloEdicaoControle(edit, false);
+        edit->setEnabled(false);
+    }
 }
 
 void TF_Faturamento_Detalhe_Romaneio::BloqueiaPorLacre(const QString& Lacre)

@@ -300,6 +300,9 @@ private:
     QString MascaraPlaca(const QString& UF);
     void BloqueiaPorLacre(const QString& Lacre);
     void BloqueiaPorNotas();
+    // "Qtde. Ganchos" and "Qtde. Pallet" typed only with the user's rights read at show.
+    void AplicaPermissaoGanchoPallet();
+    bool permiteGancho = false, permitePallet = false;
     void AjustaAlturaTela();
     void ConfiguraTipoOperacao();
     void PreencheItensImportados();

@@ -3,11 +3,14 @@
 #include "DetalheRomaneioFixture.h"
 
 #include "core/U_KORVA.h"
+#include "support/UiDriver.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
+
+#include <tuple>
 
 using namespace korva;
 using namespace korva::test;
@@ -151,6 +154,57 @@ TEST_F(DetalheRomaneioGravacaoTest, SaveChecksRefuseInOrderLeavingTheRowInEditAn
                          .arg(c.romaneio, 0, 'f', 0))
                   .toDouble(),
               setor);
+}
+
+// "Qtde. Ganchos" and "Qtde. Pallet" take typing only from the holders of
+// their rights: for anyone else they come up disabled, whatever the load
+// list's invoices, and a key typed into them reaches nothing.
+TEST_F(DetalheRomaneioGravacaoTest, TheHooksAndPalletsAreTypedOnlyWithTheirRights)
+{
+    CenarioFechamento c = monta(303, {{"solicita_placa_expedicao", 0}});
+    const double osso = produto(QStringLiteral("KG"), 1, {{"tipo_classificacao", "CCO"}});
+    itemB(c.pedido1, osso, {{"quantidade_expedido", 8}});
+    struct Caso {
+        const char* caso;
+        int ganchos, pallets; // the user's rights
+        QString gravado;      // hooks/pallets after typing 4 and 5 and saving
+    };
+    const Caso casos[] = {
+        {"neither right", 0, 0, QStringLiteral("-/-")},
+        {"the hooks' right", 1, 0, QStringLiteral("4/-")},
+        {"the pallets' right", 0, 1, QStringLiteral("-/5")},
+        {"both rights", 1, 1, QStringLiteral("4/5")},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        ownerExec(QStringLiteral("UPDATE korva_ven.romaneio SET quantidade_gancho = NULL, quantidade_pallet = NULL,"
+                                 " codigo_modalidade_frete = 9 WHERE sequencial_romaneio = %1")
+                      .arg(c.romaneio, 0, 'f', 0));
+        exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper('%1')").arg(testUser()));
+        insereLinha(session(), QStringLiteral("korva_rh.funcionario"),
+                    {{"username", testUser().toUpper()},
+                     {"permite_inf_qtde_ganchos_roman", k.ganchos},
+                     {"permite_inf_qtde_pallet_roman", k.pallets}});
+        ScriptedDialogs dialogs;
+        naTela(c, dialogs, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+            for (auto [edit, permite, texto] : {std::tuple{t.DBEditGancho, k.ganchos, "4"},
+                                                std::tuple{t.DBEditPallet, k.pallets, "5"}}) {
+                EXPECT_FALSE(edit->isHidden());
+                EXPECT_EQ(edit->isEnabled(), permite == 1) << edit->objectName().toStdString();
+                UiDriver::click(edit);
+                edit->selectAll();
+                UiDriver::type(QString::fromLatin1(texto), edit);
+                UiDriver::press(Qt::Key_Tab, edit);
+            }
+            EXPECT_EQ(clica(t.B_Grava), QString());
+        });
+        dialogs.verify();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT concat(coalesce(quantidade_gancho::int::text, '-'), '/',"
+                                        " coalesce(quantidade_pallet::int::text, '-')) FROM korva_ven.romaneio"
+                                        " WHERE sequencial_romaneio = %1")
+                             .arg(c.romaneio, 0, 'f', 0)),
+                  k.gravado);
+    }
 }
 
 TEST_F(DetalheRomaneioGravacaoTest, ATickOnThePanelRunsNoCheckOfTheTransportData)

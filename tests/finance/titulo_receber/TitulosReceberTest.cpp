@@ -345,12 +345,20 @@ TEST_F(TitulosReceberTest, AHandTitleIsSavedForAnActiveCustomerAndRefusedForAnIn
     struct Caso {
         double cliente;
         const char* mensagem;
+        const char* numero = "NOVO-1";
+        bool aprovacao = false; // the company's hand-typed titles need approval
+        const char* gravado = "NOVO-1=150.00/D/1/";
     } casos[] = {
         {base + 2, "Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "},
         {base + 1, nullptr},
+        // Stored in editing, as the screen shows it, not as approved.
+        {base + 1, nullptr, "NOVO-2", true, "NOVO-2=150.00/D/1/P"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(n(c.cliente));
+        SCOPED_TRACE(c.numero);
+        if (c.aprovacao)
+            exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, obrig_aprov_receber_manuais) VALUES (%1, 1)")
+                     .arg(n(empresa)));
         test::ScriptedDialogs dialogs;
         dialogs.expectModal([&](QWidget* w) {
             auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
@@ -359,7 +367,7 @@ TEST_F(TitulosReceberTest, AHandTitleIsSavedForAnActiveCustomerAndRefusedForAnIn
             EXPECT_EQ(t.fieldByName(QStringLiteral("ORIGEM")).asString(), QStringLiteral("D"));
             EXPECT_EQ(t.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat(), empresa);
             t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setAsString(QStringLiteral("D%1").arg(n(empresa)));
-            t.fieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("NOVO-1"));
+            t.fieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QString::fromLatin1(c.numero));
             t.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(c.cliente);
             t.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(base);
             t.fieldByName(QStringLiteral("VALOR")).setAsFloat(150);
@@ -383,10 +391,11 @@ TEST_F(TitulosReceberTest, AHandTitleIsSavedForAnActiveCustomerAndRefusedForAnIn
         ASSERT_TRUE(lista->B_Novo->isVisible() && lista->B_Novo->isEnabled());
         lista->B_Novo->click();
         dialogs.verify();
-        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(numero_titulo, '=', valor, '/', origem, '/', manual), ' ')"
-                                        " FROM korva_fin.titulo_receber WHERE codigo_empresa = %1 AND numero_titulo = 'NOVO-1'")
-                             .arg(n(empresa))),
-                  c.mensagem ? QString() : QStringLiteral("NOVO-1=150.00/D/1"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(numero_titulo, '=', valor, '/', origem, '/', manual, '/',"
+                                        " situacao_aprovacao), ' ') FROM korva_fin.titulo_receber"
+                                        " WHERE codigo_empresa = %1 AND numero_titulo = '%2'")
+                             .arg(n(empresa), QString::fromLatin1(c.numero))),
+                  c.mensagem ? QString() : QString::fromUtf8(c.gravado));
     }
 }
 

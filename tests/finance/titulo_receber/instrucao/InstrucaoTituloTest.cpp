@@ -728,6 +728,9 @@ TEST_F(InstrucaoDevolucaoTest, NoOnClosingRemovesOnlyThisReturnsInstructions)
              .arg(n(base), n(codigo)));
     TContextoDevolucao r = contexto(TContextoDevolucao::Devolucao, TContextoDevolucao::Integral);
     r.totalDesconto = 500;
+    // Inside the returns process's transaction, as the wizard opens the screen: what this
+    // transaction recorded goes back without the right to delete instructions.
+    session().startTransaction();
     test::ScriptedDialogs d;
     abreDevolucao(r, d, [&](TF_Instrucao_Titulo& t) {
         ASSERT_TRUE(t.Q_Titulo->locate(u"Chave"_s, base + 13));
@@ -747,6 +750,7 @@ TEST_F(InstrucaoDevolucaoTest, NoOnClosingRemovesOnlyThisReturnsInstructions)
         EXPECT_FALSE(t.isVisible());
     });
     d.verify();
+    session().commit();
     EXPECT_EQ(scalar(u"SELECT string_agg((sequencial_instrucao_receber - %1)::text, ',') FROM korva_fin.instrucao_titulo"
                      " WHERE sequencial_titulo_receber BETWEEN %1 + 11 AND %1 + 13"_s.arg(n(base))),
               u"50"_s);
