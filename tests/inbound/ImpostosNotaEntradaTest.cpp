@@ -342,6 +342,13 @@ TEST_F(ImpostosNotaEntradaTest, AnInvoiceWithoutLinesLeavesTheComboEmpty)
         t.MenuItem3->trigger();
         dialogs.expectMessage(u"Informe a Natureza de Operação!"_s);
         t.MenuItem1->trigger();
+        // A CFOP that is no number adds no other tax either.
+        dialogs.expectMessage(u"CFOP inexistente !"_s);
+        t.Edit1->setFocus();
+        test::UiDriver::type(u"abc"_s, t.Edit1->lineEdit());
+        test::UiDriver::tab();
+        dialogs.expectMessage(u"A Natureza de Operação \"abc\" não é um número válido!"_s, ui::Ok, ui::MsgType::Error);
+        ASSERT_TRUE(test::UiDriver::pressButton(t.b_add_tributacao));
         EXPECT_EQ(linhas(), QString());
     });
     dialogs.verify();

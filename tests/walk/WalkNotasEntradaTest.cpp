@@ -286,6 +286,7 @@ TEST_F(WalkTest, TheInboundInvoiceTakesAManualTaxLineAndAWithholding)
             QTableView* outros = Walker::grid(detalhe, QStringLiteral("Imposto"));
             ASSERT_NE(outros, nullptr);
             EXPECT_EQ(Walker::columnTexts(outros, QStringLiteral("Imposto")), QStringList{QStringLiteral("IRRF")});
+            EXPECT_TRUE(detalhe->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-impostos-entrada.png")));
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
         });
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
