@@ -34,6 +34,8 @@ namespace korva::detalhe_entrada {
 namespace {
 
 constexpr int kNotaImpostos = 8201;
+using Linha = TF_Nota_Entrada_Detalhe_Tributacao_Novo;
+using Outra = TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
 
 class ImpostosNotaEntradaTest : public DetalheTest {
 protected:
@@ -163,6 +165,19 @@ protected:
         for (q.first(); !q.eof(); q.next())
             r << q.fieldByName(u"TIPO_IMPOSTO"_s).asString();
         return r;
+    }
+
+    // The modal screen of that class, driven when it shows.
+    template <class Tela>
+    static void naTela(test::ScriptedDialogs& dialogs, const std::function<void(Tela*)>& drive)
+    {
+        dialogs.expectModal([drive](QWidget* w) {
+            auto* f = qobject_cast<Tela*>(w);
+            EXPECT_TRUE(f);
+            if (f)
+                drive(f);
+            return 0;
+        });
     }
 
     // A click on the row of the grid whose field holds the value.
@@ -401,11 +416,7 @@ TEST_F(ImpostosNotaEntradaTest, AManualLineIsExemptOrOtherTakesTheRemarkAndIsDel
     abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         aba(d, d.TabSheetImpostos);
         TF_Nota_Entrada_Impostos& t = *d.Impostos;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* f = qobject_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo*>(w);
-            EXPECT_TRUE(f);
-            if (!f)
-                return 0;
+        naTela<Linha>(dialogs, [&](Linha* f) {
             EXPECT_EQ(f->windowTitle(), u"Nota Entrada Tributação Detalhe "_s);
             EXPECT_EQ(f->rtipoimposto->itemIndex(), 0);
             // A new line starts exempt: never taxed, its rate and value not typed.
@@ -423,7 +434,6 @@ TEST_F(ImpostosNotaEntradaTest, AManualLineIsExemptOrOtherTakesTheRemarkAndIsDel
             // Tab past the last control leaves the panel: saved and closed.
             test::UiDriver::tab();
             EXPECT_FALSE(f->isVisible());
-            return 0;
         });
         t.MenuItem1->trigger();
         EXPECT_EQ(scalar(u"SELECT concat(codigo_tipo_imposto, ':', codigo_tipo_tributacao, ':', base_calculo, ':',"
@@ -450,15 +460,10 @@ TEST_F(ImpostosNotaEntradaTest, AFreightInvoiceOpensTheTaxLineReadOnly)
     test::ScriptedDialogs dialogs;
     abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         aba(d, d.TabSheetImpostos);
-        dialogs.expectModal([&](QWidget* w) {
-            auto* f = qobject_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo*>(w);
-            EXPECT_TRUE(f);
-            if (!f)
-                return 0;
+        naTela<Linha>(dialogs, [&](Linha* f) {
             for (QWidget* c : std::initializer_list<QWidget*>{f->DBEdit1, f->rtipoimposto, f->cx, f->DBEdit2, f->DBEdit3,
                                                               f->DBEdit4, f->DBEdit5})
                 EXPECT_FALSE(c->isEnabled()) << c->objectName().toStdString();
-            return 0;
         });
         d.Impostos->MenuItem1->trigger();
         EXPECT_EQ(linhas(), u"A1:30.00 A2:0.00"_s);
@@ -473,11 +478,7 @@ TEST_F(ImpostosNotaEntradaTest, AWithholdingTakesItsFixedRateAndARetypedBaseReco
     abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         aba(d, d.TabSheetImpostos);
         TF_Nota_Entrada_Impostos& t = *d.Impostos;
-        dialogs.expectModal([&](QWidget* w) {
-            auto* f = qobject_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo*>(w);
-            EXPECT_TRUE(f);
-            if (!f)
-                return 0;
+        naTela<Outra>(dialogs, [&](Outra* f) {
             EXPECT_EQ(f->windowTitle(), u"Detalhes Imposto"_s);
             EXPECT_TRUE(f->DBEdit4->hasFocus());
             test::UiDriver::type(u"21"_s);
@@ -505,7 +506,6 @@ TEST_F(ImpostosNotaEntradaTest, AWithholdingTakesItsFixedRateAndARetypedBaseReco
             EXPECT_FALSE(f->chkLiberadoImposto->isChecked());
             EXPECT_DOUBLE_EQ(f->MainTable->fieldByName(u"IMPOSTO_CREDITADO"_s).asFloat(), 22);
             EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
-            return 0;
         });
         ASSERT_TRUE(test::UiDriver::pressButton(t.b_add_tributacao));
         // A withholding is stored as not shown on the invoice; the generated lines stay one set.
@@ -527,11 +527,7 @@ TEST_F(ImpostosNotaEntradaTest, TheWithholdingCodeAndTheBaseAreCheckedBeforeTheL
     test::ScriptedDialogs dialogs;
     abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         aba(d, d.TabSheetImpostos);
-        dialogs.expectModal([&](QWidget* w) {
-            auto* f = qobject_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo*>(w);
-            EXPECT_TRUE(f);
-            if (!f)
-                return 0;
+        naTela<Outra>(dialogs, [&](Outra* f) {
             // A type of another category's purchases is refused.
             dialogs.expectMessageStartingWith(u"Atenção! Este tipo de imposto não é permitido para esta operação"_s);
             test::UiDriver::type(u"22"_s);
@@ -574,7 +570,6 @@ TEST_F(ImpostosNotaEntradaTest, TheWithholdingCodeAndTheBaseAreCheckedBeforeTheL
             test::UiDriver::type(u"250,004"_s);
             EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
             EXPECT_FALSE(f->isVisible());
-            return 0;
         });
         ASSERT_TRUE(test::UiDriver::pressButton(d.Impostos->b_add_tributacao));
         EXPECT_EQ(outras(), u"20:250.00:1.5000:3.75:0:0:8201:M"_s);
@@ -589,11 +584,7 @@ TEST_F(ImpostosNotaEntradaTest, AFreightInvoiceIsOfferedTypesItsSaveRefuses)
     test::ScriptedDialogs dialogs;
     abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         aba(d, d.TabSheetImpostos);
-        dialogs.expectModal([&](QWidget* w) {
-            auto* f = qobject_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo*>(w);
-            EXPECT_TRUE(f);
-            if (!f)
-                return 0;
+        naTela<Outra>(dialogs, [&](Outra* f) {
             dialogs.expectModal([&](QWidget* s) {
                 auto* p = qobject_cast<TF_PesquisaGlobal*>(s);
                 EXPECT_TRUE(p);
@@ -616,7 +607,6 @@ TEST_F(ImpostosNotaEntradaTest, AFreightInvoiceIsOfferedTypesItsSaveRefuses)
             f->DBEdit4->selectAll();
             test::UiDriver::type(u"11"_s);
             EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
-            return 0;
         });
         ASSERT_TRUE(test::UiDriver::pressButton(d.Impostos->b_add_tributacao));
         EXPECT_EQ(outras(), u"11:100.00:0.0000:0.00:1:0::M"_s);
@@ -663,17 +653,12 @@ TEST_F(ImpostosNotaEntradaTest, TheOtherTaxesListedByCountryAndOpenedReadOnlyOnA
             EXPECT_EQ(t.b_add_tributacao->isEnabled(), aberta);
             if (aberta)
                 return;
-            dialogs.expectModal([&](QWidget* w) {
-                auto* f = qobject_cast<TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo*>(w);
-                EXPECT_TRUE(f);
-                if (!f)
-                    return 0;
+            naTela<Outra>(dialogs, [&](Outra* f) {
                 for (QWidget* e : std::initializer_list<QWidget*>{f->DBEdit4, f->b_imposto, f->DBEdit1, f->DBEdit2,
                                                                   f->DBEdit3, f->chkLiberadoImposto, f->B_Grava,
                                                                   f->B_Novo})
                     EXPECT_FALSE(e->isEnabled()) << e->objectName().toStdString();
                 EXPECT_TRUE(test::UiDriver::pressButton(f->B_Sair));
-                return 0;
             });
             ASSERT_TRUE(test::UiDriver::pressButton(t.b_modifica_tributacao));
         });

@@ -327,38 +327,31 @@ void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit5Exit(QObject*)
 }
 
 // A new base or rate takes the released value back and recomputes it.
-void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit1Exit(QObject*)
+void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::recalcula(const char* campo, double& antigo, double& novo)
 {
     // The hidden screen keeps its last control active after a save.
     if (!DetailSave::editing(MainTable))
         return;
-    baseCalculo_New = MainTable->fieldByName(QStringLiteral("BASE_CALCULO")).asFloat();
-    if (baseCalculo_New != baseCalculo_Old && marcado(chkLiberadoImposto)) {
+    novo = MainTable->fieldByName(QLatin1String(campo)).asFloat();
+    if (novo != antigo && marcado(chkLiberadoImposto)) {
         chkLiberadoImposto->setChecked(false);
         chkLiberadoImpostoClick(chkLiberadoImposto);
     }
-    if (MainTable->fieldByName(QStringLiteral("ALIQUOTA")).asFloat() != 0 && !marcado(chkLiberadoImposto))
+    const double aliquota = MainTable->fieldByName(QStringLiteral("ALIQUOTA")).asFloat();
+    if (aliquota != 0 && !marcado(chkLiberadoImposto))
         MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO"))
-            .setAsFloat(MainTable->fieldByName(QStringLiteral("ALIQUOTA")).asFloat() / 100
-                        * MainTable->fieldByName(QStringLiteral("BASE_CALCULO")).asFloat());
-    baseCalculo_Old = baseCalculo_New;
+            .setAsFloat(aliquota / 100 * MainTable->fieldByName(QStringLiteral("BASE_CALCULO")).asFloat());
+    antigo = novo;
+}
+
+void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit1Exit(QObject*)
+{
+    recalcula("BASE_CALCULO", baseCalculo_Old, baseCalculo_New);
 }
 
 void TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::DBEdit2Exit(QObject*)
 {
-    // The hidden screen keeps its last control active after a save.
-    if (!DetailSave::editing(MainTable))
-        return;
-    aliquota_New = MainTable->fieldByName(QStringLiteral("ALIQUOTA")).asFloat();
-    if (aliquota_New != aliquota_Old && marcado(chkLiberadoImposto)) {
-        chkLiberadoImposto->setChecked(false);
-        chkLiberadoImpostoClick(chkLiberadoImposto);
-    }
-    if (MainTable->fieldByName(QStringLiteral("ALIQUOTA")).asFloat() != 0 && !marcado(chkLiberadoImposto))
-        MainTable->fieldByName(QStringLiteral("IMPOSTO_CREDITADO"))
-            .setAsFloat(MainTable->fieldByName(QStringLiteral("ALIQUOTA")).asFloat() / 100
-                        * MainTable->fieldByName(QStringLiteral("BASE_CALCULO")).asFloat());
-    aliquota_Old = aliquota_New;
+    recalcula("ALIQUOTA", aliquota_Old, aliquota_New);
 }
 
 // Released, the value is typed (light yellow); otherwise it follows the rate.

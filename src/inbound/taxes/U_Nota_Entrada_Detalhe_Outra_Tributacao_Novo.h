@@ -50,6 +50,8 @@ private:
     // Brazil's main taxes are never typed here; outside freight neither PIS,
     // COFINS, type 8 nor ISS.
     QString exclusaoFrete() const;
+    // The base's and the rate's exits (twins).
+    void recalcula(const char* campo, double& antigo, double& novo);
     db::Query& Nota() const;
 
     TF_Nota_Entrada_Detalhe_Novo& m_detalhe;

@@ -57,6 +57,27 @@ QString textoTributacao(int tipo)
     }
 }
 
+struct Coluna {
+    const char* campo;
+    const char* titulo;
+    int largura;
+};
+
+// The grids only show: their lines are typed on their own screens.
+void colunas(ui::DBTableView* grade, std::initializer_list<Coluna> lista)
+{
+    QList<ui::DatasetModel::Column> cs;
+    for (const Coluna& l : lista) {
+        ui::DatasetModel::Column c;
+        c.fieldName = QLatin1String(l.campo);
+        c.title = QString::fromUtf8(l.titulo);
+        c.readOnly = true;
+        c.width = l.largura;
+        cs << c;
+    }
+    grade->setColumns(cs);
+}
+
 } // namespace
 
 TF_Nota_Entrada_Impostos::TF_Nota_Entrada_Impostos(TF_Nota_Entrada_Detalhe_Novo& detalhe, QGroupBox* grupo)
@@ -111,23 +132,14 @@ TF_Nota_Entrada_Impostos::TF_Nota_Entrada_Impostos(TF_Nota_Entrada_Detalhe_Novo&
     view_Tributacao = new ui::DBTableView(grupo);
     view_Tributacao->setObjectName(QStringLiteral("view_Tributacao"));
     view_Tributacao->setDataSource(ds_grid_tributacao);
-    QList<ui::DatasetModel::Column> colunas;
-    for (auto [campo, titulo, largura] : {std::tuple{"TIPO_IMPOSTO", "Tipo Imposto", 80},
-                                          {"CODIGO_NATUREZA_OPERACAO", "Natureza", 70},
-                                          {"DESCRICAO_NATUREZA_OPERACAO", "Descrição", 220},
-                                          {"TRIBUTACAO", "Tipo", 80},
-                                          {"BASE_CALCULO", "Base Cálculo", 100},
-                                          {"ALIQUOTA", "Alíquota", 80},
-                                          {"IMPOSTO_CREDITADO", "Valor Imposto", 100},
-                                          {"OBSERVACOES", "Observações", 220}}) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QLatin1String(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.readOnly = true;
-        c.width = largura;
-        colunas << c;
-    }
-    view_Tributacao->setColumns(colunas);
+    colunas(view_Tributacao, {{"TIPO_IMPOSTO", "Tipo Imposto", 80},
+                              {"CODIGO_NATUREZA_OPERACAO", "Natureza", 70},
+                              {"DESCRICAO_NATUREZA_OPERACAO", "Descrição", 220},
+                              {"TRIBUTACAO", "Tipo", 80},
+                              {"BASE_CALCULO", "Base Cálculo", 100},
+                              {"ALIQUOTA", "Alíquota", 80},
+                              {"IMPOSTO_CREDITADO", "Valor Imposto", 100},
+                              {"OBSERVACOES", "Observações", 220}});
     v->addWidget(view_Tributacao, 1);
 
     PopupMenu5 = new QMenu(view_Tributacao);
@@ -206,19 +218,10 @@ void TF_Nota_Entrada_Impostos::montaOutrosImpostos(QGroupBox* grupo)
     view_OutrosImpostos = new ui::DBTableView(grupo);
     view_OutrosImpostos->setObjectName(QStringLiteral("view_OutrosImpostos"));
     view_OutrosImpostos->setDataSource(DS_Outra_Tributacao);
-    QList<ui::DatasetModel::Column> colunas;
-    for (auto [campo, titulo, largura] : {std::tuple{"NOME_IMPOSTO", "Imposto", 220},
-                                          {"BASE_CALCULO", "Base Cálculo", 110},
-                                          {"ALIQUOTA", "Alíquota", 90},
-                                          {"IMPOSTO_CREDITADO", "Valor", 110}}) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QLatin1String(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.readOnly = true;
-        c.width = largura;
-        colunas << c;
-    }
-    view_OutrosImpostos->setColumns(colunas);
+    colunas(view_OutrosImpostos, {{"NOME_IMPOSTO", "Imposto", 220},
+                                  {"BASE_CALCULO", "Base Cálculo", 110},
+                                  {"ALIQUOTA", "Alíquota", 90},
+                                  {"IMPOSTO_CREDITADO", "Valor", 110}});
     v->addWidget(view_OutrosImpostos, 1);
 
     PopupMenu7 = new QMenu(view_OutrosImpostos);
