@@ -141,6 +141,15 @@ protected:
         });
     }
 
+    // The same, on its "Imp&ostos" tab.
+    void impostos(test::ScriptedDialogs& dialogs, const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& drive)
+    {
+        abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            aba(d, d.TabSheetImpostos);
+            drive(d);
+        });
+    }
+
     static void aba(TF_Nota_Entrada_Detalhe_Novo& d, QWidget* pagina)
     {
         QTabBar* abas = d.PageControl1->tabBar();
@@ -264,8 +273,7 @@ TEST_F(ImpostosNotaEntradaTest, AFailingGeneratorKeepsThePreviousLines)
     // A rate the tax line cannot hold makes the generator fail.
     exec(u"UPDATE korva_mat.item_entrada SET icms = 1000 WHERE sequencial_nota_entrada = 8201"_s);
     test::ScriptedDialogs dialogs;
-    abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        aba(d, d.TabSheetImpostos);
+    impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         EXPECT_EQ(linhas(), u"A1:7.00"_s);
         ASSERT_TRUE(test::UiDriver::pressButton(d.Impostos->b_gera_tributacao));
         EXPECT_EQ(linhas(), u"A1:7.00"_s);
@@ -305,8 +313,7 @@ TEST_F(ImpostosNotaEntradaTest, TheCfopIsCheckedAgainstBothStates)
         // Without items the combo starts empty and checks nothing at the visit.
         nota(c.fornecedor, c.categoria, 1101, c.pais == 5860 ? 1 : 0);
         test::ScriptedDialogs dialogs;
-        abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-            aba(d, d.TabSheetImpostos);
+        impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             TF_Nota_Entrada_Impostos& t = *d.Impostos;
             t.encontrouDivergencia = false;
             if (!c.recusa.isEmpty())
@@ -334,8 +341,7 @@ TEST_F(ImpostosNotaEntradaTest, AFreightInvoiceShowsNoIssLine)
         linha(11, 1, 2101, 3, "M");
         linha(1, 6, 2101, 3, "M");
         test::ScriptedDialogs dialogs;
-        abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-            aba(d, d.TabSheetImpostos);
+        impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             // Kind 6 is never shown; ISS only when the invoice is not freight.
             EXPECT_EQ(tipos(d), categoria == 3201 ? QStringList{} : QStringList{u"ISS"_s});
         });
@@ -347,8 +353,7 @@ TEST_F(ImpostosNotaEntradaTest, AnInvoiceWithoutLinesLeavesTheComboEmpty)
 {
     nota(3001, 3001, 1101, 0);
     test::ScriptedDialogs dialogs;
-    abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        aba(d, d.TabSheetImpostos);
+    impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TF_Nota_Entrada_Impostos& t = *d.Impostos;
         EXPECT_EQ(t.Edit1->count(), 0);
         EXPECT_TRUE(t.Label32->text().isEmpty());
@@ -386,8 +391,7 @@ TEST_F(ImpostosNotaEntradaTest, TheSearchOffersTheNaturesOfTheTwoStates)
         limpa();
         nota(c.fornecedor, c.categoria, 1101, 0);
         test::ScriptedDialogs dialogs;
-        abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-            aba(d, d.TabSheetImpostos);
+        impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             dialogs.expectModal([&](QWidget* w) {
                 auto* p = qobject_cast<TF_PesquisaGlobal5*>(w);
                 EXPECT_TRUE(p);
@@ -413,8 +417,7 @@ TEST_F(ImpostosNotaEntradaTest, AManualLineIsExemptOrOtherTakesTheRemarkAndIsDel
 {
     nota(3001, 3001, 1101, 1);
     test::ScriptedDialogs dialogs;
-    abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        aba(d, d.TabSheetImpostos);
+    impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TF_Nota_Entrada_Impostos& t = *d.Impostos;
         naTela<Linha>(dialogs, [&](Linha* f) {
             EXPECT_EQ(f->windowTitle(), u"Nota Entrada Tributação Detalhe "_s);
@@ -458,8 +461,7 @@ TEST_F(ImpostosNotaEntradaTest, AFreightInvoiceOpensTheTaxLineReadOnly)
 {
     nota(3005, 3201, 2101, 1);
     test::ScriptedDialogs dialogs;
-    abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        aba(d, d.TabSheetImpostos);
+    impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         naTela<Linha>(dialogs, [&](Linha* f) {
             for (QWidget* c : std::initializer_list<QWidget*>{f->DBEdit1, f->rtipoimposto, f->cx, f->DBEdit2, f->DBEdit3,
                                                               f->DBEdit4, f->DBEdit5})
@@ -475,8 +477,7 @@ TEST_F(ImpostosNotaEntradaTest, AWithholdingTakesItsFixedRateAndARetypedBaseReco
 {
     nota(3001, 3001, 1101, 1);
     test::ScriptedDialogs dialogs;
-    abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        aba(d, d.TabSheetImpostos);
+    impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         TF_Nota_Entrada_Impostos& t = *d.Impostos;
         naTela<Outra>(dialogs, [&](Outra* f) {
             EXPECT_EQ(f->windowTitle(), u"Detalhes Imposto"_s);
@@ -525,8 +526,7 @@ TEST_F(ImpostosNotaEntradaTest, TheWithholdingCodeAndTheBaseAreCheckedBeforeTheL
 {
     nota(3001, 3001, 1101, 1);
     test::ScriptedDialogs dialogs;
-    abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        aba(d, d.TabSheetImpostos);
+    impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         naTela<Outra>(dialogs, [&](Outra* f) {
             // A type of another category's purchases is refused.
             dialogs.expectMessageStartingWith(u"Atenção! Este tipo de imposto não é permitido para esta operação"_s);
@@ -582,8 +582,7 @@ TEST_F(ImpostosNotaEntradaTest, AFreightInvoiceIsOfferedTypesItsSaveRefuses)
     exec(u"UPDATE korva_fis.pais SET codigo_pais = '55' WHERE id_pais = 1"_s);
     nota(3005, 3201, 2101, 1);
     test::ScriptedDialogs dialogs;
-    abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        aba(d, d.TabSheetImpostos);
+    impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         naTela<Outra>(dialogs, [&](Outra* f) {
             dialogs.expectModal([&](QWidget* s) {
                 auto* p = qobject_cast<TF_PesquisaGlobal*>(s);
@@ -624,10 +623,10 @@ TEST_F(ImpostosNotaEntradaTest, TheOtherTaxesListedByCountryAndOpenedReadOnlyOnA
         const char* situacao;
         QStringList listados;
     } casos[] = {
-        {"Brazil", "55", "A", {u"IRRF"_s}},
-        {"elsewhere", "1058", "A", {u"ICMS"_s, u"ISS"_s, u"IRRF"_s}},
-        {"closed", "55", "F", {u"IRRF"_s}},
-        {"cancelled", "55", "C", {u"IRRF"_s}},
+        {"Brazil", "55", "A", {u"IRRF"_s, u"INSS RETIDO"_s}},
+        {"elsewhere", "1058", "A", {u"ICMS"_s, u"ISS"_s, u"IRRF"_s, u"INSS RETIDO"_s}},
+        {"closed", "55", "F", {u"IRRF"_s, u"INSS RETIDO"_s}},
+        {"cancelled", "55", "C", {u"IRRF"_s, u"INSS RETIDO"_s}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -637,17 +636,27 @@ TEST_F(ImpostosNotaEntradaTest, TheOtherTaxesListedByCountryAndOpenedReadOnlyOnA
         linha(1, 1, 1101, 4, "M");
         linha(11, 1, 1101, 5, "M");
         linha(20, 1, 1101, 6, "M");
+        linha(21, 1, 1101, 7, "A");
         test::ScriptedDialogs dialogs;
-        abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-            aba(d, d.TabSheetImpostos);
+        impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             TF_Nota_Entrada_Impostos& t = *d.Impostos;
             QStringList nomes;
             db::Query& q = *t.Q_Outra_Tributacao;
-            for (q.first(); !q.eof(); q.next())
-                nomes << q.fieldByName(u"NOME_IMPOSTO"_s).asString();
+            for (int i = 0; i < q.recordCount(); ++i)
+                nomes << q.fieldByName(u"NOME_IMPOSTO"_s).valueAt(i).toString();
             EXPECT_EQ(nomes, c.listados);
             const bool aberta = QLatin1String(c.situacao) == QLatin1String("A");
-            clicaLinha(t.view_OutrosImpostos, q, u"NOME_IMPOSTO"_s, u"IRRF"_s);
+            // A generated line is neither opened nor deleted; a closed invoice's grid
+            // stays on its first line.
+            EXPECT_EQ(t.view_OutrosImpostos->isEnabled(), aberta);
+            if (aberta) {
+                clicaLinha(t.view_OutrosImpostos, q, u"NOME_IMPOSTO"_s, u"INSS RETIDO"_s);
+                EXPECT_FALSE(t.b_modifica_tributacao->isEnabled());
+                EXPECT_FALSE(t.b_del_tributacao->isEnabled());
+                clicaLinha(t.view_OutrosImpostos, q, u"NOME_IMPOSTO"_s, u"IRRF"_s);
+            }
+            EXPECT_EQ(q.fieldByName(u"NOME_IMPOSTO"_s).asString(), u"IRRF"_s);
+            EXPECT_TRUE(t.b_modifica_tributacao->isEnabled());
             // A typed line of a closed invoice is opened to be read, never deleted.
             EXPECT_EQ(t.b_del_tributacao->isEnabled(), aberta);
             EXPECT_EQ(t.b_add_tributacao->isEnabled(), aberta);
