@@ -675,6 +675,34 @@ TEST_F(ImpostosNotaEntradaTest, TheOtherTaxesListedByCountryAndOpenedReadOnlyOnA
     }
 }
 
+// Another workstation changed the line after this detail read it.
+TEST_F(ImpostosNotaEntradaTest, AnOtherTaxChangedElsewhereIsNotOverwritten)
+{
+    nota(3001, 3001, 1101, 1);
+    linha(21, 1, 1101, 11, "M");
+    exec(u"UPDATE korva_mat.tributacao_entrada SET base_calculo = 100, aliquota = 11, liberado_imposto_creditado = 0"
+         " WHERE sequencial_nota_entrada = 8201 AND codigo_tipo_imposto = 21"_s);
+    test::ConnPtr outra = database().connect();
+    test::ScriptedDialogs dialogs;
+    impostos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        naConexao(outra.get(), u"UPDATE korva_mat.tributacao_entrada SET base_calculo = 200, imposto_creditado = 22"
+                               " WHERE sequencial_nota_entrada = 8201 AND codigo_tipo_imposto = 21"_s);
+        naTela<Outra>(dialogs, [&](Outra* f) {
+            digita(f->DBEdit1, u"150"_s);
+            test::UiDriver::pressButton(f->B_Grava);
+            EXPECT_TRUE(f->isVisible());
+            EXPECT_TRUE(test::UiDriver::pressButton(f->B_Sair));
+        });
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.Impostos->b_modifica_tributacao));
+    });
+    dialogs.verify();
+    ASSERT_EQ(m_erros.size(), 1);
+    EXPECT_TRUE(m_erros.first().startsWith(u"O registro foi alterado por outro usuário"_s)) << m_erros.first().toStdString();
+    m_erros.clear();
+    EXPECT_EQ(outras(), u"21:200.00:11.0000:22.00::0::M"_s);
+}
+
 TEST_F(ImpostosNotaEntradaTest, AClosedAssessmentKeepsTheInvoiceClosed)
 {
     const QString ambas = u"Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já "

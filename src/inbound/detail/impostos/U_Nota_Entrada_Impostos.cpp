@@ -636,6 +636,9 @@ void TF_Nota_Entrada_Impostos::Q_Outra_TributacaoBeforePost(db::Dataset& d)
     }
     if (tipo.fieldByName(QStringLiteral("RETENCAO_FONTE")).asFloat() == 1)
         d.fieldByName(QStringLiteral("DESTACADO")).setAsFloat(0);
+    for (const char* c : {"BASE_CALCULO", "ALIQUOTA", "IMPOSTO_CREDITADO"})
+        if (d.fieldByName(QLatin1String(c)).isNull())
+            d.fieldByName(QLatin1String(c)).setAsFloat(0);
     const QString retencao = d.fieldByName(QStringLiteral("CODIGO_RETENCAO")).asString().trimmed();
     if (OutraTributacao->PanelCodigoRetencao->isVisible() && retencao.isEmpty()) {
         dlg.warning(QString::fromUtf8("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."));
