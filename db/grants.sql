@@ -944,3 +944,8 @@ GRANT UPDATE (sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributac
   base_calculo, aliquota, imposto_creditado, observacoes, reducao_base_icms, imposto_calculado, id_tributacao_base,
   aliquota_icms_corresp)
   ON korva_mat.tributacao_entrada TO korva_user;
+-- The other taxes and withholdings: their checks, their flags, the closed assessments.
+GRANT SELECT ON korva_fis.pais_tipo_imposto, korva_fis.tipo_imposto_categoria_entrada, korva_fis.tipo_retencao_irrf,
+  korva_fis.tipo_imposto_ret_permitido, korva_fis.apuracao_icms, korva_fis.apuracao_pis_cofins TO korva_user;
+GRANT UPDATE (destacado, id_tipo_retencao_irrf, liberado_imposto_creditado)
+  ON korva_mat.tributacao_entrada TO korva_user;

@@ -45,3 +45,47 @@ ON CONFLICT DO NOTHING;
 UPDATE korva_mat.item_entrada SET codigo_natureza_operacao = 2101 WHERE sequencial_nota_entrada = 9301;
 DELETE FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 9301 AND coalesce(origem, 'A') = 'A';
 SELECT korva_mat.pkg_tributacao_entrada__gera_tributacao_item(9301);
+
+-- 4091: Transportes Serra Azul's freight on 4001's goods, a freight category's
+-- invoice (its grid shows no ISS; ISS and the INSS withheld sit among its
+-- other taxes, typed by hand).
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario, devolucao,
+                                              imprime_nota, frete, id_modelo_documento_efd, livro_fiscal,
+                                              obrigatorio_titulo_pagar)
+VALUES (9309, 'Frete sobre compras', 0, 0, 0, 1, 1, 1, 0)
+ON CONFLICT DO NOTHING;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie, codigo_empresa, situacao,
+                                    origem, data_entrada, data_emissao, sequencial_categoria, codigo_indice,
+                                    codigo_fornecedor, total_produtos, valor_servico, valor_total)
+VALUES (9391, 4091, '1', 'NF', 3, 'A', 'M', CAST(korva.sysdate() AS date) - 2, CAST(korva.sysdate() AS date) - 3, 9309, 1,
+        9303, 0, 850.00, 850.00);
+INSERT INTO korva_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
+                                          codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
+                                          imposto_creditado, origem, destacado, liberado_imposto_creditado)
+VALUES (nextval('korva_mat.sq_tributacao_entrada'), 9391, 1, 1, 2352, 850.00, 12, 102.00, 'A', NULL, NULL),
+       (nextval('korva_mat.sq_tributacao_entrada'), 9391, 11, 1, 2352, 850.00, 2, 17.00, 'M', 1, 0),
+       (nextval('korva_mat.sq_tributacao_entrada'), 9391, 21, 1, 2352, 850.00, 11, 93.50, 'M', 0, 0);
+
+-- 4092: salt bought in the company's own state (a printed invoice, no key), its
+-- lines generated under CFOP 1101.
+INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario, devolucao,
+                                              imprime_nota, id_modelo_documento_efd, livro_fiscal,
+                                              obrigatorio_titulo_pagar)
+VALUES (9310, 'Compra de insumos', 0, 0, 0, 1, 1, 0)
+ON CONFLICT DO NOTHING;
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie, codigo_empresa, situacao,
+                                    origem, data_entrada, data_emissao, sequencial_categoria, codigo_indice,
+                                    codigo_fornecedor, total_produtos, valor_total, frete, descontos,
+                                    despesas_acessorias, valor_ipi, valor_servico, substituicao_icms)
+VALUES (9392, 4092, '1', 'NF', 3, 'A', 'M', CAST(korva.sysdate() AS date) - 1, CAST(korva.sysdate() AS date) - 2, 9310, 1,
+        9301, 1250.00, 1250.00, 0, 0, 0, 0, 0, 0);
+INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
+                                    codigo_almoxarifado, codigo_unidade_medida, unidade_entrada, quantidade,
+                                    quantidade_und, quantidade_conversao, valor_unitario_item, valor_mercadoria,
+                                    valor_total, valor_unitario, codigo_natureza_operacao, codigo_situacao_tributaria,
+                                    icms, base_calculo_icms, valor_icms_nfe, valor_icms_st, valor_frete, icms_diferido,
+                                    situacao_tributaria_pis, situacao_tributaria_cofins, credita_icms, credita_ipi,
+                                    credita_pis, credita_cofins)
+VALUES (939201, 9392, 9403, 93, 'KG', 'KG', 500, 500, 500, 2.50, 1250.00, 1250.00, 2.50, 1101, '000', 12, 1250.00,
+        150.00, 0, 0, 0, '70', '70', 1, 0, 0, 0);
+SELECT korva_mat.pkg_tributacao_entrada__gera_tributacao_item(9392);

@@ -254,4 +254,62 @@ TEST_F(WalkTest, TheInboundInvoiceTaxesAreGeneratedOnTheFirstVisit)
               QStringLiteral("3"));
 }
 
+// "Imp&ostos" of 4092: an exempt ICMS line typed from the grid's menu, an
+// IRRF withheld under its code among the other taxes; 4091, a freight
+// invoice, lists its ISS and the INSS withheld there, never in its grid.
+TEST_F(WalkTest, TheInboundInvoiceTakesAManualTaxLineAndAWithholding)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4092")));
+        Walker::onNextWindow(QStringLiteral("impostos digitados da nota 4092"), [](QWidget* detalhe) {
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Imp&ostos")));
+            QTableView* impostos = Walker::grid(detalhe, QStringLiteral("Tipo Imposto"));
+            ASSERT_NE(impostos, nullptr);
+            Walker::onNextWindow(QStringLiteral("linha de imposto"), [](QWidget* linha) {
+                Walker::type(Walker::field(linha, QStringLiteral("DBEdit1")), QStringLiteral("100"));
+                EXPECT_TRUE(Walker::click(linha, QStringLiteral("&Grava")));
+            });
+            EXPECT_TRUE(Walker::menu(impostos, QStringLiteral("Adiciona")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(impostos->model()->rowCount(), 3);
+            Walker::onNextWindow(QStringLiteral("imposto retido"), [](QWidget* outro) {
+                Walker::type(Walker::field(outro, QStringLiteral("DBEdit4")), QStringLiteral("20"));
+                Walker::type(Walker::field(outro, QStringLiteral("DBEdit5")), QStringLiteral("1708"));
+                Walker::type(Walker::field(outro, QStringLiteral("DBEdit1")), QStringLiteral("1000"));
+                Walker::type(Walker::field(outro, QStringLiteral("DBEdit2")), QStringLiteral("1,5"));
+                EXPECT_TRUE(Walker::click(outro, QStringLiteral("&Grava")));
+            });
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Adiciona")));
+            EXPECT_TRUE(Walker::settled());
+            QTableView* outros = Walker::grid(detalhe, QStringLiteral("Imposto"));
+            ASSERT_NE(outros, nullptr);
+            EXPECT_EQ(Walker::columnTexts(outros, QStringLiteral("Imposto")), QStringList{QStringLiteral("IRRF")});
+            EXPECT_TRUE(detalhe->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-impostos-entrada.png")));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4091")));
+        Walker::onNextWindow(QStringLiteral("impostos do frete 4091"), [](QWidget* detalhe) {
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Imp&ostos")));
+            EXPECT_EQ(Walker::columnTexts(Walker::grid(detalhe, QStringLiteral("Tipo Imposto")),
+                                          QStringLiteral("Tipo Imposto")),
+                      QStringList{QStringLiteral("ICMS")});
+            EXPECT_EQ(Walker::columnTexts(Walker::grid(detalhe, QStringLiteral("Imposto")), QStringLiteral("Imposto")),
+                      (QStringList{QStringLiteral("ISS"), QStringLiteral("INSS RETIDO")}));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(codigo_tipo_imposto, ':', codigo_tipo_tributacao, ':',"
+                                    " base_calculo, ':', imposto_creditado, ':', destacado, ':', id_tipo_retencao_irrf),"
+                                    " ' ' ORDER BY codigo_tipo_imposto) FROM korva_mat.tributacao_entrada"
+                                    " WHERE sequencial_nota_entrada = 9392 AND origem = 'M'")),
+              QStringLiteral("1:2:100.00:0.00:: 20:1:1000.00:15.00:0:1"));
+}
+
 } // namespace korva::walk

@@ -648,7 +648,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     }
 }
 
-// Steps 1, 3 to 8, 10, 11 and 13 to 16 come with their tabs; none saves yet,
+// Steps 1, 3 to 8, 10 and 13 to 16 come with their tabs; none saves yet,
 // so a closed invoice is never saved here.
 void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
 {
@@ -658,6 +658,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
         Impostos->abaAtivada();
     if (Q_Grid_Tributacao->active())
         Impostos->ds_grid_tributacaoDataChange();
+    if (PageControl1->currentWidget() == TabSheetImpostos)
+        Impostos->reabreOutraTributacao();
     const QString situacao = Nota().fieldByName(QStringLiteral("SITUACAO")).asString();
     ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R")
                       && situacao != QLatin1String("O"));
@@ -676,6 +678,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
 
     HabilitaControles(Panel1, Ativa);
     HabilitaControles(pnDistribuicaoFinanceiraTopo, Ativa);
+    if (Impostos)
+        Impostos->ativaDesativaTela(Ativa);
     for (QWidget* w : {TabSheetConferencia, TabSheetEquipamento, TabInvoice})
         HabilitaControles(w, Ativa);
     pnTopoEsquerdo->setEnabled(Ativa);

@@ -1,17 +1,24 @@
 #include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
 
 #include "core/U_KORVA.h"
+#include "core/U_KORVA_Tela.h"
+#include "core/Utilitarios.h"
 #include "db/Field.h"
+#include "db/Format.h"
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/NotAvailable.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/impostos/U_Nota_Entrada_ImpostosSql.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
+#include "inbound/taxes/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "inbound/taxes/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"
+#include "ui/DBDateEdit.h"
+#include "ui/DBEdit.h"
+#include "ui/DBRadioGroup.h"
 #include "ui/Connect.h"
 #include "ui/DBTableView.h"
 #include "ui/DataSource.h"
@@ -48,6 +55,27 @@ QString textoTributacao(int tipo)
     default:
         return {};
     }
+}
+
+struct Coluna {
+    const char* campo;
+    const char* titulo;
+    int largura;
+};
+
+// The grids only show: their lines are typed on their own screens.
+void colunas(ui::DBTableView* grade, std::initializer_list<Coluna> lista)
+{
+    QList<ui::DatasetModel::Column> cs;
+    for (const Coluna& l : lista) {
+        ui::DatasetModel::Column c;
+        c.fieldName = QLatin1String(l.campo);
+        c.title = QString::fromUtf8(l.titulo);
+        c.readOnly = true;
+        c.width = l.largura;
+        cs << c;
+    }
+    grade->setColumns(cs);
 }
 
 } // namespace
@@ -104,23 +132,14 @@ TF_Nota_Entrada_Impostos::TF_Nota_Entrada_Impostos(TF_Nota_Entrada_Detalhe_Novo&
     view_Tributacao = new ui::DBTableView(grupo);
     view_Tributacao->setObjectName(QStringLiteral("view_Tributacao"));
     view_Tributacao->setDataSource(ds_grid_tributacao);
-    QList<ui::DatasetModel::Column> colunas;
-    for (auto [campo, titulo, largura] : {std::tuple{"TIPO_IMPOSTO", "Tipo Imposto", 80},
-                                          {"CODIGO_NATUREZA_OPERACAO", "Natureza", 70},
-                                          {"DESCRICAO_NATUREZA_OPERACAO", "Descrição", 220},
-                                          {"TRIBUTACAO", "Tipo", 80},
-                                          {"BASE_CALCULO", "Base Cálculo", 100},
-                                          {"ALIQUOTA", "Alíquota", 80},
-                                          {"IMPOSTO_CREDITADO", "Valor Imposto", 100},
-                                          {"OBSERVACOES", "Observações", 220}}) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QLatin1String(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.readOnly = true;
-        c.width = largura;
-        colunas << c;
-    }
-    view_Tributacao->setColumns(colunas);
+    colunas(view_Tributacao, {{"TIPO_IMPOSTO", "Tipo Imposto", 80},
+                              {"CODIGO_NATUREZA_OPERACAO", "Natureza", 70},
+                              {"DESCRICAO_NATUREZA_OPERACAO", "Descrição", 220},
+                              {"TRIBUTACAO", "Tipo", 80},
+                              {"BASE_CALCULO", "Base Cálculo", 100},
+                              {"ALIQUOTA", "Alíquota", 80},
+                              {"IMPOSTO_CREDITADO", "Valor Imposto", 100},
+                              {"OBSERVACOES", "Observações", 220}});
     v->addWidget(view_Tributacao, 1);
 
     PopupMenu5 = new QMenu(view_Tributacao);
@@ -143,6 +162,95 @@ TF_Nota_Entrada_Impostos::TF_Nota_Entrada_Impostos(TF_Nota_Entrada_Detalhe_Novo&
     ui::on(ds_grid_tributacao, &ui::DataSource::dataChange, this, [this] { ds_grid_tributacaoDataChange(); });
     Edit1->onExit = [this](QObject* s) { Edit1Exit(s); };
     ui::ligaTeclaBusca(Edit1, SpeedButton1);
+
+    GrOutrosImpostos = new QGroupBox(QStringLiteral(" Outros Impostos "), grupo->parentWidget());
+    GrOutrosImpostos->setObjectName(QStringLiteral("GrOutrosImpostos"));
+    // Side by side: the tab is as tall as the detail leaves it.
+    if (auto* aba = qobject_cast<QBoxLayout*>(grupo->parentWidget()->layout())) {
+        aba->removeWidget(grupo);
+        auto* lado = new QHBoxLayout;
+        lado->addWidget(grupo, 3);
+        lado->addWidget(GrOutrosImpostos, 2);
+        aba->addLayout(lado, 1);
+    }
+    montaOutrosImpostos(GrOutrosImpostos);
+    Tributacao = new TF_Nota_Entrada_Detalhe_Tributacao_Novo(m_detalhe, ds_grid_tributacao);
+    OutraTributacao = new TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(m_detalhe, DS_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Impostos::montaOutrosImpostos(QGroupBox* grupo)
+{
+    Q_Outra_Tributacao = new db::Query(this);
+    Q_Outra_Tributacao->setObjectName(QStringLiteral("Q_Outra_Tributacao"));
+    Q_Outra_Tributacao->setSql(impostos_entrada::SqlOutraTributacao());
+    Q_Outra_Tributacao->setCachedUpdates(true);
+    Q_Outra_Tributacao->updateSql().modifySQL = QStringList{impostos_entrada::SqlModificaOutraTributacao()};
+    Q_Outra_Tributacao->updateSql().insertSQL = QStringList{impostos_entrada::SqlInsereOutraTributacao()};
+    Q_Outra_Tributacao->updateSql().deleteSQL = QStringList{impostos_entrada::SqlExcluiTributacao()};
+    Q_Outra_Tributacao->afterOpen = [this](db::Dataset& d) { Q_Outra_TributacaoAfterOpen(d); };
+    Q_Outra_Tributacao->afterInsert = [this](db::Dataset& d) { Q_Outra_TributacaoAfterInsert(d); };
+    Q_Outra_Tributacao->beforePost = [this](db::Dataset& d) { Q_Outra_TributacaoBeforePost(d); };
+    Q_Outra_Tributacao->afterPost = [this](db::Dataset& d) { Q_Outra_TributacaoAfterPost(d); };
+    Q_Outra_Tributacao->afterScroll = [this](db::Dataset& d) { Q_Outra_TributacaoAfterScroll(d); };
+    DS_Outra_Tributacao = new ui::DataSource(Q_Outra_Tributacao, this);
+    DS_Outra_Tributacao->setObjectName(QStringLiteral("DS_Outra_Tributacao"));
+
+    auto* v = new QVBoxLayout(grupo);
+    auto* botoes = new QHBoxLayout;
+    Panel12 = new QWidget(grupo);
+    Panel12->setObjectName(QStringLiteral("Panel12"));
+    auto* p12 = new QHBoxLayout(Panel12);
+    p12->setContentsMargins(0, 0, 0, 0);
+    b_add_tributacao = new ui::SpeedButton(QStringLiteral("Adiciona"), Panel12);
+    b_add_tributacao->setObjectName(QStringLiteral("b_add_tributacao"));
+    p12->addWidget(b_add_tributacao);
+    botoes->addWidget(Panel12);
+    // A closed invoice's line is still opened (to be read); it is not deleted.
+    b_modifica_tributacao = new ui::SpeedButton(QStringLiteral("Modifica"), grupo);
+    b_modifica_tributacao->setObjectName(QStringLiteral("b_modifica_tributacao"));
+    b_del_tributacao = new ui::SpeedButton(QStringLiteral("Exclui"), grupo);
+    b_del_tributacao->setObjectName(QStringLiteral("b_del_tributacao"));
+    botoes->addWidget(b_modifica_tributacao);
+    botoes->addWidget(b_del_tributacao);
+    botoes->addStretch(1);
+    v->addLayout(botoes);
+
+    view_OutrosImpostos = new ui::DBTableView(grupo);
+    view_OutrosImpostos->setObjectName(QStringLiteral("view_OutrosImpostos"));
+    view_OutrosImpostos->setDataSource(DS_Outra_Tributacao);
+    colunas(view_OutrosImpostos, {{"NOME_IMPOSTO", "Imposto", 220},
+                                  {"BASE_CALCULO", "Base Cálculo", 110},
+                                  {"ALIQUOTA", "Alíquota", 90},
+                                  {"IMPOSTO_CREDITADO", "Valor", 110}});
+    v->addWidget(view_OutrosImpostos, 1);
+
+    PopupMenu7 = new QMenu(view_OutrosImpostos);
+    PopupMenu7->setObjectName(QStringLiteral("PopupMenu7"));
+    Adiciona5 = PopupMenu7->addAction(QStringLiteral("Adiciona"));
+    Adiciona5->setObjectName(QStringLiteral("Adiciona5"));
+    Adiciona5->setShortcut(QKeySequence(Qt::Key_Insert));
+    Modifica5 = PopupMenu7->addAction(QStringLiteral("Modifica"));
+    Modifica5->setObjectName(QStringLiteral("Modifica5"));
+    Modifica5->setShortcut(QKeySequence(Qt::Key_Return));
+    Exclui5 = PopupMenu7->addAction(QStringLiteral("Exclui"));
+    Exclui5->setObjectName(QStringLiteral("Exclui5"));
+    Exclui5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    for (QAction* a : {Adiciona5, Modifica5, Exclui5})
+        a->setShortcutContext(Qt::WidgetShortcut);
+    view_OutrosImpostos->addActions({Adiciona5, Modifica5, Exclui5});
+    view_OutrosImpostos->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui::on(view_OutrosImpostos, &QWidget::customContextMenuRequested, this,
+           [this](const QPoint& p) { PopupMenu7->popup(view_OutrosImpostos->viewport()->mapToGlobal(p)); });
+    ui::on(Adiciona5, &QAction::triggered, this, [this] { b_add_tributacao->click(); });
+    ui::on(Modifica5, &QAction::triggered, this, [this] { b_modifica_tributacao->click(); });
+    ui::on(Exclui5, &QAction::triggered, this, [this] { b_del_tributacao->click(); });
+    ui::on(b_add_tributacao, &QAbstractButton::clicked, this, [this] { b_add_tributacaoClick(); });
+    ui::on(b_modifica_tributacao, &QAbstractButton::clicked, this, [this] { b_modifica_tributacaoClick(); });
+    ui::on(b_del_tributacao, &QAbstractButton::clicked, this, [this] { b_del_tributacaoClick(); });
+    ui::on(view_OutrosImpostos, &QAbstractItemView::doubleClicked, this, [this] {
+        if (b_modifica_tributacao->isEnabled())
+            b_modifica_tributacao->click();
+    });
 }
 
 TF_Nota_Entrada_Impostos::~TF_Nota_Entrada_Impostos() = default;
@@ -204,7 +312,20 @@ void TF_Nota_Entrada_Impostos::abaAtivada()
 void TF_Nota_Entrada_Impostos::AtualizaGridsTributacao()
 {
     Edit1Exit(Edit1);
+    reabreOutraTributacao();
     ds_grid_tributacaoDataChange();
+}
+
+void TF_Nota_Entrada_Impostos::reabreOutraTributacao()
+{
+    Q_Outra_Tributacao->close();
+    Q_Outra_Tributacao->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota());
+    Q_Outra_Tributacao->paramByName(QStringLiteral("CODIGO_PAIS"))
+        .setValue(Nota().fieldByName(QStringLiteral("CODIGO_PAIS")).asString().trimmed());
+    Q_Outra_Tributacao->paramByName(QStringLiteral("FRETE"))
+        .setValue(Nota().fieldByName(QStringLiteral("EH_FRETE")).asFloat() != 0 ? 1 : 0);
+    Q_Outra_Tributacao->open();
+    Q_Outra_TributacaoAfterScroll(*Q_Outra_Tributacao);
 }
 
 void TF_Nota_Entrada_Impostos::Edit1Exit(QObject*)
@@ -360,7 +481,11 @@ void TF_Nota_Entrada_Impostos::b_adiciona_tributacaoClick()
         Edit1->setFocus();
         return;
     }
-    throw NotAvailableYet(QStringLiteral("Adiciona"));
+    gravaCabecalho();
+    Tributacao->rtipoimposto->setEnabled(true);
+    Tributacao->PnlTributacao->setVisible(true);
+    Tributacao->NovoRegistro(*Q_Grid_Tributacao);
+    m_detalhe.PageControl1Change(m_detalhe.PageControl1);
 }
 
 void TF_Nota_Entrada_Impostos::b_exclui_tributacaoClick()
@@ -372,7 +497,24 @@ void TF_Nota_Entrada_Impostos::b_exclui_tributacaoClick()
                                         QString::fromUtf8(".:: Advertência ::."));
         return;
     }
-    throw NotAvailableYet(QStringLiteral("Exclui"));
+    Tributacao->ExcluiRegistro(*Q_Grid_Tributacao);
+    Q_Grid_Tributacao->close();
+    Q_Grid_Tributacao->open();
+    m_detalhe.PageControl1Change(m_detalhe.PageControl1);
+}
+
+// The header saved before a line is added; a closed invoice is not saved.
+void TF_Nota_Entrada_Impostos::gravaCabecalho()
+{
+    db::Query& n = Nota();
+    const QString situacao = n.fieldByName(QStringLiteral("SITUACAO")).asString();
+    if (situacao == QLatin1String("F") || situacao == QLatin1String("C") || situacao == QLatin1String("R"))
+        return;
+    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
+        n.edit();
+    m_detalhe.Grava();
+    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
+        n.edit();
 }
 
 // Natures of entry by the two states, or all of them for freight.
@@ -402,6 +544,189 @@ void TF_Nota_Entrada_Impostos::SpeedButton1Click()
         return;
     Edit1->setEditText(escolhido.toString());
     Edit1Exit(Edit1);
+}
+
+// ---- Other taxes ----------------------------------------------------------
+
+void TF_Nota_Entrada_Impostos::b_add_tributacaoClick()
+{
+    if (!b_add_tributacao->isEnabled())
+        return;
+    // The line takes the combo's CFOP: a text that is no number adds nothing.
+    const QString cfop = Edit1->currentText().trimmed();
+    bool numero = true;
+    if (!cfop.isEmpty())
+        cfop.toDouble(&numero);
+    if (!numero) {
+        ui::Dialogs::instance().error(QString::fromUtf8("A Natureza de Operação \"%1\" não é um número válido!").arg(cfop));
+        Edit1->setFocus();
+        return;
+    }
+    gravaCabecalho();
+    OutraTributacao->NovoRegistro(*Q_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Impostos::b_modifica_tributacaoClick()
+{
+    if (!b_modifica_tributacao->isEnabled() || Q_Outra_Tributacao->isEmpty())
+        return;
+    vNotaImportadaXML = false;
+    OutraTributacao->AlteraRegistro(*Q_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Impostos::b_del_tributacaoClick()
+{
+    if (!b_del_tributacao->isEnabled() || Q_Outra_Tributacao->isEmpty())
+        return;
+    OutraTributacao->ExcluiRegistro(*Q_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Impostos::ativaDesativaTela(bool Ativa)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{view_Tributacao, Panel13, view_OutrosImpostos, Panel12})
+        HabilitaControles(w, Ativa);
+    for (QWidget* w : std::initializer_list<QWidget*>{view_Tributacao, view_OutrosImpostos, Panel12})
+        w->setEnabled(Ativa);
+    b_del_tributacao->setEnabled(Ativa);
+    Edit1->setEnabled(Ativa);
+    if (Q_Outra_Tributacao->active() && !Q_Outra_Tributacao->isEmpty()) {
+        const bool manual = Q_Outra_Tributacao->fieldByName(QStringLiteral("ORIGEM")).asString() != QLatin1String("A");
+        b_modifica_tributacao->setEnabled(manual);
+        b_del_tributacao->setEnabled(manual && b_del_tributacao->isEnabled());
+    }
+}
+
+void TF_Nota_Entrada_Impostos::Q_Outra_TributacaoAfterOpen(db::Dataset& d)
+{
+    for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+        d.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("##,###,##0.00"));
+    d.fieldByName(QStringLiteral("ALIQUOTA")).setDisplayFormat(QStringLiteral("##,###,##0.0000"));
+}
+
+void TF_Nota_Entrada_Impostos::Q_Outra_TributacaoAfterInsert(db::Dataset& d)
+{
+    db::Session* s = Nota().session() ? Nota().session() : db::Session::defaultSession();
+    const db::Result seq = s->exec(QStringLiteral("SELECT nextval('KORVA_MAT.SQ_TRIBUTACAO_ENTRADA')"), {});
+    d.fieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA")).setValue(seq.text(0, 0).toDouble());
+    d.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota());
+    const QString cfop = Edit1->currentText().trimmed();
+    if (!cfop.isEmpty())
+        d.fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).setAsFloat(cfop.toDouble());
+    d.fieldByName(QStringLiteral("DESTACADO")).setAsFloat(1);
+    d.fieldByName(QStringLiteral("LIBERADO_IMPOSTO_CREDITADO")).setAsFloat(0);
+}
+
+void TF_Nota_Entrada_Impostos::Q_Outra_TributacaoBeforePost(db::Dataset& d)
+{
+    ui::Dialogs& dlg = ui::Dialogs::instance();
+    db::Query& n = Nota();
+    db::Query tipo(nullptr, n.session());
+    tipo.setSql(impostos_entrada::SqlTipoImpostoPermitido());
+    tipo.paramByName(QStringLiteral("CODIGO_PAIS")).setValue(Q_Outra_Tributacao->paramByName(QStringLiteral("CODIGO_PAIS")).value());
+    const db::Field& codigo = d.fieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO"));
+    tipo.paramByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).setValue(codigo.isNull() ? QVariant() : QVariant(codigo.asFloat()));
+    tipo.paramByName(QStringLiteral("CATEGORIA")).setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value());
+    tipo.paramByName(QStringLiteral("FRETE")).setValue(n.fieldByName(QStringLiteral("EH_FRETE")).asFloat() != 0 ? 1 : 0);
+    tipo.open();
+    if (tipo.isEmpty()) {
+        dlg.error(QString::fromUtf8("Tipo imposto inválido !"));
+        if (OutraTributacao->DBEdit4->isVisible() && OutraTributacao->DBEdit4->isEnabled())
+            OutraTributacao->DBEdit4->setFocus();
+        ui::Abort();
+    }
+    if (tipo.fieldByName(QStringLiteral("RETENCAO_FONTE")).asFloat() == 1)
+        d.fieldByName(QStringLiteral("DESTACADO")).setAsFloat(0);
+    for (const char* c : {"BASE_CALCULO", "ALIQUOTA", "IMPOSTO_CREDITADO"})
+        if (d.fieldByName(QLatin1String(c)).isNull())
+            d.fieldByName(QLatin1String(c)).setAsFloat(0);
+    const QString retencao = d.fieldByName(QStringLiteral("CODIGO_RETENCAO")).asString().trimmed();
+    if (OutraTributacao->PanelCodigoRetencao->isVisible() && retencao.isEmpty()) {
+        dlg.warning(QString::fromUtf8("Atenção! É obrigatório informar o Código de Retenção. Por favor verifique."));
+        ui::Abort();
+    }
+    if (retencao.isEmpty()) {
+        d.fieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).clear();
+    } else {
+        db::Query r(nullptr, n.session());
+        r.setSql(impostos_entrada::SqlRetencaoPermitida());
+        r.paramByName(QStringLiteral("CODIGO_RETENCAO")).setValue(retencao);
+        r.paramByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).setValue(codigo.asFloat());
+        r.open();
+        if (r.isEmpty()) {
+            dlg.warning(QString::fromUtf8("Atenção! Este tipo de retenção não é permitido para este imposto! Verifique "
+                                          "o cadastro de Tipo Imposto!"));
+            ui::Abort();
+        }
+        d.fieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).setValue(r.fieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).value());
+    }
+    if (tipo.fieldByName(QStringLiteral("BASE_CALCULO_CUMULATIVA")).asFloat() == 0) {
+        const double base = Arredonda(d.fieldByName(QStringLiteral("BASE_CALCULO")).asFloat(), 2);
+        const double total = Arredonda(n.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 2);
+        if (base > total) {
+            const QString mascara = QStringLiteral("#.00########");
+            dlg.warning(QString::fromUtf8("ATENÇÃO: a base de cálculo informada (%1) está maior que o total da nota (%2)")
+                            .arg(db::formatFloat(mascara, base), db::formatFloat(mascara, total)));
+            if (OutraTributacao->DBEdit1->isVisible() && OutraTributacao->DBEdit1->isEnabled())
+                OutraTributacao->DBEdit1->setFocus();
+            ui::Abort();
+        }
+    }
+}
+
+// The generated lines follow the typed ones; inside the line's save, they are
+// replaced with it.
+void TF_Nota_Entrada_Impostos::Q_Outra_TributacaoAfterPost(db::Dataset&)
+{
+    db::Query& n = Nota();
+    const QVariant corte = BuscaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    const db::Field& entrada = n.fieldByName(QStringLiteral("DATA_ENTRADA"));
+    const bool bloqueia = !corte.isNull() && !corte.toString().isEmpty() && !entrada.isNull()
+                          && corte.toDateTime().date() > entrada.asDateTime().date();
+    if (QWidget* data = m_detalhe.DBDateEdit1)
+        data->setEnabled(!bloqueia);
+    db::Session* s = n.session() ? n.session() : db::Session::defaultSession();
+    if (!s->inTransaction()) {
+        SubstituiTributacaoAutomatica(s, nota());
+        return;
+    }
+    db::Params p;
+    p.add(QStringLiteral("NOTA")).setValue(nota());
+    s->exec(QStringLiteral("DELETE /*PRG# 4488*/ FROM KORVA_MAT.TRIBUTACAO_ENTRADA"
+                           " WHERE SEQUENCIAL_NOTA_ENTRADA = :NOTA AND NVL(ORIGEM, 'A') = 'A'"),
+            p);
+    s->exec(QStringLiteral("SELECT /*PRG #1754*/ KORVA_MAT.PKG_TRIBUTACAO_ENTRADA__GERA_TRIBUTACAO_ITEM(:NOTA)"), p);
+}
+
+void TF_Nota_Entrada_Impostos::Q_Outra_TributacaoAfterScroll(db::Dataset& d)
+{
+    if (!d.active() || d.isEmpty())
+        return;
+    const bool manual = d.fieldByName(QStringLiteral("ORIGEM")).asString() != QLatin1String("A");
+    const QString situacao = Nota().fieldByName(QStringLiteral("SITUACAO")).asString();
+    b_modifica_tributacao->setEnabled(manual);
+    b_del_tributacao->setEnabled(manual && situacao != QLatin1String("C") && situacao != QLatin1String("F"));
+}
+
+bool TF_Nota_Entrada_Impostos::verificaApuracaoFechada(double SequencialNotaEntrada)
+{
+    db::Session* s = Nota().session() ? Nota().session() : db::Session::defaultSession();
+    db::Params p;
+    p.add(QStringLiteral("NOTA")).setValue(SequencialNotaEntrada);
+    const db::Result r = s->exec(impostos_entrada::SqlApuracaoFechada(), p);
+    const bool icms = r.text(0, 0).toDouble() > 0;
+    const bool pisCofins = r.text(0, 1).toDouble() > 0;
+    ui::Dialogs& dlg = ui::Dialogs::instance();
+    if (icms && pisCofins)
+        dlg.error(QString::fromUtf8("Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste "
+                                    "período já estão fechadas. Por favor, reabra as apurações para prosseguir com a "
+                                    "reabertura da Nota!"));
+    else if (icms)
+        dlg.error(QString::fromUtf8("Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está "
+                                    "fechada. Por favor, reabra a apuração para prosseguir com a reabertura da Nota!"));
+    else if (pisCofins)
+        dlg.error(QString::fromUtf8("Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está "
+                                    "fechada. Por favor, reabra a apuração para prosseguir com a reabertura da Nota!"));
+    return icms || pisCofins;
 }
 
 } // namespace korva

@@ -25,11 +25,14 @@ class SpeedButton;
 } // namespace ui
 
 class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo;
+class TF_Nota_Entrada_Detalhe_Tributacao_Novo;
 
-// The ICMS/IPI/PIS/COFINS/ISS group of the detail's "Imp&ostos": the tax
-// lines of one CFOP over Q_Grid_Tributacao (cached updates), the CFOP combo
-// and its checks against both states, and "Processar", which replaces the
-// generated lines.
+// The detail's "Imp&ostos": the ICMS/IPI/PIS/COFINS/ISS lines of one CFOP
+// over Q_Grid_Tributacao (cached updates), the CFOP combo and its checks
+// against both states, "Processar", which replaces the generated lines, the
+// manual lines typed on the tax-line screen, and the other taxes and
+// withholdings of Q_Outra_Tributacao typed on their own screen.
 class TF_Nota_Entrada_Impostos : public QObject {
     Q_OBJECT
 public:
@@ -49,6 +52,21 @@ public:
     QMenu* PopupMenu5;
     QAction* MenuItem1;
     QAction* MenuItem3;
+    QGroupBox* GrOutrosImpostos;
+    db::Query* Q_Outra_Tributacao;
+    ui::DataSource* DS_Outra_Tributacao;
+    ui::DBTableView* view_OutrosImpostos;
+    QWidget* Panel12;
+    ui::SpeedButton* b_add_tributacao;
+    ui::SpeedButton* b_modifica_tributacao;
+    ui::SpeedButton* b_del_tributacao;
+    QMenu* PopupMenu7;
+    QAction* Adiciona5;
+    QAction* Modifica5;
+    QAction* Exclui5;
+    // The two line screens, created with the detail.
+    TF_Nota_Entrada_Detalhe_Tributacao_Novo* Tributacao;
+    TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo* OutraTributacao;
     // A CFOP refused by the combo's checks.
     bool encontrouDivergencia = false;
 
@@ -67,12 +85,29 @@ public:
     void b_adiciona_tributacaoClick();
     void b_exclui_tributacaoClick();
     void SpeedButton1Click();
+    void b_add_tributacaoClick();
+    void b_modifica_tributacaoClick();
+    void b_del_tributacaoClick();
+    // The tab's part of the screen state (an open invoice: Ativa).
+    void ativaDesativaTela(bool Ativa);
+    // Reopens the other taxes (the tab change's step for this tab).
+    void reabreOutraTributacao();
+    // True, after its message, when the invoice's items are booked in a closed
+    // ICMS/IPI or PIS/COFINS assessment: the invoice may not be reopened.
+    bool verificaApuracaoFechada(double SequencialNotaEntrada);
 
 private:
     void view_TributacaoCellClick();
     void Q_Grid_TributacaoAfterOpen(db::Dataset& d);
     void Q_Grid_TributacaoAfterInsert(db::Dataset& d);
     void Q_Grid_TributacaoBeforePost(db::Dataset& d);
+    void Q_Outra_TributacaoAfterOpen(db::Dataset& d);
+    void Q_Outra_TributacaoAfterInsert(db::Dataset& d);
+    void Q_Outra_TributacaoBeforePost(db::Dataset& d);
+    void Q_Outra_TributacaoAfterPost(db::Dataset& d);
+    void Q_Outra_TributacaoAfterScroll(db::Dataset& d);
+    void montaOutrosImpostos(QGroupBox* grupo);
+    void gravaCabecalho();
     void formataValores();
     bool podeFocar() const;
     QVariant nota() const;
