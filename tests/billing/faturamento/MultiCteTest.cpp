@@ -1,0 +1,514 @@
+#include "billing/Fixture.h"
+#include "billing/faturamento/Aperta.h"
+
+#include "integrations/reduvizo/U_ReduvIZo.h"
+#include "support/DocumentoFiscalXml.h"
+#include "support/FakeTms.h"
+#include "support/NFe.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/Abort.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <functional>
+#include <set>
+
+using namespace korva;
+using namespace Qt::StringLiterals;
+using test::Campos;
+using test::operator+;
+
+namespace {
+
+using test::aperta;
+
+const QString kToken = u"tms-token-1560"_s;
+
+// Load lists of a company of its own per test at a local transport-management
+// system: the company's branch 1 on its API (token through the owner), its seven
+// resources; load lists with a carrier, a vehicle with two registered
+// trailers, a driver and authorised invoices of chilled and frozen lines.
+class MultiCteTest : public test::FaturamentoFixture {
+protected:
+    void SetUp() override
+    {
+        FaturamentoFixture::SetUp();
+        m_fake = std::make_unique<test::FakeTms>(kToken);
+        m_fake->start();
+        configura(u"R"_s);
+        static int testes = 0;
+        kEmpresa = 1560 + ++testes;
+        kApi = kEmpresa * 10;
+        m_cep = QString::number(79000000 + int(kEmpresa));
+        const double cidade = dados->novoId();
+        insereLinha(u"korva_fin.cidade"_s, {{"codigo_cidade", cidade}, {"descricao", u"CAMPO GRANDE"_s},
+                                            {"codigo_municipio_ibge", 5002704}, {"uf", u"MS"_s}});
+        insereLinha(u"korva_fin.cep"_s, {{"cep", m_cep}, {"codigo_cidade", cidade}});
+        dados->empresa(kEmpresa, u"FRIG"_s,
+                       {{"ativar_integracao_multi_cte", 1}, {"codigo_filial_integ_multi_cte", 1},
+                        {"id_integracao_api_multi_cte", kApi}},
+                       {{"cgc", test::cnpjDe(u"112223330001"_s)}, {"razao_social", u"KORVA ALIMENTOS LTDA"_s},
+                        {"nome_fantasia", u"KORVA"_s}, {"cep", m_cep}, {"cidade", u"CAMPO GRANDE"_s},
+                        {"endereco", u"RUA DAS INDUSTRIAS"_s}, {"numero", u"100"_s}, {"bairro", u"CENTRO"_s},
+                        {"tipo_pessoa", u"J"_s}, {"inscricao_estadual", u"283000000"_s}});
+        insereLinha(u"korva_mat.integracao_api"_s, {{"id_integracao_api", kApi}, {"nome", u"MultiCTe"_s},
+                                                   {"url", m_fake->url() + u"/"_s}});
+        ownerExec(u"UPDATE korva_mat.integracao_api SET token = '%1' WHERE id_integracao_api = %2"_s.arg(kToken)
+                      .arg(kApi));
+        for (const char* r : {"AdicionarCarga", "EnviarArquivoXMLNFe", "IntegrarNotasFiscais", "BuscarCTesPorCarga",
+                              "BuscarMDFesPorCarga", "SolicitarCancelamentoDaCarga",
+                              "ConsultarDetalhesCancelamentoDaCarga"})
+            insereLinha(u"korva_mat.integracao_recurso"_s,
+                        {{"id_integracao_recurso", dados->novoId()}, {"id_integracao_api", kApi},
+                         // Registered in lower case: found all the same.
+                         {"nome_recurso", QString::fromLatin1(r).toLower()}, {"codigo_empresa", kEmpresa}});
+        m_transportadora = dados->transportadora(
+            {{"cgc", test::cnpjDe(u"445556660001"_s)}, {"rntrc", u"87654321"_s}, {"liberacao_pagamento", 1},
+             {"cep", m_cep}, {"cidade", u"CAMPO GRANDE"_s}, {"id_entidade", entidade(u"TRANS DOURADOS"_s,
+                                                                                                 QString(), u"J"_s)}});
+        m_motorista = dados->novoId();
+        insereLinha(u"korva_rh.funcionario"_s,
+                    {{"codigo_funcionario", m_motorista}, {"username", u"MOT%1"_s.arg(m_motorista)}, {"nome", u"JOAO MOTORISTA"_s},
+                     {"id_entidade", entidade(u"JOAO MOTORISTA"_s, test::cpfDe(u"529982247"_s), u"F"_s)}});
+        // Plates of this test's own: the fleet's equipment is found by plate.
+        const QString sufixo = QString::number(int(kEmpresa) % 1000).rightJustified(3, u'0');
+        m_placa = u"A"_s + sufixo + u"D23"_s;
+        m_reboque1 = u"R"_s + sufixo + u"A11"_s;
+        m_reboque2 = u"R"_s + sufixo + u"B22"_s;
+        m_cavalo = frota(u"CAVALO"_s);
+        m_carreta3 = frota(u"CARRETA 3 EIXOS"_s);
+        m_carreta2 = frota(u"CARRETA 2 EIXOS"_s);
+        equipamento(m_placa.left(3) + u"-"_s + m_placa.mid(3), m_cavalo, u"03"_s, 30000.4);
+        equipamento(m_reboque1, m_carreta3, u"00"_s, 0);
+        equipamento(m_reboque2.left(3) + u" "_s + m_reboque2.mid(3), m_carreta2, u"00"_s, 0);
+        const double resfriado = dados->novoId(), congelado = dados->novoId();
+        insereLinha(u"korva_ven.tipo_conservacao"_s, {{"id_tipo_conservacao", resfriado}, {"descricao", u"Resfriado"_s}});
+        insereLinha(u"korva_ven.tipo_conservacao"_s, {{"id_tipo_conservacao", congelado}, {"descricao", u"CONGELADO"_s}});
+        m_resfriado = produto(u"1020"_s, u"PICANHA RESFRIADA"_s, resfriado);
+        m_congelado = produto(u"1044"_s, u"CONTRAFILE CONGELADO"_s, congelado);
+    }
+
+    void TearDown() override
+    {
+        ui::setExceptionHandler(nullptr);
+        FaturamentoFixture::TearDown();
+        m_fake.reset();
+    }
+
+    void insereLinha(const QString& tabela, const Campos& c) { test::insereLinha(session(), tabela, c); }
+
+    double entidade(const QString& nome, const QString& documento, const QString& tipo)
+    {
+        const double id = dados->novoId();
+        insereLinha(u"korva_ven.entidade"_s,
+                    {{"id_entidade", id}, {"codigo_entidade", id}, {"nome", nome}, {"fantasia", nome},
+                     {"cpf_cnpj", documento}, {"tipo_entidade", tipo}, {"cep", m_cep},
+                     {"endereco", u" AV. AFONSO PENA "_s}, {"numero", u"12"_s}, {"bairro", u"CENTRO"_s},
+                     {"rg_inscricao", u"ISENTO"_s}});
+        return id;
+    }
+
+    double frota(const QString& descricao)
+    {
+        const double id = dados->novoId();
+        insereLinha(u"korva_fro.tipo_frota"_s, {{"codigo_tipo", id}, {"descricao", descricao}});
+        return id;
+    }
+
+    void equipamento(const QString& placa, double tipo, const QString& rodado, double capacidade)
+    {
+        insereLinha(u"korva_fro.equipamento"_s,
+                    {{"codigo_equipamento", dados->novoId()}, {"numero_placa", placa}, {"codigo_tipo", tipo},
+                     {"tipo_rodado", rodado}, {"tipo_carroceria", u"02"_s}, {"capacidade_carga", capacidade},
+                     {"rntrc", u"12345678"_s}, {"renavam", u"00123456789"_s}, {"uf_placa", u"MS"_s}});
+    }
+
+    double produto(const QString& codigo, const QString& descricao, double conservacao)
+    {
+        const double material = dados->novoId();
+        insereLinha(u"korva_mat.familia"_s, {{"codigo_familia", material}});
+        insereLinha(u"korva_mat.grupo"_s, {{"codigo_familia", material}, {"codigo_grupo", 10}, {"nome", u"CORTES BOVINOS"_s}});
+        insereLinha(u"korva_mat.material"_s, {{"codigo_material", material}, {"nome", descricao}, {"codigo_familia", material},
+                                              {"codigo_grupo", 10}, {"peso_liquido", 1},
+                                              {"peso_bruto", 1.02}});
+        const double p = dados->novoId();
+        insereLinha(u"korva_ven.produto"_s, {{"sequencial_produto", p}, {"codigo_produto", codigo},
+                                             {"descricao", descricao}, {"codigo_material", material},
+                                             {"id_tipo_conservacao", conservacao}});
+        return p;
+    }
+
+    struct Nota {
+        QString situacao = u"A"_s;
+        // The recipient's type: "J", "F", or anything else (abroad).
+        QString tipoDestinatario = u"J"_s;
+        std::vector<double> produtos;
+    };
+
+    // A load list whose invoices are given; answers it, its invoices' ids in
+    // number order in m_notas.
+    double carga(const std::vector<Nota>& notas, const Campos& campos = {})
+    {
+        const double r = dados->romaneio(
+            kEmpresa, hoje(),
+            Campos{{"situacao", u"A"_s}, {"placa_veiculo", m_placa.left(3) + u" "_s + m_placa.mid(3)},
+                   {"placa_carreta", m_reboque1}, {"placa_carreta2", m_reboque2}, {"uf_placa", u"MS"_s}, {"numero_lacre", u"L-1"_s},
+                   {"sequencial_transportadora", m_transportadora}, {"codigo_motorista", m_motorista},
+                   {"tipo_transporte", u"PR"_s}, {"km_inicial", 100}, {"km_final", 1390}}
+                + campos);
+        m_notas.clear();
+        int ordem = 0;
+        for (const Nota& n : notas) {
+            const double p = dados->pedidoContado(kEmpresa, r, {{"situacao", u"F"_s}, {"ordem_carregamento", ++ordem}});
+            const double ns = dados->notaSaida(p, n.situacao, 1,
+                                               {{"situacao", u"I"_s}, {"peso_bruto", 1020}, {"peso_liquido", 1000},
+                                                {"especie", u"NFE"_s}, {"serie", u"1"_s}});
+            const double nf = scalar(u"SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1"_s
+                                         .arg(ns))
+                                  .toDouble();
+            const QString documento = n.tipoDestinatario == u"F"_s ? test::cpfDe(u"11144477"_s + QString::number(ordem))
+                                      : n.tipoDestinatario == u"J"_s
+                                          ? test::cnpjDe(u"2233344400"_s + QString::number(ordem).rightJustified(2, u'0'))
+                                          : QString();
+            exec(u"UPDATE korva_nfe.nota_fiscal SET id_entidade_dest = %1 WHERE id_nota_fiscal = %2"_s
+                     .arg(entidade(u"CLIENTE %1"_s.arg(ordem), documento, n.tipoDestinatario))
+                     .arg(nf));
+            int seq = 0;
+            for (double prod : n.produtos.empty() ? std::vector<double>{m_resfriado} : n.produtos)
+                insereLinha(u"korva_nfe.item_nota_fiscal"_s,
+                            {{"id_item_nota_fiscal", dados->novoId()}, {"id_nota_fiscal", nf}, {"sequencia", ++seq},
+                             {"sequencial_produto", prod}, {"quantidade", 500}, {"unidade_medida", u"KG"_s},
+                             {"valor_unitario", 58.9}});
+            m_notas.push_back(nf);
+        }
+        return r;
+    }
+
+    // The ticked load list's "&Multi CTe", then work on the screen as the
+    // user does; the screen is released when the billing screen gets it back.
+    void naTela(double romaneio, const std::function<void(TF_ReduvIZo&)>& trabalho,
+                const std::function<void(test::ScriptedDialogs&)>& dialogosNaTela = {})
+    {
+        abre(kEmpresa);
+        test::listaTodosOsEstados(*tela);
+        aperta(tela->b_DesmarcarTodos);
+        const db::Field& chave = tela->Q_Romaneio->fieldByName(u"SEQUENCIAL_ROMANEIO"_s);
+        int linha = -1;
+        for (int r = 0; r < tela->Q_Romaneio->recordCount(); ++r)
+            if (chave.valueAt(r).toDouble() == romaneio)
+                linha = r;
+        ASSERT_GE(linha, 0) << "load list " << romaneio << " not listed";
+        test::marcaLinha(tela->cxGrid1, linha);
+        test::ScriptedDialogs dialogs;
+        bool aberta = false;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_ReduvIZo*>(w);
+            EXPECT_NE(m, nullptr);
+            if (m) {
+                aberta = true;
+                m->show();
+                trabalho(*m);
+            }
+            return int(ui::Cancel);
+        });
+        if (dialogosNaTela)
+            dialogosNaTela(dialogs);
+        QString erro;
+        ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
+        aperta(tela->b_ReduvIZo);
+        EXPECT_EQ(erro, QString());
+        dialogs.verify();
+        EXPECT_TRUE(aberta);
+    }
+
+    static QByteArray semXmlns(const QByteArray& xml)
+    {
+        return QString::fromUtf8(xml).remove(QRegularExpression(u" xmlns=\"[^\"]*\""_s)).toUtf8();
+    }
+
+    // The progress lines of a colour; a line written with line breaks is one entry.
+    static QStringList linhas(QTextEdit* log, const QColor& cor)
+    {
+        QStringList r;
+        bool emendando = false;
+        for (QTextBlock b = log->document()->begin(); b.isValid(); b = b.next()) {
+            const bool daCor = b.begin() != b.end() && b.begin().fragment().charFormat().foreground().color() == cor;
+            if (daCor && emendando)
+                r.last() += u"\n"_s + b.text();
+            else if (daCor)
+                r << b.text();
+            // A line ending in "(" goes on in the next block.
+            emendando = daCor && b.text().endsWith(u'(');
+        }
+        return r;
+    }
+
+    // The AdicionarCarga calls: shipper's order and closing switch.
+    QStringList enviados() const
+    {
+        QStringList r;
+        for (const auto& c : m_fake->chamadas(u"AdicionarCarga"_s)) {
+            const QByteArray b = semXmlns(c.corpo);
+            const auto valor = [&](const QByteArray& tag) {
+                const qsizetype i = b.indexOf("<" + tag + ">");
+                return i < 0 ? QByteArray() : b.mid(i + tag.size() + 2, b.indexOf("</" + tag + ">", i) - i - tag.size() - 2);
+            };
+            r << QString::fromUtf8(valor("NumeroPedidoEmbarcador") + "/" + valor("FecharCargaAutomaticamente"));
+        }
+        return r;
+    }
+
+    QString pedidoDe(int i)
+    {
+        return scalar(u"SELECT sequencial_pedido FROM korva_mat.nota_saida WHERE id_nota_fiscal = %1"_s.arg(m_notas.at(size_t(i))));
+    }
+
+    // The item rows: order|integrated|order protocol|load protocol.
+    QString itens(double romaneio)
+    {
+        return scalar(u"SELECT string_agg(concat(sequencial_pedido, '|', integrado, '|', protocolo_integracao, '|', "
+                      "protocolo_integracao_carga), ';' ORDER BY sequencial_pedido) FROM korva_ven.item_reduvizo "
+                      "WHERE sequencial_romaneio = %1"_s.arg(romaneio));
+    }
+
+    QString integracao(double romaneio)
+    {
+        return scalar(u"SELECT string_agg(concat(protocolo_integracao, '|', situacao_carga_reduvizo), ';') "
+                      "FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(romaneio));
+    }
+
+    double kEmpresa = 0, kApi = 0;
+    QString m_cep, m_placa, m_reboque1, m_reboque2;
+    double m_cavalo = 0, m_carreta3 = 0, m_carreta2 = 0;
+    std::unique_ptr<test::FakeTms> m_fake;
+    double m_transportadora = 0, m_motorista = 0, m_resfriado = 0, m_congelado = 0;
+    std::vector<double> m_notas;
+};
+
+TEST_F(MultiCteTest, ThreeInvoicesGoAsOneLoadClosedByTheLast)
+{
+    const double r = carga({Nota{}, Nota{u"A"_s, u"F"_s, {}}, Nota{u"T"_s, u"X"_s, {m_resfriado, m_congelado}}});
+    naTela(r, [&](TF_ReduvIZo& m) {
+        EXPECT_EQ(m.lblRomaneio->text(), QString::number(r, 'f', 0));
+        EXPECT_EQ(m.lblSituacaoCarga->text(), u"Aguardando Envio"_s);
+        EXPECT_EQ(m.btnEnviarNFe->text(), u"Envia"_s);
+        EXPECT_FALSE(m.btnResolve->isEnabled());
+        EXPECT_FALSE(m.btnCancela->isEnabled());
+        EXPECT_EQ(m.Q_NotasFiscais.recordCount(), 3);
+        aperta(m.btnEnviarNFe);
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+        EXPECT_EQ(m.btnEnviarNFe->text(), u"Reenvia"_s);
+        EXPECT_TRUE(m.btnResolve->isEnabled());
+        EXPECT_EQ(m.lblSituacaoCarga->text(), u"Aguardando NFe"_s);
+    });
+    EXPECT_EQ(enviados(), (QStringList{pedidoDe(0) + u"/false"_s, pedidoDe(1) + u"/false"_s, pedidoDe(2) + u"/true"_s}));
+    const auto cargas = m_fake->cargas();
+    ASSERT_EQ(cargas.size(), 1);
+    EXPECT_EQ(cargas.first().pedidos.size(), 3);
+    EXPECT_EQ(itens(r), pedidoDe(0) + u"|0|9001|7001;"_s + pedidoDe(1) + u"|0|9002|7001;"_s + pedidoDe(2)
+                            + u"|0|9003|7001"_s);
+    EXPECT_EQ(integracao(r), u"7001|AgNFe"_s);
+
+    // Each message carries its own invoice: the third two products (chilled
+    // and frozen: mixed), the person a person, the abroad recipient abroad;
+    // the vehicle with both trailers, the model of the last one.
+    const auto corpos = m_fake->chamadas(u"AdicionarCarga"_s);
+    ASSERT_EQ(corpos.size(), 3);
+    const QByteArray terceira = semXmlns(corpos[2].corpo);
+    EXPECT_EQ(terceira.count("<CodigoProduto>"), 2);
+    const QByteArray primeira = semXmlns(corpos[0].corpo), segunda = semXmlns(corpos[1].corpo);
+    EXPECT_EQ(primeira.count("<CodigoProduto>"), 1);
+    EXPECT_TRUE(terceira.contains("<CPFCNPJ/><ClienteExterior>true</ClienteExterior>"));
+    EXPECT_TRUE(segunda.contains("<TipoPessoa>Fisica</TipoPessoa>"));
+    EXPECT_TRUE(segunda.contains(("<CPFCNPJ>" + test::cpfDe(u"111444772"_s) + "</CPFCNPJ>").toUtf8()));
+    EXPECT_TRUE(primeira.contains("<ClienteExterior>false</ClienteExterior>"));
+    EXPECT_EQ(terceira.count("<Placa>"), 3);
+    EXPECT_TRUE(terceira.contains(("<Placa>" + m_reboque2 + "</Placa>").toUtf8()));
+    // The vehicle's model is the last trailer's; so is the load's.
+    EXPECT_TRUE(terceira.contains(("<ModeloVeicular><CodigoIntegracao>" + QString::number(m_carreta2, 'f', 0)).toUtf8()));
+    EXPECT_TRUE(terceira.contains("<CapacidadeKG>30000</CapacidadeKG>"));
+    // The load's kind by its last line: frozen; a chilled line alone: chilled.
+    EXPECT_TRUE(terceira.contains("<TipoCargaEmbarcador><CodigoIntegracao>2</CodigoIntegracao><Descricao>CONGELADO"));
+    EXPECT_TRUE(primeira.contains("<TipoCargaEmbarcador><CodigoIntegracao>1</CodigoIntegracao><Descricao>RESFRIADO"));
+    EXPECT_TRUE(terceira.contains("<Distancia>1290</Distancia>"));
+    EXPECT_EQ(terceira.count("<Motorista><CPF>"), 1);
+    EXPECT_TRUE(terceira.contains("<TipoRodado>CavaloMecanico</TipoRodado>"));
+
+    // One concluded log row per invoice, the token in none.
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.integracao_log WHERE resolve_integracao = 0 AND "
+                     "identificador LIKE 'Adicionar Cargar: Romaneio(%1) Nota Fiscal (% Protocolo Integracao (900_)'"_s
+                         .arg(r)),
+              u"3"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno, "
+                     "mensagem_retorno) LIKE '%%1%'"_s.arg(kToken)),
+              u"0"_s);
+}
+
+TEST_F(MultiCteTest, TheCounterDecidesWhichInvoiceClosesTheLoad)
+{
+    struct Caso {
+        const char* caso;
+        // Invoices already integrated before the send.
+        std::set<int> integradas;
+        bool reenvio;
+        QStringList esperado; // "index/closes"
+    };
+    const Caso casos[] = {
+        {"first integrated: the second closes", {0}, false, {u"1/true"_s, u"2/false"_s}},
+        {"resend, all integrated: none closes", {0, 1, 2}, true, {u"0/false"_s, u"1/false"_s, u"2/false"_s}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double r = carga({Nota{}, Nota{}, Nota{}});
+        if (c.reenvio) {
+            insereLinha(u"korva_ven.romaneio_reduvizo"_s, {{"id_romaneio_reduvizo", dados->novoId()},
+                                                          {"sequencial_romaneio", r}, {"protocolo_integracao", 6999},
+                                                          {"situacao_carga_reduvizo", u"AgNFe"_s}});
+        }
+        for (int i : c.integradas)
+            insereLinha(u"korva_ven.item_reduvizo"_s, {{"id_item_reduvizo", dados->novoId()}, {"sequencial_romaneio", r},
+                                                      {"sequencial_pedido", pedidoDe(i).toDouble()}, {"integrado", 1},
+                                                      {"protocolo_integracao", 8000 + i},
+                                                      {"protocolo_integracao_carga", 6999}});
+        const auto antes = m_fake->chamadas(u"AdicionarCarga"_s).size();
+        naTela(r, [&](TF_ReduvIZo& m) {
+            EXPECT_EQ(m.btnEnviarNFe->text(), c.reenvio ? u"Reenvia"_s : u"Envia"_s);
+            aperta(m.btnEnviarNFe);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+        });
+        QStringList esperado;
+        for (const QString& e : c.esperado)
+            esperado << pedidoDe(e.section(u'/', 0, 0).toInt()) + u"/"_s + e.section(u'/', 1);
+        EXPECT_EQ(enviados().mid(int(antes)), esperado);
+        if (c.reenvio)
+            // Every item row edited in place, not integrated again; the load row as it was.
+            EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1 AND "
+                             "integrado = 0"_s.arg(r)),
+                      u"3"_s);
+    }
+}
+
+TEST_F(MultiCteTest, RefusalsStopTheSendWithTheirRedLine)
+{
+    const QString erro = u"Erro no envio da Carga. (\n"_s;
+    struct Caso {
+        const char* caso;
+        std::function<double()> prepara;
+        QList<test::FakeHttpServer::Reply> respostas;
+        QString vermelha;
+        int chamadas;        // AdicionarCarga calls made
+        QString itensFeitos; // item rows written (count)
+    };
+    const auto tres = [&] { return carga({Nota{}, Nota{}, Nota{}}); };
+    const auto falha = [](int codigo) {
+        return QList<test::FakeHttpServer::Reply>{
+            {200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7100, 9100), "application/soap+xml"},
+            {200, {}, test::FakeTms::retornoAdicionarCarga(codigo, u"Recusado pelo sistema"_s), "application/soap+xml"}};
+    };
+    const Caso casos[] = {
+        {"an invoice in typing", [&] { return carga({Nota{}, Nota{u"D"_s}}); }, {},
+         erro + u"Existe(m) Nota(s) com a situação \"Digitação\". Para o envio do Multi CTe todas as notas deverão "
+                "estar com a situação \"Autorizada\".)"_s,
+         0, u"0"_s},
+        {"300 on the second", tres, falha(300),
+         erro + u"Código Retorno: 300 Mensagem: Recusado pelo sistema)"_s, 2, u"1"_s},
+        {"199 on the second", tres, falha(199),
+         erro + u"Código Retorno: 199 Mensagem: Recusado pelo sistema)"_s, 2, u"1"_s},
+        {"500 counts as success", tres, falha(500), QString(), 3, u"3"_s},
+        {"no carrier",
+         [&] { return carga({Nota{}}, {{"sequencial_transportadora", QVariant()}}); },
+         {},
+         erro + u"Erro na geração do Transportadora. (\nTransportadora não informada ou não localizada.))"_s, 0,
+         u"0"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double r = c.prepara();
+        m_fake->roteiro(u"AdicionarCarga"_s, c.respostas);
+        const auto antes = m_fake->chamadas(u"AdicionarCarga"_s).size();
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            const QStringList vermelhas = linhas(m.RichEdit1, Qt::red);
+            EXPECT_EQ(vermelhas, c.vermelha.isEmpty() ? QStringList() : QStringList{c.vermelha});
+        });
+        EXPECT_EQ(m_fake->chamadas(u"AdicionarCarga"_s).size() - antes, c.chamadas);
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                  c.itensFeitos);
+        if (c.caso == std::string("300 on the second"))
+            // The refusal left its pending row under the invoice.
+            EXPECT_EQ(scalar(u"SELECT concat(situacao, '|', mensagem_retorno, '|', identificador) FROM "
+                             "korva_mat.integracao_log WHERE chave = '%1' AND resolve_integracao = 1"_s
+                                 .arg(m_notas.at(1))),
+                      u"Integração Pendente|300 - Recusado pelo sistema|Adicionar Cargar: Romaneio(%1) Nota Fiscal (%2) )"_s
+                          .arg(r)
+                          .arg(scalar(u"SELECT numero_nota FROM korva_mat.nota_saida WHERE id_nota_fiscal = %1"_s
+                                          .arg(m_notas.at(1)))));
+    }
+}
+
+TEST_F(MultiCteTest, TheConfigurationIsCheckedBeforeAnyCall)
+{
+    const double r = carga({Nota{}});
+    struct Caso {
+        const char* caso;
+        QString ajuste;
+        bool dono;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"no API", u"UPDATE korva_ven.parametros SET id_integracao_api_multi_cte = NULL WHERE codigo_empresa = %1"_s.arg(kEmpresa),
+         false, u"Processo abortado! É necessário configurar a API de Integração Multi CTe."_s},
+        {"no branch", u"UPDATE korva_ven.parametros SET codigo_filial_integ_multi_cte = 0 WHERE codigo_empresa = %1"_s.arg(kEmpresa),
+         false, u"Processo abortado! É necessário configurar o Código Filial da Integração Multi CTe."_s},
+        {"no token", u"UPDATE korva_mat.integracao_api SET token = NULL WHERE id_integracao_api = %1"_s.arg(kApi), true,
+         u"Processo abortado! É necessário configurar o Token de Integração Multi CTe na API MultiCTe."_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.dono)
+            ownerExec(c.ajuste);
+        else
+            exec(c.ajuste);
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList{u"Erro no envio da Carga. (\n"_s + c.mensagem + u")"_s});
+        });
+        EXPECT_EQ(m_fake->chamadas().size(), 0);
+        exec(u"UPDATE korva_ven.parametros SET id_integracao_api_multi_cte = %1, codigo_filial_integ_multi_cte = 1 "
+             "WHERE codigo_empresa = %2"_s.arg(kApi).arg(kEmpresa));
+        ownerExec(u"UPDATE korva_mat.integracao_api SET token = '%1' WHERE id_integracao_api = %2"_s.arg(kToken).arg(kApi));
+    }
+}
+
+TEST_F(MultiCteTest, SelectingAllOfSixtyAsksForTheFirstFifty)
+{
+    std::vector<Nota> notas(60);
+    const double r = carga(notas);
+    for (const bool so50 : {true, false}) {
+        SCOPED_TRACE(so50);
+        naTela(
+            r,
+            [&](TF_ReduvIZo& m) {
+            aperta(m.btnSelecionarTodos);
+            EXPECT_EQ(m.QuantidadeSelecionados(), so50 ? 50 : 60);
+            for (int i = 0; i < 60; ++i)
+                EXPECT_EQ(m.Q_NotasFiscais.fieldByName(u"SEL"_s).valueAt(i).toInt(), !so50 || i < 50 ? 1 : 0) << i;
+            aperta(m.btnDesmarcarTodos);
+            EXPECT_EQ(m.QuantidadeSelecionados(), 0);
+            aperta(m.btnInverterSelecao);
+            EXPECT_EQ(m.QuantidadeSelecionados(), 60);
+            },
+            [&](test::ScriptedDialogs& d) {
+                d.expectMessage(u"Deseja selecionar apenas as 50 primeiras NFe´s ?"_s, so50 ? ui::Yes : ui::No);
+            });
+    }
+    EXPECT_EQ(m_fake->chamadas().size(), 0);
+}
+
+} // namespace
