@@ -385,7 +385,7 @@ TF_ReduvIZo::TF_ReduvIZo(QWidget* owner) : TF_Single_Form5(owner)
         ui::ColunaLargura("SITUACAO_NOTA", "Situação", 90, true),
         ui::ColunaLargura("CODIGO_ENTIDADE_DEST", "Destinatário", 80, true),
         ui::ColunaLargura("NOME_DEST", "Razão Social", 220, true), ui::ColunaLargura("NUMERO_PEDIDO", "Pedido", 70, true),
-        ui::ColunaLargura("CTE_INTEGRADO", "Integrado", 65, true), ui::ColunaLargura("SEL", "", 30, false),
+        ui::ColunaLargura("CTE_INTEGRADO", "Integrado", 65, true), ui::ColunaLargura("SEL", " ", 30, false),
         ui::ColunaLargura("CTE_NUMERO", "CTe", 70, true),
         ui::ColunaLargura("DESCRICAO_CTE_SITUACAO", "Situação CTe", 100, true)};
     colunas[9].checkBox = true;

@@ -9,6 +9,8 @@
 #include "ui/Abort.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -509,6 +511,116 @@ TEST_F(MultiCteTest, SelectingAllOfSixtyAsksForTheFirstFifty)
             });
     }
     EXPECT_EQ(m_fake->chamadas().size(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Two workstations on one load list: while the first one's send is under
+// way (its first invoice answered), the second presses "Envia" on its own
+// connection and the first presses it again.
+TEST_F(MultiCteTest, ASecondSendOfTheLoadListWhileOneIsUnderWaySendsNothing)
+{
+    const double r = carga({Nota{}, Nota{}, Nota{}});
+    test::ConnPtr conexaoB = database().connect();
+    db::Session estacaoB;
+    estacaoB.attach(conexaoB.get());
+    db::Session* estacaoA = db::Session::defaultSession();
+    const auto comB = [&](const std::function<void()>& f) {
+        db::Session::setDefaultSession(&estacaoB);
+        const auto volta = qScopeGuard([&] { db::Session::setDefaultSession(estacaoA); });
+        f();
+    };
+    std::unique_ptr<TF_ReduvIZo> telaB;
+    comB([&] {
+        telaB = std::make_unique<TF_ReduvIZo>();
+        telaB->setSequencialRomaneio(r);
+        telaB->show();
+    });
+    QStringList vermelhasB;
+    naTela(r, [&](TF_ReduvIZo& m) {
+        bool primeira = true;
+        m_fake->aoReceber(u"AdicionarCarga"_s, [&] {
+            if (!std::exchange(primeira, false))
+                return;
+            // Runs in the fake's thread: the clicks reach the screens when the
+            // first screen's progress lines let the window messages through.
+            QMetaObject::invokeMethod(qApp, [&] {
+                comB([&] { aperta(telaB->btnEnviarNFe); });
+                vermelhasB = linhas(telaB->RichEdit1, Qt::red);
+                aperta(m.btnEnviarNFe);
+            }, Qt::QueuedConnection);
+        });
+        aperta(m.btnEnviarNFe);
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+        m_fake->aoReceber(u"AdicionarCarga"_s, {});
+    });
+    EXPECT_EQ(vermelhasB, QStringList{u"Erro no envio da Carga. (\nO romaneio está sendo enviado por outro usuário.)"_s});
+    // One send: three orders once each, one load, one current integration row.
+    EXPECT_EQ(enviados(), (QStringList{pedidoDe(0) + u"/false"_s, pedidoDe(1) + u"/false"_s, pedidoDe(2) + u"/true"_s}));
+    EXPECT_EQ(m_fake->cargas().size(), 1);
+    EXPECT_EQ(integracao(r), u"7001|AgNFe"_s);
+    EXPECT_EQ(scalar(u"SELECT concat(count(DISTINCT sequencial_pedido), '/', count(*)) FROM korva_ven.item_reduvizo "
+                     "WHERE sequencial_romaneio = %1"_s.arg(r)),
+              u"3/3"_s);
+    // Once the send ended the other workstation sends as usual: the orders
+    // again under their protocols, nothing added twice.
+    comB([&] {
+        aperta(telaB->btnEnviarNFe);
+        EXPECT_EQ(linhas(telaB->RichEdit1, Qt::red), QStringList());
+    });
+    EXPECT_EQ(m_fake->cargas().first().pedidos.size(), 3);
+    EXPECT_EQ(m_fake->chamadas(u"AdicionarCarga"_s).size(), 6);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)), u"3"_s);
+    telaB.reset();
+    estacaoB.detach();
+}
+
+} // namespace
+
+namespace {
+
+// What the service answers with a fault or an HTTP error stops the send in
+// Portuguese; the token reaches no progress line and no log row, whatever the
+// service echoes of it.
+TEST_F(MultiCteTest, FaultsStopTheSendAndTheTokenShowsNowhere)
+{
+    using Reply = test::FakeHttpServer::Reply;
+    struct Caso {
+        const char* caso;
+        Reply resposta;
+        QString contem;
+    };
+    const Caso casos[] = {
+        {"a fault echoing the token", {500, {}, test::FakeTms::fault(u"Token "_s + kToken + u" expirado."_s),
+                                       "application/soap+xml"}, u"expirado."_s},
+        {"HTTP 500 without a fault", {500, {}, "<html>erro</html>", "text/html"}, u"500"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double r = carga({Nota{}, Nota{}});
+        m_fake->roteiro(u"AdicionarCarga"_s, {c.resposta});
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            const QStringList vermelhas = linhas(m.RichEdit1, Qt::red);
+            ASSERT_EQ(vermelhas.size(), 1);
+            EXPECT_TRUE(vermelhas[0].startsWith(u"Erro no envio da Carga. (\n"_s)) << vermelhas[0].toStdString();
+            EXPECT_TRUE(vermelhas[0].contains(c.contem)) << vermelhas[0].toStdString();
+            EXPECT_FALSE(m.RichEdit1->toPlainText().contains(kToken));
+            EXPECT_LE(m.width(), 1366);
+            EXPECT_LE(m.height(), 768);
+            const QDir saida(QCoreApplication::applicationDirPath() + u"/output"_s);
+            EXPECT_TRUE(saida.mkpath(u"."_s));
+            EXPECT_TRUE(m.grab().save(saida.filePath(u"multi_cte.png"_s), "PNG"));
+        });
+        // Nothing written for the invoice that was refused.
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                  u"0"_s);
+    }
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno, "
+                     "mensagem_retorno, identificador) LIKE '%%1%'"_s.arg(kToken)),
+              u"0"_s);
 }
 
 } // namespace
