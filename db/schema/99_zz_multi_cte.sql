@@ -67,3 +67,6 @@ ALTER TABLE korva_ven.transportadora
 ALTER TABLE korva_mat.material
   ADD COLUMN IF NOT EXISTS peso_liquido numeric(15,4),
   ADD COLUMN IF NOT EXISTS peso_bruto   numeric(15,4);
+-- A load list's re-delivered orders.
+CREATE INDEX IF NOT EXISTS controle_pedido_entregas_reentrega
+  ON korva_ven.controle_pedido_entregas (sequencial_romaneio_reentrega);

@@ -98,6 +98,8 @@ public:
     // The API's URL, "/" and the service's file.
     QString URLServico(const tms::ServicoTms& servico);
 
+    // The invoices' query (one parameter, SEQUENCIAL_ROMANEIO).
+    static QString SqlNotasFiscais();
     // The label of a stored load state.
     static QString DescricaoSituacaoCarga(const QString& situacao);
 

@@ -624,3 +624,36 @@ TEST_F(MultiCteTest, FaultsStopTheSendAndTheTokenShowsNowhere)
 }
 
 } // namespace
+
+namespace {
+
+// The invoices listed and the vehicle sent follow the load list's rows: a
+// re-delivery order only with its delivery control of this load list, a
+// second trailer only when its plate is a registered equipment.
+TEST_F(MultiCteTest, ReDeliveriesAndTrailersAsTheirRowsSay)
+{
+    // An order of another load list, marked for re-delivery.
+    carga({Nota{}});
+    const QString reentrega = pedidoDe(0);
+    exec(u"UPDATE korva_ven.pedido SET reentrega = 1 WHERE sequencial_pedido = %1"_s.arg(reentrega));
+    const double r = carga({Nota{}}, {{"placa_carreta2", u"ZZZ9Z99"_s}});
+    naTela(r, [&](TF_ReduvIZo& m) { EXPECT_EQ(m.Q_NotasFiscais.recordCount(), 1); });
+    // Tied to this load list as its re-delivery, the order is listed again.
+    insereLinha(u"korva_ven.controle_pedido_entregas"_s,
+                {{"id_controle_pedido_entregas", dados->novoId()}, {"sequencial_pedido", reentrega.toDouble()},
+                 {"sequencial_romaneio_reentrega", r}, {"situacao", u"F"_s}});
+    naTela(r, [&](TF_ReduvIZo& m) {
+        EXPECT_EQ(m.Q_NotasFiscais.recordCount(), 2);
+        aperta(m.btnEnviarNFe);
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+    });
+    const auto corpos = m_fake->chamadas(u"AdicionarCarga"_s);
+    ASSERT_EQ(corpos.size(), 2);
+    // The vehicle and its first trailer only, the vehicle with that trailer's model.
+    const QByteArray b = semXmlns(corpos[0].corpo);
+    EXPECT_EQ(b.count("<Placa>"), 2);
+    EXPECT_FALSE(b.contains("ZZZ9Z99"));
+    EXPECT_TRUE(b.contains(("<ModeloVeicular><CodigoIntegracao>" + QString::number(m_carreta3, 'f', 0)).toUtf8()));
+}
+
+} // namespace
