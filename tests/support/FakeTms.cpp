@@ -1,5 +1,7 @@
 #include "support/FakeTms.h"
 
+#include "support/XmlDosFakes.h"
+
 #include <pugixml.hpp>
 
 #include <cstring>
@@ -11,25 +13,11 @@ namespace korva::test {
 
 namespace {
 
+using xml::local;
+using xml::nsDe;
+
 const char* const kSoap12 = "http://www.w3.org/2003/05/soap-envelope";
 const QString kDc = u"http://schemas.datacontract.org/2004/07/"_s;
-
-QString local(const char* nome)
-{
-    const char* dois = std::strrchr(nome, ':');
-    return QString::fromUtf8(dois ? dois + 1 : nome);
-}
-
-QString nsDe(pugi::xml_node n)
-{
-    const std::string nome = n.name();
-    const size_t dois = nome.find(':');
-    const std::string attr = dois == std::string::npos ? std::string("xmlns") : "xmlns:" + nome.substr(0, dois);
-    for (pugi::xml_node p = n; p; p = p.parent())
-        if (pugi::xml_attribute a = p.attribute(attr.c_str()))
-            return QString::fromUtf8(a.value());
-    return {};
-}
 
 pugi::xml_node filho(pugi::xml_node n, const char* nome)
 {

@@ -411,25 +411,25 @@ TF_ReduvIZo::TF_ReduvIZo(QWidget* owner) : TF_Single_Form5(owner)
     auto* botoes = new QWidget(this);
     auto* hb = new QHBoxLayout(botoes);
     hb->setContentsMargins(0, 0, 0, 0);
-    gbOperacoes = new QGroupBox(u"Operações"_s, botoes);
-    gbOperacoes->setObjectName(u"gbOperacoes"_s);
-    auto* ho = new QHBoxLayout(gbOperacoes);
+    const auto grupo = [&](const char* nome, const QString& titulo) {
+        auto* g = new QGroupBox(titulo, botoes);
+        g->setObjectName(QString::fromLatin1(nome));
+        hb->addWidget(g);
+        return std::pair{g, new QHBoxLayout(g)};
+    };
+    auto [operacoes, ho] = grupo("gbOperacoes", u"Operações"_s);
+    gbOperacoes = operacoes;
     btnEnviarNFe = botao(gbOperacoes, ho, "btnEnviarNFe", u"Envia"_s);
     btnResolve = botao(gbOperacoes, ho, "btnResolve", u"Resolve"_s);
     btnCancela = botao(gbOperacoes, ho, "btnCancela", u"Cancela"_s);
-    hb->addWidget(gbOperacoes);
-    gbCTe = new QGroupBox(u"CTe"_s, botoes);
-    gbCTe->setObjectName(u"gbCTe"_s);
-    auto* hc = new QHBoxLayout(gbCTe);
+    auto [cte, hc] = grupo("gbCTe", u"CTe"_s);
+    gbCTe = cte;
     btnVisualizarCTe = botao(gbCTe, hc, "btnVisualizarCTe", u"Visualizar"_s);
     btnImprimirCTe = botao(gbCTe, hc, "btnImprimirCTe", u"Imprimir"_s);
-    hb->addWidget(gbCTe);
-    gbMDFeBotoes = new QGroupBox(u"MDFe"_s, botoes);
-    gbMDFeBotoes->setObjectName(u"gbMDFeBotoes"_s);
-    auto* hm = new QHBoxLayout(gbMDFeBotoes);
+    auto [mdfe, hm] = grupo("gbMDFeBotoes", u"MDFe"_s);
+    gbMDFeBotoes = mdfe;
     btnVisualizarMDFe = botao(gbMDFeBotoes, hm, "btnVisualizarMDFe", u"Visualizar"_s);
     btnImprimirMDFe = botao(gbMDFeBotoes, hm, "btnImprimirMDFe", u"Imprimir"_s);
-    hb->addWidget(gbMDFeBotoes);
     hb->addStretch(1);
     mainLayout()->addWidget(botoes);
 
