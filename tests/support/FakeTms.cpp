@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 
 #include <cstring>
-#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -196,13 +195,6 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
         if (!roteiro.isEmpty()) {
             const Reply r = roteiro.takeFirst();
             l.unlock();
-            if (r.delay.count() > 0)
-                std::this_thread::sleep_for(r.delay);
-            if (r.drop) {
-                res.status = 200;
-                res.set_header("Content-Length", "100000");
-                return;
-            }
             res.status = r.status;
             res.set_content(r.body.toStdString(), "application/soap+xml; charset=utf-8");
             return;

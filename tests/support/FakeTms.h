@@ -30,7 +30,8 @@ public:
     // baseUrl() + "/RUD.WebService": the API's URL.
     QString url() const { return baseUrl() + QStringLiteral("/RUD.WebService"); }
 
-    // Answers that replace the next verdicts of op (after the checks), in order.
+    // Answers (status, body) that replace the next verdicts of op after the
+    // checks, in order.
     void roteiro(const QString& op, QList<Reply> respostas);
     // Runs in the server's thread when op arrives, before it is answered.
     void aoReceber(const QString& op, std::function<void()> f);
