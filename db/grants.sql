@@ -944,17 +944,17 @@ GRANT UPDATE (sequencial_nota_entrada, codigo_tipo_imposto, codigo_tipo_tributac
   base_calculo, aliquota, imposto_creditado, observacoes, reducao_base_icms, imposto_calculado, id_tributacao_base,
   aliquota_icms_corresp)
   ON korva_mat.tributacao_entrada TO korva_user;
--- Multi CT-e: the load integration screen's rows (the PDFs and the cancellation
--- have their own writers).
+-- Multi CT-e: the load integration screen's rows; the fetched CT-e and MDF-e
+-- with their files.
 GRANT SELECT ON korva_ven.romaneio_reduvizo TO korva_user;
 GRANT INSERT (id_romaneio_reduvizo, sequencial_romaneio, protocolo_integracao, situacao_carga_reduvizo,
   mdfe_numero, mdfe_serie, mdfe_chave_acesso, mdfe_data_emissao, mdfe_situacao),
   UPDATE (protocolo_integracao, situacao_carga_reduvizo, mdfe_numero, mdfe_serie, mdfe_chave_acesso,
-  mdfe_data_emissao, mdfe_situacao)
+  mdfe_data_emissao, mdfe_situacao, mdfe_pdf)
   ON korva_ven.romaneio_reduvizo TO korva_user;
 GRANT INSERT (id_item_reduvizo, sequencial_romaneio, sequencial_pedido, integrado, protocolo_integracao,
   protocolo_integracao_carga, token_nf, cte_numero, cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao),
   UPDATE (sequencial_pedido, integrado, protocolo_integracao, protocolo_integracao_carga, token_nf, cte_numero,
-  cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao)
+  cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_xml, cte_pdf)
   ON korva_ven.item_reduvizo TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio_reduvizo, korva_ven.sq_item_reduvizo TO korva_user;

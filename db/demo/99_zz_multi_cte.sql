@@ -5,7 +5,9 @@
 -- carrier Transportes Multi, the truck MCT1A56 with two registered trailers
 -- and driver João Carreteiro, has three authorised invoices of chilled and
 -- frozen cuts: ticked under "Autorizados", "&Multi CTe" lists them and
--- "Envia" sends them to the service as the orders of one load.
+-- "Envia" sends them to the service as the orders of one load; "Resolve" hands
+-- their stored files over and brings back the load's two CT-e (the first for
+-- the first two orders) and its MDF-e.
 INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge)
 VALUES (5002704, 'CAMPO GRANDE', 'MS', '5002704'), (5003702, 'DOURADOS', 'MS', '5003702')
 ON CONFLICT DO NOTHING;
@@ -90,8 +92,10 @@ BEGIN
                                        quantidade_faturar, quantidade_peso, valor_unitario, expedido)
     VALUES (115600 + n, 115600 + n, 11561, 50 * n, 50 * n, 50 * n, 58.9, 1);
     INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa, numero, serie,
-                                       id_entidade_dest, data_emissao)
-    VALUES (115600 + n, 'A', 1, 56, 5600 + n, '1', 11562 + n, hoje);
+                                       numero_documento, id_entidade_dest, data_emissao, arquivo_nfe)
+    VALUES (115600 + n, 'A', 1, 56, 5600 + n, '1', 5600 + n, 11562 + n, hoje,
+            concat('<?xml version="1.0" encoding="UTF-8"?><nfeProc versao="4.00"><NFe><infNFe Id="NFe', 5600 + n,
+                   '"><emit><xNome>Frigorífico Multi CT-e Demonstração Ltda</xNome></emit></infNFe></NFe></nfeProc>'));
     INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio,
                                       sequencial_categoria_pedido, origem, situacao, numero_nota, nota_saida, serie,
                                       especie, codigo_modelo_documento, codigo_cliente, sequencial_transportadora,

@@ -35,6 +35,7 @@ ALTER TABLE korva_ven.item_reduvizo
   ADD COLUMN IF NOT EXISTS cte_numero                 numeric,
   ADD COLUMN IF NOT EXISTS cte_serie                  varchar(3),
   ADD COLUMN IF NOT EXISTS cte_data_emissao           timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS cte_xml                    text,
   ADD COLUMN IF NOT EXISTS cte_pdf                    bytea;
 CREATE INDEX IF NOT EXISTS item_reduvizo_pedido ON korva_ven.item_reduvizo (sequencial_romaneio, sequencial_pedido);
 CREATE INDEX IF NOT EXISTS item_reduvizo_protocolo ON korva_ven.item_reduvizo (protocolo_integracao);

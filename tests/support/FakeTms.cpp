@@ -1,5 +1,6 @@
 #include "support/FakeTms.h"
 
+#include "support/NFe.h"
 #include "support/XmlDosFakes.h"
 
 #include <pugixml.hpp>
@@ -142,6 +143,37 @@ QMap<int, FakeTms::Carga> FakeTms::cargas() const
     return m_cargas;
 }
 
+QByteArray FakeTms::retornoEnvioXml(int codigo, const QString& mensagem, const QString& token)
+{
+    return resultado("EnviarArquivoXMLNFe", "<a:CodigoMensagem>" + QByteArray::number(codigo)
+                                                + "</a:CodigoMensagem><a:Mensagem>" + escapa(mensagem)
+                                                + "</a:Mensagem><a:Objeto>" + escapa(token) + "</a:Objeto><a:Status>false</a:Status>");
+}
+
+void FakeTms::emiteToken(const QString& token)
+{
+    const std::lock_guard<std::mutex> l(m_mutex);
+    m_tokens.insert(token, QString());
+}
+
+void FakeTms::esperaXml(const QString& xml)
+{
+    const std::lock_guard<std::mutex> l(m_mutex);
+    m_xmls << xml;
+}
+
+void FakeTms::emiteCTe(int protocoloCarga, QList<Documento> ctes, int total)
+{
+    const std::lock_guard<std::mutex> l(m_mutex);
+    m_ctes[protocoloCarga] = {std::move(ctes), total};
+}
+
+void FakeTms::emiteMDFe(int protocoloCarga, QList<Documento> mdfes)
+{
+    const std::lock_guard<std::mutex> l(m_mutex);
+    m_mdfes[protocoloCarga] = std::move(mdfes);
+}
+
 void FakeTms::defineSituacao(int protocolo, const QString& situacao)
 {
     const std::lock_guard<std::mutex> l(m_mutex);
@@ -171,7 +203,10 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
         m_chamadas.append({servico, op.isEmpty() ? acao : op, QByteArray::fromStdString(req.body)});
         gancho = m_ganchos.value(op);
     }
-    const bool conhecida = (servico == u"Cargas"_s && (op == u"AdicionarCarga"_s || op == u"BuscarSituacaoCarga"_s));
+    const bool conhecida = (servico == u"Cargas"_s && (op == u"AdicionarCarga"_s || op == u"BuscarSituacaoCarga"_s))
+                           || (servico == u"NFe"_s && (op == u"EnviarArquivoXMLNFe"_s || op == u"IntegrarNotasFiscais"_s))
+                           || (servico == u"CTe"_s && op == u"BuscarCTesPorCarga"_s)
+                           || (servico == u"MDFe"_s && op == u"BuscarMDFesPorCarga"_s);
     if (!conhecida)
         return responde(500, fault(u"The message with Action '%1' cannot be processed at the receiver, due to a "
                                    "ContractFilter mismatch at the EndpointDispatcher."_s.arg(acao)));
@@ -201,6 +236,114 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
         }
     }
 
+
+    const auto simples = [&](const char* operacao, int codigo, const QString& mensagem, const QByteArray& objeto) {
+        return responde(200, resultado(operacao, "<a:CodigoMensagem>" + QByteArray::number(codigo)
+                                                     + "</a:CodigoMensagem><a:Mensagem>" + escapa(mensagem)
+                                                     + "</a:Mensagem>" + objeto + "<a:Status>"
+                                                     + (codigo >= 200 && codigo <= 299 ? "true" : "false")
+                                                     + "</a:Status>"));
+    };
+    if (op == u"EnviarArquivoXMLNFe"_s) {
+        const QByteArray bytes = QByteArray::fromBase64(filho(corpo, "arquivo").text().get());
+        if (bytes.size() % 2 != 0 || bytes.startsWith("\xff\xfe") || bytes.isEmpty())
+            return simples("EnviarArquivoXMLNFe", 300, u"Arquivo não está em UTF-16LE."_s, "<a:Objeto i:nil=\"true\"/>");
+        QString texto;
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+            texto += QChar(char16_t(uchar(bytes[i]) | (uchar(bytes[i + 1]) << 8)));
+        pugi::xml_document nfe;
+        const std::lock_guard<std::mutex> l(m_mutex);
+        if (m_xmls.isEmpty() ? !nfe.load_string(texto.toStdString().c_str()) : !m_xmls.contains(texto))
+            return simples("EnviarArquivoXMLNFe", 300, u"XML da NF-e inválido."_s, "<a:Objeto i:nil=\"true\"/>");
+        const QString token = u"TOKEN-NF-%1"_s.arg(m_tokens.size() + 1);
+        m_tokens.insert(token, texto);
+        return simples("EnviarArquivoXMLNFe", 200, u"Arquivo recebido."_s, "<a:Objeto>" + token.toUtf8() + "</a:Objeto>");
+    }
+    if (op == u"IntegrarNotasFiscais"_s) {
+        const pugi::xml_node protocolo = filho(corpo, "protocolo");
+        const int carga = textoDe(protocolo, "protocoloIntegracaoCarga").toInt();
+        const int pedido = textoDe(protocolo, "protocoloIntegracaoPedido").toInt();
+        const pugi::xml_node token = filho(filho(corpo, "TokensXMLNotasFiscais"), "TokenNF");
+        const std::lock_guard<std::mutex> l(m_mutex);
+        if (!token || !m_tokens.contains(textoDe(token, "Token")) || textoDe(token, "TipoNotaFiscalIntegrada") != u"Faturamento"_s)
+            return simples("IntegrarNotasFiscais", 300, u"Token da NF-e não encontrado."_s, "<a:Objeto>false</a:Objeto>");
+        if (!m_cargas.contains(carga))
+            return simples("IntegrarNotasFiscais", 300, u"Carga não encontrada."_s, "<a:Objeto>false</a:Objeto>");
+        Carga& c = m_cargas[carga];
+        bool doPedido = false;
+        for (const auto& [ped, prot] : c.pedidos)
+            doPedido = doPedido || prot == pedido;
+        if (!doPedido)
+            return simples("IntegrarNotasFiscais", 300, u"Pedido %1 não pertence à carga %2."_s.arg(pedido).arg(carga),
+                           "<a:Objeto>false</a:Objeto>");
+        if (!c.integrados.contains(pedido))
+            c.integrados << pedido;
+        if (!m_emiteCnpj.isEmpty() && c.situacao == u"AgNFe"_s && c.integrados.size() == c.pedidos.size()) {
+            // Every file tied: the load's documents are issued.
+            QList<Documento> ctes;
+            for (qsizetype i = 0; i < c.pedidos.size(); i += 2) {
+                Documento d;
+                d.numero = 800 + int(m_ctes.size() * 10 + ctes.size() + 1);
+                d.chave = chaveAcesso(50, QDate(2026, 12, 30), m_emiteCnpj, 57, 1, d.numero, 1, 20000000 + d.numero);
+                d.dataEmissao = u"30/12/2026 10:00:00"_s;
+                d.situacao = u"Autorizada"_s;
+                d.pdf = "%PDF-1.4 CTe " + QByteArray::number(d.numero);
+                d.pedidos << c.pedidos[i].second;
+                if (i + 1 < c.pedidos.size())
+                    d.pedidos << c.pedidos[i + 1].second;
+                ctes << d;
+            }
+            m_ctes[carga] = {ctes, -1};
+            Documento m;
+            m.numero = 900 + int(m_mdfes.size() + 1);
+            m.chave = chaveAcesso(50, QDate(2026, 12, 30), m_emiteCnpj, 58, 1, m.numero, 1, 30000000 + m.numero);
+            m.dataEmissao = u"30/12/2026 10:05:00"_s;
+            m.situacao = u"Autorizado"_s;
+            m.pdf = "%PDF-1.4 MDFe " + QByteArray::number(m.numero);
+            m_mdfes[carga] = {m};
+            c.situacao = u"AgImpressaoDocumentos"_s;
+        }
+        return simples("IntegrarNotasFiscais", 200, QString(), "<a:Objeto>true</a:Objeto>");
+    }
+    if (op == u"BuscarCTesPorCarga"_s || op == u"BuscarMDFesPorCarga"_s) {
+        const bool cte = op == u"BuscarCTesPorCarga"_s;
+        const char* operacao = cte ? "BuscarCTesPorCarga" : "BuscarMDFesPorCarga";
+        if (textoDe(corpo, "tipoDocumentoRetorno") != (cte ? u"Todos"_s : u"PDF"_s))
+            return responde(500, fault(u"Tipo de documento de retorno inesperado: %1"_s.arg(textoDe(corpo, "tipoDocumentoRetorno"))));
+        const int carga = textoDe(corpo, "protocoloIntegracaoCarga").toInt();
+        const int limite = textoDe(corpo, "limite").toInt();
+        const std::lock_guard<std::mutex> l(m_mutex);
+        if (!m_cargas.contains(carga))
+            return simples(operacao, 300, u"Carga não encontrada."_s, "<a:Objeto i:nil=\"true\"/>");
+        const QList<Documento> docs = cte ? m_ctes.value(carga).first : m_mdfes.value(carga);
+        const int total = cte && m_ctes.value(carga).second >= 0 ? m_ctes.value(carga).second : int(docs.size());
+        const QString ns = kDc + (cte ? u"Dominio.ObjetosDeValor.WebService.CTe"_s : u"Dominio.ObjetosDeValor.WebService.MDFe"_s);
+        QByteArray itens;
+        for (qsizetype i = 0; i < docs.size() && i < limite; ++i) {
+            const Documento& d = docs[i];
+            const QByteArray pdf = d.pdfBase64.isEmpty() ? d.pdf.toBase64() : d.pdfBase64;
+            if (cte) {
+                QByteArray pedidos;
+                for (int p : d.pedidos)
+                    pedidos += "<c:int>" + QByteArray::number(p) + "</c:int>";
+                itens += "<b:CTe><b:Chave>" + escapa(d.chave) + "</b:Chave><b:DataEmissao>" + escapa(d.dataEmissao)
+                         + "</b:DataEmissao><b:Numero>" + QByteArray::number(d.numero) + "</b:Numero><b:PDF>" + pdf
+                         + "</b:PDF><b:ProtocolosDePedidos xmlns:c=\"http://schemas.microsoft.com/2003/10/Serialization/Arrays\">"
+                         + pedidos + "</b:ProtocolosDePedidos><b:Serie>" + QByteArray::number(d.serie)
+                         + "</b:Serie><b:SituacaoCTeSefaz>" + escapa(d.situacao) + "</b:SituacaoCTeSefaz><b:XML>"
+                         + escapa(d.xml) + "</b:XML></b:CTe>";
+            } else {
+                itens += "<b:MDFe><b:Chave>" + escapa(d.chave) + "</b:Chave><b:DataEmissao>" + escapa(d.dataEmissao)
+                         + "</b:DataEmissao><b:Numero>" + QByteArray::number(d.numero) + "</b:Numero><b:PDF>" + pdf
+                         + "</b:PDF><b:Serie>" + QByteArray::number(d.serie) + "</b:Serie><b:StatusMDFe>"
+                         + escapa(d.situacao) + "</b:StatusMDFe></b:MDFe>";
+            }
+        }
+        return simples(operacao, 200, QString(),
+                       "<a:Objeto><a:Itens xmlns:b=\"" + ns.toUtf8() + "\">" + itens
+                           + "</a:Itens><a:NumeroTotalDeRegistro>" + QByteArray::number(total)
+                           + "</a:NumeroTotalDeRegistro></a:Objeto>");
+    }
     if (op == u"BuscarSituacaoCarga"_s) {
         const int protocolo = textoDe(filho(corpo, "protocolo"), "protocoloIntegracaoCarga").toInt();
         const std::lock_guard<std::mutex> l(m_mutex);

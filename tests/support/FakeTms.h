@@ -23,6 +23,12 @@ namespace korva::test {
 // per load-list number and one order protocol per shipper's order (an order
 // sent again keeps its protocol), closes the load when asked (moving it on to
 // "AgNFe"). BuscarSituacaoCarga answers the load's state.
+// EnviarArquivoXMLNFe takes only a stream of UTF-16LE code units without
+// byte-order mark holding one of the XML files it was told to expect (or any
+// XML when it was told none), and
+// answers a token; IntegrarNotasFiscais refuses a token it did not give or
+// protocols that are not an order of that load. The CT-e and MDF-e fetches
+// (document kinds "Todos" and "PDF" only) answer what the load was given.
 class FakeTms : public FakeHttpServer {
 public:
     explicit FakeTms(QString token, int primeiraCarga = 7001, int primeiroPedido = 9001);
@@ -39,6 +45,33 @@ public:
     // (none when both are 0).
     static QByteArray retornoAdicionarCarga(int codigo, const QString& mensagem, int carga = 0, int pedido = 0);
     static QByteArray fault(const QString& texto);
+    // A reply envelope of EnviarArquivoXMLNFe.
+    static QByteArray retornoEnvioXml(int codigo, const QString& mensagem, const QString& token);
+    // A token the service knows (a file it received before).
+    void emiteToken(const QString& token);
+
+    // The XML files EnviarArquivoXMLNFe accepts (none given: any XML).
+    void esperaXml(const QString& xml);
+    struct Documento {
+        int numero = 0;
+        int serie = 1;
+        QString chave;
+        QString dataEmissao;
+        QString situacao;
+        QByteArray pdf;
+        QString xml;
+        // A CT-e's order protocols.
+        QList<int> pedidos;
+        // The PDF as sent (empty: pdf in base64).
+        QByteArray pdfBase64;
+    };
+    // The documents the load's fetches answer; total: NumeroTotalDeRegistro
+    // (-1: their count).
+    void emiteCTe(int protocoloCarga, QList<Documento> ctes, int total = -1);
+    void emiteMDFe(int protocoloCarga, QList<Documento> mdfes);
+    // Once every order of a closed load is tied to its file, the load gets a
+    // CT-e for each two orders and one MDF-e, of the company cnpj (the demo).
+    void emiteAoIntegrar(const QString& cnpj) { m_emiteCnpj = cnpj; }
 
     struct Chamada {
         QString servico;
@@ -54,6 +87,8 @@ public:
         QString situacao;
         // Shipper's order -> order protocol, in the order they came.
         QList<QPair<QString, int>> pedidos;
+        // Order protocols whose file is tied.
+        QList<int> integrados;
     };
     // By load protocol.
     QMap<int, Carga> cargas() const;
@@ -71,6 +106,11 @@ private:
     QMap<QString, std::function<void()>> m_ganchos;
     QList<Chamada> m_chamadas;
     QMap<int, Carga> m_cargas;
+    QStringList m_xmls;
+    QMap<QString, QString> m_tokens; // token -> XML
+    QMap<int, QPair<QList<Documento>, int>> m_ctes;
+    QMap<int, QList<Documento>> m_mdfes;
+    QString m_emiteCnpj;
 };
 
 } // namespace korva::test

@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -697,6 +698,31 @@ void TF_ReduvIZo::ValidaSituacaoNotas()
     exibirLog(u"Validação da situação das NFe(s) concluída."_s, Qt::darkGreen);
 }
 
+bool TF_ReduvIZo::travaRomaneio()
+{
+    db::Params p;
+    p.add(u"romaneio"_s).setAsFloat(FSequencialRomaneio);
+    const db::Result r = db::Session::defaultSession()->exec(
+        u"SELECT pg_try_advisory_lock(hashtext('korva_ven.romaneio_reduvizo'), CAST(:romaneio AS integer))"_s, p);
+    return r.rows() > 0 && r.text(0, 0) == u"t"_s;
+}
+
+void TF_ReduvIZo::destravaRomaneio()
+{
+    db::Params p;
+    p.add(u"romaneio"_s).setAsFloat(FSequencialRomaneio);
+    db::Session::defaultSession()->exec(
+        u"SELECT pg_advisory_unlock(hashtext('korva_ven.romaneio_reduvizo'), CAST(:romaneio AS integer))"_s, p);
+}
+
+void TF_ReduvIZo::abreItem(double pedido)
+{
+    Q_ItemReduvIZo.close();
+    Q_ItemReduvIZo.paramByName(u"SEQUENCIAL_ROMANEIO"_s).setAsFloat(FSequencialRomaneio);
+    Q_ItemReduvIZo.paramByName(u"SEQUENCIAL_PEDIDO"_s).setAsFloat(pedido);
+    Q_ItemReduvIZo.open();
+}
+
 void TF_ReduvIZo::btnEnviarNFeClick(QObject*)
 {
     // The progress lines process window messages: a click meanwhile starts nothing.
@@ -707,30 +733,19 @@ void TF_ReduvIZo::btnEnviarNFeClick(QObject*)
     RichEdit1->clear();
     const bool reenvio = btnEnviarNFe->text() == u"Reenvia"_s;
     const QString envio = reenvio ? u"reenvio"_s : u"envio"_s;
-    db::Session& sessao = *db::Session::defaultSession();
     bool travado = false;
     const auto destrava = qScopeGuard([&] {
-        if (travado) {
-            db::Params p;
-            p.add(u"romaneio"_s).setAsFloat(FSequencialRomaneio);
-            sessao.exec(u"SELECT pg_advisory_unlock(hashtext('korva_ven.romaneio_reduvizo'), CAST(:romaneio AS integer))"_s,
-                        p);
-        }
+        if (travado)
+            destravaRomaneio();
     });
     try {
         ValidaConfiguracaoAPI();
         exibirLog(u"Iniciando o Envio da Carga."_s, Qt::black);
         ValidaSituacaoNotas();
         // Two workstations sending one load list would make two loads at the service.
-        {
-            db::Params p;
-            p.add(u"romaneio"_s).setAsFloat(FSequencialRomaneio);
-            const db::Result r = sessao.exec(
-                u"SELECT pg_try_advisory_lock(hashtext('korva_ven.romaneio_reduvizo'), CAST(:romaneio AS integer))"_s, p);
-            travado = r.rows() > 0 && r.text(0, 0) == u"t"_s;
-            if (!travado)
-                throw std::runtime_error("O romaneio está sendo enviado por outro usuário.");
-        }
+        travado = travaRomaneio();
+        if (!travado)
+            throw std::runtime_error("O romaneio está sendo enviado por outro usuário.");
         // What another workstation sent meanwhile counts.
         abreCom(Q_NotasFiscais, "SEQUENCIAL_ROMANEIO", FSequencialRomaneio);
         Q_NotasFiscais.first();
@@ -769,10 +784,7 @@ void TF_ReduvIZo::enviaNota(bool reenvio, bool fechaCarga)
     const QString numeroNota = texto(Q_NotasFiscais, "NUMERO_DOCUMENTO");
     const double pedido = numero(Q_NotasFiscais, "SEQUENCIAL_PEDIDO");
     tms::ICargas cargas = tms::GetICargas(false, URLServico(tms::ServicoCargas()), CriaHTTPRIO());
-    Q_ItemReduvIZo.close();
-    Q_ItemReduvIZo.paramByName(u"SEQUENCIAL_ROMANEIO"_s).setAsFloat(FSequencialRomaneio);
-    Q_ItemReduvIZo.paramByName(u"SEQUENCIAL_PEDIDO"_s).setAsFloat(pedido);
-    Q_ItemReduvIZo.open();
+    abreItem(pedido);
     exibirLog(u"Preparando o "_s + (reenvio ? u"reenvio"_s : u"envio"_s) + u" da NFe: "_s + numeroNota, Qt::black);
 
     CargaIntegracao carga;
@@ -996,10 +1008,290 @@ void TF_ReduvIZo::AtualizaSituacaoCarga(double ProtocoloCarga)
     }
 }
 
+QString TF_ReduvIZo::LetraSituacaoCTe(const QString& situacao, const QString& documento)
+{
+    static const QHash<QString, QString> letras{
+        {u"Autorizada"_s, u"A"_s}, {u"Cancelada"_s, u"C"_s}, {u"Inutilizada"_s, u"C"_s},
+        {u"AnuladoGerencialmente"_s, u"C"_s}, {u"Denegada"_s, u"G"_s}, {u"Rejeitada"_s, u"R"_s},
+        {u"Anulado"_s, u"R"_s}, {u"Pendente"_s, u"P"_s}, {u"EmCancelamento"_s, u"P"_s},
+        {u"EmInutilizacao"_s, u"P"_s}, {u"AguardandoAssinatura"_s, u"P"_s},
+        {u"AguardandoAssinaturaCancelamento"_s, u"P"_s}, {u"AguardandoAssinaturaInutilizacao"_s, u"P"_s},
+        {u"AguardandoEmissaoEmail"_s, u"P"_s}, {u"AguardandoNFSe"_s, u"P"_s}, {u"ContingenciaFSDA"_s, u"P"_s},
+        {u"Enviada"_s, u"T"_s}, {u"EmDigitacao"_s, u"I"_s}};
+    const auto it = letras.constFind(situacao);
+    if (it == letras.cend())
+        throw std::runtime_error(
+            (u"Situação desconhecida no retorno do CTe "_s + documento + u": "_s + situacao).toStdString());
+    return *it;
+}
+
+QString TF_ReduvIZo::LetraSituacaoMDFe(const QString& status, const QString& documento)
+{
+    static const QHash<QString, QString> letras{
+        {u"Autorizado"_s, u"A"_s}, {u"Encerrado"_s, u"A"_s}, {u"Cancelado"_s, u"C"_s}, {u"EmDigitacao"_s, u"D"_s},
+        {u"Rejeicao"_s, u"D"_s}, {u"Todos"_s, u"P"_s}, {u"Pendente"_s, u"P"_s}, {u"Enviado"_s, u"P"_s},
+        {u"EmEncerramento"_s, u"P"_s}, {u"EmCancelamento"_s, u"P"_s}, {u"EmitidoContingencia"_s, u"P"_s},
+        {u"AguardandoCompraValePedagio"_s, u"P"_s}, {u"EventoInclusaoMotoristaEnviado"_s, u"P"_s}};
+    const auto it = letras.constFind(status);
+    if (it == letras.cend())
+        throw std::runtime_error(
+            (u"Situação desconhecida no retorno do MDFe "_s + documento + u": "_s + status).toStdString());
+    return *it;
+}
+
+QDateTime TF_ReduvIZo::LeDataRetorno(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    for (const QString& formato : {u"dd/MM/yyyy HH:mm:ss"_s, u"dd/MM/yyyy HH:mm"_s})
+        if (const QDateTime d = QDateTime::fromString(t, formato); d.isValid())
+            return d;
+    if (const QDate d = QDate::fromString(t, u"dd/MM/yyyy"_s); d.isValid())
+        return d.startOfDay();
+    // XML Schema: the local clock as written, the zone dropped.
+    static const QRegularExpression xsd(
+        uR"(^(\d{4}-\d{2}-\d{2})T(\d{2}:\d{2}:\d{2})(\.\d{1,7})?(Z|[+-]\d{2}:\d{2})?$)"_s);
+    if (const QRegularExpressionMatch m = xsd.match(t); m.hasMatch())
+        if (const QDateTime d = QDateTime::fromString(m.captured(1) + u"T"_s + m.captured(2), Qt::ISODate); d.isValid())
+            return d;
+    throw std::runtime_error((u"Data inválida no retorno: "_s + texto).toStdString());
+}
+
+namespace {
+
+// The PDF of a reply: strict base64, else an error naming the document.
+QByteArray pdfDe(const QString& base64, const QString& documento)
+{
+    const auto r = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!r || base64.contains(QChar(0x100)))
+        throw std::runtime_error((u"PDF inválido no retorno do "_s + documento).toStdString());
+    return *r;
+}
+
+// The stored XML's text as UTF-16 little-endian code units, no byte-order mark.
+QByteArray TextoParaStreamBody(const QString& texto)
+{
+    QByteArray b;
+    b.reserve(texto.size() * 2);
+    for (const QChar c : texto) {
+        b.append(char(c.unicode() & 0xff));
+        b.append(char(c.unicode() >> 8));
+    }
+    return b;
+}
+
+} // namespace
+
+QString TF_ReduvIZo::EnviaXMLNFe(double pedido, double idNotaFiscal, const QString& numero)
+{
+    db::Params p;
+    p.add(u"id"_s).setAsFloat(idNotaFiscal);
+    const db::Result r = db::Session::defaultSession()->exec(
+        u"SELECT ARQUIVO_NFE, NUMERO_DOCUMENTO FROM KORVA_NFE.NOTA_FISCAL WHERE ID_NOTA_FISCAL = :id"_s, p);
+    const QString arquivo = r.rows() > 0 ? r.text(0, 0) : QString();
+    const QString documento = r.rows() > 0 && !r.isNull(0, 1) ? r.text(0, 1) : numero;
+    if (arquivo.isEmpty())
+        throw std::runtime_error((u"Não encontrado o Arquivo XML para a NFe: "_s + documento).toStdString());
+    tms::INFe nfe = tms::GetINFe(false, URLServico(tms::ServicoNFe()), CriaHTTPRIO());
+    const auto resposta = tms::EnviarArquivoXMLNFe(nfe, TextoParaStreamBody(arquivo));
+    const qint32 codigo = resposta.CodigoMensagem();
+    const QString token = resposta.Objeto().value_or(QString());
+    if (codigo == 500)
+        return token;
+    const QString chave = QString::number(idNotaFiscal, 'f', 0);
+    const QString identificador = u"EnviarArquivoXMLNFe: Romaneio("_s + QString::number(FSequencialRomaneio, 'f', 0)
+                                  + u") Nota Fiscal("_s + documento + u")"_s;
+    if (codigo < 0 || codigo > 299) {
+        GravaLogIntegracao(u"EnviarArquivoXMLNFe"_s, chave, true, resposta.Mensagem(), QString::number(codigo),
+                           identificador);
+        throw std::runtime_error(
+            (u"Código Retorno: "_s + QString::number(codigo) + u" Mensagem: "_s + resposta.Mensagem()).toStdString());
+    }
+    GravaLogIntegracao(u"EnviarArquivoXMLNFe"_s, chave, false, resposta.Mensagem(), QString::number(codigo),
+                       identificador);
+    exibirLog(u"Envio do XML da NFe: "_s + documento + u" realizado com sucesso!"_s, Qt::darkGreen);
+    abreItem(pedido);
+    editaOuInsere(Q_ItemReduvIZo);
+    Q_ItemReduvIZo.fieldByName(u"SEQUENCIAL_PEDIDO"_s).setAsFloat(pedido);
+    Q_ItemReduvIZo.fieldByName(u"TOKEN_NF"_s).setAsString(token);
+    Q_ItemReduvIZo.post();
+    return token;
+}
+
+void TF_ReduvIZo::IntegraNotaFiscal(int protocoloCarga, int protocoloPedido, const QString& token, double pedido)
+{
+    tms::INFe nfe = tms::GetINFe(false, URLServico(tms::ServicoNFe()), CriaHTTPRIO());
+    Protocolos p;
+    p.setProtocoloIntegracaoCarga(protocoloCarga);
+    p.setProtocoloIntegracaoPedido(protocoloPedido);
+    std::vector<TokenNF> tokens(1);
+    tokens[0].setToken(token);
+    tokens[0].setTipoNotaFiscalIntegrada(u"Faturamento"_s);
+    const auto resposta = tms::IntegrarNotasFiscais(nfe, std::move(p), std::move(tokens));
+    const qint32 codigo = resposta.CodigoMensagem();
+    const bool ok = (codigo >= 200 && codigo <= 299) || codigo == 500;
+    const QString identificador = u"IntegrarNotasFiscais: Romaneio("_s + QString::number(FSequencialRomaneio, 'f', 0)
+                                  + u") Pedido("_s + QString::number(pedido, 'f', 0) + u") Protocolo Integracao ("_s
+                                  + QString::number(protocoloPedido) + u")"_s;
+    GravaLogIntegracao(u"IntegrarNotasFiscais"_s, QString::number(pedido, 'f', 0), !ok, resposta.Mensagem(),
+                       QString::number(codigo), identificador);
+    if (!ok)
+        throw std::runtime_error(
+            (u"Código Retorno: "_s + QString::number(codigo) + u" Mensagem: "_s + resposta.Mensagem()).toStdString());
+    exibirLog(u"Token NFe integrado com sucesso!"_s, Qt::darkGreen);
+    abreItem(pedido);
+    editaOuInsere(Q_ItemReduvIZo);
+    Q_ItemReduvIZo.fieldByName(u"SEQUENCIAL_PEDIDO"_s).setAsFloat(pedido);
+    Q_ItemReduvIZo.fieldByName(u"INTEGRADO"_s).setAsInteger(1);
+    Q_ItemReduvIZo.post();
+}
+
+void TF_ReduvIZo::BuscaCTesCarga()
+{
+    exibirLog(u"Iniciando Busca de CTEs por Carga."_s, Qt::black);
+    exibirLog(u" "_s, Qt::black);
+    const qint32 protocolo = qint32(numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO"));
+    const auto fim = qScopeGuard([this] { B_LocalizaClick(B_Localiza); });
+    tms::ICTe cte = tms::GetICTe(false, URLServico(tms::ServicoCTe()), CriaHTTPRIO());
+    const auto resposta = tms::BuscarCTesPorCarga(cte, protocolo, u"Todos"_s, 0, Q_NotasFiscais.recordCount());
+    const qint32 codigo = resposta.CodigoMensagem();
+    const QString chave = QString::number(FSequencialRomaneio, 'f', 0);
+    const QString identificador = u"BuscarCTesPorCarga: Romaneio("_s + chave + u") Protocolo Integracao ("_s
+                                  + QString::number(protocolo) + u")"_s;
+    if (codigo < 0 || codigo > 299) {
+        GravaLogIntegracao(u"BuscarCTesPorCarga"_s, chave, true, resposta.Mensagem(), QString::number(codigo),
+                           identificador);
+        throw std::runtime_error(
+            (u"Código Retorno: "_s + QString::number(codigo) + u" Mensagem: "_s + resposta.Mensagem()).toStdString());
+    }
+    // The reply carries the documents: the log keeps a blank.
+    FXMLResponse.clear();
+    GravaLogIntegracao(u"BuscarCTesPorCarga"_s, chave, false, resposta.Mensagem(), QString::number(codigo),
+                       identificador);
+    exibirLog(u"Busca de CTEs por Carga realizada com sucesso!"_s, Qt::darkGreen);
+    exibirLog(u" "_s, Qt::black);
+    const auto pagina = resposta.Objeto();
+    if (!pagina)
+        return;
+    const int n = std::min(pagina->quantidade(), std::max(0, int(pagina->NumeroTotalDeRegistro())));
+    for (int i = 0; i < n; ++i) {
+        const auto c = pagina->item(i);
+        if (!c || c->ProtocolosDePedidos().empty())
+            continue;
+        const auto* primeiro = std::get_if<qint32>(&c->ProtocolosDePedidos().front().c);
+        if (!primeiro)
+            continue;
+        const QString documento = QString::number(c->Numero());
+        db::Params p;
+        p.add(u"numero"_s).setAsFloat(c->Numero());
+        p.add(u"serie"_s, db::DataType::String).setAsString(QString::number(c->Serie()));
+        p.add(u"chave"_s, db::DataType::String).setAsString(c->Chave());
+        p.add(u"emissao"_s).setAsDateTime(LeDataRetorno(c->DataEmissao()).date().startOfDay());
+        p.add(u"situacao"_s, db::DataType::String).setAsString(LetraSituacaoCTe(c->SituacaoCTeSefaz(), documento));
+        p.add(u"xml"_s, db::DataType::Memo).setAsString(c->XML());
+        p.add(u"pdf"_s).setAsBlob(pdfDe(c->PDF(), u"CTe "_s + documento));
+        p.add(u"protocolo"_s).setAsFloat(*primeiro);
+        p.add(u"romaneio"_s).setAsFloat(FSequencialRomaneio);
+        db::Session::defaultSession()->exec(
+            u"UPDATE KORVA_VEN.ITEM_REDUVIZO SET CTE_NUMERO = :numero, CTE_SERIE = :serie, CTE_CHAVE_ACESSO = :chave, "
+            "CTE_DATA_EMISSAO = :emissao, CTE_SITUACAO = :situacao, CTE_XML = :xml, CTE_PDF = :pdf "
+            "WHERE PROTOCOLO_INTEGRACAO = :protocolo AND SEQUENCIAL_ROMANEIO = :romaneio"_s,
+            p);
+    }
+}
+
+void TF_ReduvIZo::BuscaMDFesCarga()
+{
+    exibirLog(u"Iniciando Busca de MDFes por Carga."_s, Qt::black);
+    exibirLog(u" "_s, Qt::black);
+    const qint32 protocolo = qint32(numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO"));
+    const auto fim = qScopeGuard([this] { B_LocalizaClick(B_Localiza); });
+    tms::IMDFe mdfe = tms::GetIMDFe(false, URLServico(tms::ServicoMDFe()), CriaHTTPRIO());
+    const auto resposta = tms::BuscarMDFesPorCarga(mdfe, protocolo, u"PDF"_s, 0, Q_NotasFiscais.recordCount());
+    const qint32 codigo = resposta.CodigoMensagem();
+    const QString chave = QString::number(FSequencialRomaneio, 'f', 0);
+    const QString identificador = u"BuscarMDFesPorCarga: Romaneio("_s + chave + u") Protocolo Integracao ("_s
+                                  + QString::number(protocolo) + u")"_s;
+    if (codigo < 0 || codigo > 299) {
+        GravaLogIntegracao(u"BuscarMDFesPorCarga"_s, chave, true, resposta.Mensagem(), QString::number(codigo),
+                           identificador);
+        throw std::runtime_error(
+            (u"Código Retorno: "_s + QString::number(codigo) + u" Mensagem: "_s + resposta.Mensagem()).toStdString());
+    }
+    FXMLResponse.clear();
+    GravaLogIntegracao(u"BuscarMDFesPorCarga"_s, chave, false, resposta.Mensagem(), QString::number(codigo),
+                       identificador);
+    exibirLog(u"Busca de MDFes por Carga realizada com sucesso!"_s, Qt::darkGreen);
+    exibirLog(u" "_s, Qt::black);
+    const auto pagina = resposta.Objeto();
+    if (!pagina)
+        return;
+    const int n = std::min(pagina->quantidade(), std::max(0, int(pagina->NumeroTotalDeRegistro())));
+    for (int i = 0; i < n; ++i) {
+        const auto m = pagina->item(i);
+        if (!m)
+            continue;
+        const QString documento = QString::number(m->Numero());
+        db::Params p;
+        p.add(u"numero"_s).setAsFloat(m->Numero());
+        p.add(u"serie"_s, db::DataType::String).setAsString(QString::number(m->Serie()));
+        p.add(u"chave"_s, db::DataType::String).setAsString(m->Chave());
+        p.add(u"emissao"_s).setAsDateTime(LeDataRetorno(m->DataEmissao()).date().startOfDay());
+        p.add(u"situacao"_s, db::DataType::String).setAsString(LetraSituacaoMDFe(m->StatusMDFe(), documento));
+        p.add(u"pdf"_s).setAsBlob(pdfDe(m->PDF(), u"MDFe "_s + documento));
+        p.add(u"protocolo"_s).setAsFloat(protocolo);
+        p.add(u"romaneio"_s).setAsFloat(FSequencialRomaneio);
+        db::Session::defaultSession()->exec(
+            u"UPDATE KORVA_VEN.ROMANEIO_REDUVIZO SET MDFE_NUMERO = :numero, MDFE_SERIE = :serie, "
+            "MDFE_CHAVE_ACESSO = :chave, MDFE_DATA_EMISSAO = :emissao, MDFE_SITUACAO = :situacao, MDFE_PDF = :pdf "
+            "WHERE PROTOCOLO_INTEGRACAO = :protocolo AND SEQUENCIAL_ROMANEIO = :romaneio"_s,
+            p);
+    }
+}
+
 void TF_ReduvIZo::btnResolveClick(QObject*)
 {
-    if (btnResolve->isEnabled())
-        throw NotAvailableYet(btnResolve->text());
+    if (!btnResolve->isEnabled() || m_enviando)
+        return;
+    m_enviando = true;
+    const auto fim = qScopeGuard([this] { m_enviando = false; });
+    bool travado = false;
+    const auto destrava = qScopeGuard([&] {
+        if (travado)
+            destravaRomaneio();
+    });
+    try {
+        travado = travaRomaneio();
+        if (!travado)
+            throw std::runtime_error("O romaneio está sendo enviado por outro usuário.");
+        if (texto(Q_Romaneio, "SITUACAO_CANCELAMENTO") == u"E"_s)
+            throw NotAvailableYet(btnCancela->text());
+        abreCom(Q_NotasFiscais, "SEQUENCIAL_ROMANEIO", FSequencialRomaneio);
+        for (Q_NotasFiscais.first(); !Q_NotasFiscais.eof(); Q_NotasFiscais.next()) {
+            const QString s = texto(Q_NotasFiscais, "SITUACAO");
+            if ((s != u"A"_s && s != u"T"_s) || numero(Q_NotasFiscais, "INTEGRADO") != 0)
+                continue;
+            const double pedido = numero(Q_NotasFiscais, "SEQUENCIAL_PEDIDO");
+            const int protocoloCarga = int(numero(Q_NotasFiscais, "PROTOCOLO_INTEGRACAO_CARGA"));
+            const int protocoloPedido = int(numero(Q_NotasFiscais, "PROTOCOLO_INTEGRACAO"));
+            const QString token = EnviaXMLNFe(pedido, numero(Q_NotasFiscais, "ID_NOTA_FISCAL"),
+                                              texto(Q_NotasFiscais, "NUMERO_DOCUMENTO"));
+            IntegraNotaFiscal(protocoloCarga, protocoloPedido, token, pedido);
+        }
+        BuscaCTesCarga();
+        BuscaMDFesCarga();
+    } catch (const ui::Notice&) {
+        throw;
+    } catch (const std::exception&) {
+        exibirLog(u" "_s, Qt::black);
+        exibirLog(u"Erro ao resolver a Carga. (\n"_s + ui::exceptionText(std::current_exception()) + u"\n)"_s, Qt::red);
+    }
+    try {
+        abreCom(Q_Romaneio, "SEQUENCIAL_ROMANEIO", FSequencialRomaneio);
+        if (const double protocolo = numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO"); protocolo > 0)
+            AtualizaSituacaoCarga(protocolo);
+    } catch (const std::exception&) {
+    }
+    B_LocalizaClick(B_Localiza);
 }
 
 void TF_ReduvIZo::btnCancelaClick(QObject*)

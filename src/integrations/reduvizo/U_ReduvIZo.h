@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
@@ -100,10 +101,24 @@ public:
 
     // The invoices' query (one parameter, SEQUENCIAL_ROMANEIO).
     static QString SqlNotasFiscais();
+    // The letters stored for the service's CT-e and MDF-e situations; a name
+    // the tables lack raises naming the document.
+    static QString LetraSituacaoCTe(const QString& situacao, const QString& documento);
+    static QString LetraSituacaoMDFe(const QString& status, const QString& documento);
+    // An emission or cancellation date of a reply: "dd/MM/yyyy HH:mm:ss",
+    // "dd/MM/yyyy" or an XML Schema date and time (its zone dropped); any
+    // other text raises "Data inválida no retorno: " + text.
+    static QDateTime LeDataRetorno(const QString& texto);
+
     // The label of a stored load state.
     static QString DescricaoSituacaoCarga(const QString& situacao);
 
 private:
+    // The invoice's stored XML handed over: the file's token.
+    QString EnviaXMLNFe(double pedido, double idNotaFiscal, const QString& numero);
+    void IntegraNotaFiscal(int protocoloCarga, int protocoloPedido, const QString& token, double pedido);
+    void BuscaCTesCarga();
+    void BuscaMDFesCarga();
     void ValidaConfiguracaoAPI();
     void ValidaSituacaoNotas();
     void enviaNota(bool reenvio, bool fechaCarga);
@@ -115,6 +130,12 @@ private:
     static void editaOuInsere(db::Query& q);
     void abreCom(db::Query& q, const char* parametro, double valor);
     QStringList segredos();
+    // The load list's lock for a whole operation, against another
+    // workstation's; false when another holds it.
+    bool travaRomaneio();
+    void destravaRomaneio();
+    // The item row of this load list and order in Q_ItemReduvIZo.
+    void abreItem(double pedido);
 
     double FSequencialRomaneio = 0;
     bool m_enviando = false;

@@ -151,6 +151,7 @@ protected:
         // The recipient's type: "J", "F", or anything else (abroad).
         QString tipoDestinatario = u"J"_s;
         std::vector<double> produtos;
+        bool semXml = false;
     };
 
     // A load list whose invoices are given; answers it, its invoices' ids in
@@ -178,9 +179,16 @@ protected:
                                       : n.tipoDestinatario == u"J"_s
                                           ? test::cnpjDe(u"2233344400"_s + QString::number(ordem).rightJustified(2, u'0'))
                                           : QString();
-            exec(u"UPDATE korva_nfe.nota_fiscal SET id_entidade_dest = %1 WHERE id_nota_fiscal = %2"_s
+            exec(u"UPDATE korva_nfe.nota_fiscal SET id_entidade_dest = %1, numero_documento = %2 WHERE id_nota_fiscal = %2"_s
                      .arg(entidade(u"CLIENTE %1"_s.arg(ordem), documento, n.tipoDestinatario))
                      .arg(nf));
+            if (!n.semXml) {
+                db::Params x;
+                x.add(u"xml"_s, db::DataType::Memo).setAsString(xmlDe(nf));
+                x.add(u"id"_s).setAsFloat(nf);
+                session().exec(u"UPDATE korva_nfe.nota_fiscal SET arquivo_nfe = :xml WHERE id_nota_fiscal = :id"_s, x);
+                m_fake->esperaXml(xmlDe(nf));
+            }
             int seq = 0;
             for (double prod : n.produtos.empty() ? std::vector<double>{m_resfriado} : n.produtos)
                 insereLinha(u"korva_nfe.item_nota_fiscal"_s,
@@ -190,6 +198,13 @@ protected:
             m_notas.push_back(nf);
         }
         return r;
+    }
+
+    // An invoice's stored file, accents and all.
+    static QString xmlDe(double nf)
+    {
+        return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\">"
+               "<emit><xNome>Frigorífico Açaí São João</xNome></emit></infNFe></NFe></nfeProc>"_s.arg(nf, 0, 'f', 0);
     }
 
     // The ticked load list's "&Multi CTe", then work on the screen as the
@@ -241,11 +256,11 @@ protected:
         bool emendando = false;
         for (QTextBlock b = log->document()->begin(); b.isValid(); b = b.next()) {
             const bool daCor = b.begin() != b.end() && b.begin().fragment().charFormat().foreground().color() == cor;
-            if (daCor && emendando)
+            if (daCor && (emendando || (b.text() == u")"_s && !r.isEmpty())))
                 r.last() += u"\n"_s + b.text();
             else if (daCor)
                 r << b.text();
-            // A line ending in "(" goes on in the next block.
+            // A line ending in "(" goes on in the next block, as does a lone ")".
             emendando = daCor && b.text().endsWith(u'(');
         }
         return r;
@@ -654,6 +669,155 @@ TEST_F(MultiCteTest, ReDeliveriesAndTrailersAsTheirRowsSay)
     EXPECT_EQ(b.count("<Placa>"), 2);
     EXPECT_FALSE(b.contains("ZZZ9Z99"));
     EXPECT_TRUE(b.contains(("<ModeloVeicular><CodigoIntegracao>" + QString::number(m_carreta3, 'f', 0)).toUtf8()));
+}
+
+} // namespace
+
+namespace {
+
+// "Resolve" on a sent load list: each invoice's file handed over and tied
+// to its order, then the load's CT-e and MDF-e stored as the service gives
+// them.
+TEST_F(MultiCteTest, ResolveHandsTheFilesOverAndStoresTheLoadsDocuments)
+{
+    using Documento = test::FakeTms::Documento;
+    const QString chave1 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 801, 1, 20000801);
+    const QString chave2 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 802, 1, 20000802);
+    const QString chaveM = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"112223330001"_s), 58, 1, 901, 1, 30000901);
+    struct Caso {
+        const char* caso;
+        std::vector<Nota> notas;
+        // After the send: what the service answers (load protocol 7001, orders 9001...).
+        std::function<void(test::FakeTms&)> servico;
+        QString vermelha;
+        // order index|integrated|token set|CT-e number|CT-e situation, per invoice
+        QStringList itens;
+        QString mdfe;    // number|situation of the integration row
+        int envios;      // uploads the service received
+    };
+    const auto documentos = [&](test::FakeTms& f) {
+        f.emiteCTe(7001, {Documento{801, 1, chave1, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF-1 um", u"<cteProc/>"_s,
+                                    {9001, 9002}},
+                          Documento{802, 1, chave2, u"2026-12-30T10:01:00.1234567-04:00"_s, u"Anulado"_s, "%PDF-1 dois", {},
+                                    {9003}}});
+        f.emiteMDFe(7001, {Documento{901, 1, chaveM, u"30/12/2026"_s, u"Encerrado"_s, "%PDF-1 mdfe", {}, {}}});
+    };
+    const Caso casos[] = {
+        {"three invoices, a CT-e covering two orders, an annulled one", {Nota{}, Nota{}, Nota{}}, documentos, QString(),
+         {u"0|1|1|801|A"_s, u"1|1|1||"_s, u"2|1|1|802|R"_s}, u"901|A"_s, 3},
+        {"the second without its file",
+         {Nota{}, Nota{u"A"_s, u"J"_s, {}, true}, Nota{}},
+         documentos,
+         u"Erro ao resolver a Carga. (\nNão encontrado o Arquivo XML para a NFe: %2\n)"_s,
+         {u"0|1|1||"_s, u"1|0|0||"_s, u"2|0|0||"_s}, u"|"_s, 1},
+        {"the upload answered 500",
+         {Nota{}},
+         [&](test::FakeTms& f) {
+             f.emiteToken(u"TOKEN-500"_s);
+             f.roteiro(u"EnviarArquivoXMLNFe"_s,
+                       {{200, {}, test::FakeTms::retornoEnvioXml(500, u"Já recebido"_s, u"TOKEN-500"_s), ""}});
+         },
+         QString(), {u"0|1|0||"_s}, u"|"_s, 1},
+        {"a total above the items returned, a CT-e of no order of the load",
+         {Nota{}},
+         [&](test::FakeTms& f) {
+             f.emiteCTe(7001, {Documento{801, 1, chave1, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", {}, {9001}},
+                               Documento{803, 1, chave2, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", {}, {4242}}},
+                        5);
+         },
+         QString(), {u"0|1|1|801|A"_s}, u"|"_s, 1},
+        {"a PDF that is no base64",
+         {Nota{}},
+         [&](test::FakeTms& f) {
+             Documento d{801, 1, chave1, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, {}, {}, {9001}, "não é base64!"};
+             f.emiteCTe(7001, {d});
+         },
+         u"Erro ao resolver a Carga. (\nPDF inválido no retorno do CTe 801\n)"_s, {u"0|1|1||"_s}, u"|"_s, 1},
+        {"an unknown situation",
+         {Nota{}},
+         [&](test::FakeTms& f) {
+             f.emiteMDFe(7001, {Documento{901, 1, chaveM, u"30/12/2026"_s, u"Desconhecido"_s, "%PDF", {}, {}}});
+         },
+         u"Erro ao resolver a Carga. (\nSituação desconhecida no retorno do MDFe 901: Desconhecido\n)"_s,
+         {u"0|1|1||"_s}, u"|"_s, 1},
+        {"an unreadable date",
+         {Nota{}},
+         [&](test::FakeTms& f) {
+             f.emiteCTe(7001, {Documento{801, 1, chave1, u"30-12-2026"_s, u"Autorizada"_s, "%PDF", {}, {9001}}});
+         },
+         u"Erro ao resolver a Carga. (\nData inválida no retorno: 30-12-2026\n)"_s, {u"0|1|1||"_s}, u"|"_s, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        m_fake = std::make_unique<test::FakeTms>(kToken);
+        m_fake->start();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url())
+                 .arg(kApi));
+        const double r = carga(c.notas);
+        QStringList pedidos;
+        for (size_t i = 0; i < m_notas.size(); ++i)
+            pedidos << pedidoDe(int(i));
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            ASSERT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+            c.servico(*m_fake);
+            aperta(m.btnResolve);
+            const QString numero2 = m_notas.size() > 1 ? QString::number(m_notas[1], 'f', 0) : QString();
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red),
+                      c.vermelha.isEmpty() ? QStringList() : QStringList{QString(c.vermelha).replace(u"%2"_s, numero2)});
+        });
+        QStringList itens;
+        for (int i = 0; i < int(pedidos.size()); ++i)
+            itens << QString::number(i) + u"|"_s
+                         + scalar(u"SELECT concat(integrado, '|', CASE WHEN token_nf IS NULL THEN 0 ELSE 1 END, '|', "
+                                  "cte_numero, '|', cte_situacao) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = "
+                                  "%1 AND sequencial_pedido = %2"_s.arg(r).arg(pedidos[i]));
+        EXPECT_EQ(itens, c.itens);
+        EXPECT_EQ(scalar(u"SELECT concat(mdfe_numero, '|', mdfe_situacao) FROM korva_ven.romaneio_reduvizo "
+                         "WHERE sequencial_romaneio = %1"_s.arg(r)),
+                  c.mdfe);
+        EXPECT_EQ(m_fake->chamadas(u"EnviarArquivoXMLNFe"_s).size(), c.envios);
+        if (c.itens.size() == 3 && c.mdfe == u"901|A"_s) {
+            // The files as the service gave them, the CT-e's date without its zone.
+            EXPECT_EQ(scalar(u"SELECT convert_from(cte_pdf, 'UTF8') FROM korva_ven.item_reduvizo WHERE sequencial_pedido = %1"_s
+                                 .arg(pedidos[2])),
+                      u"%PDF-1 dois"_s);
+            EXPECT_EQ(scalar(u"SELECT concat(convert_from(mdfe_pdf, 'UTF8'), '|', mdfe_data_emissao, '|', mdfe_chave_acesso) "
+                             "FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                      u"%PDF-1 mdfe|2026-12-30 00:00:00|"_s + chaveM);
+            EXPECT_EQ(scalar(u"SELECT concat(cte_chave_acesso, '|', cte_data_emissao, '|', cte_xml) FROM korva_ven.item_reduvizo "
+                             "WHERE sequencial_pedido = %1"_s.arg(pedidos[0])),
+                      chave1 + u"|2026-12-30 00:00:00|<cteProc/>"_s);
+            // Each token on its own order, the fetches logged with a blank reply.
+            EXPECT_EQ(scalar(u"SELECT count(DISTINCT token_nf) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1"_s
+                                 .arg(r)),
+                      u"3"_s);
+            EXPECT_EQ(scalar(u"SELECT string_agg(concat(r.nome_recurso, ':', l.json_retorno), ',' ORDER BY r.nome_recurso) "
+                             "FROM korva_mat.integracao_log l JOIN korva_mat.integracao_recurso r "
+                             "ON r.id_integracao_recurso = l.id_integracao_recurso WHERE l.chave = '%1' "
+                             "AND r.nome_recurso LIKE 'busca%'"_s.arg(r)),
+                      u"buscarctesporcarga: ,buscarmdfesporcarga: "_s);
+        }
+    }
+}
+
+TEST(MultiCteDatas, TheRepliesDatesAreReadInTheirForms)
+{
+    const struct {
+        const char* texto;
+        QDateTime esperado;
+    } casos[] = {
+        {"30/12/2026 10:15:20", QDateTime(QDate(2026, 12, 30), QTime(10, 15, 20))},
+        {"30/12/2026", QDateTime(QDate(2026, 12, 30), QTime(0, 0))},
+        {"2026-12-30T10:15:20", QDateTime(QDate(2026, 12, 30), QTime(10, 15, 20))},
+        {"2026-12-30T10:15:20.1234567", QDateTime(QDate(2026, 12, 30), QTime(10, 15, 20))},
+        {"2026-12-30T10:15:20-03:00", QDateTime(QDate(2026, 12, 30), QTime(10, 15, 20))},
+        {"2026-12-30T10:15:20.5Z", QDateTime(QDate(2026, 12, 30), QTime(10, 15, 20))},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TF_ReduvIZo::LeDataRetorno(QString::fromLatin1(c.texto)), c.esperado) << c.texto;
+    for (const char* ruim : {"", "30-12-2026", "31/02/2026", "2026-12-30 10:15", "amanhã"})
+        EXPECT_THROW(TF_ReduvIZo::LeDataRetorno(QString::fromUtf8(ruim)), std::runtime_error) << ruim;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the line it prints once listening is what the host's start-up of the demo
 // services reads (host/DemoServices).
 #include "support/FakeTms.h"
+#include "support/NFe.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -17,6 +18,9 @@ int main(int argc, char** argv)
     const int porta = argc > 1 ? std::atoi(argv[1]) : 0;
     // The demo company's console row holds the same token (db/demo).
     korva::test::FakeTms servico(QStringLiteral("demo-token-1156"));
+    // Once its files are tied, a load gets its CT-e (one for each two orders,
+    // from the demo carrier) and its MDF-e.
+    servico.emiteAoIntegrar(korva::test::cnpjDe(QStringLiteral("445556660056")));
     servico.setPort(porta);
     try {
         servico.start();
