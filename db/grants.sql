@@ -950,7 +950,8 @@ GRANT SELECT ON korva_ven.romaneio_reduvizo TO korva_user;
 GRANT INSERT (id_romaneio_reduvizo, sequencial_romaneio, protocolo_integracao, situacao_carga_reduvizo,
   mdfe_numero, mdfe_serie, mdfe_chave_acesso, mdfe_data_emissao, mdfe_situacao),
   UPDATE (protocolo_integracao, situacao_carga_reduvizo, mdfe_numero, mdfe_serie, mdfe_chave_acesso,
-  mdfe_data_emissao, mdfe_situacao, mdfe_pdf)
+  mdfe_data_emissao, mdfe_situacao, mdfe_pdf, situacao_cancelamento, data_cancelamento, motivo_cancelamento,
+  motivo_rejeicao_cancelamento, usuario_cancelamento)
   ON korva_ven.romaneio_reduvizo TO korva_user;
 GRANT INSERT (id_item_reduvizo, sequencial_romaneio, sequencial_pedido, integrado, protocolo_integracao,
   protocolo_integracao_carga, token_nf, cte_numero, cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao),

@@ -156,6 +156,19 @@ void FakeTms::emiteToken(const QString& token)
     m_tokens.insert(token, QString());
 }
 
+void FakeTms::roteiroCancelamento(QStringList situacoes, const QString& motivoRejeicao)
+{
+    const std::lock_guard<std::mutex> l(m_mutex);
+    m_situacoesCancelamento = std::move(situacoes);
+    m_motivoRejeicao = motivoRejeicao;
+}
+
+QList<FakeTms::Pedido> FakeTms::cancelamentosPedidos() const
+{
+    const std::lock_guard<std::mutex> l(m_mutex);
+    return m_cancelamentos;
+}
+
 void FakeTms::esperaXml(const QString& xml)
 {
     const std::lock_guard<std::mutex> l(m_mutex);
@@ -203,7 +216,9 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
         m_chamadas.append({servico, op.isEmpty() ? acao : op, QByteArray::fromStdString(req.body)});
         gancho = m_ganchos.value(op);
     }
-    const bool conhecida = (servico == u"Cargas"_s && (op == u"AdicionarCarga"_s || op == u"BuscarSituacaoCarga"_s))
+    const bool conhecida = (servico == u"Cargas"_s && (op == u"AdicionarCarga"_s || op == u"BuscarSituacaoCarga"_s
+                                                      || op == u"SolicitarCancelamentoDaCarga"_s
+                                                      || op == u"ConsultarDetalhesCancelamentoDaCarga"_s))
                            || (servico == u"NFe"_s && (op == u"EnviarArquivoXMLNFe"_s || op == u"IntegrarNotasFiscais"_s))
                            || (servico == u"CTe"_s && op == u"BuscarCTesPorCarga"_s)
                            || (servico == u"MDFe"_s && op == u"BuscarMDFesPorCarga"_s);
@@ -244,6 +259,37 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
                                                      + (codigo >= 200 && codigo <= 299 ? "true" : "false")
                                                      + "</a:Status>"));
     };
+    if (op == u"SolicitarCancelamentoDaCarga"_s || op == u"ConsultarDetalhesCancelamentoDaCarga"_s) {
+        const bool pedido = op == u"SolicitarCancelamentoDaCarga"_s;
+        const char* operacao = pedido ? "SolicitarCancelamentoDaCarga" : "ConsultarDetalhesCancelamentoDaCarga";
+        const int carga = textoDe(corpo, "protocoloIntegracaoCarga").toInt();
+        const std::lock_guard<std::mutex> l(m_mutex);
+        if (!m_cargas.contains(carga))
+            return simples(operacao, 300, u"Carga não encontrada."_s, "<a:Objeto i:nil=\"true\"/>");
+        if (pedido) {
+            const QString motivo = textoDe(corpo, "motivoDoCancelamento");
+            const QString usuario = textoDe(corpo, "usuarioERPSolicitouCancelamento");
+            if (motivo.trimmed().isEmpty() || usuario.isEmpty())
+                return simples(operacao, 300, u"Motivo e usuário do cancelamento são obrigatórios."_s,
+                               "<a:Objeto>CancelamentoRejeitado</a:Objeto>");
+            m_cancelamentos.append({carga, motivo, usuario});
+            return simples(operacao, 200, QString(), "<a:Objeto>EmCancelamento</a:Objeto>");
+        }
+        if (m_cancelamentos.isEmpty() || m_cancelamentos.last().protocolo != carga)
+            return simples(operacao, 300, u"A carga não tem cancelamento solicitado."_s, "<a:Objeto i:nil=\"true\"/>");
+        const QString situacao = m_situacoesCancelamento.size() > 1 ? m_situacoesCancelamento.takeFirst()
+                                                                    : m_situacoesCancelamento.value(0);
+        if (situacao == u"Cancelada"_s)
+            m_cargas[carga].situacao = u"Cancelada"_s;
+        const Pedido& p = m_cancelamentos.last();
+        const QByteArray ns = (kDc + u"Dominio.ObjetosDeValor.WebService.Carga"_s).toUtf8();
+        return simples(operacao, 200, QString(),
+                       "<a:Objeto xmlns:b=\"" + ns + "\"><b:DataCancelamento>30/12/2026 11:30:00</b:DataCancelamento>"
+                       "<b:MotivoCancelamento>" + escapa(p.motivo) + "</b:MotivoCancelamento><b:MotivoRejeicaoCancelamento>"
+                       + escapa(situacao == u"CancelamentoRejeitado"_s ? m_motivoRejeicao : QString())
+                       + "</b:MotivoRejeicaoCancelamento><b:SituacaoCancelamento>" + situacao.toUtf8()
+                       + "</b:SituacaoCancelamento><b:UsuarioERP>" + escapa(p.usuario) + "</b:UsuarioERP></a:Objeto>");
+    }
     if (op == u"EnviarArquivoXMLNFe"_s) {
         const QByteArray bytes = QByteArray::fromBase64(filho(corpo, "arquivo").text().get());
         if (bytes.size() % 2 != 0 || bytes.startsWith("\xff\xfe") || bytes.isEmpty())

@@ -69,6 +69,16 @@ public:
     // (-1: their count).
     void emiteCTe(int protocoloCarga, QList<Documento> ctes, int total = -1);
     void emiteMDFe(int protocoloCarga, QList<Documento> mdfes);
+    // The cancellation: a request needs a reason and a user; each query answers
+    // the next of these states (the last one again), "Cancelada" cancels the
+    // load (its number then makes a new load).
+    void roteiroCancelamento(QStringList situacoes, const QString& motivoRejeicao = {});
+    struct Pedido {
+        int protocolo = 0;
+        QString motivo;
+        QString usuario;
+    };
+    QList<Pedido> cancelamentosPedidos() const;
     // Once every order of a closed load is tied to its file, the load gets a
     // CT-e for each two orders and one MDF-e, of the company cnpj (the demo).
     void emiteAoIntegrar(const QString& cnpj) { m_emiteCnpj = cnpj; }
@@ -111,6 +121,9 @@ private:
     QMap<int, QPair<QList<Documento>, int>> m_ctes;
     QMap<int, QList<Documento>> m_mdfes;
     QString m_emiteCnpj;
+    QStringList m_situacoesCancelamento{QStringLiteral("Cancelada")};
+    QString m_motivoRejeicao;
+    QList<Pedido> m_cancelamentos;
 };
 
 } // namespace korva::test

@@ -1,5 +1,7 @@
 #include "integrations/reduvizo/U_ReduvIZo.h"
 
+#include "integrations/reduvizo/U_ReduvIZoMotivoCancelamento.h"
+
 #include "core/U_KORVA.h"
 #include "core/Utilitarios.h"
 #include "db/DbError.h"
@@ -363,11 +365,13 @@ TF_ReduvIZo::TF_ReduvIZo(QWidget* owner) : TF_Single_Form5(owner)
 
     Q_RomaneioReduvIZo.setObjectName(u"Q_RomaneioReduvIZo"_s);
     Q_RomaneioReduvIZo.setSql(kSqlRomaneioReduvIZo);
-    // The cancellation's columns have their own writer.
     Q_RomaneioReduvIZo.updateSql().modifySQL = QStringList{
         u"UPDATE KORVA_VEN.ROMANEIO_REDUVIZO SET PROTOCOLO_INTEGRACAO = :PROTOCOLO_INTEGRACAO, "
         "SITUACAO_CARGA_REDUVIZO = :SITUACAO_CARGA_REDUVIZO, MDFE_NUMERO = :MDFE_NUMERO, MDFE_SERIE = :MDFE_SERIE, "
-        "MDFE_CHAVE_ACESSO = :MDFE_CHAVE_ACESSO, MDFE_DATA_EMISSAO = :MDFE_DATA_EMISSAO, MDFE_SITUACAO = :MDFE_SITUACAO "
+        "MDFE_CHAVE_ACESSO = :MDFE_CHAVE_ACESSO, MDFE_DATA_EMISSAO = :MDFE_DATA_EMISSAO, MDFE_SITUACAO = :MDFE_SITUACAO, "
+        "SITUACAO_CANCELAMENTO = :SITUACAO_CANCELAMENTO, DATA_CANCELAMENTO = :DATA_CANCELAMENTO, "
+        "MOTIVO_CANCELAMENTO = :MOTIVO_CANCELAMENTO, MOTIVO_REJEICAO_CANCELAMENTO = :MOTIVO_REJEICAO_CANCELAMENTO, "
+        "USUARIO_CANCELAMENTO = :USUARIO_CANCELAMENTO "
         "WHERE ID_ROMANEIO_REDUVIZO = :OLD_ID_ROMANEIO_REDUVIZO"_s};
     Q_RomaneioReduvIZo.updateSql().insertSQL = QStringList{
         u"INSERT INTO KORVA_VEN.ROMANEIO_REDUVIZO (ID_ROMANEIO_REDUVIZO, SEQUENCIAL_ROMANEIO, PROTOCOLO_INTEGRACAO, "
@@ -1081,6 +1085,11 @@ QByteArray TextoParaStreamBody(const QString& texto)
 
 } // namespace
 
+namespace {
+// Ends the first phase of "Resolve" with nothing more to do.
+struct Pula {};
+} // namespace
+
 QString TF_ReduvIZo::EnviaXMLNFe(double pedido, double idNotaFiscal, const QString& numero)
 {
     db::Params p;
@@ -1252,6 +1261,7 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
 {
     if (!btnResolve->isEnabled() || m_enviando)
         return;
+    const double protocoloCarga = numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO");
     m_enviando = true;
     const auto fim = qScopeGuard([this] { m_enviando = false; });
     bool travado = false;
@@ -1263,8 +1273,19 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
         travado = travaRomaneio();
         if (!travado)
             throw std::runtime_error("O romaneio está sendo enviado por outro usuário.");
-        if (texto(Q_Romaneio, "SITUACAO_CANCELAMENTO") == u"E"_s)
-            throw NotAvailableYet(btnCancela->text());
+        // A cancellation under way: only its outcome is asked for.
+        if (texto(Q_Romaneio, "SITUACAO_CANCELAMENTO") == u"E"_s) {
+            try {
+                ConsultaCancelamentoCarga(int(numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO")));
+            } catch (const ui::Notice&) {
+                throw;
+            } catch (const std::exception&) {
+                exibirLog(u" "_s, Qt::black);
+                exibirLog(u"Erro ao resolver a Carga. (\n"_s + ui::exceptionText(std::current_exception()) + u"\n)"_s,
+                          Qt::red);
+            }
+            throw Pula{};
+        }
         abreCom(Q_NotasFiscais, "SEQUENCIAL_ROMANEIO", FSequencialRomaneio);
         for (Q_NotasFiscais.first(); !Q_NotasFiscais.eof(); Q_NotasFiscais.next()) {
             const QString s = texto(Q_NotasFiscais, "SITUACAO");
@@ -1279,25 +1300,125 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
         }
         BuscaCTesCarga();
         BuscaMDFesCarga();
+    } catch (const Pula&) {
     } catch (const ui::Notice&) {
         throw;
     } catch (const std::exception&) {
         exibirLog(u" "_s, Qt::black);
         exibirLog(u"Erro ao resolver a Carga. (\n"_s + ui::exceptionText(std::current_exception()) + u"\n)"_s, Qt::red);
     }
+    // The load as the screen showed it: a cancelled one's state goes to a new current row.
     try {
-        abreCom(Q_Romaneio, "SEQUENCIAL_ROMANEIO", FSequencialRomaneio);
-        if (const double protocolo = numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO"); protocolo > 0)
-            AtualizaSituacaoCarga(protocolo);
+        if (protocoloCarga > 0)
+            AtualizaSituacaoCarga(protocoloCarga);
     } catch (const std::exception&) {
     }
     B_LocalizaClick(B_Localiza);
 }
 
+void TF_ReduvIZo::SolicitaCancelamentoCarga(int ProtocoloCarga, const QString& Motivo, const QString& Usuario)
+{
+    exibirLog(u"Iniciando o Cancelamento da Carga."_s, Qt::black);
+    tms::ICargas cargas = tms::GetICargas(false, URLServico(tms::ServicoCargas()), CriaHTTPRIO());
+    const auto resposta = tms::SolicitarCancelamentoDaCarga(cargas, ProtocoloCarga, Motivo, Usuario);
+    const qint32 codigo = resposta.CodigoMensagem();
+    const QString chave = QString::number(FSequencialRomaneio, 'f', 0);
+    const bool ok = codigo >= 200 && codigo <= 299;
+    GravaLogIntegracao(u"SolicitarCancelamentoDaCarga"_s, chave, !ok, resposta.Mensagem(), QString::number(codigo),
+                       u"SolicitarCancelamentoDaCarga: Romaneio("_s + chave + u") Protocolo Integracao ("_s
+                           + QString::number(ProtocoloCarga) + u")"_s);
+    if (!ok)
+        throw std::runtime_error(
+            (u"Código Retorno: "_s + QString::number(codigo) + u" Mensagem: "_s + resposta.Mensagem()).toStdString());
+    exibirLog(u"Cancelamento de Carga realizada com sucesso!"_s, Qt::darkGreen);
+    exibirLog(u" "_s, Qt::black);
+    abreCom(Q_RomaneioReduvIZo, "SEQUENCIAL_ROMANEIO", FSequencialRomaneio);
+    editaOuInsere(Q_RomaneioReduvIZo);
+    Q_RomaneioReduvIZo.fieldByName(u"SITUACAO_CANCELAMENTO"_s).setAsString(u"E"_s);
+    Q_RomaneioReduvIZo.post();
+    ConsultaCancelamentoCarga(ProtocoloCarga);
+}
+
+void TF_ReduvIZo::ConsultaCancelamentoCarga(int ProtocoloCarga)
+{
+    exibirLog(u"Iniciando a Consulta do Cancelamento da Carga."_s, Qt::black);
+    tms::ICargas cargas = tms::GetICargas(false, URLServico(tms::ServicoCargas()), CriaHTTPRIO());
+    const auto resposta = tms::ConsultarDetalhesCancelamentoDaCarga(cargas, ProtocoloCarga);
+    const qint32 codigo = resposta.CodigoMensagem();
+    const QString chave = QString::number(FSequencialRomaneio, 'f', 0);
+    const bool ok = codigo >= 200 && codigo <= 299;
+    GravaLogIntegracao(u"ConsultarDetalhesCancelamentoDaCarga"_s, chave, !ok, resposta.Mensagem(),
+                       QString::number(codigo),
+                       u"ConsultarDetalhesCancelamentoDaCarga: Romaneio("_s + chave + u") Protocolo Integracao ("_s
+                           + QString::number(ProtocoloCarga) + u")"_s);
+    if (!ok)
+        throw std::runtime_error(
+            (u"Código Retorno: "_s + QString::number(codigo) + u" Mensagem: "_s + resposta.Mensagem()).toStdString());
+    exibirLog(u"Consulta do Cancelamento de Carga realizada com sucesso!"_s, Qt::darkGreen);
+    exibirLog(u" "_s, Qt::black);
+    const std::optional<CargaCancelamento> c = resposta.Objeto();
+    if (!c)
+        return;
+    static const QHash<QString, QString> situacoes{{u"Cancelada"_s, u"C"_s},
+                                                    {u"EmCancelamento"_s, u"E"_s},
+                                                    {u"CancelamentoRejeitado"_s, u"R"_s},
+                                                    {u"AguardandoAprovacao"_s, u"E"_s}};
+    const QString situacao = situacoes.value(c->SituacaoCancelamento());
+    if (situacao.isEmpty())
+        throw std::runtime_error(
+            (u"Situação desconhecida no retorno do cancelamento: "_s + c->SituacaoCancelamento()).toStdString());
+    const QDateTime data = c->DataCancelamento().trimmed().isEmpty() ? QDateTime() : LeDataRetorno(c->DataCancelamento());
+    abreCom(Q_RomaneioReduvIZo, "SEQUENCIAL_ROMANEIO", FSequencialRomaneio);
+    editaOuInsere(Q_RomaneioReduvIZo);
+    if (data.isValid())
+        Q_RomaneioReduvIZo.fieldByName(u"DATA_CANCELAMENTO"_s).setAsDateTime(data);
+    else
+        Q_RomaneioReduvIZo.fieldByName(u"DATA_CANCELAMENTO"_s).clear();
+    Q_RomaneioReduvIZo.fieldByName(u"USUARIO_CANCELAMENTO"_s).setAsString(c->UsuarioERP());
+    Q_RomaneioReduvIZo.fieldByName(u"MOTIVO_CANCELAMENTO"_s).setAsString(c->MotivoCancelamento());
+    Q_RomaneioReduvIZo.fieldByName(u"SITUACAO_CANCELAMENTO"_s).setAsString(situacao);
+    if (situacao == u"R"_s)
+        Q_RomaneioReduvIZo.fieldByName(u"MOTIVO_REJEICAO_CANCELAMENTO"_s).setAsString(c->MotivoRejeicaoCancelamento());
+    else
+        Q_RomaneioReduvIZo.fieldByName(u"MOTIVO_REJEICAO_CANCELAMENTO"_s).clear();
+    Q_RomaneioReduvIZo.post();
+}
+
 void TF_ReduvIZo::btnCancelaClick(QObject*)
 {
-    if (btnCancela->isEnabled())
-        throw NotAvailableYet(btnCancela->text());
+    if (!btnCancela->isEnabled() || m_enviando)
+        return;
+    m_enviando = true;
+    const auto fim = qScopeGuard([this] { m_enviando = false; });
+    const int protocolo = int(numero(Q_Romaneio, "PROTOCOLO_INTEGRACAO"));
+    if (!F_ReduvIZoMotivoCancelamento)
+        F_ReduvIZoMotivoCancelamento = new TF_ReduvIZoMotivoCancelamento(this);
+    ui::Dialogs::instance().showModal(F_ReduvIZoMotivoCancelamento);
+    if (F_ReduvIZoMotivoCancelamento->ok) {
+        bool travado = false;
+        const auto destrava = qScopeGuard([&] {
+            if (travado)
+                destravaRomaneio();
+        });
+        try {
+            travado = travaRomaneio();
+            if (!travado)
+                throw std::runtime_error("O romaneio está sendo enviado por outro usuário.");
+            SolicitaCancelamentoCarga(protocolo, F_ReduvIZoMotivoCancelamento->Motivo(), UsuarioBanco().toUpper());
+        } catch (const ui::Notice&) {
+            throw;
+        } catch (const std::exception&) {
+            exibirLog(u" "_s, Qt::black);
+            exibirLog(u"Erro no cancelamento da Carga. (\n"_s + ui::exceptionText(std::current_exception()) + u"\n)"_s,
+                      Qt::red);
+        }
+    }
+    try {
+        if (protocolo > 0)
+            AtualizaSituacaoCarga(protocolo);
+    } catch (const std::exception&) {
+    }
+    B_LocalizaClick(B_Localiza);
 }
 
 } // namespace korva

@@ -119,6 +119,8 @@ private:
     void IntegraNotaFiscal(int protocoloCarga, int protocoloPedido, const QString& token, double pedido);
     void BuscaCTesCarga();
     void BuscaMDFesCarga();
+    void SolicitaCancelamentoCarga(int ProtocoloCarga, const QString& Motivo, const QString& Usuario);
+    void ConsultaCancelamentoCarga(int ProtocoloCarga);
     void ValidaConfiguracaoAPI();
     void ValidaSituacaoNotas();
     void enviaNota(bool reenvio, bool fechaCarga);

@@ -2,6 +2,9 @@
 #include "billing/faturamento/Aperta.h"
 
 #include "integrations/reduvizo/U_ReduvIZo.h"
+#include "integrations/reduvizo/U_ReduvIZoMotivoCancelamento.h"
+#include "ui/Memo.h"
+#include "ui/SpeedButton.h"
 #include "support/DocumentoFiscalXml.h"
 #include "support/FakeTms.h"
 #include "support/NFe.h"
@@ -818,6 +821,128 @@ TEST(MultiCteDatas, TheRepliesDatesAreReadInTheirForms)
         EXPECT_EQ(TF_ReduvIZo::LeDataRetorno(QString::fromLatin1(c.texto)), c.esperado) << c.texto;
     for (const char* ruim : {"", "30-12-2026", "31/02/2026", "2026-12-30 10:15", "amanhã"})
         EXPECT_THROW(TF_ReduvIZo::LeDataRetorno(QString::fromUtf8(ruim)), std::runtime_error) << ruim;
+}
+
+} // namespace
+
+namespace {
+
+// "Cancela": the reason dialog, the request with the reason and the user, and
+// the outcome the service reports, asked again by "Resolve" while pending.
+TEST_F(MultiCteTest, CancelAsksForAReasonAndFollowsTheServicesOutcome)
+{
+    using test::ScriptedDialogs;
+    struct Caso {
+        const char* caso;
+        QStringList estados; // the service's answers to the queries
+        QString motivo;      // typed into the dialog ("" leaves with "&Sair")
+        bool resolve;        // "Resolve" pressed afterwards
+        QString situacao;    // SITUACAO_CANCELAMENTO of the load's row(s), in key order
+        QString botao;       // the send button's caption at the end
+    };
+    const Caso casos[] = {
+        {"left with Sair", {u"Cancelada"_s}, QString(), false, u""_s, u"Reenvia"_s},
+        {"awaiting approval, then cancelled by Resolve", {u"AguardandoAprovacao"_s, u"Cancelada"_s},
+         u"Caminhão quebrado na estrada"_s, true, u"C;"_s, u"Reenvia"_s},
+        {"refused", {u"CancelamentoRejeitado"_s}, u"Cliente desistiu do pedido"_s, false, u"R"_s, u"Reenvia"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        m_fake = std::make_unique<test::FakeTms>(kToken);
+        m_fake->roteiroCancelamento(c.estados, u"Carga já em trânsito"_s);
+        m_fake->start();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url())
+                 .arg(kApi));
+        const double r = carga({Nota{}, Nota{}});
+        naTela(
+            r,
+            [&](TF_ReduvIZo& m) {
+                aperta(m.btnEnviarNFe);
+                ASSERT_EQ(m.btnCancela->isEnabled(), true);
+                aperta(m.btnCancela);
+                EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+                if (c.resolve) {
+                    EXPECT_EQ(scalar(u"SELECT situacao_cancelamento FROM korva_ven.romaneio_reduvizo "
+                                     "WHERE sequencial_romaneio = %1"_s.arg(r)),
+                              u"E"_s);
+                    aperta(m.btnResolve);
+                    // Only the query: no file handed over.
+                    EXPECT_EQ(m_fake->chamadas(u"EnviarArquivoXMLNFe"_s).size(), 0);
+                }
+                EXPECT_EQ(m.btnEnviarNFe->text(), c.botao);
+                if (c.situacao == u"C;"_s) {
+                    // The cancelled load's invoices show as never sent, and go as a new load.
+                    EXPECT_EQ(m.Q_NotasFiscais.fieldByName(u"CTE_INTEGRADO"_s).valueAt(0).toString(), u"NÃO"_s);
+                    EXPECT_EQ(m.Q_NotasFiscais.fieldByName(u"PROTOCOLO_INTEGRACAO"_s).valueAt(0).toString(), QString());
+                    aperta(m.btnEnviarNFe);
+                    EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+                }
+            },
+            [&](ScriptedDialogs& d) {
+                d.expectModal([&](QWidget* w) {
+                    auto* dialogo = qobject_cast<TF_ReduvIZoMotivoCancelamento*>(w);
+                    EXPECT_NE(dialogo, nullptr);
+                    if (!dialogo)
+                        return int(ui::Cancel);
+                    dialogo->show();
+                    if (c.motivo.isEmpty()) {
+                        aperta(dialogo->B_Sair);
+                        return int(ui::Cancel);
+                    }
+                    test::UiDriver::click(dialogo->edtMotivo);
+                    test::UiDriver::type(c.motivo, dialogo->edtMotivo);
+                    aperta(dialogo->B_Confirmar);
+                    return int(ui::Ok);
+                });
+            });
+        const auto pedidos = m_fake->cancelamentosPedidos();
+        if (c.motivo.isEmpty()) {
+            EXPECT_TRUE(pedidos.isEmpty());
+        } else {
+            ASSERT_EQ(pedidos.size(), 1);
+            // The reason leaves with CR LF after its line (an XML reader sees LF).
+            EXPECT_EQ(pedidos[0].motivo, c.motivo + u"\n"_s);
+            EXPECT_TRUE(m_fake->chamadas(u"SolicitarCancelamentoDaCarga"_s)
+                            .first()
+                            .corpo.contains((c.motivo + u"\r\n</motivoDoCancelamento>"_s).toUtf8()));
+            EXPECT_EQ(pedidos[0].usuario, scalar(u"SELECT upper(session_user)"_s));
+        }
+        EXPECT_EQ(scalar(u"SELECT string_agg(coalesce(situacao_cancelamento, ''), ';' ORDER BY id_romaneio_reduvizo) "
+                         "FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                  c.situacao);
+        if (c.situacao == u"R"_s)
+            EXPECT_EQ(scalar(u"SELECT concat(motivo_rejeicao_cancelamento, '|', usuario_cancelamento) FROM "
+                             "korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                      u"Carga já em trânsito|"_s + scalar(u"SELECT upper(session_user)"_s));
+        if (c.situacao == u"C;"_s) {
+            // A new load, its protocol in the new current row.
+            EXPECT_EQ(m_fake->cargas().size(), 2);
+            EXPECT_EQ(scalar(u"SELECT protocolo_integracao FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1 "
+                             "AND situacao_cancelamento IS NULL"_s.arg(r)),
+                      u"7002"_s);
+        }
+    }
+}
+
+// The reason's length counts a CR LF after every line: 18 characters pass,
+// 17 are refused with the text kept.
+TEST_F(MultiCteTest, TheReasonNeedsTwentyCharactersWithItsLineBreak)
+{
+    for (const auto& [texto, aceito] : {std::pair{u"123456789012345678"_s, true}, std::pair{u"12345678901234567"_s, false}}) {
+        SCOPED_TRACE(texto.toStdString());
+        TF_ReduvIZoMotivoCancelamento dialogo;
+        dialogo.show();
+        test::UiDriver::click(dialogo.edtMotivo);
+        test::UiDriver::type(texto, dialogo.edtMotivo);
+        test::ScriptedDialogs d;
+        if (!aceito)
+            d.expectMessage(u"O Motivo cancelamento da Carga ReduvIZo deverá possir ao menos 20 caracteres."_s, ui::Ok,
+                            ui::MsgType::Error);
+        aperta(dialogo.B_Confirmar);
+        d.verify();
+        EXPECT_EQ(dialogo.ok, aceito);
+        EXPECT_EQ(dialogo.edtMotivo->toPlainText(), texto);
+    }
 }
 
 } // namespace
