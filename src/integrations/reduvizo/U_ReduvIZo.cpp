@@ -1154,6 +1154,24 @@ void TF_ReduvIZo::IntegraNotaFiscal(int protocoloCarga, int protocoloPedido, con
     Q_ItemReduvIZo.post();
 }
 
+void TF_ReduvIZo::confereBusca(const QString& recurso, const QString& documentos, qint32 protocolo, qint32 codigo,
+                               const QString& mensagem)
+{
+    const QString chave = QString::number(FSequencialRomaneio, 'f', 0);
+    const QString identificador =
+        recurso + u": Romaneio("_s + chave + u") Protocolo Integracao ("_s + QString::number(protocolo) + u")"_s;
+    if (codigo < 0 || codigo > 299) {
+        GravaLogIntegracao(recurso, chave, true, mensagem, QString::number(codigo), identificador);
+        throw std::runtime_error(
+            (u"Código Retorno: "_s + QString::number(codigo) + u" Mensagem: "_s + mensagem).toStdString());
+    }
+    // The reply carries the documents: the log keeps a blank.
+    FXMLResponse.clear();
+    GravaLogIntegracao(recurso, chave, false, mensagem, QString::number(codigo), identificador);
+    exibirLog(u"Busca de "_s + documentos + u" por Carga realizada com sucesso!"_s, Qt::darkGreen);
+    exibirLog(u" "_s, Qt::black);
+}
+
 void TF_ReduvIZo::BuscaCTesCarga()
 {
     exibirLog(u"Iniciando Busca de CTEs por Carga."_s, Qt::black);
@@ -1162,22 +1180,7 @@ void TF_ReduvIZo::BuscaCTesCarga()
     const auto fim = qScopeGuard([this] { B_LocalizaClick(B_Localiza); });
     tms::ICTe cte = tms::GetICTe(false, URLServico(tms::ServicoCTe()), CriaHTTPRIO());
     const auto resposta = tms::BuscarCTesPorCarga(cte, protocolo, u"Todos"_s, 0, Q_NotasFiscais.recordCount());
-    const qint32 codigo = resposta.CodigoMensagem();
-    const QString chave = QString::number(FSequencialRomaneio, 'f', 0);
-    const QString identificador = u"BuscarCTesPorCarga: Romaneio("_s + chave + u") Protocolo Integracao ("_s
-                                  + QString::number(protocolo) + u")"_s;
-    if (codigo < 0 || codigo > 299) {
-        GravaLogIntegracao(u"BuscarCTesPorCarga"_s, chave, true, resposta.Mensagem(), QString::number(codigo),
-                           identificador);
-        throw std::runtime_error(
-            (u"Código Retorno: "_s + QString::number(codigo) + u" Mensagem: "_s + resposta.Mensagem()).toStdString());
-    }
-    // The reply carries the documents: the log keeps a blank.
-    FXMLResponse.clear();
-    GravaLogIntegracao(u"BuscarCTesPorCarga"_s, chave, false, resposta.Mensagem(), QString::number(codigo),
-                       identificador);
-    exibirLog(u"Busca de CTEs por Carga realizada com sucesso!"_s, Qt::darkGreen);
-    exibirLog(u" "_s, Qt::black);
+    confereBusca(u"BuscarCTesPorCarga"_s, u"CTEs"_s, protocolo, resposta.CodigoMensagem(), resposta.Mensagem());
     const auto pagina = resposta.Objeto();
     if (!pagina)
         return;
@@ -1216,21 +1219,7 @@ void TF_ReduvIZo::BuscaMDFesCarga()
     const auto fim = qScopeGuard([this] { B_LocalizaClick(B_Localiza); });
     tms::IMDFe mdfe = tms::GetIMDFe(false, URLServico(tms::ServicoMDFe()), CriaHTTPRIO());
     const auto resposta = tms::BuscarMDFesPorCarga(mdfe, protocolo, u"PDF"_s, 0, Q_NotasFiscais.recordCount());
-    const qint32 codigo = resposta.CodigoMensagem();
-    const QString chave = QString::number(FSequencialRomaneio, 'f', 0);
-    const QString identificador = u"BuscarMDFesPorCarga: Romaneio("_s + chave + u") Protocolo Integracao ("_s
-                                  + QString::number(protocolo) + u")"_s;
-    if (codigo < 0 || codigo > 299) {
-        GravaLogIntegracao(u"BuscarMDFesPorCarga"_s, chave, true, resposta.Mensagem(), QString::number(codigo),
-                           identificador);
-        throw std::runtime_error(
-            (u"Código Retorno: "_s + QString::number(codigo) + u" Mensagem: "_s + resposta.Mensagem()).toStdString());
-    }
-    FXMLResponse.clear();
-    GravaLogIntegracao(u"BuscarMDFesPorCarga"_s, chave, false, resposta.Mensagem(), QString::number(codigo),
-                       identificador);
-    exibirLog(u"Busca de MDFes por Carga realizada com sucesso!"_s, Qt::darkGreen);
-    exibirLog(u" "_s, Qt::black);
+    confereBusca(u"BuscarMDFesPorCarga"_s, u"MDFes"_s, protocolo, resposta.CodigoMensagem(), resposta.Mensagem());
     const auto pagina = resposta.Objeto();
     if (!pagina)
         return;

@@ -118,6 +118,10 @@ private:
     QString EnviaXMLNFe(double pedido, double idNotaFiscal, const QString& numero);
     void IntegraNotaFiscal(int protocoloCarga, int protocoloPedido, const QString& token, double pedido);
     void BuscaCTesCarga();
+    // A fetch's answer: a refusal logged pending and raised, a success logged
+    // with a blank reply and written.
+    void confereBusca(const QString& recurso, const QString& documentos, qint32 protocolo, qint32 codigo,
+                      const QString& mensagem);
     void BuscaMDFesCarga();
     void SolicitaCancelamentoCarga(int ProtocoloCarga, const QString& Motivo, const QString& Usuario);
     void ConsultaCancelamentoCarga(int ProtocoloCarga);
