@@ -143,6 +143,13 @@ QMap<int, FakeTms::Carga> FakeTms::cargas() const
     return m_cargas;
 }
 
+QByteArray FakeTms::retorno(const QString& op, int codigo, const QString& mensagem)
+{
+    return resultado(op.toUtf8().constData(), "<a:CodigoMensagem>" + QByteArray::number(codigo)
+                                                  + "</a:CodigoMensagem><a:Mensagem>" + escapa(mensagem)
+                                                  + "</a:Mensagem><a:Status>false</a:Status>");
+}
+
 QByteArray FakeTms::retornoEnvioXml(int codigo, const QString& mensagem, const QString& token)
 {
     return resultado("EnviarArquivoXMLNFe", "<a:CodigoMensagem>" + QByteArray::number(codigo)

@@ -45,6 +45,8 @@ public:
     // (none when both are 0).
     static QByteArray retornoAdicionarCarga(int codigo, const QString& mensagem, int carga = 0, int pedido = 0);
     static QByteArray fault(const QString& texto);
+    // A reply envelope of op with its code and message and no payload.
+    static QByteArray retorno(const QString& op, int codigo, const QString& mensagem);
     // A reply envelope of EnviarArquivoXMLNFe.
     static QByteArray retornoEnvioXml(int codigo, const QString& mensagem, const QString& token);
     // A token the service knows (a file it received before).

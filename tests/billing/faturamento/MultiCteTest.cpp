@@ -946,3 +946,53 @@ TEST_F(MultiCteTest, TheReasonNeedsTwentyCharactersWithItsLineBreak)
 }
 
 } // namespace
+
+namespace {
+
+// Refusals of the cancellation and a console without the MDF-e resource: a
+// pending log row and the red line, the integration row as it was; the
+// MDF-e stored even when its call cannot be logged.
+TEST_F(MultiCteTest, RefusedCancellationsAndAMissingResourceChangeNothingElse)
+{
+    const double r = carga({Nota{}});
+    exec(u"DELETE FROM korva_mat.integracao_recurso WHERE id_integracao_api = %1 AND nome_recurso = "
+         "'buscarmdfesporcarga'"_s.arg(kApi));
+    naTela(
+        r,
+        [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            m_fake->roteiro(u"SolicitarCancelamentoDaCarga"_s,
+                            {{200, {}, test::FakeTms::retorno(u"SolicitarCancelamentoDaCarga"_s, 300, u"Carga em trânsito"_s),
+                              ""}});
+            aperta(m.btnCancela);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red),
+                      QStringList{u"Erro no cancelamento da Carga. (\nCódigo Retorno: 300 Mensagem: Carga em trânsito\n)"_s});
+            m_fake->emiteMDFe(7001, {test::FakeTms::Documento{901, 1, u"M"_s, u"30/12/2026"_s, u"Autorizado"_s, "%PDF", {}, {}}});
+            aperta(m.btnResolve);
+            const QStringList vermelhas = linhas(m.RichEdit1, Qt::red);
+            ASSERT_FALSE(vermelhas.isEmpty());
+            EXPECT_TRUE(vermelhas.last().contains(u"BuscarMDFesPorCarga"_s)) << vermelhas.last().toStdString();
+            EXPECT_TRUE(vermelhas.last().startsWith(u"Erro na Geração do Log. ("_s)) << vermelhas.last().toStdString();
+        },
+        [&](test::ScriptedDialogs& d) {
+            d.expectModal([&](QWidget* w) {
+                auto* dialogo = qobject_cast<TF_ReduvIZoMotivoCancelamento*>(w);
+                if (!dialogo)
+                    return int(ui::Cancel);
+                dialogo->show();
+                test::UiDriver::click(dialogo->edtMotivo);
+                test::UiDriver::type(u"Pedido cancelado pelo cliente"_s, dialogo->edtMotivo);
+                aperta(dialogo->B_Confirmar);
+                return int(ui::Ok);
+            });
+        });
+    EXPECT_EQ(scalar(u"SELECT concat(situacao_cancelamento, '|', mdfe_numero, '|', mdfe_situacao) FROM "
+                     "korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+              u"|901|A"_s);
+    EXPECT_EQ(scalar(u"SELECT concat(l.situacao, '|', l.mensagem_retorno) FROM korva_mat.integracao_log l "
+                     "JOIN korva_mat.integracao_recurso rc ON rc.id_integracao_recurso = l.id_integracao_recurso "
+                     "WHERE rc.nome_recurso = 'solicitarcancelamentodacarga' AND l.chave = '%1'"_s.arg(r)),
+              u"Integração Pendente|300 - Carga em trânsito"_s);
+}
+
+} // namespace
