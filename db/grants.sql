@@ -949,3 +949,18 @@ GRANT SELECT ON korva_fis.pais_tipo_imposto, korva_fis.tipo_imposto_categoria_en
   korva_fis.tipo_imposto_ret_permitido, korva_fis.apuracao_icms, korva_fis.apuracao_pis_cofins TO korva_user;
 GRANT UPDATE (destacado, id_tipo_retencao_irrf, liberado_imposto_creditado)
   ON korva_mat.tributacao_entrada TO korva_user;
+-- Multi CT-e: the load integration screen's rows; the fetched CT-e and MDF-e
+-- with their files.
+GRANT SELECT ON korva_ven.romaneio_reduvizo TO korva_user;
+GRANT INSERT (id_romaneio_reduvizo, sequencial_romaneio, protocolo_integracao, situacao_carga_reduvizo,
+  mdfe_numero, mdfe_serie, mdfe_chave_acesso, mdfe_data_emissao, mdfe_situacao),
+  UPDATE (protocolo_integracao, situacao_carga_reduvizo, mdfe_numero, mdfe_serie, mdfe_chave_acesso,
+  mdfe_data_emissao, mdfe_situacao, mdfe_pdf, situacao_cancelamento, data_cancelamento, motivo_cancelamento,
+  motivo_rejeicao_cancelamento, usuario_cancelamento)
+  ON korva_ven.romaneio_reduvizo TO korva_user;
+GRANT INSERT (id_item_reduvizo, sequencial_romaneio, sequencial_pedido, integrado, protocolo_integracao,
+  protocolo_integracao_carga, token_nf, cte_numero, cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao),
+  UPDATE (sequencial_pedido, integrado, protocolo_integracao, protocolo_integracao_carga, token_nf, cte_numero,
+  cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_xml, cte_pdf)
+  ON korva_ven.item_reduvizo TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio_reduvizo, korva_ven.sq_item_reduvizo TO korva_user;

@@ -40,6 +40,7 @@ const QList<Service>& services()
          "o link de pagamento dos pedidos de cartão da empresa 4 não vai responder"},
         {"korva_pathfind_demo", {QStringLiteral("pathfind")},
          "o monitoramento de viagens Pathfind da empresa 59 não vai responder"},
+        {"korva_tms_demo", {QStringLiteral("tms")}, "o envio Multi CTe da empresa 56 não vai responder"},
     };
     return all;
 }
@@ -178,6 +179,10 @@ QList<std::pair<QString, QStringList>> DemoServices::rowUpdates() const
         out.append({QStringLiteral("UPDATE korva_mat.integracao_api SET url = $1 WHERE id_integracao_api = 1159 "
                                    "AND url LIKE 'http://127.0.0.1:%'"),
                     {QStringLiteral("http://127.0.0.1:%1").arg(p)}});
+    if (const int p = port(QStringLiteral("tms")); p > 0)
+        out.append({QStringLiteral("UPDATE korva_mat.integracao_api SET url = $1 WHERE id_integracao_api = 1156 "
+                                   "AND url LIKE 'http://127.0.0.1:%'"),
+                    {QStringLiteral("http://127.0.0.1:%1/RUD.WebService").arg(p)}});
     if (const int p = port(QStringLiteral("sat")); p > 0)
         out.append({QStringLiteral("UPDATE korva_pdv.pdv SET sat_porta = $1 WHERE sat_ip = '127.0.0.1'"),
                     {QString::number(p)}});

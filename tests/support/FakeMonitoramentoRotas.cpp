@@ -2,6 +2,8 @@
 
 #include "integrations/monitoramento/WSIntegracaoRavex.h"
 
+#include "support/XmlDosFakes.h"
+
 #include <pugixml.hpp>
 
 #include <cstring>
@@ -13,33 +15,11 @@ namespace korva::test {
 
 namespace {
 
+using xml::elementos;
+using xml::local;
+using xml::nsDe;
+
 const char* const kSoap11 = "http://schemas.xmlsoap.org/soap/envelope/";
-
-QString local(const char* nome)
-{
-    const char* dois = std::strrchr(nome, ':');
-    return QString::fromUtf8(dois ? dois + 1 : nome);
-}
-
-QString nsDe(pugi::xml_node n)
-{
-    const std::string nome = n.name();
-    const size_t dois = nome.find(':');
-    const std::string attr = dois == std::string::npos ? std::string("xmlns") : "xmlns:" + nome.substr(0, dois);
-    for (pugi::xml_node p = n; p; p = p.parent())
-        if (pugi::xml_attribute a = p.attribute(attr.c_str()))
-            return QString::fromUtf8(a.value());
-    return {};
-}
-
-QList<pugi::xml_node> elementos(pugi::xml_node n)
-{
-    QList<pugi::xml_node> l;
-    for (pugi::xml_node f = n.first_child(); f; f = f.next_sibling())
-        if (f.type() == pugi::node_element)
-            l.append(f);
-    return l;
-}
 
 // The children of n against the members of d: each known, in declared order,
 // in ns, every always-written member present. Empty when right.

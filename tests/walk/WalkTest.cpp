@@ -1126,6 +1126,59 @@ TEST_F(WalkTest, LoadList1159GoesThroughItsTripAtPathfind)
     expectFits();
 }
 
+// Company 56's load list 1156 at the demo's transport-management system:
+// "Multi CTe" lists its three authorised invoices, "Envia" sends them as the
+// orders of one load (the last closing it), the load's state comes back and
+// the button becomes "Reenvia"; "Resolve" hands the files over and stores
+// the load's two CT-e and its MDF-e.
+TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(56, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1156")));
+        Walker::onNextWindow(QStringLiteral("Multi CTe de 1156"), [&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Multi CTe"));
+            const auto log = [w] {
+                auto* t = w->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+                return t ? t->toPlainText() : QStringLiteral("(sem o Progresso)");
+            };
+            const QString antes = Walker::texts(w);
+            EXPECT_TRUE(antes.contains(QStringLiteral("Aguardando Envio"))) << antes.toStdString();
+            EXPECT_TRUE(antes.contains(QStringLiteral("1156 - Transportes Multi Ltda"))) << antes.toStdString();
+            ASSERT_TRUE(Walker::click(w, QStringLiteral("Envia")));
+            EXPECT_TRUE(Walker::settled());
+            for (const char* nota : {"5601", "5602", "5603"})
+                EXPECT_TRUE(log().contains(QStringLiteral("NFe: %1 adicionada a carga com sucesso!").arg(QLatin1String(nota))))
+                    << log().toStdString();
+            const QString depois = Walker::texts(w);
+            EXPECT_TRUE(depois.contains(QStringLiteral("Aguardando NFe"))) << depois.toStdString();
+            EXPECT_TRUE(depois.contains(QStringLiteral("Reenvia"))) << depois.toStdString();
+            // Resolve: the files handed over, the load's CT-e and MDF-e brought back.
+            ASSERT_TRUE(Walker::click(w, QStringLiteral("Resolve")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(log().contains(QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"))) << log().toStdString();
+            const QString resolvida = Walker::texts(w);
+            EXPECT_TRUE(resolvida.contains(QStringLiteral("901 - 1"))) << resolvida.toStdString();
+            EXPECT_TRUE(resolvida.contains(QStringLiteral("Autorizada"))) << resolvida.toStdString();
+            w->close();
+        });
+        ASSERT_TRUE(Walker::click(screen, QStringLiteral("Multi CTe")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(sequencial_pedido, ':', protocolo_integracao_carga, ':', "
+                                    "integrado, ':', cte_numero, ':', cte_situacao), ' ' ORDER BY sequencial_pedido) "
+                                    "FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = 1156")),
+              QStringLiteral("115601:7001:1:801:A 115602:7001:1:: 115603:7001:1:802:A"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(protocolo_integracao, ' ', situacao_carga_reduvizo) FROM "
+                                    "korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = 1156")),
+              QStringLiteral("7001 AgImpressaoDocumentos"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno) "
+                                    "LIKE '%demo-token-1156%'")),
+              QStringLiteral("0"));
+    expectFits();
+}
+
 // Company 3's centre on load list 1085 through the demo manager: "Envia"
 // authorises 8501, leaves 8502 processing and puts 8503 back to typing;
 // "Resolve" authorises 8502, a second "Envia" 8503. After each the list is

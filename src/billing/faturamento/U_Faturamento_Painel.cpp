@@ -14,6 +14,7 @@
 #include "edoc/U_eDoc.h"
 #include "framework/NotAvailable.h"
 #include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/reduvizo/U_ReduvIZo.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
@@ -248,8 +249,16 @@ void TF_Faturamento::b_ReduvIZoClick(QObject*)
     exigeUm(ContaRomaneiosSelecionados(), "Não foi selecionado um romaneio para realizar a integração Multi CTe.",
             "É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe.");
     exigeAutorizados(*Q_Romaneio);
-    if (b_ReduvIZo->isEnabled())
-        throw NotAvailableYet(b_ReduvIZo->text());
+    if (!b_ReduvIZo->isEnabled())
+        return;
+    {
+        auto tela = std::make_unique<TF_ReduvIZo>(this);
+        // The ticked load list, wherever the cursor stands.
+        const int linha = linhasMarcadas(*Q_Romaneio, QStringLiteral("SELECAO_EDOC")).back();
+        tela->setSequencialRomaneio(Q_Romaneio->fieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).valueAt(linha).toDouble());
+        ui::Dialogs::instance().showModal(tela.get());
+    }
+    B_LocalizaClick(B_Localiza);
 }
 
 void TF_Faturamento::b_MonitoramentoClick(QObject*)

@@ -8,6 +8,7 @@
 #include "billing/faturamento/U_Faturamento_Detalhe.h"
 #include "edoc/U_eDoc.h"
 #include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
+#include "integrations/reduvizo/U_ReduvIZo.h"
 #include "ui/Abort.h"
 
 #include <QCheckBox>
@@ -558,7 +559,7 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
          QStringLiteral("É permitido selecionar apenas 1 romaneio para realizar a integração Multi CTe."), nullptr,
          false},
         {"Multi CT-e, invoiced only", &TF_Faturamento::b_ReduvIZo, {fat}, autorizado, nullptr, false},
-        {"Multi CT-e", &TF_Faturamento::b_ReduvIZo, {aut}, {}, "Multi CTe", false},
+        {"Multi CT-e", &TF_Faturamento::b_ReduvIZo, {aut}, {}, nullptr, false},
         {"monitoring, none", &TF_Faturamento::b_Monitoramento, {},
          QStringLiteral("Não foi selecionado um romaneio para realizar o monitoramento."), nullptr, false},
         {"monitoring, one invoiced only", &TF_Faturamento::b_Monitoramento, {aut, fat}, autorizado, nullptr,
@@ -613,6 +614,17 @@ TEST_F(AcoesPosterioresTest, EachActionChecksItsSelectionThenOpensItsScreen)
                     EXPECT_EQ(m->vCodigoEmpresa, int(kEmpresa));
                     EXPECT_EQ(m->vSequencialRomaneio, aut);
                     EXPECT_TRUE(m->btn_Resolve->isVisible());
+                }
+                return int(ui::Cancel);
+            });
+        if (c.botao == &TF_Faturamento::b_ReduvIZo && c.mensagem.isEmpty())
+            // The Multi CT-e screen of the ticked load list.
+            dialogs.expectModal([&](QWidget* w) {
+                auto* m = qobject_cast<TF_ReduvIZo*>(w);
+                EXPECT_NE(m, nullptr);
+                if (m) {
+                    EXPECT_EQ(m->windowTitle(), QStringLiteral("Multi CTe"));
+                    EXPECT_EQ(m->SequencialRomaneio(), aut);
                 }
                 return int(ui::Cancel);
             });

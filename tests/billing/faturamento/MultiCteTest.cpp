@@ -1,0 +1,998 @@
+#include "billing/Fixture.h"
+#include "billing/faturamento/Aperta.h"
+
+#include "integrations/reduvizo/U_ReduvIZo.h"
+#include "integrations/reduvizo/U_ReduvIZoMotivoCancelamento.h"
+#include "ui/Memo.h"
+#include "ui/SpeedButton.h"
+#include "support/DocumentoFiscalXml.h"
+#include "support/FakeTms.h"
+#include "support/NFe.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/Abort.h"
+
+#include <QColor>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <functional>
+#include <set>
+
+using namespace korva;
+using namespace Qt::StringLiterals;
+using test::Campos;
+using test::operator+;
+
+namespace {
+
+using test::aperta;
+
+const QString kToken = u"tms-token-1560"_s;
+
+// Load lists of a company of its own per test at a local transport-management
+// system: the company's branch 1 on its API (token through the owner), its seven
+// resources; load lists with a carrier, a vehicle with two registered
+// trailers, a driver and authorised invoices of chilled and frozen lines.
+class MultiCteTest : public test::FaturamentoFixture {
+protected:
+    void SetUp() override
+    {
+        FaturamentoFixture::SetUp();
+        m_fake = std::make_unique<test::FakeTms>(kToken);
+        m_fake->start();
+        configura(u"R"_s);
+        static int testes = 0;
+        kEmpresa = 1560 + ++testes;
+        kApi = kEmpresa * 10;
+        m_cep = QString::number(79000000 + int(kEmpresa));
+        const double cidade = dados->novoId();
+        insereLinha(u"korva_fin.cidade"_s, {{"codigo_cidade", cidade}, {"descricao", u"CAMPO GRANDE"_s},
+                                            {"codigo_municipio_ibge", 5002704}, {"uf", u"MS"_s}});
+        insereLinha(u"korva_fin.cep"_s, {{"cep", m_cep}, {"codigo_cidade", cidade}});
+        dados->empresa(kEmpresa, u"FRIG"_s,
+                       {{"ativar_integracao_multi_cte", 1}, {"codigo_filial_integ_multi_cte", 1},
+                        {"id_integracao_api_multi_cte", kApi}},
+                       {{"cgc", test::cnpjDe(u"112223330001"_s)}, {"razao_social", u"KORVA ALIMENTOS LTDA"_s},
+                        {"nome_fantasia", u"KORVA"_s}, {"cep", m_cep}, {"cidade", u"CAMPO GRANDE"_s},
+                        {"endereco", u"RUA DAS INDUSTRIAS"_s}, {"numero", u"100"_s}, {"bairro", u"CENTRO"_s},
+                        {"tipo_pessoa", u"J"_s}, {"inscricao_estadual", u"283000000"_s}});
+        insereLinha(u"korva_mat.integracao_api"_s, {{"id_integracao_api", kApi}, {"nome", u"MultiCTe"_s},
+                                                   {"url", m_fake->url() + u"/"_s}});
+        ownerExec(u"UPDATE korva_mat.integracao_api SET token = '%1' WHERE id_integracao_api = %2"_s.arg(kToken)
+                      .arg(kApi));
+        for (const char* r : {"AdicionarCarga", "EnviarArquivoXMLNFe", "IntegrarNotasFiscais", "BuscarCTesPorCarga",
+                              "BuscarMDFesPorCarga", "SolicitarCancelamentoDaCarga",
+                              "ConsultarDetalhesCancelamentoDaCarga"})
+            insereLinha(u"korva_mat.integracao_recurso"_s,
+                        {{"id_integracao_recurso", dados->novoId()}, {"id_integracao_api", kApi},
+                         // Registered in lower case: found all the same.
+                         {"nome_recurso", QString::fromLatin1(r).toLower()}, {"codigo_empresa", kEmpresa}});
+        m_transportadora = dados->transportadora(
+            {{"cgc", test::cnpjDe(u"445556660001"_s)}, {"rntrc", u"87654321"_s}, {"liberacao_pagamento", 1},
+             {"cep", m_cep}, {"cidade", u"CAMPO GRANDE"_s}, {"id_entidade", entidade(u"TRANS DOURADOS"_s,
+                                                                                                 QString(), u"J"_s)}});
+        m_motorista = dados->novoId();
+        insereLinha(u"korva_rh.funcionario"_s,
+                    {{"codigo_funcionario", m_motorista}, {"username", u"MOT%1"_s.arg(m_motorista)}, {"nome", u"JOAO MOTORISTA"_s},
+                     {"id_entidade", entidade(u"JOAO MOTORISTA"_s, test::cpfDe(u"529982247"_s), u"F"_s)}});
+        // Plates of this test's own: the fleet's equipment is found by plate.
+        const QString sufixo = QString::number(int(kEmpresa) % 1000).rightJustified(3, u'0');
+        m_placa = u"A"_s + sufixo + u"D23"_s;
+        m_reboque1 = u"R"_s + sufixo + u"A11"_s;
+        m_reboque2 = u"R"_s + sufixo + u"B22"_s;
+        m_cavalo = frota(u"CAVALO"_s);
+        m_carreta3 = frota(u"CARRETA 3 EIXOS"_s);
+        m_carreta2 = frota(u"CARRETA 2 EIXOS"_s);
+        equipamento(m_placa.left(3) + u"-"_s + m_placa.mid(3), m_cavalo, u"03"_s, 30000.4);
+        equipamento(m_reboque1, m_carreta3, u"00"_s, 0);
+        equipamento(m_reboque2.left(3) + u" "_s + m_reboque2.mid(3), m_carreta2, u"00"_s, 0);
+        const double resfriado = dados->novoId(), congelado = dados->novoId();
+        insereLinha(u"korva_ven.tipo_conservacao"_s, {{"id_tipo_conservacao", resfriado}, {"descricao", u"Resfriado"_s}});
+        insereLinha(u"korva_ven.tipo_conservacao"_s, {{"id_tipo_conservacao", congelado}, {"descricao", u"CONGELADO"_s}});
+        m_resfriado = produto(u"1020"_s, u"PICANHA RESFRIADA"_s, resfriado);
+        m_congelado = produto(u"1044"_s, u"CONTRAFILE CONGELADO"_s, congelado);
+    }
+
+    void TearDown() override
+    {
+        ui::setExceptionHandler(nullptr);
+        FaturamentoFixture::TearDown();
+        m_fake.reset();
+    }
+
+    void insereLinha(const QString& tabela, const Campos& c) { test::insereLinha(session(), tabela, c); }
+
+    double entidade(const QString& nome, const QString& documento, const QString& tipo)
+    {
+        const double id = dados->novoId();
+        insereLinha(u"korva_ven.entidade"_s,
+                    {{"id_entidade", id}, {"codigo_entidade", id}, {"nome", nome}, {"fantasia", nome},
+                     {"cpf_cnpj", documento}, {"tipo_entidade", tipo}, {"cep", m_cep},
+                     {"endereco", u" AV. AFONSO PENA "_s}, {"numero", u"12"_s}, {"bairro", u"CENTRO"_s},
+                     {"rg_inscricao", u"ISENTO"_s}});
+        return id;
+    }
+
+    double frota(const QString& descricao)
+    {
+        const double id = dados->novoId();
+        insereLinha(u"korva_fro.tipo_frota"_s, {{"codigo_tipo", id}, {"descricao", descricao}});
+        return id;
+    }
+
+    void equipamento(const QString& placa, double tipo, const QString& rodado, double capacidade)
+    {
+        insereLinha(u"korva_fro.equipamento"_s,
+                    {{"codigo_equipamento", dados->novoId()}, {"numero_placa", placa}, {"codigo_tipo", tipo},
+                     {"tipo_rodado", rodado}, {"tipo_carroceria", u"02"_s}, {"capacidade_carga", capacidade},
+                     {"rntrc", u"12345678"_s}, {"renavam", u"00123456789"_s}, {"uf_placa", u"MS"_s}});
+    }
+
+    double produto(const QString& codigo, const QString& descricao, double conservacao)
+    {
+        const double material = dados->novoId();
+        insereLinha(u"korva_mat.familia"_s, {{"codigo_familia", material}});
+        insereLinha(u"korva_mat.grupo"_s, {{"codigo_familia", material}, {"codigo_grupo", 10}, {"nome", u"CORTES BOVINOS"_s}});
+        insereLinha(u"korva_mat.material"_s, {{"codigo_material", material}, {"nome", descricao}, {"codigo_familia", material},
+                                              {"codigo_grupo", 10}, {"peso_liquido", 1},
+                                              {"peso_bruto", 1.02}});
+        const double p = dados->novoId();
+        insereLinha(u"korva_ven.produto"_s, {{"sequencial_produto", p}, {"codigo_produto", codigo},
+                                             {"descricao", descricao}, {"codigo_material", material},
+                                             {"id_tipo_conservacao", conservacao}});
+        return p;
+    }
+
+    struct Nota {
+        QString situacao = u"A"_s;
+        // The recipient's type: "J", "F", or anything else (abroad).
+        QString tipoDestinatario = u"J"_s;
+        std::vector<double> produtos;
+        bool semXml = false;
+    };
+
+    // A load list whose invoices are given; answers it, its invoices' ids in
+    // number order in m_notas.
+    double carga(const std::vector<Nota>& notas, const Campos& campos = {})
+    {
+        const double r = dados->romaneio(
+            kEmpresa, hoje(),
+            Campos{{"situacao", u"A"_s}, {"placa_veiculo", m_placa.left(3) + u" "_s + m_placa.mid(3)},
+                   {"placa_carreta", m_reboque1}, {"placa_carreta2", m_reboque2}, {"uf_placa", u"MS"_s}, {"numero_lacre", u"L-1"_s},
+                   {"sequencial_transportadora", m_transportadora}, {"codigo_motorista", m_motorista},
+                   {"tipo_transporte", u"PR"_s}, {"km_inicial", 100}, {"km_final", 1390}}
+                + campos);
+        m_notas.clear();
+        int ordem = 0;
+        for (const Nota& n : notas) {
+            const double p = dados->pedidoContado(kEmpresa, r, {{"situacao", u"F"_s}, {"ordem_carregamento", ++ordem}});
+            const double ns = dados->notaSaida(p, n.situacao, 1,
+                                               {{"situacao", u"I"_s}, {"peso_bruto", 1020}, {"peso_liquido", 1000},
+                                                {"especie", u"NFE"_s}, {"serie", u"1"_s}});
+            const double nf = scalar(u"SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1"_s
+                                         .arg(ns))
+                                  .toDouble();
+            const QString documento = n.tipoDestinatario == u"F"_s ? test::cpfDe(u"11144477"_s + QString::number(ordem))
+                                      : n.tipoDestinatario == u"J"_s
+                                          ? test::cnpjDe(u"2233344400"_s + QString::number(ordem).rightJustified(2, u'0'))
+                                          : QString();
+            exec(u"UPDATE korva_nfe.nota_fiscal SET id_entidade_dest = %1, numero_documento = %2 WHERE id_nota_fiscal = %2"_s
+                     .arg(entidade(u"CLIENTE %1"_s.arg(ordem), documento, n.tipoDestinatario))
+                     .arg(nf));
+            if (!n.semXml) {
+                db::Params x;
+                x.add(u"xml"_s, db::DataType::Memo).setAsString(xmlDe(nf));
+                x.add(u"id"_s).setAsFloat(nf);
+                session().exec(u"UPDATE korva_nfe.nota_fiscal SET arquivo_nfe = :xml WHERE id_nota_fiscal = :id"_s, x);
+                m_fake->esperaXml(xmlDe(nf));
+            }
+            int seq = 0;
+            for (double prod : n.produtos.empty() ? std::vector<double>{m_resfriado} : n.produtos)
+                insereLinha(u"korva_nfe.item_nota_fiscal"_s,
+                            {{"id_item_nota_fiscal", dados->novoId()}, {"id_nota_fiscal", nf}, {"sequencia", ++seq},
+                             {"sequencial_produto", prod}, {"quantidade", 500}, {"unidade_medida", u"KG"_s},
+                             {"valor_unitario", 58.9}});
+            m_notas.push_back(nf);
+        }
+        return r;
+    }
+
+    // An invoice's stored file, accents and all.
+    static QString xmlDe(double nf)
+    {
+        return u"<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\"><NFe><infNFe Id=\"NFe%1\">"
+               "<emit><xNome>Frigorífico Açaí São João</xNome></emit></infNFe></NFe></nfeProc>"_s.arg(nf, 0, 'f', 0);
+    }
+
+    // The ticked load list's "&Multi CTe", then work on the screen as the
+    // user does; the screen is released when the billing screen gets it back.
+    void naTela(double romaneio, const std::function<void(TF_ReduvIZo&)>& trabalho,
+                const std::function<void(test::ScriptedDialogs&)>& dialogosNaTela = {})
+    {
+        abre(kEmpresa);
+        test::listaTodosOsEstados(*tela);
+        aperta(tela->b_DesmarcarTodos);
+        const db::Field& chave = tela->Q_Romaneio->fieldByName(u"SEQUENCIAL_ROMANEIO"_s);
+        int linha = -1;
+        for (int r = 0; r < tela->Q_Romaneio->recordCount(); ++r)
+            if (chave.valueAt(r).toDouble() == romaneio)
+                linha = r;
+        ASSERT_GE(linha, 0) << "load list " << romaneio << " not listed";
+        test::marcaLinha(tela->cxGrid1, linha);
+        test::ScriptedDialogs dialogs;
+        bool aberta = false;
+        dialogs.expectModal([&](QWidget* w) {
+            auto* m = qobject_cast<TF_ReduvIZo*>(w);
+            EXPECT_NE(m, nullptr);
+            if (m) {
+                aberta = true;
+                m->show();
+                trabalho(*m);
+            }
+            return int(ui::Cancel);
+        });
+        if (dialogosNaTela)
+            dialogosNaTela(dialogs);
+        QString erro;
+        ui::setExceptionHandler([&](std::exception_ptr e) { erro = ui::exceptionText(e); });
+        aperta(tela->b_ReduvIZo);
+        EXPECT_EQ(erro, QString());
+        dialogs.verify();
+        EXPECT_TRUE(aberta);
+    }
+
+    static QByteArray semXmlns(const QByteArray& xml)
+    {
+        return QString::fromUtf8(xml).remove(QRegularExpression(u" xmlns=\"[^\"]*\""_s)).toUtf8();
+    }
+
+    // The progress lines of a colour; a line written with line breaks is one entry.
+    static QStringList linhas(QTextEdit* log, const QColor& cor)
+    {
+        QStringList r;
+        bool emendando = false;
+        for (QTextBlock b = log->document()->begin(); b.isValid(); b = b.next()) {
+            const bool daCor = b.begin() != b.end() && b.begin().fragment().charFormat().foreground().color() == cor;
+            if (daCor && (emendando || (b.text() == u")"_s && !r.isEmpty())))
+                r.last() += u"\n"_s + b.text();
+            else if (daCor)
+                r << b.text();
+            // A line ending in "(" goes on in the next block, as does a lone ")".
+            emendando = daCor && b.text().endsWith(u'(');
+        }
+        return r;
+    }
+
+    // The AdicionarCarga calls: shipper's order and closing switch.
+    QStringList enviados() const
+    {
+        QStringList r;
+        for (const auto& c : m_fake->chamadas(u"AdicionarCarga"_s)) {
+            const QByteArray b = semXmlns(c.corpo);
+            const auto valor = [&](const QByteArray& tag) {
+                const qsizetype i = b.indexOf("<" + tag + ">");
+                return i < 0 ? QByteArray() : b.mid(i + tag.size() + 2, b.indexOf("</" + tag + ">", i) - i - tag.size() - 2);
+            };
+            r << QString::fromUtf8(valor("NumeroPedidoEmbarcador") + "/" + valor("FecharCargaAutomaticamente"));
+        }
+        return r;
+    }
+
+    QString pedidoDe(int i)
+    {
+        return scalar(u"SELECT sequencial_pedido FROM korva_mat.nota_saida WHERE id_nota_fiscal = %1"_s.arg(m_notas.at(size_t(i))));
+    }
+
+    // The item rows: order|integrated|order protocol|load protocol.
+    QString itens(double romaneio)
+    {
+        return scalar(u"SELECT string_agg(concat(sequencial_pedido, '|', integrado, '|', protocolo_integracao, '|', "
+                      "protocolo_integracao_carga), ';' ORDER BY sequencial_pedido) FROM korva_ven.item_reduvizo "
+                      "WHERE sequencial_romaneio = %1"_s.arg(romaneio));
+    }
+
+    QString integracao(double romaneio)
+    {
+        return scalar(u"SELECT string_agg(concat(protocolo_integracao, '|', situacao_carga_reduvizo), ';') "
+                      "FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(romaneio));
+    }
+
+    double kEmpresa = 0, kApi = 0;
+    QString m_cep, m_placa, m_reboque1, m_reboque2;
+    double m_cavalo = 0, m_carreta3 = 0, m_carreta2 = 0;
+    std::unique_ptr<test::FakeTms> m_fake;
+    double m_transportadora = 0, m_motorista = 0, m_resfriado = 0, m_congelado = 0;
+    std::vector<double> m_notas;
+};
+
+TEST_F(MultiCteTest, ThreeInvoicesGoAsOneLoadClosedByTheLast)
+{
+    const double r = carga({Nota{}, Nota{u"A"_s, u"F"_s, {}}, Nota{u"T"_s, u"X"_s, {m_resfriado, m_congelado}}});
+    naTela(r, [&](TF_ReduvIZo& m) {
+        EXPECT_EQ(m.lblRomaneio->text(), QString::number(r, 'f', 0));
+        EXPECT_EQ(m.lblSituacaoCarga->text(), u"Aguardando Envio"_s);
+        EXPECT_EQ(m.btnEnviarNFe->text(), u"Envia"_s);
+        EXPECT_FALSE(m.btnResolve->isEnabled());
+        EXPECT_FALSE(m.btnCancela->isEnabled());
+        EXPECT_EQ(m.Q_NotasFiscais.recordCount(), 3);
+        aperta(m.btnEnviarNFe);
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+        EXPECT_EQ(m.btnEnviarNFe->text(), u"Reenvia"_s);
+        EXPECT_TRUE(m.btnResolve->isEnabled());
+        EXPECT_EQ(m.lblSituacaoCarga->text(), u"Aguardando NFe"_s);
+    });
+    EXPECT_EQ(enviados(), (QStringList{pedidoDe(0) + u"/false"_s, pedidoDe(1) + u"/false"_s, pedidoDe(2) + u"/true"_s}));
+    const auto cargas = m_fake->cargas();
+    ASSERT_EQ(cargas.size(), 1);
+    EXPECT_EQ(cargas.first().pedidos.size(), 3);
+    EXPECT_EQ(itens(r), pedidoDe(0) + u"|0|9001|7001;"_s + pedidoDe(1) + u"|0|9002|7001;"_s + pedidoDe(2)
+                            + u"|0|9003|7001"_s);
+    EXPECT_EQ(integracao(r), u"7001|AgNFe"_s);
+
+    // Each message carries its own invoice: the third two products (chilled
+    // and frozen: mixed), the person a person, the abroad recipient abroad;
+    // the vehicle with both trailers, the model of the last one.
+    const auto corpos = m_fake->chamadas(u"AdicionarCarga"_s);
+    ASSERT_EQ(corpos.size(), 3);
+    const QByteArray terceira = semXmlns(corpos[2].corpo);
+    EXPECT_EQ(terceira.count("<CodigoProduto>"), 2);
+    const QByteArray primeira = semXmlns(corpos[0].corpo), segunda = semXmlns(corpos[1].corpo);
+    EXPECT_EQ(primeira.count("<CodigoProduto>"), 1);
+    EXPECT_TRUE(terceira.contains("<CPFCNPJ/><ClienteExterior>true</ClienteExterior>"));
+    EXPECT_TRUE(segunda.contains("<TipoPessoa>Fisica</TipoPessoa>"));
+    EXPECT_TRUE(segunda.contains(("<CPFCNPJ>" + test::cpfDe(u"111444772"_s) + "</CPFCNPJ>").toUtf8()));
+    EXPECT_TRUE(primeira.contains("<ClienteExterior>false</ClienteExterior>"));
+    EXPECT_EQ(terceira.count("<Placa>"), 3);
+    EXPECT_TRUE(terceira.contains(("<Placa>" + m_reboque2 + "</Placa>").toUtf8()));
+    // The vehicle's model is the last trailer's; so is the load's.
+    EXPECT_TRUE(terceira.contains(("<ModeloVeicular><CodigoIntegracao>" + QString::number(m_carreta2, 'f', 0)).toUtf8()));
+    EXPECT_TRUE(terceira.contains("<CapacidadeKG>30000</CapacidadeKG>"));
+    // The load's kind by its last line: frozen; a chilled line alone: chilled.
+    EXPECT_TRUE(terceira.contains("<TipoCargaEmbarcador><CodigoIntegracao>2</CodigoIntegracao><Descricao>CONGELADO"));
+    EXPECT_TRUE(primeira.contains("<TipoCargaEmbarcador><CodigoIntegracao>1</CodigoIntegracao><Descricao>RESFRIADO"));
+    EXPECT_TRUE(terceira.contains("<Distancia>1290</Distancia>"));
+    EXPECT_EQ(terceira.count("<Motorista><CPF>"), 1);
+    EXPECT_TRUE(terceira.contains("<TipoRodado>CavaloMecanico</TipoRodado>"));
+
+    // One concluded log row per invoice, the token in none.
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.integracao_log WHERE resolve_integracao = 0 AND "
+                     "identificador LIKE 'Adicionar Cargar: Romaneio(%1) Nota Fiscal (% Protocolo Integracao (900_)'"_s
+                         .arg(r)),
+              u"3"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno, "
+                     "mensagem_retorno) LIKE '%%1%'"_s.arg(kToken)),
+              u"0"_s);
+}
+
+TEST_F(MultiCteTest, TheCounterDecidesWhichInvoiceClosesTheLoad)
+{
+    struct Caso {
+        const char* caso;
+        // Invoices already integrated before the send.
+        std::set<int> integradas;
+        bool reenvio;
+        QStringList esperado; // "index/closes"
+    };
+    const Caso casos[] = {
+        {"first integrated: the second closes", {0}, false, {u"1/true"_s, u"2/false"_s}},
+        {"resend, all integrated: none closes", {0, 1, 2}, true, {u"0/false"_s, u"1/false"_s, u"2/false"_s}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double r = carga({Nota{}, Nota{}, Nota{}});
+        if (c.reenvio) {
+            insereLinha(u"korva_ven.romaneio_reduvizo"_s, {{"id_romaneio_reduvizo", dados->novoId()},
+                                                          {"sequencial_romaneio", r}, {"protocolo_integracao", 6999},
+                                                          {"situacao_carga_reduvizo", u"AgNFe"_s}});
+        }
+        for (int i : c.integradas)
+            insereLinha(u"korva_ven.item_reduvizo"_s, {{"id_item_reduvizo", dados->novoId()}, {"sequencial_romaneio", r},
+                                                      {"sequencial_pedido", pedidoDe(i).toDouble()}, {"integrado", 1},
+                                                      {"protocolo_integracao", 8000 + i},
+                                                      {"protocolo_integracao_carga", 6999}});
+        const auto antes = m_fake->chamadas(u"AdicionarCarga"_s).size();
+        naTela(r, [&](TF_ReduvIZo& m) {
+            EXPECT_EQ(m.btnEnviarNFe->text(), c.reenvio ? u"Reenvia"_s : u"Envia"_s);
+            aperta(m.btnEnviarNFe);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+        });
+        QStringList esperado;
+        for (const QString& e : c.esperado)
+            esperado << pedidoDe(e.section(u'/', 0, 0).toInt()) + u"/"_s + e.section(u'/', 1);
+        EXPECT_EQ(enviados().mid(int(antes)), esperado);
+        if (c.reenvio)
+            // Every item row edited in place, not integrated again; the load row as it was.
+            EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1 AND "
+                             "integrado = 0"_s.arg(r)),
+                      u"3"_s);
+    }
+}
+
+TEST_F(MultiCteTest, RefusalsStopTheSendWithTheirRedLine)
+{
+    const QString erro = u"Erro no envio da Carga. (\n"_s;
+    struct Caso {
+        const char* caso;
+        std::function<double()> prepara;
+        QList<test::FakeHttpServer::Reply> respostas;
+        QString vermelha;
+        int chamadas;        // AdicionarCarga calls made
+        QString itensFeitos; // item rows written (count)
+    };
+    const auto tres = [&] { return carga({Nota{}, Nota{}, Nota{}}); };
+    const auto falha = [](int codigo) {
+        return QList<test::FakeHttpServer::Reply>{
+            {200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7100, 9100), "application/soap+xml"},
+            {200, {}, test::FakeTms::retornoAdicionarCarga(codigo, u"Recusado pelo sistema"_s), "application/soap+xml"}};
+    };
+    const Caso casos[] = {
+        {"an invoice in typing", [&] { return carga({Nota{}, Nota{u"D"_s}}); }, {},
+         erro + u"Existe(m) Nota(s) com a situação \"Digitação\". Para o envio do Multi CTe todas as notas deverão "
+                "estar com a situação \"Autorizada\".)"_s,
+         0, u"0"_s},
+        {"300 on the second", tres, falha(300),
+         erro + u"Código Retorno: 300 Mensagem: Recusado pelo sistema)"_s, 2, u"1"_s},
+        {"199 on the second", tres, falha(199),
+         erro + u"Código Retorno: 199 Mensagem: Recusado pelo sistema)"_s, 2, u"1"_s},
+        {"500 counts as success", tres, falha(500), QString(), 3, u"3"_s},
+        {"no carrier",
+         [&] { return carga({Nota{}}, {{"sequencial_transportadora", QVariant()}}); },
+         {},
+         erro + u"Erro na geração do Transportadora. (\nTransportadora não informada ou não localizada.))"_s, 0,
+         u"0"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double r = c.prepara();
+        m_fake->roteiro(u"AdicionarCarga"_s, c.respostas);
+        const auto antes = m_fake->chamadas(u"AdicionarCarga"_s).size();
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            const QStringList vermelhas = linhas(m.RichEdit1, Qt::red);
+            EXPECT_EQ(vermelhas, c.vermelha.isEmpty() ? QStringList() : QStringList{c.vermelha});
+        });
+        EXPECT_EQ(m_fake->chamadas(u"AdicionarCarga"_s).size() - antes, c.chamadas);
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                  c.itensFeitos);
+        if (c.caso == std::string("300 on the second"))
+            // The refusal left its pending row under the invoice.
+            EXPECT_EQ(scalar(u"SELECT concat(situacao, '|', mensagem_retorno, '|', identificador) FROM "
+                             "korva_mat.integracao_log WHERE chave = '%1' AND resolve_integracao = 1"_s
+                                 .arg(m_notas.at(1))),
+                      u"Integração Pendente|300 - Recusado pelo sistema|Adicionar Cargar: Romaneio(%1) Nota Fiscal (%2) )"_s
+                          .arg(r)
+                          .arg(scalar(u"SELECT numero_nota FROM korva_mat.nota_saida WHERE id_nota_fiscal = %1"_s
+                                          .arg(m_notas.at(1)))));
+    }
+}
+
+TEST_F(MultiCteTest, TheConfigurationIsCheckedBeforeAnyCall)
+{
+    const double r = carga({Nota{}});
+    struct Caso {
+        const char* caso;
+        QString ajuste;
+        bool dono;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"no API", u"UPDATE korva_ven.parametros SET id_integracao_api_multi_cte = NULL WHERE codigo_empresa = %1"_s.arg(kEmpresa),
+         false, u"Processo abortado! É necessário configurar a API de Integração Multi CTe."_s},
+        {"no branch", u"UPDATE korva_ven.parametros SET codigo_filial_integ_multi_cte = 0 WHERE codigo_empresa = %1"_s.arg(kEmpresa),
+         false, u"Processo abortado! É necessário configurar o Código Filial da Integração Multi CTe."_s},
+        {"no token", u"UPDATE korva_mat.integracao_api SET token = NULL WHERE id_integracao_api = %1"_s.arg(kApi), true,
+         u"Processo abortado! É necessário configurar o Token de Integração Multi CTe na API MultiCTe."_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (c.dono)
+            ownerExec(c.ajuste);
+        else
+            exec(c.ajuste);
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList{u"Erro no envio da Carga. (\n"_s + c.mensagem + u")"_s});
+        });
+        EXPECT_EQ(m_fake->chamadas().size(), 0);
+        exec(u"UPDATE korva_ven.parametros SET id_integracao_api_multi_cte = %1, codigo_filial_integ_multi_cte = 1 "
+             "WHERE codigo_empresa = %2"_s.arg(kApi).arg(kEmpresa));
+        ownerExec(u"UPDATE korva_mat.integracao_api SET token = '%1' WHERE id_integracao_api = %2"_s.arg(kToken).arg(kApi));
+    }
+}
+
+TEST_F(MultiCteTest, SelectingAllOfSixtyAsksForTheFirstFifty)
+{
+    std::vector<Nota> notas(60);
+    const double r = carga(notas);
+    for (const bool so50 : {true, false}) {
+        SCOPED_TRACE(so50);
+        naTela(
+            r,
+            [&](TF_ReduvIZo& m) {
+            aperta(m.btnSelecionarTodos);
+            EXPECT_EQ(m.QuantidadeSelecionados(), so50 ? 50 : 60);
+            for (int i = 0; i < 60; ++i)
+                EXPECT_EQ(m.Q_NotasFiscais.fieldByName(u"SEL"_s).valueAt(i).toInt(), !so50 || i < 50 ? 1 : 0) << i;
+            aperta(m.btnDesmarcarTodos);
+            EXPECT_EQ(m.QuantidadeSelecionados(), 0);
+            aperta(m.btnInverterSelecao);
+            EXPECT_EQ(m.QuantidadeSelecionados(), 60);
+            },
+            [&](test::ScriptedDialogs& d) {
+                d.expectMessage(u"Deseja selecionar apenas as 50 primeiras NFe´s ?"_s, so50 ? ui::Yes : ui::No);
+            });
+    }
+    EXPECT_EQ(m_fake->chamadas().size(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// Two workstations on one load list: while the first one's send is under
+// way (its first invoice answered), the second presses "Envia" on its own
+// connection and the first presses it again.
+TEST_F(MultiCteTest, ASecondSendOfTheLoadListWhileOneIsUnderWaySendsNothing)
+{
+    const double r = carga({Nota{}, Nota{}, Nota{}});
+    test::ConnPtr conexaoB = database().connect();
+    db::Session estacaoB;
+    estacaoB.attach(conexaoB.get());
+    db::Session* estacaoA = db::Session::defaultSession();
+    const auto comB = [&](const std::function<void()>& f) {
+        db::Session::setDefaultSession(&estacaoB);
+        const auto volta = qScopeGuard([&] { db::Session::setDefaultSession(estacaoA); });
+        f();
+    };
+    std::unique_ptr<TF_ReduvIZo> telaB;
+    comB([&] {
+        telaB = std::make_unique<TF_ReduvIZo>();
+        telaB->setSequencialRomaneio(r);
+        telaB->show();
+    });
+    QStringList vermelhasB;
+    naTela(r, [&](TF_ReduvIZo& m) {
+        bool primeira = true;
+        m_fake->aoReceber(u"AdicionarCarga"_s, [&] {
+            if (!std::exchange(primeira, false))
+                return;
+            // Runs in the fake's thread: the clicks reach the screens when the
+            // first screen's progress lines let the window messages through.
+            QMetaObject::invokeMethod(qApp, [&] {
+                comB([&] { aperta(telaB->btnEnviarNFe); });
+                vermelhasB = linhas(telaB->RichEdit1, Qt::red);
+                aperta(m.btnEnviarNFe);
+            }, Qt::QueuedConnection);
+        });
+        aperta(m.btnEnviarNFe);
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+        m_fake->aoReceber(u"AdicionarCarga"_s, {});
+    });
+    EXPECT_EQ(vermelhasB, QStringList{u"Erro no envio da Carga. (\nO romaneio está sendo enviado por outro usuário.)"_s});
+    // One send: three orders once each, one load, one current integration row.
+    EXPECT_EQ(enviados(), (QStringList{pedidoDe(0) + u"/false"_s, pedidoDe(1) + u"/false"_s, pedidoDe(2) + u"/true"_s}));
+    EXPECT_EQ(m_fake->cargas().size(), 1);
+    EXPECT_EQ(integracao(r), u"7001|AgNFe"_s);
+    EXPECT_EQ(scalar(u"SELECT concat(count(DISTINCT sequencial_pedido), '/', count(*)) FROM korva_ven.item_reduvizo "
+                     "WHERE sequencial_romaneio = %1"_s.arg(r)),
+              u"3/3"_s);
+    // Once the send ended the other workstation sends as usual: the orders
+    // again under their protocols, nothing added twice.
+    comB([&] {
+        aperta(telaB->btnEnviarNFe);
+        EXPECT_EQ(linhas(telaB->RichEdit1, Qt::red), QStringList());
+    });
+    EXPECT_EQ(m_fake->cargas().first().pedidos.size(), 3);
+    EXPECT_EQ(m_fake->chamadas(u"AdicionarCarga"_s).size(), 6);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)), u"3"_s);
+    telaB.reset();
+    estacaoB.detach();
+}
+
+} // namespace
+
+namespace {
+
+// What the service answers with a fault or an HTTP error stops the send in
+// Portuguese; the token reaches no progress line and no log row, whatever the
+// service echoes of it.
+TEST_F(MultiCteTest, FaultsStopTheSendAndTheTokenShowsNowhere)
+{
+    using Reply = test::FakeHttpServer::Reply;
+    struct Caso {
+        const char* caso;
+        Reply resposta;
+        QString contem;
+    };
+    const Caso casos[] = {
+        {"a fault echoing the token", {500, {}, test::FakeTms::fault(u"Token "_s + kToken + u" expirado."_s),
+                                       "application/soap+xml"}, u"expirado."_s},
+        {"HTTP 500 without a fault", {500, {}, "<html>erro</html>", "text/html"}, u"500"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double r = carga({Nota{}, Nota{}});
+        m_fake->roteiro(u"AdicionarCarga"_s, {c.resposta});
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            const QStringList vermelhas = linhas(m.RichEdit1, Qt::red);
+            ASSERT_EQ(vermelhas.size(), 1);
+            EXPECT_TRUE(vermelhas[0].startsWith(u"Erro no envio da Carga. (\n"_s)) << vermelhas[0].toStdString();
+            EXPECT_TRUE(vermelhas[0].contains(c.contem)) << vermelhas[0].toStdString();
+            EXPECT_FALSE(m.RichEdit1->toPlainText().contains(kToken));
+            EXPECT_LE(m.width(), 1366);
+            EXPECT_LE(m.height(), 768);
+            const QDir saida(QCoreApplication::applicationDirPath() + u"/output"_s);
+            EXPECT_TRUE(saida.mkpath(u"."_s));
+            EXPECT_TRUE(m.grab().save(saida.filePath(u"multi_cte.png"_s), "PNG"));
+        });
+        // Nothing written for the invoice that was refused.
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                  u"0"_s);
+    }
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno, "
+                     "mensagem_retorno, identificador) LIKE '%%1%'"_s.arg(kToken)),
+              u"0"_s);
+}
+
+} // namespace
+
+namespace {
+
+// The invoices listed and the vehicle sent follow the load list's rows: a
+// re-delivery order only with its delivery control of this load list, a
+// second trailer only when its plate is a registered equipment.
+TEST_F(MultiCteTest, ReDeliveriesAndTrailersAsTheirRowsSay)
+{
+    // An order of another load list, marked for re-delivery.
+    carga({Nota{}});
+    const QString reentrega = pedidoDe(0);
+    exec(u"UPDATE korva_ven.pedido SET reentrega = 1 WHERE sequencial_pedido = %1"_s.arg(reentrega));
+    const double r = carga({Nota{}}, {{"placa_carreta2", u"ZZZ9Z99"_s}});
+    naTela(r, [&](TF_ReduvIZo& m) { EXPECT_EQ(m.Q_NotasFiscais.recordCount(), 1); });
+    // Tied to this load list as its re-delivery, the order is listed again.
+    insereLinha(u"korva_ven.controle_pedido_entregas"_s,
+                {{"id_controle_pedido_entregas", dados->novoId()}, {"sequencial_pedido", reentrega.toDouble()},
+                 {"sequencial_romaneio_reentrega", r}, {"situacao", u"F"_s}});
+    naTela(r, [&](TF_ReduvIZo& m) {
+        EXPECT_EQ(m.Q_NotasFiscais.recordCount(), 2);
+        aperta(m.btnEnviarNFe);
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+    });
+    const auto corpos = m_fake->chamadas(u"AdicionarCarga"_s);
+    ASSERT_EQ(corpos.size(), 2);
+    // The vehicle and its first trailer only, the vehicle with that trailer's model.
+    const QByteArray b = semXmlns(corpos[0].corpo);
+    EXPECT_EQ(b.count("<Placa>"), 2);
+    EXPECT_FALSE(b.contains("ZZZ9Z99"));
+    EXPECT_TRUE(b.contains(("<ModeloVeicular><CodigoIntegracao>" + QString::number(m_carreta3, 'f', 0)).toUtf8()));
+}
+
+} // namespace
+
+namespace {
+
+// "Resolve" on a sent load list: each invoice's file handed over and tied
+// to its order, then the load's CT-e and MDF-e stored as the service gives
+// them.
+TEST_F(MultiCteTest, ResolveHandsTheFilesOverAndStoresTheLoadsDocuments)
+{
+    using Documento = test::FakeTms::Documento;
+    const QString chave1 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 801, 1, 20000801);
+    const QString chave2 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 802, 1, 20000802);
+    const QString chaveM = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"112223330001"_s), 58, 1, 901, 1, 30000901);
+    struct Caso {
+        const char* caso;
+        std::vector<Nota> notas;
+        // After the send: what the service answers (load protocol 7001, orders 9001...).
+        std::function<void(test::FakeTms&)> servico;
+        QString vermelha;
+        // order index|integrated|token set|CT-e number|CT-e situation, per invoice
+        QStringList itens;
+        QString mdfe;    // number|situation of the integration row
+        int envios;      // uploads the service received
+    };
+    const auto documentos = [&](test::FakeTms& f) {
+        f.emiteCTe(7001, {Documento{801, 1, chave1, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF-1 um", u"<cteProc/>"_s,
+                                    {9001, 9002}},
+                          Documento{802, 1, chave2, u"2026-12-30T10:01:00.1234567-04:00"_s, u"Anulado"_s, "%PDF-1 dois", {},
+                                    {9003}}});
+        f.emiteMDFe(7001, {Documento{901, 1, chaveM, u"30/12/2026"_s, u"Encerrado"_s, "%PDF-1 mdfe", {}, {}}});
+    };
+    const Caso casos[] = {
+        {"three invoices, a CT-e covering two orders, an annulled one", {Nota{}, Nota{}, Nota{}}, documentos, QString(),
+         {u"0|1|1|801|A"_s, u"1|1|1||"_s, u"2|1|1|802|R"_s}, u"901|A"_s, 3},
+        {"the second without its file",
+         {Nota{}, Nota{u"A"_s, u"J"_s, {}, true}, Nota{}},
+         documentos,
+         u"Erro ao resolver a Carga. (\nNão encontrado o Arquivo XML para a NFe: %2\n)"_s,
+         {u"0|1|1||"_s, u"1|0|0||"_s, u"2|0|0||"_s}, u"|"_s, 1},
+        {"the upload answered 500",
+         {Nota{}},
+         [&](test::FakeTms& f) {
+             f.emiteToken(u"TOKEN-500"_s);
+             f.roteiro(u"EnviarArquivoXMLNFe"_s,
+                       {{200, {}, test::FakeTms::retornoEnvioXml(500, u"Já recebido"_s, u"TOKEN-500"_s), ""}});
+         },
+         QString(), {u"0|1|0||"_s}, u"|"_s, 1},
+        {"a total above the items returned, a CT-e of no order of the load",
+         {Nota{}},
+         [&](test::FakeTms& f) {
+             f.emiteCTe(7001, {Documento{801, 1, chave1, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", {}, {9001}},
+                               Documento{803, 1, chave2, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", {}, {4242}}},
+                        5);
+         },
+         QString(), {u"0|1|1|801|A"_s}, u"|"_s, 1},
+        {"a PDF that is no base64",
+         {Nota{}},
+         [&](test::FakeTms& f) {
+             Documento d{801, 1, chave1, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, {}, {}, {9001}, "não é base64!"};
+             f.emiteCTe(7001, {d});
+         },
+         u"Erro ao resolver a Carga. (\nPDF inválido no retorno do CTe 801\n)"_s, {u"0|1|1||"_s}, u"|"_s, 1},
+        {"an unknown situation",
+         {Nota{}},
+         [&](test::FakeTms& f) {
+             f.emiteMDFe(7001, {Documento{901, 1, chaveM, u"30/12/2026"_s, u"Desconhecido"_s, "%PDF", {}, {}}});
+         },
+         u"Erro ao resolver a Carga. (\nSituação desconhecida no retorno do MDFe 901: Desconhecido\n)"_s,
+         {u"0|1|1||"_s}, u"|"_s, 1},
+        {"an unreadable date",
+         {Nota{}},
+         [&](test::FakeTms& f) {
+             f.emiteCTe(7001, {Documento{801, 1, chave1, u"30-12-2026"_s, u"Autorizada"_s, "%PDF", {}, {9001}}});
+         },
+         u"Erro ao resolver a Carga. (\nData inválida no retorno: 30-12-2026\n)"_s, {u"0|1|1||"_s}, u"|"_s, 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        m_fake = std::make_unique<test::FakeTms>(kToken);
+        m_fake->start();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url())
+                 .arg(kApi));
+        const double r = carga(c.notas);
+        QStringList pedidos;
+        for (size_t i = 0; i < m_notas.size(); ++i)
+            pedidos << pedidoDe(int(i));
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            ASSERT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+            c.servico(*m_fake);
+            aperta(m.btnResolve);
+            const QString numero2 = m_notas.size() > 1 ? QString::number(m_notas[1], 'f', 0) : QString();
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red),
+                      c.vermelha.isEmpty() ? QStringList() : QStringList{QString(c.vermelha).replace(u"%2"_s, numero2)});
+        });
+        QStringList itens;
+        for (int i = 0; i < int(pedidos.size()); ++i)
+            itens << QString::number(i) + u"|"_s
+                         + scalar(u"SELECT concat(integrado, '|', CASE WHEN token_nf IS NULL THEN 0 ELSE 1 END, '|', "
+                                  "cte_numero, '|', cte_situacao) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = "
+                                  "%1 AND sequencial_pedido = %2"_s.arg(r).arg(pedidos[i]));
+        EXPECT_EQ(itens, c.itens);
+        EXPECT_EQ(scalar(u"SELECT concat(mdfe_numero, '|', mdfe_situacao) FROM korva_ven.romaneio_reduvizo "
+                         "WHERE sequencial_romaneio = %1"_s.arg(r)),
+                  c.mdfe);
+        EXPECT_EQ(m_fake->chamadas(u"EnviarArquivoXMLNFe"_s).size(), c.envios);
+        if (c.itens.size() == 3 && c.mdfe == u"901|A"_s) {
+            // The files as the service gave them, the CT-e's date without its zone.
+            EXPECT_EQ(scalar(u"SELECT convert_from(cte_pdf, 'UTF8') FROM korva_ven.item_reduvizo WHERE sequencial_pedido = %1"_s
+                                 .arg(pedidos[2])),
+                      u"%PDF-1 dois"_s);
+            EXPECT_EQ(scalar(u"SELECT concat(convert_from(mdfe_pdf, 'UTF8'), '|', mdfe_data_emissao, '|', mdfe_chave_acesso) "
+                             "FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                      u"%PDF-1 mdfe|2026-12-30 00:00:00|"_s + chaveM);
+            EXPECT_EQ(scalar(u"SELECT concat(cte_chave_acesso, '|', cte_data_emissao, '|', cte_xml) FROM korva_ven.item_reduvizo "
+                             "WHERE sequencial_pedido = %1"_s.arg(pedidos[0])),
+                      chave1 + u"|2026-12-30 00:00:00|<cteProc/>"_s);
+            // Each token on its own order, the fetches logged with a blank reply.
+            EXPECT_EQ(scalar(u"SELECT count(DISTINCT token_nf) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1"_s
+                                 .arg(r)),
+                      u"3"_s);
+            EXPECT_EQ(scalar(u"SELECT string_agg(concat(r.nome_recurso, ':', l.json_retorno), ',' ORDER BY r.nome_recurso) "
+                             "FROM korva_mat.integracao_log l JOIN korva_mat.integracao_recurso r "
+                             "ON r.id_integracao_recurso = l.id_integracao_recurso WHERE l.chave = '%1' "
+                             "AND r.nome_recurso LIKE 'busca%'"_s.arg(r)),
+                      u"buscarctesporcarga: ,buscarmdfesporcarga: "_s);
+        }
+    }
+}
+
+TEST(MultiCteDatas, TheRepliesDatesAreReadInTheirForms)
+{
+    const struct {
+        const char* texto;
+        QDateTime esperado;
+    } casos[] = {
+        {"30/12/2026 10:15:20", QDateTime(QDate(2026, 12, 30), QTime(10, 15, 20))},
+        {"30/12/2026", QDateTime(QDate(2026, 12, 30), QTime(0, 0))},
+        {"2026-12-30T10:15:20", QDateTime(QDate(2026, 12, 30), QTime(10, 15, 20))},
+        {"2026-12-30T10:15:20.1234567", QDateTime(QDate(2026, 12, 30), QTime(10, 15, 20))},
+        {"2026-12-30T10:15:20-03:00", QDateTime(QDate(2026, 12, 30), QTime(10, 15, 20))},
+        {"2026-12-30T10:15:20.5Z", QDateTime(QDate(2026, 12, 30), QTime(10, 15, 20))},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TF_ReduvIZo::LeDataRetorno(QString::fromLatin1(c.texto)), c.esperado) << c.texto;
+    for (const char* ruim : {"", "30-12-2026", "31/02/2026", "2026-12-30 10:15", "amanhã"})
+        EXPECT_THROW(TF_ReduvIZo::LeDataRetorno(QString::fromUtf8(ruim)), std::runtime_error) << ruim;
+}
+
+} // namespace
+
+namespace {
+
+// "Cancela": the reason dialog, the request with the reason and the user, and
+// the outcome the service reports, asked again by "Resolve" while pending.
+TEST_F(MultiCteTest, CancelAsksForAReasonAndFollowsTheServicesOutcome)
+{
+    using test::ScriptedDialogs;
+    struct Caso {
+        const char* caso;
+        QStringList estados; // the service's answers to the queries
+        QString motivo;      // typed into the dialog ("" leaves with "&Sair")
+        bool resolve;        // "Resolve" pressed afterwards
+        QString situacao;    // SITUACAO_CANCELAMENTO of the load's row(s), in key order
+        QString botao;       // the send button's caption at the end
+    };
+    const Caso casos[] = {
+        {"left with Sair", {u"Cancelada"_s}, QString(), false, u""_s, u"Reenvia"_s},
+        {"awaiting approval, then cancelled by Resolve", {u"AguardandoAprovacao"_s, u"Cancelada"_s},
+         u"Caminhão quebrado na estrada"_s, true, u"C;"_s, u"Reenvia"_s},
+        {"refused", {u"CancelamentoRejeitado"_s}, u"Cliente desistiu do pedido"_s, false, u"R"_s, u"Reenvia"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        m_fake = std::make_unique<test::FakeTms>(kToken);
+        m_fake->roteiroCancelamento(c.estados, u"Carga já em trânsito"_s);
+        m_fake->start();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url())
+                 .arg(kApi));
+        const double r = carga({Nota{}, Nota{}});
+        naTela(
+            r,
+            [&](TF_ReduvIZo& m) {
+                aperta(m.btnEnviarNFe);
+                ASSERT_EQ(m.btnCancela->isEnabled(), true);
+                aperta(m.btnCancela);
+                EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+                if (c.resolve) {
+                    EXPECT_EQ(scalar(u"SELECT situacao_cancelamento FROM korva_ven.romaneio_reduvizo "
+                                     "WHERE sequencial_romaneio = %1"_s.arg(r)),
+                              u"E"_s);
+                    aperta(m.btnResolve);
+                    // Only the query: no file handed over.
+                    EXPECT_EQ(m_fake->chamadas(u"EnviarArquivoXMLNFe"_s).size(), 0);
+                }
+                EXPECT_EQ(m.btnEnviarNFe->text(), c.botao);
+                if (c.situacao == u"C;"_s) {
+                    // The cancelled load's invoices show as never sent, and go as a new load.
+                    EXPECT_EQ(m.Q_NotasFiscais.fieldByName(u"CTE_INTEGRADO"_s).valueAt(0).toString(), u"NÃO"_s);
+                    EXPECT_EQ(m.Q_NotasFiscais.fieldByName(u"PROTOCOLO_INTEGRACAO"_s).valueAt(0).toString(), QString());
+                    aperta(m.btnEnviarNFe);
+                    EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+                }
+            },
+            [&](ScriptedDialogs& d) {
+                d.expectModal([&](QWidget* w) {
+                    auto* dialogo = qobject_cast<TF_ReduvIZoMotivoCancelamento*>(w);
+                    EXPECT_NE(dialogo, nullptr);
+                    if (!dialogo)
+                        return int(ui::Cancel);
+                    dialogo->show();
+                    if (c.motivo.isEmpty()) {
+                        aperta(dialogo->B_Sair);
+                        return int(ui::Cancel);
+                    }
+                    test::UiDriver::click(dialogo->edtMotivo);
+                    test::UiDriver::type(c.motivo, dialogo->edtMotivo);
+                    aperta(dialogo->B_Confirmar);
+                    return int(ui::Ok);
+                });
+            });
+        const auto pedidos = m_fake->cancelamentosPedidos();
+        if (c.motivo.isEmpty()) {
+            EXPECT_TRUE(pedidos.isEmpty());
+        } else {
+            ASSERT_EQ(pedidos.size(), 1);
+            // The reason leaves with CR LF after its line (an XML reader sees LF).
+            EXPECT_EQ(pedidos[0].motivo, c.motivo + u"\n"_s);
+            EXPECT_TRUE(m_fake->chamadas(u"SolicitarCancelamentoDaCarga"_s)
+                            .first()
+                            .corpo.contains((c.motivo + u"\r\n</motivoDoCancelamento>"_s).toUtf8()));
+            EXPECT_EQ(pedidos[0].usuario, scalar(u"SELECT upper(session_user)"_s));
+        }
+        EXPECT_EQ(scalar(u"SELECT string_agg(coalesce(situacao_cancelamento, ''), ';' ORDER BY id_romaneio_reduvizo) "
+                         "FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                  c.situacao);
+        if (c.situacao == u"R"_s)
+            EXPECT_EQ(scalar(u"SELECT concat(motivo_rejeicao_cancelamento, '|', usuario_cancelamento) FROM "
+                             "korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                      u"Carga já em trânsito|"_s + scalar(u"SELECT upper(session_user)"_s));
+        if (c.situacao == u"C;"_s) {
+            // A new load, its protocol in the new current row.
+            EXPECT_EQ(m_fake->cargas().size(), 2);
+            EXPECT_EQ(scalar(u"SELECT protocolo_integracao FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1 "
+                             "AND situacao_cancelamento IS NULL"_s.arg(r)),
+                      u"7002"_s);
+        }
+    }
+}
+
+// The reason's length counts a CR LF after every line: 18 characters pass,
+// 17 are refused with the text kept.
+TEST_F(MultiCteTest, TheReasonNeedsTwentyCharactersWithItsLineBreak)
+{
+    for (const auto& [texto, aceito] : {std::pair{u"123456789012345678"_s, true}, std::pair{u"12345678901234567"_s, false}}) {
+        SCOPED_TRACE(texto.toStdString());
+        TF_ReduvIZoMotivoCancelamento dialogo;
+        dialogo.show();
+        test::UiDriver::click(dialogo.edtMotivo);
+        test::UiDriver::type(texto, dialogo.edtMotivo);
+        test::ScriptedDialogs d;
+        if (!aceito)
+            d.expectMessage(u"O Motivo cancelamento da Carga ReduvIZo deverá possir ao menos 20 caracteres."_s, ui::Ok,
+                            ui::MsgType::Error);
+        aperta(dialogo.B_Confirmar);
+        d.verify();
+        EXPECT_EQ(dialogo.ok, aceito);
+        EXPECT_EQ(dialogo.edtMotivo->toPlainText(), texto);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Refusals of the cancellation and a console without the MDF-e resource: a
+// pending log row and the red line, the integration row as it was; the
+// MDF-e stored even when its call cannot be logged.
+TEST_F(MultiCteTest, RefusedCancellationsAndAMissingResourceChangeNothingElse)
+{
+    const double r = carga({Nota{}});
+    exec(u"DELETE FROM korva_mat.integracao_recurso WHERE id_integracao_api = %1 AND nome_recurso = "
+         "'buscarmdfesporcarga'"_s.arg(kApi));
+    naTela(
+        r,
+        [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            m_fake->roteiro(u"SolicitarCancelamentoDaCarga"_s,
+                            {{200, {}, test::FakeTms::retorno(u"SolicitarCancelamentoDaCarga"_s, 300, u"Carga em trânsito"_s),
+                              ""}});
+            aperta(m.btnCancela);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red),
+                      QStringList{u"Erro no cancelamento da Carga. (\nCódigo Retorno: 300 Mensagem: Carga em trânsito\n)"_s});
+            m_fake->emiteMDFe(7001, {test::FakeTms::Documento{901, 1, u"M"_s, u"30/12/2026"_s, u"Autorizado"_s, "%PDF", {}, {}}});
+            aperta(m.btnResolve);
+            const QStringList vermelhas = linhas(m.RichEdit1, Qt::red);
+            ASSERT_FALSE(vermelhas.isEmpty());
+            EXPECT_TRUE(vermelhas.last().contains(u"BuscarMDFesPorCarga"_s)) << vermelhas.last().toStdString();
+            EXPECT_TRUE(vermelhas.last().startsWith(u"Erro na Geração do Log. ("_s)) << vermelhas.last().toStdString();
+        },
+        [&](test::ScriptedDialogs& d) {
+            d.expectModal([&](QWidget* w) {
+                auto* dialogo = qobject_cast<TF_ReduvIZoMotivoCancelamento*>(w);
+                if (!dialogo)
+                    return int(ui::Cancel);
+                dialogo->show();
+                test::UiDriver::click(dialogo->edtMotivo);
+                test::UiDriver::type(u"Pedido cancelado pelo cliente"_s, dialogo->edtMotivo);
+                aperta(dialogo->B_Confirmar);
+                return int(ui::Ok);
+            });
+        });
+    EXPECT_EQ(scalar(u"SELECT concat(situacao_cancelamento, '|', mdfe_numero, '|', mdfe_situacao) FROM "
+                     "korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+              u"|901|A"_s);
+    EXPECT_EQ(scalar(u"SELECT concat(l.situacao, '|', l.mensagem_retorno) FROM korva_mat.integracao_log l "
+                     "JOIN korva_mat.integracao_recurso rc ON rc.id_integracao_recurso = l.id_integracao_recurso "
+                     "WHERE rc.nome_recurso = 'solicitarcancelamentodacarga' AND l.chave = '%1'"_s.arg(r)),
+              u"Integração Pendente|300 - Carga em trânsito"_s);
+}
+
+} // namespace
