@@ -524,7 +524,8 @@ TEST_F(FaturamentoNFeTest, AManualInvoiceGetsItsNFeWholeAndIsAuthorised)
 // What the run's NF-e and invoices carry from the order and the invoice: the
 // number the freight bill and the title's boleto tab look up, species and
 // creation for the centre's order and the EPEC list, the order's rural
-// property, the items' units, and the drawback act typed on an order item.
+// property, the items' units, the order's branch text, and the drawback act
+// typed on an order item.
 TEST_F(FaturamentoNFeTest, TheRunsDocumentsCarryTheOrdersPropertyDrawbackAndTheirOwnNumberAndCreation)
 {
     const Carga c = carga({}, {}, [this](const Carga& k, const std::vector<double>& itens) {
@@ -535,16 +536,17 @@ TEST_F(FaturamentoNFeTest, TheRunsDocumentsCarryTheOrdersPropertyDrawbackAndThei
                  .arg(itens.front()));
         exec(u"UPDATE korva_ven.item_pedido SET tipo_unidade_medida = 'P' WHERE sequencial_item_pedido = %1"_s
                  .arg(itens.front()));
+        exec(u"UPDATE korva_ven.pedido SET obs_cont = 'FILIAL DOURADOS' WHERE sequencial_pedido = %1"_s.arg(k.pedidoPrazo));
     });
     struct Caso {
         const char* nome;
         double pedido;
-        QString propriedade, drawbacks, unidades;
+        QString propriedade, drawbacks, unidades, filial;
     };
     const Caso casos[] = {
         {"the order of the farm, one item under a drawback act", c.pedidoPrazo, u"41901"_s, u"20260012345,-"_s,
-         u"KG/P,KG/-"_s},
-        {"an order of no farm", c.pedidoCartao, u""_s, u"-"_s, u"KG/-"_s},
+         u"KG/P,KG/-"_s, u"FILIAL DOURADOS"_s},
+        {"an order of no farm", c.pedidoCartao, u""_s, u"-"_s, u"KG/-"_s, u""_s},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
@@ -566,6 +568,7 @@ TEST_F(FaturamentoNFeTest, TheRunsDocumentsCarryTheOrdersPropertyDrawbackAndThei
         EXPECT_EQ(scalar(u"SELECT string_agg(coalesce(numero_drawnback, '-'), ',' ORDER BY sequencia) "
                          "FROM korva_nfe.item_nota_fiscal WHERE id_nota_fiscal = %1"_s.arg(id)),
                   k.drawbacks);
+        EXPECT_EQ(coluna(id, u"obs_cont"_s), k.filial);
     }
     // The freight bill's invoice lookup finds the NF-e by its number.
     const double prazo = nfe(c.pedidoPrazo);
