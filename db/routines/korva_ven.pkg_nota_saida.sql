@@ -246,15 +246,14 @@ BEGIN
     -- The IPI of the product's fiscal classification (situation 50, taxed exit) where it has a rate.
     INSERT INTO korva_mat.item_saida_produto
            (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido, sequencial_produto,
-            quantidade, peso_liquido, peso_bruto, valor_unitario, valor_total, codigo_unidade_medida, tipo_unidade_medida,
+            quantidade, peso_liquido, peso_bruto, valor_unitario, valor_total,
             situacao_tributaria_ipi, base_ipi, aliquota_ipi, valor_ipi)
     SELECT nextval('korva_mat.sq_item_saida_produto'), v_nota, x.sequencial_item_pedido, x.sequencial_produto,
-           x.quantidade_faturar, x.quantidade_peso, x.quantidade_peso_bruto, x.valor_unitario, x.valor, x.unidade,
-           x.tipo_unidade_medida,
+           x.quantidade_faturar, x.quantidade_peso, x.quantidade_peso_bruto, x.valor_unitario, x.valor,
            CASE WHEN x.ipi > 0 THEN '050' END, CASE WHEN x.ipi > 0 THEN x.valor END,
            CASE WHEN x.ipi > 0 THEN x.ipi END, CASE WHEN x.ipi > 0 THEN pg_catalog.round(x.valor * x.ipi / 100, 2) END
       FROM (SELECT i.*, pg_catalog.round(i.quantidade_faturar * coalesce(i.valor_unitario, 0), 2) valor,
-                   coalesce(cf.aliquota_ipi, 0) ipi, pr.codigo_unidade_medida unidade
+                   coalesce(cf.aliquota_ipi, 0) ipi
               FROM korva_ven.item_pedido i
               LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
               LEFT JOIN korva_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal
@@ -316,10 +315,9 @@ BEGIN
                 d.codigo_cliente, d.sequencial_categoria_pedido, d.condicao, v_data, d.id_distribuicao_marchant);
     INSERT INTO korva_mat.item_saida_produto
            (sequencial_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade, valor_unitario,
-            valor_total, codigo_unidade_medida)
+            valor_total)
     SELECT nextval('korva_mat.sq_item_saida_produto'), v_nota, di.sequencial_produto, di.quantidade,
-           di.valor_unitario, pg_catalog.round(di.quantidade * coalesce(di.valor_unitario, 0), 2),
-           (SELECT pr.codigo_unidade_medida FROM korva_ven.produto pr WHERE pr.sequencial_produto = di.sequencial_produto)
+           di.valor_unitario, pg_catalog.round(di.quantidade * coalesce(di.valor_unitario, 0), 2)
       FROM korva_ven.distribuicao_marchant_item di
      WHERE di.id_distribuicao_marchant = d.id_distribuicao_marchant
        AND di.quantidade > 0

@@ -524,7 +524,7 @@ TEST_F(FaturamentoNFeTest, AManualInvoiceGetsItsNFeWholeAndIsAuthorised)
 // What the run's NF-e and invoices carry from the order and the invoice: the
 // number the freight bill and the title's boleto tab look up, species and
 // creation for the centre's order and the EPEC list, the order's rural
-// property, the items' units, the order's branch text, and the drawback act
+// property, the order's branch text, and the drawback act
 // typed on an order item.
 TEST_F(FaturamentoNFeTest, TheRunsDocumentsCarryTheOrdersPropertyDrawbackAndTheirOwnNumberAndCreation)
 {
@@ -534,19 +534,17 @@ TEST_F(FaturamentoNFeTest, TheRunsDocumentsCarryTheOrdersPropertyDrawbackAndThei
         exec(u"UPDATE korva_ven.pedido SET id_propriedade_rural = 41901 WHERE sequencial_pedido = %1"_s.arg(k.pedidoPrazo));
         exec(u"UPDATE korva_ven.item_pedido SET numero_drawnback = '2026001234-5' WHERE sequencial_item_pedido = %1"_s
                  .arg(itens.front()));
-        exec(u"UPDATE korva_ven.item_pedido SET tipo_unidade_medida = 'P' WHERE sequencial_item_pedido = %1"_s
-                 .arg(itens.front()));
         exec(u"UPDATE korva_ven.pedido SET obs_cont = 'FILIAL DOURADOS' WHERE sequencial_pedido = %1"_s.arg(k.pedidoPrazo));
     });
     struct Caso {
         const char* nome;
         double pedido;
-        QString propriedade, drawbacks, unidades, filial;
+        QString propriedade, drawbacks, filial;
     };
     const Caso casos[] = {
         {"the order of the farm, one item under a drawback act", c.pedidoPrazo, u"41901"_s, u"20260012345,-"_s,
-         u"KG/P,KG/-"_s, u"FILIAL DOURADOS"_s},
-        {"an order of no farm", c.pedidoCartao, u""_s, u"-"_s, u"KG/-"_s, u""_s},
+         u"FILIAL DOURADOS"_s},
+        {"an order of no farm", c.pedidoCartao, u""_s, u"-"_s, u""_s},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
@@ -554,11 +552,6 @@ TEST_F(FaturamentoNFeTest, TheRunsDocumentsCarryTheOrdersPropertyDrawbackAndThei
                                         .arg(k.pedido));
         EXPECT_EQ(scalar(u"SELECT id_propriedade_rural FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1"_s.arg(nota)),
                   k.propriedade);
-        // Each item in its product's unit and its order item's kind of unit, as the detail and the loading order read them.
-        EXPECT_EQ(scalar(u"SELECT string_agg(concat(codigo_unidade_medida, '/', coalesce(tipo_unidade_medida, '-')), ',' "
-                         "ORDER BY sequencial_item_saida_produto) FROM korva_mat.item_saida_produto "
-                         "WHERE sequencial_nota_saida = %1"_s.arg(nota)),
-                  k.unidades);
         const double id = nfe(k.pedido);
         EXPECT_EQ(scalar(u"SELECT concat_ws('|', nf.numero_documento = ns.nota_saida, nf.especie, nf.usuario_criacao, "
                          "to_char(nf.data_criacao, 'YYYY-MM-DD HH24:MI')) FROM korva_nfe.nota_fiscal nf "
