@@ -1,3 +1,19 @@
+-- korva_fis.pkg_mdfe__reboque(placa): a trailer of a manifest by its plate (digits and letters only): its fleet
+-- code, description, RENAVAM, tare, capacity and state when the fleet registers it; the plate alone otherwise; no row
+-- without a plate.
+CREATE FUNCTION korva_fis.pkg_mdfe__reboque(p_placa varchar)
+RETURNS TABLE (placa varchar, codigo varchar, descricao varchar, renavam varchar, tara numeric, capacidade numeric,
+               uf varchar)
+LANGUAGE sql STABLE AS $$
+  SELECT x.placa, q.codigo_equipamento::text, q.descricao_equipamento, q.renavam, coalesce(q.tara, 0),
+         q.capacidade_carga, q.uf_placa
+    FROM (SELECT upper(pg_catalog.translate(p_placa, '- .', ''))::varchar placa) x
+    LEFT JOIN LATERAL (SELECT e.* FROM korva_fro.equipamento e
+                        WHERE upper(pg_catalog.translate(coalesce(e.placa, e.numero_placa, ''), '- .', '')) = x.placa
+                        ORDER BY e.codigo_equipamento LIMIT 1) q ON true
+   WHERE x.placa <> ''
+$$;
+
 -- korva_fis.pkg_mdfe__faturar_mdfe_romaneio(romaneio, tipo): the load list's MDF-e in typing, one per unloading
 -- state (the authority takes only unloading towns inside the manifest's final state), each written whole from it:
 -- numbered per company, the issuer of its NF-e, one carried document per NF-e of that state with a key (unloaded in
@@ -14,6 +30,10 @@ DECLARE
   t record;
   it record;
   eq record;
+  c2 record;
+  c3 record;
+  v_entidade numeric;
+  v_email varchar;
   pg record;
   v_pagamento numeric;
   v_chave varchar;
@@ -24,7 +44,8 @@ DECLARE
   v_emissao timestamp(0) without time zone := korva.sysdate();
 BEGIN
   SELECT ro.sequencial_romaneio, ro.codigo_empresa, ro.placa_veiculo, ro.uf_placa, ro.codigo_veiculo,
-         ro.codigo_motorista, ro.nome_motorista, e.razao_social INTO r
+         ro.codigo_motorista, ro.nome_motorista, ro.placa_carreta, ro.placa_carreta2, e.razao_social,
+         e.mail_faturamento_saida INTO r
     FROM korva_ven.romaneio ro
     LEFT JOIN korva_fis.empresa e ON e.codigo_empresa = ro.codigo_empresa
    WHERE ro.sequencial_romaneio = p_sequencial_romaneio
@@ -50,11 +71,20 @@ BEGIN
     JOIN korva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal
    WHERE n.sequencial_romaneio = p_sequencial_romaneio AND f.chave_acesso IS NOT NULL
      AND coalesce(f.situacao, 'D') <> 'C';
-  SELECT q.codigo_equipamento, q.tara, q.capacidade_carga, q.uf_placa INTO eq
+  SELECT q.codigo_equipamento, q.tara, q.capacidade_carga, q.uf_placa, q.descricao_equipamento, q.renavam, q.rntrc,
+         q.placa_carreta INTO eq
     FROM korva_fro.equipamento q
    WHERE upper(pg_catalog.translate(coalesce(q.placa, q.numero_placa, ''), '- .', ''))
          = upper(pg_catalog.translate(coalesce(r.placa_veiculo, ''), '- .', ''))
    ORDER BY q.codigo_equipamento LIMIT 1;
+  -- Its trailers: the load list's, else the vehicle's own; each declared when the fleet registers it.
+  SELECT * INTO c2 FROM korva_fis.pkg_mdfe__reboque(coalesce(nullif(trim(r.placa_carreta), ''), eq.placa_carreta));
+  SELECT * INTO c3 FROM korva_fis.pkg_mdfe__reboque(r.placa_carreta2);
+  -- The issuer's entity (by its CNPJ), whose billing addresses the manifest's mail reaches.
+  SELECT min(en.id_entidade) INTO v_entidade
+    FROM korva_ven.entidade en
+   WHERE korva.so_numero(en.cpf_cnpj) = korva.so_numero(nf.emit_documento) AND nf.emit_documento IS NOT NULL;
+  v_email := nullif(trim(r.mail_faturamento_saida), '');
   -- Manifest numbers follow the invoices' rule: highest + 1 under a lock per company.
   PERFORM pg_catalog.pg_advisory_xact_lock(pg_catalog.hashtext('korva_fis.mdfe'), r.codigo_empresa::integer);
 
@@ -69,8 +99,14 @@ BEGIN
       LEFT JOIN korva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal AND coalesce(f.situacao, 'D') <> 'C'
      WHERE n.sequencial_romaneio = p_sequencial_romaneio
        AND (v_uf IS NULL OR (f.chave_acesso IS NOT NULL AND coalesce(f.uf_dest, nf.emit_uf) = v_uf));
-    SELECT substr(i.descricao, 1, 120) descricao, i.ncm INTO it
-      FROM korva_nfe.item_nota_fiscal i WHERE i.id_nota_fiscal = coalesce(t.primeira, nf.id_nota_fiscal)
+    -- The product's GTIN only when it is one (8, 12, 13 or 14 digits).
+    SELECT substr(i.descricao, 1, 120) descricao, i.ncm,
+           CASE WHEN pr.codigo_barra ~ '^([0-9]{8}|[0-9]{12,14})$' THEN pr.codigo_barra END ean,
+           pr.id_classificacao_fiscal INTO it
+      FROM korva_nfe.item_nota_fiscal i
+      LEFT JOIN korva_mat.item_saida_produto s ON s.sequencial_item_saida_produto = i.sequencial_item_origem
+      LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = s.sequencial_produto
+     WHERE i.id_nota_fiscal = coalesce(t.primeira, nf.id_nota_fiscal)
      ORDER BY i.sequencia LIMIT 1;
     v_id := nextval('korva_fis.sq_mdfe');
     v_numero := coalesce((SELECT max(m.numero_mdfe) FROM korva_fis.mdfe m WHERE m.codigo_empresa = r.codigo_empresa),
@@ -89,19 +125,32 @@ BEGIN
             total_nfe, total_valor_mercadoria_transp, total_peso_bruto_carga, uf_descarregamento_final, cep_final,
             produto_predominante, ncm, veiculo1_codigo, veiculo1_placa, veiculo1_tara, veiculo1_capacidade_kg,
             veiculo1_tipo_rodado, veiculo1_tipo_carroceria, veiculo1_uf, veiculo1_outro_proprietario, chave_acesso,
-            chave_acesso_digito)
+            chave_acesso_digito, emitente_id_entidade, total_cte, total_ct, total_nf, cean, id_classificacao_fiscal,
+            rntrc, veiculo1, renavam_veiculo1, proprietario_veiculo1,
+            veiculo2, placa_veiculo2, renavam_veiculo2, proprietario_veiculo2, veiculo2_codigo, veiculo2_placa,
+            veiculo2_tara, veiculo2_capacidade_kg, veiculo2_tipo_carroceria, veiculo2_uf,
+            veiculo3, placa_veiculo3, renavam_veiculo3, proprietario_veiculo3, veiculo3_codigo, veiculo3_placa,
+            veiculo3_tara, veiculo3_capacidade_kg, veiculo3_tipo_carroceria, veiculo3_uf)
     VALUES (v_id, r.sequencial_romaneio, r.codigo_empresa, 'D', 'F', v_numero, '1', '58', '58', 1, v_emissao,
             v_emissao, trim(current_user), r.razao_social, t.valor, t.peso, r.placa_veiculo,
             coalesce((SELECT p.identificacao_ambiente_nfe FROM korva_nfe.parametros p
                        WHERE p.codigo_empresa = r.codigo_empresa LIMIT 1), 2),
             2, 1, 0, '3.00', nf.emit_documento, nf.emit_ie, nf.emit_razao_social, nf.emit_fantasia, nf.emit_endereco,
             nf.emit_numero, nf.emit_complemento, nf.emit_bairro, nf.emit_codigo_municipio, nf.emit_cidade, nf.emit_cep,
-            nf.emit_uf, nf.emit_codigo_uf, nf.emit_fone, NULL, nf.emit_uf, nf.emit_cep, '01', '03',
+            nf.emit_uf, nf.emit_codigo_uf, nf.emit_fone, v_email, nf.emit_uf, nf.emit_cep, '01', '03',
             t.n, t.carga, t.peso, coalesce(v_uf, nf.emit_uf), t.cep_final, coalesce(it.descricao, 'CARNE'), it.ncm,
             coalesce(r.codigo_veiculo::text, eq.codigo_equipamento::text),
             upper(pg_catalog.translate(coalesce(r.placa_veiculo, ''), '- .', '')), coalesce(eq.tara, 0),
             eq.capacidade_carga, '03', '02', coalesce(r.uf_placa, eq.uf_placa, nf.emit_uf), 0, v_chave,
-            right(v_chave, 1));
+            right(v_chave, 1), v_entidade, 0, 0, 0, it.ean, it.id_classificacao_fiscal,
+            nullif(right(korva.so_numero(eq.rntrc), 8), ''),
+            eq.descricao_equipamento, eq.renavam, CASE WHEN r.placa_veiculo IS NOT NULL THEN nf.emit_razao_social END,
+            c2.descricao, c2.placa, c2.renavam, CASE WHEN c2.placa IS NOT NULL THEN nf.emit_razao_social END,
+            c2.codigo, CASE WHEN c2.codigo IS NOT NULL THEN c2.placa END, c2.tara, c2.capacidade,
+            CASE WHEN c2.codigo IS NOT NULL THEN '02' END, CASE WHEN c2.codigo IS NOT NULL THEN coalesce(c2.uf, nf.emit_uf) END,
+            c3.descricao, c3.placa, c3.renavam, CASE WHEN c3.placa IS NOT NULL THEN nf.emit_razao_social END,
+            c3.codigo, CASE WHEN c3.codigo IS NOT NULL THEN c3.placa END, c3.tara, c3.capacidade,
+            CASE WHEN c3.codigo IS NOT NULL THEN '02' END, CASE WHEN c3.codigo IS NOT NULL THEN coalesce(c3.uf, nf.emit_uf) END);
 
     -- One document per NF-e of the state, unloaded in its recipient's town.
     INSERT INTO korva_fis.mdfe_documento

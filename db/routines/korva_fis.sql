@@ -21,13 +21,13 @@ LANGUAGE sql STABLE AS $$ SELECT korva_fis.pkg_imposto__soma(p_nota, 1, 1, false
 CREATE FUNCTION korva_fis.valor_ipi(p_nota numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$ SELECT korva_fis.pkg_imposto__soma(p_nota, 2, NULL, false) $$;
 
--- korva_fis.base_icms_substituicao(nota): the invoice's ICMS substitution base.
+-- korva_fis.base_icms_substituicao(nota): the invoice's ICMS substitution base (its ICMS lines of kind 5, "Substituição").
 CREATE FUNCTION korva_fis.base_icms_substituicao(p_nota numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT korva_fis.pkg_imposto__soma(p_nota, 1, 2, true) $$;
+LANGUAGE sql STABLE AS $$ SELECT korva_fis.pkg_imposto__soma(p_nota, 1, 5, true) $$;
 
--- korva_fis.valor_icms_substituicao(nota): the invoice's ICMS substitution.
+-- korva_fis.valor_icms_substituicao(nota): the invoice's ICMS substitution (its ICMS lines of kind 5).
 CREATE FUNCTION korva_fis.valor_icms_substituicao(p_nota numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$ SELECT korva_fis.pkg_imposto__soma(p_nota, 1, 2, false) $$;
+LANGUAGE sql STABLE AS $$ SELECT korva_fis.pkg_imposto__soma(p_nota, 1, 5, false) $$;
 
 -- korva_fis.aliquota_icms(nota): the rate of the invoice's first own ICMS line, 0 when none.
 CREATE FUNCTION korva_fis.aliquota_icms(p_nota numeric) RETURNS numeric

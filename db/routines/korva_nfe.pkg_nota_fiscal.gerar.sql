@@ -281,6 +281,9 @@ BEGIN
      SET tipo_documento = 'S', origem = CASE WHEN p_origem = 'F' THEN 'F' ELSE 'A' END,
          sequencial_nota = ns.sequencial_nota_saida, numero = ns.nota_saida, numero_documento = ns.nota_saida,
          especie = coalesce(nullif(trim(ns.especie), ''), f.especie),
+         -- the order's text for the taxpayer's "Filial" field (60 characters there)
+         obs_cont = coalesce((SELECT substr(nullif(trim(pe.obs_cont), ''), 1, 60) FROM korva_ven.pedido pe
+                               WHERE pe.sequencial_pedido = ns.sequencial_pedido), f.obs_cont),
          serie = coalesce(nullif(korva.so_numero(ns.serie), ''), '0'),
          id_modelo_documento_efd = ns.codigo_modelo_documento, categoria = ns.sequencial_categoria_pedido,
          finalidade = coalesce(f.finalidade, 1), forma_emissao = coalesce(f.forma_emissao, 1),

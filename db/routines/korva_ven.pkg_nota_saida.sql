@@ -213,7 +213,7 @@ BEGIN
   END LOOP;
 END $$;
 
--- korva_ven.pkg_nota_saida__faturamento(romaneio, data): for each approved order of the load list with items to invoice, one invoice of the load list dated with the date (items, lots, titles by the payment condition, and its NF-e written whole: korva_nfe.pkg_nota_fiscal__gerar_nfe); the order becomes 'F'.
+-- korva_ven.pkg_nota_saida__faturamento(romaneio, data): for each approved order of the load list with items to invoice, one invoice of the load list dated with the date (items, lots, tax lines, titles by the payment condition, and its NF-e written whole: korva_nfe.pkg_nota_fiscal__gerar_nfe); the order becomes 'F'.
 -- A FRIG or SOAP load list distributed by hand (a marchant order or DISTRIBUIR 'C', the company's DISTRIBUICAO_MARCHANT not 'A') gets no invoice: its orders only become 'F', and the manual-invoice screen makes the invoices.
 CREATE FUNCTION korva_ven.pkg_nota_saida__faturamento(p_sequencial_romaneio numeric, p_data timestamp without time zone)
 RETURNS void
@@ -287,6 +287,7 @@ BEGIN
       JOIN korva_ven.item_pedido_lote l ON l.sequencial_item_pedido = s.sequencial_item_pedido
      WHERE s.sequencial_nota_saida = v_nota;
     PERFORM korva_ven.pkg_nota_saida__tributa_itens(v_nota);
+    PERFORM korva_ven.pkg_nota_saida__linhas_tributacao(v_nota);
     PERFORM korva_ven.pkg_nota_saida__totaliza_nota(v_nota);
     PERFORM korva_ven.pkg_nota_saida__gera_titulos(v_nota, p.sequencial_pedido, p.sequencial_condicao_pagamento,
               v_data, trim_scale(coalesce(p.numero_pedido, p.sequencial_pedido))::varchar);
@@ -341,6 +342,7 @@ BEGIN
        AND di.quantidade > 0
      ORDER BY di.id_distribuicao_marchant_item;
     PERFORM korva_ven.pkg_nota_saida__tributa_itens(v_nota);
+    PERFORM korva_ven.pkg_nota_saida__linhas_tributacao(v_nota);
     PERFORM korva_ven.pkg_nota_saida__totaliza_nota(v_nota);
     PERFORM korva_ven.pkg_nota_saida__gera_titulos(v_nota, d.sequencial_pedido, d.condicao, v_data,
               trim_scale(coalesce(d.numero_pedido, d.sequencial_pedido))::varchar, d.marchant);
@@ -439,7 +441,66 @@ BEGIN
   END LOOP;
 END $$;
 
--- korva_ven.pkg_nota_saida__tributacao(nota): taxes again the items of a run's invoice (korva_ven.pkg_nota_saida__tributa_itens) and rewrites the invoice's tax lines: one ICMS line per operation code, rate and base reduction of its items (items without a rate give none), on the items' net value less the reduction (the item's own, else its ICMS rule's), a reduced line saying its reduction in OBSERVACOES; then its NF-e while in typing (korva_nfe.pkg_nota_fiscal__gerar_nfe: a manual invoice of an NF-e company gets its NF-e here).
+-- korva_ven.pkg_nota_saida__regra_icms(item): the ICMS rule of an invoice item (its product's group, the invoice's category, its customer's region), the first by key; nulls when there is none.
+CREATE FUNCTION korva_ven.pkg_nota_saida__regra_icms(p_sequencial_item_saida_produto numeric)
+RETURNS korva_ven.item_grupo_icms
+LANGUAGE sql STABLE AS $$
+  SELECT g.*
+    FROM korva_mat.item_saida_produto i
+    JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
+    JOIN korva_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente
+    JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+    JOIN korva_mat.estado est ON est.uf = cli.uf
+    JOIN korva_ven.item_grupo_icms g ON g.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                                    AND g.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+                                    AND g.destino = est.codigo_regiao_uf
+   WHERE i.sequencial_item_saida_produto = p_sequencial_item_saida_produto
+   ORDER BY g.id_item_grupo_icms
+   LIMIT 1
+$$;
+
+-- korva_ven.pkg_nota_saida__linhas_tributacao(nota): rewrites the invoice's tax lines from its items: one ICMS line (tax 1, taxed 1) per operation code, rate and base reduction (items without a rate give none), on the items' bases as taxed (else their net value less the reduction, the item's own or its ICMS rule's), a reduced line saying its reduction in OBSERVACOES; one substitution line (tax 1, kind 5 "Substituição") per operation code and ST rate of the items that charge ICMS-ST, with their ST bases and values. An item without an operation code of its own takes its ICMS rule's, as its NF-e does.
+CREATE FUNCTION korva_ven.pkg_nota_saida__linhas_tributacao(p_sequencial_nota_saida numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  DELETE FROM korva_fis.tributacao_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  INSERT INTO korva_fis.tributacao_saida
+         (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
+          codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)
+  SELECT nextval('korva_fis.sq_tributacao_saida'), p_sequencial_nota_saida, 1, b.tipo, b.codigo_natureza_operacao,
+         b.base, b.aliquota_icms, b.imposto,
+         CASE WHEN b.reducao > 0
+              THEN concat('Base de cálculo do ICMS reduzida em ',
+                          replace(to_char(b.reducao, 'FM990.00'), '.', ','), '%') END
+    FROM (SELECT 1 tipo, r.codigo_natureza_operacao, r.aliquota_icms, r.reducao,
+                 sum(r.base) base, pg_catalog.round(sum(r.base) * r.aliquota_icms / 100, 2) imposto
+            FROM (SELECT trim_scale(coalesce(i.codigo_natureza_operacao, g.codigo_natureza_operacao)) codigo_natureza_operacao,
+                         coalesce(i.aliquota_icms, i.aliquota_icms_nfe) aliquota_icms,
+                         coalesce(i.aliquota_reducao, g.reducao, 0) reducao,
+                         -- the item's base as taxed, else its net value less the reduction
+                         coalesce(i.base_icms,
+                                  pg_catalog.round(pg_catalog.round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
+                                                                         ELSE coalesce(i.peso_liquido, i.quantidade) END
+                                                                    * (i.valor_unitario - i.valor_unitario
+                                                                       * coalesce(i.desconto, 0) / 100), 2)
+                                                   * (1 - coalesce(i.aliquota_reducao, g.reducao, 0) / 100), 2)) base
+                    FROM korva_mat.item_saida_produto i
+                    CROSS JOIN LATERAL korva_ven.pkg_nota_saida__regra_icms(i.sequencial_item_saida_produto) g
+                   WHERE i.sequencial_nota_saida = p_sequencial_nota_saida
+                     AND coalesce(i.aliquota_icms, i.aliquota_icms_nfe, 0) > 0) r
+           GROUP BY r.codigo_natureza_operacao, r.aliquota_icms, r.reducao
+          UNION ALL
+          SELECT 5, trim_scale(coalesce(i.codigo_natureza_operacao, g.codigo_natureza_operacao)), i.aliquota_icms_st, 0,
+                 sum(i.base_icms_st), sum(i.valor_icms_st)
+            FROM korva_mat.item_saida_produto i
+            CROSS JOIN LATERAL korva_ven.pkg_nota_saida__regra_icms(i.sequencial_item_saida_produto) g
+           WHERE i.sequencial_nota_saida = p_sequencial_nota_saida
+             AND coalesce(i.valor_icms_st, 0) > 0
+           GROUP BY 2, 3) b
+   ORDER BY b.tipo, b.codigo_natureza_operacao, b.aliquota_icms, b.reducao;
+END $$;
+
+-- korva_ven.pkg_nota_saida__tributacao(nota): taxes again the items of a run's invoice (korva_ven.pkg_nota_saida__tributa_itens), rewrites the invoice's tax lines (korva_ven.pkg_nota_saida__linhas_tributacao), then its NF-e while in typing (korva_nfe.pkg_nota_fiscal__gerar_nfe: a manual invoice of an NF-e company gets its NF-e here).
 CREATE FUNCTION korva_ven.pkg_nota_saida__tributacao(p_sequencial_nota_saida numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
@@ -447,37 +508,7 @@ BEGIN
               WHERE n.sequencial_nota_saida = p_sequencial_nota_saida AND coalesce(n.origem, ' ') <> 'M') THEN
     PERFORM korva_ven.pkg_nota_saida__tributa_itens(p_sequencial_nota_saida);
   END IF;
-  DELETE FROM korva_fis.tributacao_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida;
-  INSERT INTO korva_fis.tributacao_saida
-         (id_tributacao_saida, sequencial_nota_saida, codigo_tipo_imposto, codigo_tipo_tributacao,
-          codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacoes)
-  SELECT nextval('korva_fis.sq_tributacao_saida'), p_sequencial_nota_saida, 1, 1, b.codigo_natureza_operacao,
-         b.base, b.aliquota_icms, pg_catalog.round(b.base * b.aliquota_icms / 100, 2),
-         CASE WHEN b.reducao > 0
-              THEN concat('Base de cálculo do ICMS reduzida em ',
-                          replace(to_char(b.reducao, 'FM990.00'), '.', ','), '%') END
-    FROM (SELECT r.codigo_natureza_operacao, r.aliquota_icms, r.reducao,
-                 sum(pg_catalog.round(r.liquido * (1 - r.reducao / 100), 2)) base
-            FROM (SELECT i.codigo_natureza_operacao, i.aliquota_icms,
-                         coalesce(i.aliquota_reducao,
-                                  (SELECT g.reducao
-                                     FROM korva_ven.item_grupo_icms g
-                                     JOIN korva_ven.produto pr ON pr.sequencial_grupo_icms = g.sequencial_grupo_icms
-                                     JOIN korva_mat.estado est ON est.codigo_regiao_uf = g.destino
-                                    WHERE pr.sequencial_produto = i.sequencial_produto
-                                      AND g.sequencial_categoria_pedido = n.sequencial_categoria_pedido
-                                      AND est.uf = cli.uf
-                                    ORDER BY g.id_item_grupo_icms
-                                    LIMIT 1), 0) reducao,
-                         pg_catalog.round(CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade
-                                               ELSE coalesce(i.peso_liquido, i.quantidade) END
-                                          * (i.valor_unitario - i.valor_unitario * coalesce(i.desconto, 0) / 100), 2) liquido
-                    FROM korva_mat.item_saida_produto i
-                    JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
-                    LEFT JOIN korva_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente
-                   WHERE i.sequencial_nota_saida = p_sequencial_nota_saida
-                     AND coalesce(i.aliquota_icms, 0) > 0) r
-           GROUP BY r.codigo_natureza_operacao, r.aliquota_icms, r.reducao) b;
+  PERFORM korva_ven.pkg_nota_saida__linhas_tributacao(p_sequencial_nota_saida);
   PERFORM korva_nfe.pkg_nota_fiscal__gerar_nfe(p_sequencial_nota_saida,
             (SELECT CASE WHEN n.origem = 'M' THEN 'M' ELSE 'A' END
                FROM korva_mat.nota_saida n WHERE n.sequencial_nota_saida = p_sequencial_nota_saida), 0);

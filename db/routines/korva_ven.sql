@@ -22,7 +22,7 @@ LANGUAGE sql STABLE AS $$
                                              AND m.sequencial_romaneio_mestre IS NULL)
 $$;
 
--- korva_ven.natureza_nota(nota): the invoice's operation code (CFOP): of its first ICMS line; until its taxes are completed (no ICMS line yet), the lowest of its items' ICMS rules.
+-- korva_ven.natureza_nota(nota): the invoice's operation code (CFOP): of its first ICMS line; until its taxes are completed (no ICMS line yet), the lowest of its items' ICMS rules (korva_ven.pkg_nota_saida__regra_icms).
 CREATE FUNCTION korva_ven.natureza_nota(p_sequencial_nota_saida numeric) RETURNS numeric
 LANGUAGE sql STABLE AS $$
   SELECT coalesce(
@@ -30,15 +30,8 @@ LANGUAGE sql STABLE AS $$
        FROM korva_fis.tributacao_saida t
       WHERE t.sequencial_nota_saida = p_sequencial_nota_saida
         AND t.codigo_tipo_imposto = 1),
-    (SELECT min(igi.codigo_natureza_operacao)
+    (SELECT min((korva_ven.pkg_nota_saida__regra_icms(i.sequencial_item_saida_produto)).codigo_natureza_operacao)
        FROM korva_mat.item_saida_produto i
-       JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
-       JOIN korva_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente
-       JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
-       JOIN korva_mat.estado est ON est.uf = cli.uf
-       JOIN korva_ven.item_grupo_icms igi ON igi.sequencial_grupo_icms = pr.sequencial_grupo_icms
-                                         AND igi.sequencial_categoria_pedido = n.sequencial_categoria_pedido
-                                         AND igi.destino = est.codigo_regiao_uf
       WHERE i.sequencial_nota_saida = p_sequencial_nota_saida))
 $$;
 

@@ -131,10 +131,10 @@ ALTER TABLE korva_ven.romaneio
   ADD COLUMN IF NOT EXISTS situacao                      varchar(1) DEFAULT 'A', -- born open: the invoicing lists leave out only 'C'
   ADD COLUMN IF NOT EXISTS expedido                      numeric(1),
   ADD COLUMN IF NOT EXISTS liberado                      numeric(1),
-  ADD COLUMN IF NOT EXISTS local_expedicao               varchar(60),
+  ADD COLUMN IF NOT EXISTS local_expedicao               varchar(60) DEFAULT 'L', -- shipped from the plant unless a warehouse ('A', 'M') is named
   ADD COLUMN IF NOT EXISTS distribuir                    varchar(1),
   ADD COLUMN IF NOT EXISTS transbordo_carga              numeric(1),
-  ADD COLUMN IF NOT EXISTS possui_romaneio_transbordo    numeric(1),
+  ADD COLUMN IF NOT EXISTS possui_romaneio_transbordo    numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS observacoes                   varchar(4000),
   ADD COLUMN IF NOT EXISTS sequencial_regiao_venda       numeric,
   ADD COLUMN IF NOT EXISTS usuario_visto                 varchar(30),
@@ -437,7 +437,7 @@ ALTER TABLE korva_ven.produto
 ALTER TABLE korva_ven.romaneio
   ADD COLUMN IF NOT EXISTS horario_saida         varchar(5),
   ADD COLUMN IF NOT EXISTS horario_saida_remessa varchar(5),
-  ADD COLUMN IF NOT EXISTS exportacao            numeric(1);
+  ADD COLUMN IF NOT EXISTS exportacao            numeric(1) DEFAULT 0;
 
 -- ---- Invoiced-documents list and outbound layouts ----
 ALTER TABLE korva_ven.entidade
@@ -680,7 +680,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.parametro_exportacao (
   mascara_numero_container      varchar(60)
 );
 ALTER TABLE korva_ven.pedido
-  ADD COLUMN IF NOT EXISTS local_expedicao varchar(1);
+  ADD COLUMN IF NOT EXISTS local_expedicao varchar(1) DEFAULT 'L'; -- 'A': shipped from the export warehouse
 -- ---- Boleto data of a title ----
 ALTER TABLE korva_ven.parametros
   ADD COLUMN IF NOT EXISTS valor_minimo_boleto        numeric(15,2),

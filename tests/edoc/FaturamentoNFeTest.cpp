@@ -203,6 +203,36 @@ VALUES (41001, 'CARTAO', 'CT', '01027058000191');
         exec(u"UPDATE korva_ven.romaneio SET codigo_motorista = 41990 WHERE sequencial_romaneio = %1"_s.arg(romaneio));
     }
 
+    // The load list's manifests as the load-list panel makes them, by unloading state.
+    QStringList manifestos(double romaneio)
+    {
+        exec(u"SELECT korva_fis.pkg_mdfe__faturar_mdfe_romaneio(%1, 1)"_s.arg(romaneio));
+        return scalar(u"SELECT string_agg(id_mdfe::text, ',' ORDER BY uf_descarregamento_final) FROM korva_fis.mdfe "
+                      "WHERE sequencial_romaneio = %1"_s.arg(romaneio))
+            .split(u',', Qt::SkipEmptyParts);
+    }
+
+    // "Envia" on the MDF-e tab with the manifests selected; answers the documents sent.
+    QList<FakeDocumentManager::LotDocument> enviaManifestos(const QStringList& ids)
+    {
+        test::ScriptedDialogs dialogos;
+        TF_eDoc centro;
+        LimpaClausulaIn(16);
+        for (const QString& id : ids)
+            InsereClausulaIn(16, id.toDouble());
+        dialogos.expectModal([&](QWidget*) {
+            centro.btnEnvia->click();
+            return 0;
+        });
+        centro.gerenciarMDFe();
+        dialogos.verify();
+        QList<FakeDocumentManager::LotDocument> enviados;
+        for (const FakeDocumentManager::Lot& lote : m_manager->lots())
+            if (lote.path == u"mdfe/envia"_s)
+                enviados += lote.documents;
+        return enviados;
+    }
+
     std::unique_ptr<FakeDocumentManager> m_manager;
 };
 
@@ -494,7 +524,8 @@ TEST_F(FaturamentoNFeTest, AManualInvoiceGetsItsNFeWholeAndIsAuthorised)
 // What the run's NF-e and invoices carry from the order and the invoice: the
 // number the freight bill and the title's boleto tab look up, species and
 // creation for the centre's order and the EPEC list, the order's rural
-// property, and the drawback act typed on an order item.
+// property, the order's branch text, and the drawback act
+// typed on an order item.
 TEST_F(FaturamentoNFeTest, TheRunsDocumentsCarryTheOrdersPropertyDrawbackAndTheirOwnNumberAndCreation)
 {
     const Carga c = carga({}, {}, [this](const Carga& k, const std::vector<double>& itens) {
@@ -503,15 +534,17 @@ TEST_F(FaturamentoNFeTest, TheRunsDocumentsCarryTheOrdersPropertyDrawbackAndThei
         exec(u"UPDATE korva_ven.pedido SET id_propriedade_rural = 41901 WHERE sequencial_pedido = %1"_s.arg(k.pedidoPrazo));
         exec(u"UPDATE korva_ven.item_pedido SET numero_drawnback = '2026001234-5' WHERE sequencial_item_pedido = %1"_s
                  .arg(itens.front()));
+        exec(u"UPDATE korva_ven.pedido SET obs_cont = 'FILIAL DOURADOS' WHERE sequencial_pedido = %1"_s.arg(k.pedidoPrazo));
     });
     struct Caso {
         const char* nome;
         double pedido;
-        QString propriedade, drawbacks;
+        QString propriedade, drawbacks, filial;
     };
     const Caso casos[] = {
-        {"the order of the farm, one item under a drawback act", c.pedidoPrazo, u"41901"_s, u"20260012345,-"_s},
-        {"an order of no farm", c.pedidoCartao, u""_s, u"-"_s},
+        {"the order of the farm, one item under a drawback act", c.pedidoPrazo, u"41901"_s, u"20260012345,-"_s,
+         u"FILIAL DOURADOS"_s},
+        {"an order of no farm", c.pedidoCartao, u""_s, u"-"_s, u""_s},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nome);
@@ -528,6 +561,7 @@ TEST_F(FaturamentoNFeTest, TheRunsDocumentsCarryTheOrdersPropertyDrawbackAndThei
         EXPECT_EQ(scalar(u"SELECT string_agg(coalesce(numero_drawnback, '-'), ',' ORDER BY sequencia) "
                          "FROM korva_nfe.item_nota_fiscal WHERE id_nota_fiscal = %1"_s.arg(id)),
                   k.drawbacks);
+        EXPECT_EQ(coluna(id, u"obs_cont"_s), k.filial);
     }
     // The freight bill's invoice lookup finds the NF-e by its number.
     const double prazo = nfe(c.pedidoPrazo);
@@ -642,11 +676,7 @@ TEST_F(FaturamentoNFeTest, TheRunsManifestsAreOnePerUnloadingStateAndTheStrictAu
     const Carga c = carga();
     envia(c.romaneio);
     motorista(c.romaneio);
-    exec(u"SELECT korva_fis.pkg_mdfe__faturar_mdfe_romaneio(%1, 1)"_s.arg(c.romaneio));
-    const QStringList ids =
-        scalar(u"SELECT string_agg(id_mdfe::text, ',' ORDER BY uf_descarregamento_final) FROM korva_fis.mdfe "
-               "WHERE sequencial_romaneio = %1"_s.arg(c.romaneio))
-            .split(u',', Qt::SkipEmptyParts);
+    const QStringList ids = manifestos(c.romaneio);
     ASSERT_EQ(ids.size(), 2);
     // Each unloaded in its own state's towns, loaded in the issuer's, with the driver.
     const QStringList esperados = {u"D|F|1|MS|MS|44555666000181|QAZ4E10|5002704|5002704 CAMPO GRANDE|11144477735"_s,
@@ -677,25 +707,10 @@ TEST_F(FaturamentoNFeTest, TheRunsManifestsAreOnePerUnloadingStateAndTheStrictAu
     // Between them they carry the whole load.
     EXPECT_DOUBLE_EQ(carga, 5858.88);
 
-    test::ScriptedDialogs dialogos;
-    TF_eDoc centro;
-    LimpaClausulaIn(16);
-    for (const QString& id : ids)
-        InsereClausulaIn(16, id.toDouble());
-    dialogos.expectModal([&](QWidget*) {
-        centro.btnEnvia->click();
-        return 0;
-    });
-    centro.gerenciarMDFe();
-    dialogos.verify();
-    int enviados = 0;
-    for (const FakeDocumentManager::Lot& lote : m_manager->lots())
-        if (lote.path == u"mdfe/envia"_s)
-            for (const FakeDocumentManager::LotDocument& d : lote.documents) {
-                ++enviados;
-                EXPECT_FALSE(FakeDocumentManager::refusalMDFe(d).has_value()) << d.key.toStdString();
-            }
-    EXPECT_EQ(enviados, 2);
+    const QList<FakeDocumentManager::LotDocument> enviados = enviaManifestos(ids);
+    for (const FakeDocumentManager::LotDocument& d : enviados)
+        EXPECT_FALSE(FakeDocumentManager::refusalMDFe(d).has_value()) << d.key.toStdString();
+    EXPECT_EQ(enviados.size(), 2);
     for (const QString& id : ids)
         EXPECT_EQ(scalar(u"SELECT concat_ws('|', situacao_mdfe, numero_protocolo) FROM korva_fis.mdfe WHERE id_mdfe = %1"_s
                              .arg(id)),
@@ -728,11 +743,7 @@ TEST_F(FaturamentoNFeTest, TheRunsManifestsDeclareTheLoadListsTollsAndFreightPay
     exec(u"INSERT INTO korva_fis.romaneio_vale_pedagio (id_romaneio_vale_pedagio, sequencial_romaneio, "
          "fornecedor_cnpj, num_comprovante, responsavel_cnpj, valor, tipo, combinacao_veicular) VALUES "
          "(%1, %1, '11.222.333/0001-81', 'VP778899', '44.555.666/0001-81', 300, '01', '04')"_s.arg(c.romaneio));
-    exec(u"SELECT korva_fis.pkg_mdfe__faturar_mdfe_romaneio(%1, 1)"_s.arg(c.romaneio));
-    const QStringList ids =
-        scalar(u"SELECT string_agg(id_mdfe::text, ',' ORDER BY uf_descarregamento_final) FROM korva_fis.mdfe "
-               "WHERE sequencial_romaneio = %1"_s.arg(c.romaneio))
-            .split(u',', Qt::SkipEmptyParts);
+    const QStringList ids = manifestos(c.romaneio);
     ASSERT_EQ(ids.size(), 2);
     for (const QString& id : ids)
         EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('|', cnpj_fornecedor, cnpj_responsavel, numero_compra, valor, "
@@ -753,35 +764,66 @@ TEST_F(FaturamentoNFeTest, TheRunsManifestsDeclareTheLoadListsTollsAndFreightPay
                   "16/01/2027 600.00,16/02/2027 600.00"_s)
             << id.toStdString();
 
-    test::ScriptedDialogs dialogos;
-    TF_eDoc centro;
-    LimpaClausulaIn(16);
-    for (const QString& id : ids)
-        InsereClausulaIn(16, id.toDouble());
-    dialogos.expectModal([&](QWidget*) {
-        centro.btnEnvia->click();
-        return 0;
-    });
-    centro.gerenciarMDFe();
-    dialogos.verify();
-    int enviados = 0;
-    for (const FakeDocumentManager::Lot& lote : m_manager->lots())
-        if (lote.path == u"mdfe/envia"_s)
-            for (const FakeDocumentManager::LotDocument& d : lote.documents) {
-                ++enviados;
-                EXPECT_TRUE(d.lines.contains(u"incluirinfPag"_s, Qt::CaseInsensitive)) << d.key.toStdString();
-                EXPECT_EQ(campo(d, u"xNome_185"_s), u"TRANSPORTES RAPIDO LTDA"_s);
-                EXPECT_EQ(campo(d, u"CNPJ_187"_s), u"11222333000181"_s);
-                EXPECT_EQ(campo(d, u"vContrato_189"_s), u"1500.00"_s);
-                EXPECT_EQ(campo(d, u"nCompra_rodo_27"_s), u"VP778899"_s);
-                EXPECT_EQ(campo(d, u"vValePed_rodo_71"_s), u"300.00"_s);
-                EXPECT_EQ(campo(d, u"indPag_190"_s), u"1"_s);
-                EXPECT_EQ(campo(d, u"nParcela_197"_s), u"001"_s);
-                EXPECT_EQ(campo(d, u"dVenc_198"_s), u"2027-01-16"_s);
-            }
-    EXPECT_EQ(enviados, 2);
+    const QList<FakeDocumentManager::LotDocument> enviados = enviaManifestos(ids);
+    for (const FakeDocumentManager::LotDocument& d : enviados) {
+        EXPECT_TRUE(d.lines.contains(u"incluirinfPag"_s, Qt::CaseInsensitive)) << d.key.toStdString();
+        EXPECT_EQ(campo(d, u"xNome_185"_s), u"TRANSPORTES RAPIDO LTDA"_s);
+        EXPECT_EQ(campo(d, u"CNPJ_187"_s), u"11222333000181"_s);
+        EXPECT_EQ(campo(d, u"vContrato_189"_s), u"1500.00"_s);
+        EXPECT_EQ(campo(d, u"nCompra_rodo_27"_s), u"VP778899"_s);
+        EXPECT_EQ(campo(d, u"vValePed_rodo_71"_s), u"300.00"_s);
+        EXPECT_EQ(campo(d, u"indPag_190"_s), u"1"_s);
+        EXPECT_EQ(campo(d, u"nParcela_197"_s), u"001"_s);
+        EXPECT_EQ(campo(d, u"dVenc_198"_s), u"2027-01-16"_s);
+    }
+    EXPECT_EQ(enviados.size(), 2);
     for (const QString& id : ids)
         EXPECT_EQ(scalar(u"SELECT situacao_mdfe FROM korva_fis.mdfe WHERE id_mdfe = %1"_s.arg(id)), u"A"_s);
+    EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
+}
+
+// The manifest names the fleet's vehicle (its description, RENAVAM and
+// RNTRC), declares the load list's trailer with its tare, the issuer's entity
+// and e-mail, the product's classification, and counts only the NF-e it
+// carries; the strict authority takes it.
+TEST_F(FaturamentoNFeTest, TheRunsManifestNamesTheFleetsVehicleAndTrailerAndItsIssuer)
+{
+    const Carga c = carga({}, {}, [this](const Carga& k, const std::vector<double>&) {
+        exec(u"INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento, placa, tara, "
+             "capacidade_carga, uf_placa, renavam, rntrc) VALUES (41951, 'CAVALO VOLVO FH 540', 'QAZ4E10', 9500, 30000, "
+             "'MS', '00123456789', '45678901'), (41952, 'CARRETA FRIGORIFICA', 'BCD1E23', 7800, 28000, 'PR', "
+             "'00987654321', NULL) ON CONFLICT DO NOTHING"_s);
+        exec(u"UPDATE korva_ven.romaneio SET placa_carreta = 'BCD-1E23' WHERE sequencial_romaneio = %1"_s.arg(k.romaneio));
+    });
+    exec(u"UPDATE korva_fis.empresa SET mail_faturamento_saida = 'nfe@pantanal.com.br' WHERE codigo_empresa = 41"_s);
+    exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome, cpf_cnpj, tipo_entidade) VALUES (41950, "
+         "'FRIGORIFICO PANTANAL LTDA', '44.555.666/0001-81', 'J') ON CONFLICT DO NOTHING"_s);
+    envia(c.romaneio);
+    motorista(c.romaneio);
+    const QStringList ids = manifestos(c.romaneio);
+    ASSERT_EQ(ids.size(), 2);
+    for (const QString& id : ids)
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', veiculo1, renavam_veiculo1, rntrc, proprietario_veiculo1, veiculo2, "
+                         "placa_veiculo2, renavam_veiculo2, proprietario_veiculo2, veiculo2_codigo, veiculo2_placa, "
+                         "veiculo2_tara, veiculo2_tipo_carroceria, veiculo2_uf, coalesce(placa_veiculo3, '-'), total_cte, "
+                         "total_ct, total_nfe, total_nf, emitente_email, emitente_id_entidade, id_classificacao_fiscal) "
+                         "FROM korva_fis.mdfe WHERE id_mdfe = %1"_s.arg(id)),
+                  u"CAVALO VOLVO FH 540|00123456789|45678901|FRIGORIFICO PANTANAL LTDA|CARRETA FRIGORIFICA|BCD1E23|"
+                  "00987654321|FRIGORIFICO PANTANAL LTDA|41952|BCD1E23|7800|02|PR|-|0|0|1|0|nfe@pantanal.com.br|41950|41001"_s)
+            << id.toStdString();
+
+    const QList<FakeDocumentManager::LotDocument> enviados = enviaManifestos(ids);
+    for (const FakeDocumentManager::LotDocument& d : enviados) {
+        EXPECT_FALSE(FakeDocumentManager::refusalMDFe(d).has_value()) << d.key.toStdString();
+        EXPECT_EQ(campo(d, u"RNTRC_rodo_2"_s), u"45678901"_s);
+        EXPECT_TRUE(d.lines.contains(u"incluirveicReboque"_s, Qt::CaseInsensitive)) << d.key.toStdString();
+        EXPECT_EQ(campo(d, u"placa_rodo_17"_s), u"BCD1E23"_s);
+        EXPECT_EQ(campo(d, u"tara_rodo_18"_s), u"7800"_s);
+        EXPECT_EQ(campo(d, u"email_40"_s), u"nfe@pantanal.com.br"_s);
+        EXPECT_EQ(campo(d, u"qNFe_71"_s), u"1"_s);
+        EXPECT_EQ(campo(d, u"qCTe_69"_s), QString());
+    }
+    EXPECT_EQ(enviados.size(), 2);
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
 }
 

@@ -210,7 +210,7 @@ TEST_F(DusmeraAvulsaCasosTest, TheFormsEdgeCases)
             linha("korva_fis.tributacao_saida", {{"id_tributacao_saida", 7009},
                                                  {"sequencial_nota_saida", 700},
                                                  {"codigo_tipo_imposto", 1},
-                                                 {"codigo_tipo_tributacao", 2},
+                                                 {"codigo_tipo_tributacao", 5},
                                                  {"base_calculo", 30},
                                                  {"aliquota", 12},
                                                  {"imposto_debitado", 3.6}});

@@ -195,9 +195,9 @@ TEST_F(PartesPedidoTest, ANewOrderFromNovoToItsFirstLine)
     ASSERT_EQ(chave(numero), doDono(u"SELECT last_value FROM korva_ven.sq_pedido"_s));
     EXPECT_EQ(scalar(u"SELECT concat_ws('|', codigo_cliente, codigo_representante, sequencial_categoria_pedido, "
                      "sequencial_tabela_preco, sequencial_condicao_pagamento, id_especie_cobranca, sequencial_regiao_venda, "
-                     "situacao_sintegra) FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chave(numero))),
+                     "situacao_sintegra, local_expedicao) FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chave(numero))),
               QStringList({chave(cliente), chave(agente), chave(categoria), chave(tabela), chave(condicao), chave(especie),
-                           chave(regiao), u"H"_s})
+                           chave(regiao), u"H"_s, u"L"_s})
                   .join(u'|'));
     EXPECT_EQ(conta(u"SELECT count(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s.arg(chave(numero))), 1);
     EXPECT_EQ(doDono(u"SELECT count(*) FROM korva_ven.ocorrencia_pedido WHERE sequencial_pedido = %1"_s.arg(chave(numero))),

@@ -457,8 +457,9 @@ TEST_F(MontagemRomaneioTest, SendingReversesThePositionsAndClosingGivesBack)
     });
 }
 
-// A load list the builder makes of two orders is open: once shipped, the
-// invoicing screen's " Romaneio " tab lists it among the load lists not invoiced.
+// A load list the builder makes of two orders is open, a plain shipment from
+// the plant: once shipped, the invoicing screen's " Romaneio " tab lists it
+// among the load lists not invoiced.
 TEST_F(MontagemRomaneioTest, TheBuiltLoadListIsOpenAndListedForInvoicing)
 {
     const double a = disponivel(), b1 = disponivel();
@@ -471,8 +472,10 @@ TEST_F(MontagemRomaneioTest, TheBuiltLoadListIsOpenAndListedForInvoicing)
         b.b_enviar->click();
     });
     ASSERT_FALSE(numero.isEmpty());
-    EXPECT_EQ(scalar(u"SELECT concat(situacao, ':', expedido) FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(numero)),
-              u"A:1"_s);
+    // Open, shipped from the plant, no export and no transshipment.
+    EXPECT_EQ(scalar(u"SELECT concat_ws(':', situacao, expedido, local_expedicao, exportacao, possui_romaneio_transbordo) "
+                     "FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(numero)),
+              u"A:1:L:0:0"_s);
     // What shipping writes: the quantities to invoice.
     exec(u"UPDATE korva_ven.item_pedido SET quantidade_faturar = quantidade WHERE sequencial_pedido IN (%1, %2)"_s.arg(n(a), n(b1)));
     db::Params p;

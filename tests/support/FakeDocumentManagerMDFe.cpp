@@ -51,6 +51,22 @@ std::optional<FakeDocumentManager::Outcome> FakeDocumentManager::refusalMDFe(con
     // A manifest carries documents and a driver.
     if (!d.lines.contains(QStringLiteral("incluirinfMunDescarga")) || !d.lines.contains(QStringLiteral("incluircondutor")))
         return Outcome::rejeitada(QStringLiteral("215"), QStringLiteral("Rejeição: Falha no schema XML"));
+    // A trailer states its plate, tare, body type and state (the schema's required fields).
+    QMap<QString, QString> reboque;
+    bool emReboque = false;
+    for (const QString& linha : d.lines) {
+        if (linha.compare(QStringLiteral("incluirveicReboque"), Qt::CaseInsensitive) == 0) {
+            emReboque = true;
+            reboque.clear();
+        } else if (emReboque && linha.compare(QStringLiteral("salvarveicReboque"), Qt::CaseInsensitive) == 0) {
+            emReboque = false;
+            for (const char* campo : {"PLACA_RODO_17", "TARA_RODO_18", "TPCAR_RODO_43", "UF_RODO_44"})
+                if (reboque.value(QLatin1String(campo)).trimmed().isEmpty())
+                    return Outcome::rejeitada(QStringLiteral("215"), QStringLiteral("Rejeição: Falha no schema XML"));
+        } else if (emReboque && linha.contains(u'=')) {
+            reboque.insert(linha.section(u'=', 0, 0).toUpper(), linha.section(u'=', 1));
+        }
+    }
     // Every unloading town lies in the unloading state (its IBGE code's first two digits).
     const QString ufFim = codigoUf(m.value(QStringLiteral("UFFIM_19")).trimmed());
     for (const QString& linha : d.lines)

@@ -104,8 +104,8 @@ protected:
 
 // The run writes on each item the taxes of its rules, and its NF-e states
 // them: a taxed rule, a reduced base, a substituting rule with its margin, and
-// a product of no rule whose PIS/COFINS was paid in advance. The invoice, the
-// NF-e and the titles carry the products plus the ST.
+// a product of no rule whose PIS/COFINS was paid in advance. The invoice, its
+// tax lines, the NF-e and the titles carry the products plus the ST.
 TEST_F(TributacaoItensTest, EachItemIsTaxedByItsRulesAndTheTotalsAddTheSt)
 {
     const double pedido = fatura({
@@ -137,6 +137,17 @@ TEST_F(TributacaoItensTest, EachItemIsTaxedByItsRulesAndTheTotalsAddTheSt)
                      "JOIN korva_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal WHERE n.sequencial_nota_saida = %1"_s
                          .arg(n)),
               u"788.78|820.81|611.02|82.66|377.96|32.03|820.81"_s);
+    // Its tax lines: the own ICMS by rate and reduction, the substitution of kind 5, which the
+    // invoice's printed totals read.
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('|', codigo_tipo_imposto, codigo_tipo_tributacao, codigo_natureza_operacao, "
+                     "base_calculo, aliquota, imposto_debitado, coalesce(observacoes, '-')), '; ' "
+                     "ORDER BY codigo_tipo_tributacao, aliquota) FROM korva_fis.tributacao_saida "
+                     "WHERE sequencial_nota_saida = %1"_s.arg(n)),
+              u"1|1|6101|455.47|12.00|54.66|-; 1|1|6101|155.55|18.00|28.00|Base de cálculo do ICMS reduzida em 33,33%; "
+              "1|5|6101|377.96|18.00|32.03|-"_s);
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', korva_fis.base_icms(%1), korva_fis.valor_icms(%1), "
+                     "korva_fis.base_icms_substituicao(%1), korva_fis.valor_icms_substituicao(%1))"_s.arg(n)),
+              u"611.02|82.66|377.96|32.03"_s);
     EXPECT_EQ(scalar(u"SELECT string_agg(t.valor::text, ',' ORDER BY t.data_vencimento) "
                      "FROM korva_fin.relacionamento_titulo_receber r JOIN korva_fin.titulo_receber t "
                      "ON t.sequencial_titulo_receber = r.sequencial_titulo_receber WHERE r.sequencial_nota_saida = %1"_s.arg(n)),

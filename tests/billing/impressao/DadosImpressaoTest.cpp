@@ -105,14 +105,16 @@ TEST_F(DadosImpressaoTest, EveryDataSetRunsWithTheColumnsTheLayoutsRead)
 {
     // Selection of the duplicate layouts that restrict to key 1.
     exec(QStringLiteral("INSERT INTO korva.clausula_in (chave, numero) VALUES (1, %1)").arg(nota1));
-    // Two equal ICMS lines and another rate make two summary lines; the IPI line is not one.
+    // Two equal ICMS lines and another rate make two summary lines; the IPI line is not one. They
+    // stand in place of the lines the run wrote.
+    exec(QStringLiteral("DELETE FROM korva_fis.tributacao_saida WHERE sequencial_nota_saida = %1").arg(nota1));
     const struct {
         int imposto;
         double cfop, aliquota;
     } linhas[] = {{1, 5101, 12}, {1, 5101, 12}, {1, 5405.5, 18}, {2, 5101, 10}};
-    int id = 0;
     for (const auto& l : linhas)
-        linha("korva_fis.tributacao_saida", {{"id_tributacao_saida", ++id},
+        linha("korva_fis.tributacao_saida", {{"id_tributacao_saida",
+                                              scalar(QStringLiteral("SELECT nextval('korva_fis.sq_tributacao_saida')")).toDouble()},
                                              {"sequencial_nota_saida", nota1},
                                              {"codigo_tipo_imposto", l.imposto},
                                              {"codigo_tipo_tributacao", 1},
