@@ -49,8 +49,7 @@ ALTER TABLE korva_ven.parametros
 ALTER TABLE korva_fro.equipamento
   ADD COLUMN IF NOT EXISTS tipo_carroceria varchar(2),
   ADD COLUMN IF NOT EXISTS capacidade_m3   numeric(15,3),
-  ADD COLUMN IF NOT EXISTS data_aquisicao  timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS renavam         varchar(11);
+  ADD COLUMN IF NOT EXISTS data_aquisicao  timestamp(0) without time zone;
 CREATE INDEX IF NOT EXISTS equipamento_numero_placa
   ON korva_fro.equipamento (replace(replace(numero_placa, ' ', ''), '-', ''));
 
