@@ -817,8 +817,21 @@ void Dataset::applyUpdates()
         throw;
     }
     d->context = nullptr;
-    if (own)
-        endApply(true);
+    if (!own)
+        return;
+    endApply(true);
+    // Committed here while the log stays (a screen that applies and keeps its
+    // changes cached): a second apply of the same log compares with what this
+    // one wrote, since a row this dataset's own apply changed is no conflict.
+    for (const LogEntry& e : log) {
+        RowData& r = *e.row;
+        if (r.returned.empty())
+            continue;
+        r.seen.resize(d->dataCount);
+        for (int i = 0; i < d->dataCount && i < int(r.returned.size()); ++i)
+            if (r.returned[i])
+                r.seen[i] = r.returned[i];
+    }
 }
 
 void Dataset::commitUpdates()
@@ -918,6 +931,16 @@ void Dataset::refreshField(int field, const QVariant& value)
 }
 
 // ---- row check ----
+
+ServerText Dataset::textAsRead(int field) const
+{
+    ServerText t;
+    if (serverText(field, t))
+        return t;
+    const PgValue::Wire w = PgValue::encode(oldValue(field), field >= 0 && field < d->dataCount ? d->fields[field]->dataType()
+                                                                                               : DataType::Unknown);
+    return ServerText{w.bytes, w.null};
+}
 
 bool Dataset::serverText(int field, ServerText& out) const
 {
