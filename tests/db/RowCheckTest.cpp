@@ -313,7 +313,8 @@ TEST_F(RowCheckTest, FieldsOfAUnionOrWithAStandInForNullAreComparedWhereTheColum
 
 // A screen that applies and keeps its changes cached (no commit of the log)
 // may apply the same log again: the row its own apply wrote is no conflict,
-// another session's save after it still is.
+// a row it inserted is not inserted twice, another session's save after it
+// still is a conflict.
 TEST_F(RowCheckTest, ASecondApplyOfALogAlreadyAppliedComparesWithWhatItWrote)
 {
     set(1, "multa", 5.0);
@@ -322,10 +323,22 @@ TEST_F(RowCheckTest, ASecondApplyOfALogAlreadyAppliedComparesWithWhatItWrote)
     set(1, "multa", 6.0); // still one change of the row
     q.applyUpdates();
     EXPECT_EQ(stored().section(u' ', 0, 0), QStringLiteral("1|Ana|100.00|20/01/2027|6.00||106.00"));
+    // A row inserted by the first apply is there: the second modifies it.
+    q.append();
+    q.fieldByName(QStringLiteral("cliente")).setAsString(QStringLiteral("Davi"));
+    q.fieldByName(QStringLiteral("valor")).setAsFloat(40);
+    q.post();
+    q.applyUpdates();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("id")).asInteger(), 4);
+    set(4, "multa", 2.0);
+    q.applyUpdates();
+    EXPECT_EQ(stored().section(u' ', 3), QStringLiteral("4|Davi|40.00||2.00||42.00"));
     byB(QStringLiteral("UPDATE korva.rc_titulo SET valor = 150 WHERE id = 1"));
     set(1, "multa", 7.0);
     EXPECT_THROW(q.applyUpdates(), RowConflict);
     EXPECT_EQ(stored().section(u' ', 0, 0), QStringLiteral("1|Ana|150.00|20/01/2027|6.00||156.00"));
+    q.cancelUpdates(); // what the applies wrote stays shown, as it is stored
+    EXPECT_TRUE(q.locate(QStringLiteral("id"), 4));
 }
 
 // The plain statements of the screens (Session::exec with the row as read):
@@ -400,4 +413,20 @@ TEST_F(RowCheckTest, APlainStatementWritesOnlyARowStillAsTheScreenReadIt)
                  db::DbError);
     EXPECT_THROW(db::RowAsRead().add(QStringLiteral("valor = valor OR true"), 1), db::DbError);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva.rc_titulo WHERE multa = 1")), QStringLiteral("0"));
+}
+
+// A column a routine of the screen rewrote, given to a row just read
+// (refreshField): the row keeps its other values as read, its key among
+// them, and its next save compares with the rewritten value.
+TEST_F(RowCheckTest, AColumnRefreshedOnARowJustReadKeepsTheRestAsRead)
+{
+    ASSERT_TRUE(q.locate(QStringLiteral("id"), 2));
+    exec(QStringLiteral("UPDATE korva.rc_titulo SET valor = 210 WHERE id = 2")); // the screen's own routine
+    q.refreshField(q.fieldByName(QStringLiteral("valor")).index(), 210.0);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("id")).oldValue().toInt(), 2);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("cliente")).oldValue().toString(), QStringLiteral("Bruno"));
+    set(2, "multa", 3.0);
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(stored().section(u' ', 1, 1), QStringLiteral("2|Bruno|210.00|20/02/2027|3.00||213.00"));
 }

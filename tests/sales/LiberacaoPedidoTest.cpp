@@ -154,7 +154,7 @@ TEST_F(LiberacaoPedidoTest, CalcularRepricesEveryLineOrNone)
         linha(p, b, 30);
         const double terceira = linha(p, c, 20, {{"sequencial_tabela_preco", propria}});
         linha(p, d, 8.5);
-        if (k0.falha)
+        if (k0.falha && !k0.outraEstacao)
             ownerExec(u"CREATE OR REPLACE FUNCTION korva_ven.teste_falha_item() RETURNS trigger LANGUAGE plpgsql AS $$ "
                       "BEGIN IF NEW.sequencial_item_pedido = %1 THEN RAISE EXCEPTION 'falha no preço'; END IF; "
                       "RETURN NEW; END $$; CREATE TRIGGER teste_falha_item BEFORE UPDATE ON korva_ven.item_pedido "
@@ -171,7 +171,7 @@ TEST_F(LiberacaoPedidoTest, CalcularRepricesEveryLineOrNone)
             falhas = erros([&] { h.btnCalcular->click(); });
             EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 4);
         });
-        if (k0.falha)
+        if (k0.falha && !k0.outraEstacao)
             ownerExec(u"DROP TRIGGER teste_falha_item ON korva_ven.item_pedido"_s);
         EXPECT_EQ(falhas.size(), k0.falha ? 1 : 0) << falhas.join(u'\n').toStdString();
         if (k0.outraEstacao && !falhas.isEmpty())

@@ -8,6 +8,9 @@
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
 
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace korva;
@@ -37,16 +40,20 @@ TEST_F(PedidoClienteTest, TheNumberIsWrittenOnlyOverTheNumberTheScreenRead)
     for (const bool outraEstacao : {false, true}) {
         SCOPED_TRACE(outraEstacao);
         const double origem = pedido();
-        const double p = pedido({{"sequencial_pedido_origem", origem}, {"pedido_cliente", "OC-1"}});
+        const double p = pedido({{"sequencial_pedido_origem", origem}, {"pedido_cliente", "OC-1"}, {"fechado", 0}});
         item(p);
         tela.reset();
         abre();
+        tela->origem = u"CA"_s; // the order typing's own list
         localiza();
         ASSERT_TRUE(tela->MainTable.locate(u"SEQUENCIAL_PEDIDO"_s, p));
         test::ScriptedDialogs dialogs;
         QStringList erros;
         dialogs.expectModal([&](QWidget* w) {
             auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
+            QTabBar* abas = h.PageControl1->tabBar();
+            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(h.PageControl1->indexOf(h.Tab_LocalEntrega)).center());
+            EXPECT_EQ(h.PageControl1->currentWidget(), h.Tab_LocalEntrega);
             EXPECT_TRUE(h.DBEdit12->isVisible() && h.DBEdit12->isEnabled() && !h.DBEdit12->isReadOnly());
             if (outraEstacao)
                 test::runAsData(outra.get(), u"UPDATE korva_ven.pedido SET pedido_cliente = 'OC-B'"
