@@ -149,6 +149,31 @@ protected:
                           .arg(n(tipo), n(base + 101)));
     }
 
+    // The rebate occurrence type: its numeric complement is the title's rebate.
+    void tipoAbatimento()
+    {
+        exec(QStringLiteral("INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento,"
+                            " tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (%1 + 7,"
+                            " 'Abatimento concedido', 1, 'N', 'A', 'A', 1)")
+                 .arg(n(tipo)));
+    }
+
+    // A rebate occurrence added on the detail's tab and saved, as a user does.
+    void adicionaAbatimento(test::ScriptedDialogs& dialogs, TF_Titulo_Pagar_Detalhe& d, const QString& complemento)
+    {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* e = qobject_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia*>(w);
+            if (!e)
+                return 0;
+            digita(e, e->DBEdit1, n(tipo + 7));
+            ui::setActiveControl(e, e->DBMemo1);
+            digita(e, e->edtComplemento, complemento);
+            e->B_Grava->click();
+            return 0;
+        });
+        clica(d.b_add_ocorrencia);
+    }
+
     void historico(int i, int tipoOcorrencia, const QString& criacao, const QString& extra = {}, const QString& valores = {})
     {
         exec(QStringLiteral("INSERT INTO korva_fin.historico_ocorrencia (id_historico_ocorrencia, sequencial_titulo_pagar,"
@@ -352,10 +377,7 @@ TEST_F(TitulosPagarOcorrenciaTest, AClickOnTheDescriptionShowsALongObservation)
 // rebate occurrences; the screen re-reads the title and writes nothing of it.
 TEST_F(TitulosPagarOcorrenciaTest, ARebateOccurrenceChangesTheTitlesRebateWhichTheScreenReReads)
 {
-    exec(QStringLiteral("INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,"
-                        " campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (%1 + 7, 'Abatimento concedido', 1, 'N',"
-                        " 'A', 'A', 1)")
-             .arg(n(tipo)));
+    tipoAbatimento();
     const QString abatimento = QStringLiteral("SELECT abatimento FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
                                    .arg(n(base + 101));
     auto lista = abreLista();
@@ -368,17 +390,7 @@ TEST_F(TitulosPagarOcorrenciaTest, ARebateOccurrenceChangesTheTitlesRebateWhichT
         test::ScriptedDialogs dialogs;
         altera(*lista, dialogs, [&](TF_Titulo_Pagar_Detalhe& d) {
             if (c.complemento) {
-                dialogs.expectModal([&](QWidget* w) {
-                    auto* e = qobject_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia*>(w);
-                    if (!e)
-                        return 0;
-                    digita(e, e->DBEdit1, n(tipo + 7));
-                    ui::setActiveControl(e, e->DBMemo1);
-                    digita(e, e->edtComplemento, QString::fromLatin1(c.complemento));
-                    e->B_Grava->click();
-                    return 0;
-                });
-                clica(d.b_add_ocorrencia);
+                adicionaAbatimento(dialogs, d, QString::fromLatin1(c.complemento));
             } else {
                 d.Q_HistoricoOcorrencia->last();
                 dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes);
@@ -403,10 +415,7 @@ namespace titulos_pagar_ocorrencia_teste {
 // is no conflict and keeps the rebate.
 TEST_F(TitulosPagarOcorrenciaTest, TheTitlesSaveAfterARebateOccurrenceIsNoConflict)
 {
-    exec(QStringLiteral("INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,"
-                        " campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (%1 + 7, 'Abatimento concedido', 1, 'N',"
-                        " 'A', 'A', 1)")
-             .arg(n(tipo)));
+    tipoAbatimento();
     QStringList erros;
     ui::setExceptionHandler([&erros](std::exception_ptr e) {
         if (!ui::isSilentAbort(e))
@@ -415,17 +424,7 @@ TEST_F(TitulosPagarOcorrenciaTest, TheTitlesSaveAfterARebateOccurrenceIsNoConfli
     auto lista = abreLista();
     test::ScriptedDialogs dialogs;
     altera(*lista, dialogs, [&](TF_Titulo_Pagar_Detalhe& d) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto* e = qobject_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia*>(w);
-            if (!e)
-                return 0;
-            digita(e, e->DBEdit1, n(tipo + 7));
-            ui::setActiveControl(e, e->DBMemo1);
-            digita(e, e->edtComplemento, QStringLiteral("50,00"));
-            e->B_Grava->click();
-            return 0;
-        });
-        clica(d.b_add_ocorrencia);
+        adicionaAbatimento(dialogs, d, QStringLiteral("50,00"));
         QTabBar* abas = d.PageControl1->tabBar();
         QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(d.PageControl1->indexOf(d.TabSheet1)).center());
         ASSERT_TRUE(d.edmObservacao->isVisible());
