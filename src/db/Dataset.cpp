@@ -92,6 +92,13 @@ struct Dataset::Private {
             return source->value(r.src, i);
         return {};
     }
+    std::vector<QVariant> origValues(const RowData& r) const
+    {
+        std::vector<QVariant> out(dataCount);
+        for (int i = 0; i < dataCount; ++i)
+            out[i] = origValue(r, i);
+        return out;
+    }
     QVariant rowValue(const RowData& r, int i) const { return r.cur.empty() ? origValue(r, i) : r.cur[i]; }
     std::vector<QVariant> rowValues(const RowData& r) const
     {
@@ -126,11 +133,8 @@ struct Dataset::Private {
             r.fromSource = false;
             return;
         }
-        if (r.orig.empty()) {
-            r.orig.resize(dataCount);
-            for (int i = 0; i < dataCount; ++i)
-                r.orig[i] = origValue(r, i);
-        }
+        if (r.orig.empty())
+            r.orig = origValues(r);
         r.seen.resize(dataCount);
         for (int i = 0; i < dataCount && i < int(r.returned.size()); ++i)
             if (r.returned[i]) {
@@ -817,8 +821,29 @@ void Dataset::applyUpdates()
         throw;
     }
     d->context = nullptr;
-    if (own)
-        endApply(true);
+    if (!own)
+        return;
+    endApply(true);
+    // Committed here while the log stays (a screen that applies and keeps its
+    // changes cached): a second apply of the same log compares with what this
+    // one wrote, since a row this dataset's own apply changed is no conflict;
+    // a row it inserted exists now, so applied again it is modified.
+    for (LogEntry& e : d->log) {
+        RowData& r = *e.row;
+        if (e.kind == UpdateKind::Insert && !r.cur.empty()) {
+            e.kind = UpdateKind::Modify;
+            for (int i = 0; i < d->dataCount && i < int(r.returned.size()); ++i)
+                if (r.returned[i] && i < int(r.returnedAsValue.size()) && r.returnedAsValue[i])
+                    r.cur[i] = r.returnedValues[i];
+            r.orig = r.cur;
+        }
+        if (r.returned.empty())
+            continue;
+        r.seen.resize(d->dataCount);
+        for (int i = 0; i < d->dataCount && i < int(r.returned.size()); ++i)
+            if (r.returned[i])
+                r.seen[i] = r.returned[i];
+    }
 }
 
 void Dataset::commitUpdates()
@@ -900,11 +925,9 @@ void Dataset::refreshField(int field, const QVariant& value)
     if (d->cur < 0 || field < 0 || field >= d->dataCount)
         return;
     RowData& r = d->touch(d->cur);
-    if (r.orig.empty()) {
-        r.orig.resize(d->dataCount);
-        for (int i = 0; i < d->dataCount; ++i)
-            r.orig[i] = d->origValue(r, i);
-    }
+    // Filled from the source before orig holds anything (origValue reads orig once it does).
+    if (r.orig.empty())
+        r.orig = d->origValues(r);
     r.orig[field] = value;
     if (!r.cur.empty())
         r.cur[field] = value;
@@ -918,6 +941,16 @@ void Dataset::refreshField(int field, const QVariant& value)
 }
 
 // ---- row check ----
+
+ServerText Dataset::textAsRead(int field) const
+{
+    ServerText t;
+    if (serverText(field, t))
+        return t;
+    const PgValue::Wire w = PgValue::encode(oldValue(field), field >= 0 && field < d->dataCount ? d->fields[field]->dataType()
+                                                                                               : DataType::Unknown);
+    return ServerText{w.bytes, w.null};
+}
 
 bool Dataset::serverText(int field, ServerText& out) const
 {

@@ -123,6 +123,9 @@ public:
     // the row is edited; the row's other edits stay. The next save's row
     // check compares against it.
     void refreshField(int field, const QVariant& value);
+    // A column of the current row as the row check compares it: the server's
+    // text as this dataset last saw it, else the value as read.
+    ServerText textAsRead(int field) const;
 
     // Events.
     std::function<void(Dataset&)> beforeOpen, afterOpen, beforeClose, afterClose;

@@ -20,15 +20,17 @@ QString DbError::emUso()
                           "Tente novamente em instantes.");
 }
 
-RowConflict::RowConflict(const QString& detail, const QString& programComment)
-    : DbError(text(), {}, detail, programComment)
+RowConflict::RowConflict(const QString& detail, const QString& programComment, const QString& record)
+    : DbError(text(record), {}, detail, programComment)
+    , m_record(record)
 {
 }
 
-QString RowConflict::text()
+QString RowConflict::text(const QString& record)
 {
-    return QStringLiteral("O registro foi alterado por outro usuário depois que esta tela foi aberta. "
-                          "Feche e abra novamente para ver a alteração.");
+    const QString text = QStringLiteral("O registro foi alterado por outro usuário depois que esta tela foi aberta. "
+                                        "Feche e abra novamente para ver a alteração.");
+    return record.isEmpty() ? text : text + QStringLiteral("\nRegistro: %1.").arg(record);
 }
 
 QString programCommentOf(const QString& sql)

@@ -27,12 +27,18 @@ private:
 };
 
 // A modify or delete of a row that another connection changed or deleted
-// since this dataset read it: the apply stops with the system's one message
-// (the detail names the statement's table).
+// since this dataset (or the screen) read it: the apply stops with the
+// system's one message, which names the record.
 class RowConflict : public DbError {
 public:
-    explicit RowConflict(const QString& detail = {}, const QString& programComment = {});
-    static QString text();
+    explicit RowConflict(const QString& detail = {}, const QString& programComment = {}, const QString& record = {});
+    // The message; with the record it names ("KORVA_FIN.TITULO_RECEBER,
+    // SEQUENCIAL_TITULO_RECEBER = 70001") on a line of its own.
+    static QString text(const QString& record = {});
+    QString record() const { return m_record; }
+
+private:
+    QString m_record;
 };
 
 // The program comment of an SQL text ("/*PRG# 4405*/"), or empty.

@@ -468,8 +468,19 @@ void Query::doApplyUpdate(UpdateKind kind)
     const char* tag = PQcmdStatus(r.get());
     static const char* const kinds[] = {"modify", "insert", "delete"};
     const QString detail = QStringLiteral("The %1 statement changed no row").arg(QLatin1String(kinds[k]));
-    if (q->rowsAffected == 0 && (std::strncmp(tag, "UPDATE", 6) == 0 || std::strncmp(tag, "DELETE", 6) == 0))
-        throw RowConflict(detail, programCommentOf(q->updateScans[k].text));
+    if (q->rowsAffected == 0 && (std::strncmp(tag, "UPDATE", 6) == 0 || std::strncmp(tag, "DELETE", 6) == 0)) {
+        const Private::Scan& sc = q->updateScans[k];
+        const auto valueOf = [&](int n) -> QVariant {
+            if (n < 1 || n > int(sc.fields.size()))
+                return {};
+            const auto [f, old] = sc.fields[n - 1];
+            if (f)
+                return old ? f->oldValue() : f->value();
+            const Param* own = q->params.findParam(sc.scanned.names[n - 1]);
+            return own ? own->value() : QVariant();
+        };
+        throw RowConflict(detail, programCommentOf(sc.text), UpdateShape::of(sc.scanned.text).record(sc.scanned.text, valueOf));
+    }
     if (q->rowsAffected == 0 && std::strncmp(tag, "INSERT", 6) == 0)
         throw DbError(QStringLiteral("Update failed"), {}, detail, programCommentOf(q->updateScans[k].text));
 }

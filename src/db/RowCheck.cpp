@@ -1,5 +1,8 @@
 #include "db/RowCheck.h"
 
+#include <QRegularExpression>
+#include <cmath>
+
 #include <vector>
 
 namespace korva::db {
@@ -189,6 +192,33 @@ QByteArray UpdateShape::rewrite(const QByteArray& text, const QByteArray& check,
     if (!returning.isEmpty()) {
         out += " RETURNING ";
         out += returning;
+    }
+    return out;
+}
+
+QString UpdateShape::record(const QByteArray& text, const std::function<QVariant(int)>& valueOf) const
+{
+    if (table.isEmpty())
+        return {};
+    QString out = QString::fromUtf8(table);
+    if (whereEnd < 0)
+        return out;
+    static const QRegularExpression pair(QStringLiteral(R"((?<![\w.$])(?:\w+\.)?(\w+)\s*=\s*\$(\d+)(?!\d))"));
+    QRegularExpressionMatchIterator it = pair.globalMatch(QString::fromUtf8(text.mid(whereEnd, end - whereEnd)));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QVariant v = valueOf(m.captured(2).toInt());
+        QString shown;
+        if (v.isNull())
+            shown = QStringLiteral("NULL");
+        else if (v.typeId() == QMetaType::QByteArray)
+            shown = QString::fromUtf8(v.toByteArray());
+        else if (v.typeId() == QMetaType::Double && std::floor(v.toDouble()) == v.toDouble()
+                 && std::abs(v.toDouble()) < 1e15)
+            shown = QString::number(qint64(v.toDouble())); // a key, never "1e+06"
+        else
+            shown = v.toString();
+        out += QStringLiteral(", %1 = %2").arg(m.captured(1), shown);
     }
     return out;
 }

@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QSet>
+#include <QString>
+#include <QVariant>
+#include <functional>
 
 namespace korva::db {
 
@@ -22,6 +25,10 @@ struct UpdateShape {
     // The text with its condition put in parentheses and "AND check" after it
     // (when check is not empty), and " RETURNING returning" (when not empty).
     QByteArray rewrite(const QByteArray& text, const QByteArray& check, const QByteArray& returning) const;
+    // The record the statement writes, for the conflict's message: its table
+    // and the "COL = $n" pairs of its condition with their values
+    // ("KORVA_FIN.TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER = 70001").
+    QString record(const QByteArray& text, const std::function<QVariant(int)>& valueOf) const;
 };
 
 } // namespace korva::db

@@ -3,6 +3,8 @@
 #include "db/DbError.h"
 #include "db/ParamScanner.h"
 #include "db/PgValue.h"
+#include "db/RowAsRead.h"
+#include "db/RowCheck.h"
 #include "db/StatementCache.h"
 
 #include <QRegularExpression>
@@ -201,6 +203,34 @@ Result Session::exec(const QString& sql, const Params& params)
     if (scanned.names.isEmpty())
         return execPositional(scanned.text, params, sql);
     return execPositional(scanned.text, ParamScanner::bind(scanned.names, params, sql), sql);
+}
+
+Result Session::exec(const QString& sql, const Params& params, const RowAsRead& asRead)
+{
+    const ParamScanner::Scanned scanned = ParamScanner::scan(sql);
+    const UpdateShape shape = UpdateShape::of(scanned.text);
+    if ((shape.kind != UpdateShape::Update && shape.kind != UpdateShape::Delete) || asRead.isEmpty())
+        throw DbError(QStringLiteral("Row check: the statement is no update or delete of one condition"), {}, {},
+                      programCommentOf(sql));
+    const Params bound = scanned.names.isEmpty() ? params : ParamScanner::bind(scanned.names, params, sql);
+    QVarLengthArray<QVariant, 16> v;
+    QVarLengthArray<DataType, 16> t;
+    for (const Param& p : bound) {
+        v.append(p.value());
+        t.append(p.dataType());
+    }
+    QByteArray check;
+    for (const RowAsRead::Column& c : asRead.columns()) {
+        v.append(c.value.null ? QVariant() : QVariant(c.value.text));
+        t.append(DataType::String);
+        check += (check.isEmpty() ? "" : " AND ") + shape.qualifier + '.' + c.name + " IS NOT DISTINCT FROM $" +
+                 QByteArray::number(v.size());
+    }
+    Result r = execValues(shape.rewrite(scanned.text, check, {}), v.data(), t.data(), int(v.size()), sql);
+    if (r.affected() == 0)
+        throw RowConflict(QStringLiteral("The statement changed no row"), programCommentOf(sql),
+                          shape.record(scanned.text, [&v](int n) { return n >= 1 && n <= v.size() ? v[n - 1] : QVariant(); }));
+    return r;
 }
 
 Result Session::execPositional(const QByteArray& text, const Params& values, const QString& sql, PlanMode plan)

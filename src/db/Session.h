@@ -16,6 +16,7 @@ typedef struct pg_result PGresult;
 
 namespace korva::db {
 
+class RowAsRead;
 class StatementCache;
 
 // How the server plans a statement. Chosen leaves it to the statement cache:
@@ -93,6 +94,12 @@ public:
     // order as $1, $2 ... A parameter the text uses and params lacks, or one
     // never set, is an error naming it.
     Result exec(const QString& sql, const Params& params = {});
+    // The same for an UPDATE or DELETE of a row a screen read and showed: it
+    // writes only where each column of asRead still holds what the screen
+    // read (compared in the statement's own condition, so the row is locked
+    // and checked at once); a statement that then reaches no row throws
+    // RowConflict naming the record, and writes nothing.
+    Result exec(const QString& sql, const Params& params, const RowAsRead& asRead);
     // Runs a text already in the server's form ($1, $2 ..., UTF-8) with the
     // values of params in order; sql is the original text, for errors.
     Result execPositional(const QByteArray& text, const Params& values, const QString& sql,

@@ -153,7 +153,7 @@ TEST_F(CachedUpdatesTest, AChangeThatReachesNoRowFails)
         q.applyUpdates();
         FAIL() << "applied";
     } catch (const db::RowConflict& e) {
-        EXPECT_EQ(e.message(), db::RowConflict::text());
+        EXPECT_EQ(e.message(), db::RowConflict::text(QStringLiteral("korva.c_pedido, id = 1")));
         EXPECT_EQ(e.detail(), QStringLiteral("The modify statement changed no row"));
     }
     EXPECT_TRUE(q.updatesPending());

@@ -1,6 +1,7 @@
 #include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Query.h"
+#include "db/RowAsRead.h"
 #include "db/RowCheck.h"
 #include "db/Session.h"
 #include "support/TestDatabase.h"
@@ -149,7 +150,9 @@ TEST_F(RowCheckTest, ASaveOfARowAnotherSessionChangedIsRefused)
         } catch (const RowConflict& e) {
             EXPECT_TRUE(c.refused) << "refused";
             EXPECT_EQ(e.message(), QStringLiteral("O registro foi alterado por outro usuário depois que esta tela foi"
-                                                  " aberta. Feche e abra novamente para ver a alteração."));
+                                                  " aberta. Feche e abra novamente para ver a alteração.\n"
+                                                  "Registro: korva.rc_titulo, id = %1.")
+                                       .arg(c.a == A::ModifyTwoRows ? 2 : 1));
             EXPECT_FALSE(session().inTransaction()); // the apply's own transaction went back
             EXPECT_TRUE(q.updatesPending());          // the log is kept
             if (c.a != A::Delete) {
@@ -306,4 +309,124 @@ TEST_F(RowCheckTest, FieldsOfAUnionOrWithAStandInForNullAreComparedWhereTheColum
                   QStringLiteral("Ana Maria|ligar"));
         u.close();
     }
+}
+
+// A screen that applies and keeps its changes cached (no commit of the log)
+// may apply the same log again: the row its own apply wrote is no conflict,
+// a row it inserted is not inserted twice, another session's save after it
+// still is a conflict.
+TEST_F(RowCheckTest, ASecondApplyOfALogAlreadyAppliedComparesWithWhatItWrote)
+{
+    set(1, "multa", 5.0);
+    q.applyUpdates();
+    EXPECT_TRUE(q.updatesPending());
+    set(1, "multa", 6.0); // still one change of the row
+    q.applyUpdates();
+    EXPECT_EQ(stored().section(u' ', 0, 0), QStringLiteral("1|Ana|100.00|20/01/2027|6.00||106.00"));
+    // A row inserted by the first apply is there: the second modifies it.
+    q.append();
+    q.fieldByName(QStringLiteral("cliente")).setAsString(QStringLiteral("Davi"));
+    q.fieldByName(QStringLiteral("valor")).setAsFloat(40);
+    q.post();
+    q.applyUpdates();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("id")).asInteger(), 4);
+    set(4, "multa", 2.0);
+    q.applyUpdates();
+    EXPECT_EQ(stored().section(u' ', 3), QStringLiteral("4|Davi|40.00||2.00||42.00"));
+    byB(QStringLiteral("UPDATE korva.rc_titulo SET valor = 150 WHERE id = 1"));
+    set(1, "multa", 7.0);
+    EXPECT_THROW(q.applyUpdates(), RowConflict);
+    EXPECT_EQ(stored().section(u' ', 0, 0), QStringLiteral("1|Ana|150.00|20/01/2027|6.00||156.00"));
+    q.cancelUpdates(); // what the applies wrote stays shown, as it is stored
+    EXPECT_TRUE(q.locate(QStringLiteral("id"), 4));
+}
+
+// The plain statements of the screens (Session::exec with the row as read):
+// the columns the screen read go into the statement's condition.
+TEST_F(RowCheckTest, APlainStatementWritesOnlyARowStillAsTheScreenReadIt)
+{
+    struct Caso {
+        const char* what;
+        const char* byB; // committed after the screen read, before its statement
+        const char* sql;
+        int id;          // the row the screen shows
+        bool byHand;     // the values given one by one instead of from the dataset
+        bool refused;
+        const char* after; // rows 1 and 3
+    };
+    const Caso casos[] = {
+        {"another session changed a column the screen read", "UPDATE korva.rc_titulo SET valor = 150 WHERE id = 1",
+         "UPDATE /*PRG# 78*/ korva.rc_titulo SET multa = :MULTA WHERE id = :ID", 1, false, true,
+         "1|Ana|150.00|20/01/2027|||150.00 3|Carla|300.00||||300.00"},
+        {"and its due date", "UPDATE korva.rc_titulo SET vencimento = '2027-02-20' WHERE id = 1",
+         "UPDATE korva.rc_titulo t SET multa = :MULTA WHERE t.id = :ID", 1, true, true,
+         "1|Ana|100.00|20/02/2027|||100.00 3|Carla|300.00||||300.00"},
+        {"another session deleted the row", "DELETE FROM korva.rc_titulo WHERE id = 1",
+         "UPDATE korva.rc_titulo SET multa = :MULTA WHERE id = :ID", 1, false, true, "3|Carla|300.00||||300.00"},
+        {"a delete after another session's change", "UPDATE korva.rc_titulo SET cliente = 'Ana Maria' WHERE id = 1",
+         "DELETE FROM korva.rc_titulo WHERE id = :ID", 1, false, true,
+         "1|Ana Maria|100.00|20/01/2027|||100.00 3|Carla|300.00||||300.00"},
+        {"a column the screen did not read", "UPDATE korva.rc_titulo SET obs = 'ligar' WHERE id = 1",
+         "UPDATE korva.rc_titulo SET multa = :MULTA WHERE id = :ID", 1, false, false,
+         "1|Ana|100.00|20/01/2027|5.00|ligar|105.00 3|Carla|300.00||||300.00"},
+        {"nothing changed, a NULL due date read as NULL", "UPDATE korva.rc_titulo SET obs = 'x' WHERE id = 2",
+         "UPDATE korva.rc_titulo t SET multa = :MULTA WHERE t.id = :ID", 3, true, false,
+         "1|Ana|100.00|20/01/2027|||100.00 3|Carla|300.00||5.00||305.00"},
+        {"a change elsewhere is no conflict for a delete", "UPDATE korva.rc_titulo SET obs = 'x' WHERE id = 2",
+         "DELETE FROM korva.rc_titulo WHERE id = :ID", 3, false, false, "1|Ana|100.00|20/01/2027|||100.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.what);
+        reload();
+        ASSERT_TRUE(q.locate(QStringLiteral("id"), c.id));
+        byB(QString::fromUtf8(c.byB));
+        db::RowAsRead lido = c.byHand ? db::RowAsRead()
+                                            .add(QStringLiteral("cliente"), q.fieldByName(QStringLiteral("cliente")).value())
+                                            .add(QStringLiteral("valor"), q.fieldByName(QStringLiteral("valor")).value())
+                                            .add(QStringLiteral("vencimento"), q.fieldByName(QStringLiteral("vencimento")).value())
+                                      : db::RowAsRead(q, {QStringLiteral("cliente"), QStringLiteral("valor"),
+                                                          QStringLiteral("vencimento")});
+        db::Params p;
+        p.add(QStringLiteral("MULTA")).setAsFloat(5);
+        p.add(QStringLiteral("ID")).setAsFloat(c.id);
+        // In the screen's transaction, as a save runs it.
+        session().startTransaction();
+        try {
+            session().exec(QString::fromUtf8(c.sql), p, lido);
+            session().commit();
+            EXPECT_FALSE(c.refused) << "written";
+        } catch (const RowConflict& e) {
+            session().rollback();
+            EXPECT_TRUE(c.refused) << "refused";
+            EXPECT_EQ(e.message(), RowConflict::text(QStringLiteral("korva.rc_titulo, id = %1").arg(c.id)));
+        }
+        const QString s = stored();
+        QStringList linhas;
+        for (const QString& l : s.split(u' '))
+            if (!l.startsWith(u"2|"))
+                linhas << l;
+        EXPECT_EQ(linhas.join(u' '), QString::fromUtf8(c.after));
+    }
+    // A text the check cannot read is refused before anything runs.
+    EXPECT_THROW(session().exec(QStringLiteral("UPDATE korva.rc_titulo SET multa = 1"), {},
+                                db::RowAsRead().add(QStringLiteral("valor"), 100)),
+                 db::DbError);
+    EXPECT_THROW(db::RowAsRead().add(QStringLiteral("valor = valor OR true"), 1), db::DbError);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva.rc_titulo WHERE multa = 1")), QStringLiteral("0"));
+}
+
+// A column a routine of the screen rewrote, given to a row just read
+// (refreshField): the row keeps its other values as read, its key among
+// them, and its next save compares with the rewritten value.
+TEST_F(RowCheckTest, AColumnRefreshedOnARowJustReadKeepsTheRestAsRead)
+{
+    ASSERT_TRUE(q.locate(QStringLiteral("id"), 2));
+    exec(QStringLiteral("UPDATE korva.rc_titulo SET valor = 210 WHERE id = 2")); // the screen's own routine
+    q.refreshField(q.fieldByName(QStringLiteral("valor")).index(), 210.0);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("id")).oldValue().toInt(), 2);
+    EXPECT_EQ(q.fieldByName(QStringLiteral("cliente")).oldValue().toString(), QStringLiteral("Bruno"));
+    set(2, "multa", 3.0);
+    q.applyUpdates();
+    q.commitUpdates();
+    EXPECT_EQ(stored().section(u' ', 1, 1), QStringLiteral("2|Bruno|210.00|20/02/2027|3.00||213.00"));
 }

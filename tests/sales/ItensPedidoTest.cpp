@@ -1172,7 +1172,7 @@ TEST_F(ItensPedidoTest, ASaveOverALineAnotherWorkstationSavedIsRefused)
         EXPECT_TRUE(t.isVisible());
         sai(dialogs, t);
     });
-    EXPECT_EQ(erros, QStringList{db::RowConflict::text()});
+    EXPECT_EQ(erros, QStringList{db::RowConflict::text(u"KORVA_VEN.ITEM_PEDIDO, SEQUENCIAL_ITEM_PEDIDO = %1"_s.arg(chave(i)))});
     EXPECT_EQ(scalar(u"SELECT quantidade FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s.arg(chave(i))),
               u"12.000"_s);
 }

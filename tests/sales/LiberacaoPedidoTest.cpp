@@ -1,5 +1,6 @@
 #include "Pedidos.h"
 
+#include "db/DbError.h"
 #include "sales/pricing/U_LiberacaoPreco.h"
 #include "sales/pricing/U_LiberacaoPrecoDetalhe.h"
 #include "ui/DBEdit.h"
@@ -137,12 +138,15 @@ TEST_F(LiberacaoPedidoTest, CalcularRepricesEveryLineOrNone)
         bool falha;
         const char* prevista;
         const char* precos;
+        bool outraEstacao = false; // another workstation priced the third line after the screen read it
     };
     const Caso casos[] = {
         {"Yes", ui::Yes, false, "98.000", "7.0000/7.0000 5.0000/0 8.0000/8.0000 9.0000/9.0000"},
         {"No", ui::No, false, "100.000", "5.0000/0 5.0000/0 5.0000/0 5.0000/0"},
         {"the third line fails", ui::Yes, true, "98.000", "5.0000/0 5.0000/0 5.0000/0 5.0000/0"},
+        {"the third line priced elsewhere meanwhile", ui::Yes, true, "98.000", "5.0000/0 5.0000/0 12.0000/0 5.0000/0", true},
     };
+    test::ConnPtr outra = database().connect2();
     for (const Caso& k0 : casos) {
         SCOPED_TRACE(k0.caso);
         const double p = aberto(100);
@@ -150,7 +154,7 @@ TEST_F(LiberacaoPedidoTest, CalcularRepricesEveryLineOrNone)
         linha(p, b, 30);
         const double terceira = linha(p, c, 20, {{"sequencial_tabela_preco", propria}});
         linha(p, d, 8.5);
-        if (k0.falha)
+        if (k0.falha && !k0.outraEstacao)
             ownerExec(u"CREATE OR REPLACE FUNCTION korva_ven.teste_falha_item() RETURNS trigger LANGUAGE plpgsql AS $$ "
                       "BEGIN IF NEW.sequencial_item_pedido = %1 THEN RAISE EXCEPTION 'falha no preço'; END IF; "
                       "RETURN NEW; END $$; CREATE TRIGGER teste_falha_item BEFORE UPDATE ON korva_ven.item_pedido "
@@ -159,14 +163,20 @@ TEST_F(LiberacaoPedidoTest, CalcularRepricesEveryLineOrNone)
         test::ScriptedDialogs dialogs;
         QStringList falhas;
         cabecalho(p, dialogs, [&](TF_DigitacaoPedidoDetalhe& h) {
+            if (k0.outraEstacao)
+                test::runAsData(outra.get(), u"UPDATE korva_ven.item_pedido SET valor_unitario = 12"
+                                             " WHERE sequencial_item_pedido = %1"_s.arg(k(terceira)));
             dialogs.expectMessage(kConfirmaCalculoTeste, k0.resposta, ui::MsgType::Confirmation);
             ASSERT_TRUE(h.btnCalcular->isVisible() && h.btnCalcular->isEnabled());
             falhas = erros([&] { h.btnCalcular->click(); });
             EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 4);
         });
-        if (k0.falha)
+        if (k0.falha && !k0.outraEstacao)
             ownerExec(u"DROP TRIGGER teste_falha_item ON korva_ven.item_pedido"_s);
         EXPECT_EQ(falhas.size(), k0.falha ? 1 : 0) << falhas.join(u'\n').toStdString();
+        if (k0.outraEstacao && !falhas.isEmpty())
+            EXPECT_EQ(falhas.front(),
+                      db::RowConflict::text(u"KORVA_VEN.ITEM_PEDIDO, SEQUENCIAL_ITEM_PEDIDO = %1"_s.arg(k(terceira))));
         EXPECT_EQ(scalar(u"SELECT quantidade_prevista FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(k(p))),
                   QLatin1String(k0.prevista));
         EXPECT_EQ(precos(p), QLatin1String(k0.precos));

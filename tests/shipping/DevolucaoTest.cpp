@@ -37,6 +37,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 
 #include <functional>
@@ -985,4 +986,61 @@ TEST_F(DevolucaoTest, ThePayableStepLaunchesTheReturnsTitleAndLinksItOnlyWhenSav
     }
 }
 
+
+// The returns' new payable title closed with "Sim" while its due date falls
+// short of the company's minimum term: it is saved and held back with the
+// term's message; the date typed again, a second "Sim" saves it over the
+// screen's own first save (no conflict, not a second title) and closes.
+TEST_F(DevolucaoTest, TheReturnsTitleHeldBackByTheTermIsSavedOnceWithTheSecondYes)
+{
+    exec(u"INSERT INTO korva_fin.especie_titulo_usuario (sequencial_especie_titulo, usuario)"
+         " VALUES (96, upper(session_user)) ON CONFLICT DO NOTHING"_s);
+    ownerExec(u"INSERT INTO korva_fin.parametros (codigo_empresa) SELECT 1 WHERE NOT EXISTS"
+              " (SELECT 1 FROM korva_fin.parametros WHERE codigo_empresa = 1);"
+              "UPDATE korva_fin.parametros SET dias_minimo_vencimento = 60 WHERE codigo_empresa = 1"_s);
+    const auto semPrazo = qScopeGuard([this] {
+        ownerExec(u"UPDATE korva_fin.parametros SET dias_minimo_vencimento = NULL WHERE codigo_empresa = 1"_s);
+    });
+    recomeca();
+    test::ScriptedDialogs d;
+    auto tela = abreTela();
+    preparaDevolucao(*tela, "7501", 7, 0, {{601, 5}});
+    assistente(*tela, d, [&](TF_DevolucaoMercadoriaAssistente& a) {
+        motivo(a, "97501");
+        clica(a.SpeedButton14);
+        atualiza(a, d);
+        d.expectModal([&](QWidget* w) {
+            auto* t = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(t) << w->metaObject()->className();
+            if (!t)
+                return 0;
+            digita(qobject_cast<QLineEdit*>(porCampo(t, u"NUMERO_TITULO"_s)), u"DEV-7501"_s);
+            digita(qobject_cast<QLineEdit*>(porCampo(t, u"DATA_VENCIMENTO_ORIGINAL"_s)), u"15/01/2027"_s);
+            d.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::Yes);
+            d.expectMessage(u"O prazo de vencimento deve ser maior que 60 dias!"_s, ui::Ok, ui::MsgType::Information);
+            clica(t->B_Sair);
+            EXPECT_TRUE(t->isVisible());
+            digita(qobject_cast<QLineEdit*>(porCampo(t, u"DATA_VENCIMENTO"_s)), u"20/02/2027"_s);
+            d.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::Yes);
+            clica(t->B_Sair);
+            EXPECT_FALSE(t->isVisible());
+            return 0;
+        });
+        clica(a.SpeedButton2);
+        EXPECT_NE(a.gerou_titulo, 0);
+        EXPECT_EQ(a.SpeedButton2->text(), u"&Concluir"_s);
+        clica(a.SpeedButton2);
+    });
+    EXPECT_TRUE(tela->Contexto.AssistenteConcluido);
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', t.numero_titulo, to_char(t.data_vencimento, 'DD/MM/YYYY')), ',')"
+                     " FROM korva_ven.devolucao_pedido_pagar l"
+                     " JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = l.sequencial_titulo_pagar"_s),
+              u"DEV-7501/20/02/2027"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.titulo_pagar WHERE numero_titulo = 'DEV-7501'"_s), u"1"_s);
+    exec(u"WITH l AS (DELETE FROM korva_ven.devolucao_pedido_pagar RETURNING sequencial_titulo_pagar)"
+         " DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar IN (SELECT sequencial_titulo_pagar FROM l);"
+         "DELETE FROM korva_ven.devolucao_pedido;"
+         "UPDATE korva_ven.item_pedido SET quantidade_devolvida = NULL, desconto = 0,"
+         " codigo_motivo_devolucao = NULL, tipo_devolucao = NULL WHERE sequencial_pedido BETWEEN 97501 AND 97505"_s);
+}
 } // namespace devolucao_teste

@@ -976,7 +976,7 @@ TEST_F(FretesCtrcTest, ASaveOverABillAuthorisedMeanwhileIsRefused)
         clica(d->b_observacao);
         test::runAsData(outra.get(), u"UPDATE korva_pec.frete_ctrc SET situacao_cte = 'A' WHERE id_frete_ctrc = 99779"_s);
         clica(d->B_Grava);
-        EXPECT_EQ(erros, QStringList{db::RowConflict::text()});
+        EXPECT_EQ(erros, QStringList{db::RowConflict::text(u"KORVA_PEC.FRETE_CTRC, ID_FRETE_CTRC = 99779"_s)});
         erros.clear();
         EXPECT_TRUE(d->isVisible());
         dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);

@@ -4,6 +4,7 @@
 // the manifests made from a printed bill.
 #include "core/RelogioLocal.h"
 #include "core/TabelaExportacoes.h"
+#include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -438,6 +439,55 @@ TEST_F(FretesImpressaoTest, TheManifestListsButtonsFollowTheStateAndItsCancelAnd
     clica(lista.B_Libera);
     EXPECT_EQ(manifestos(u"id_manifesto_carga = 99711"_s), u"1:G"_s);
     dialogs.verify();
+}
+
+// Two workstations on the manifest list: what another user did to a
+// manifest after the list was read (printed it, cancelled it) is not
+// overwritten by a cancel or a release from the list as it shows it.
+TEST_F(FretesImpressaoTest, TheManifestListsCancelAndReleaseKeepAnotherUsersChange)
+{
+    struct Caso {
+        const char* what;
+        int id;
+        const char* byB;
+        bool libera; // else cancel
+        const char* depois; // situation|cancelling user
+    };
+    const Caso casos[] = {
+        {"release of a manifest B cancelled", 99711, "situacao = 'C', usuario_cancelamento = 'OUTRA_ESTACAO'", true,
+         "C|OUTRA_ESTACAO"},
+        {"cancel of a manifest B printed", 99712, "situacao = 'I'", false, "I"},
+        {"cancel of a manifest B cancelled", 99711, "situacao = 'C', usuario_cancelamento = 'OUTRA_ESTACAO'", false,
+         "C|OUTRA_ESTACAO"},
+    };
+    test::ConnPtr outra = database().connect2();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.what);
+        exec(u"UPDATE korva_pec.manifesto_carga SET situacao = CASE id_manifesto_carga WHEN 99711 THEN 'I'"
+             " WHEN 99712 THEN 'G' ELSE 'C' END, usuario_cancelamento = NULL"_s);
+        test::ScriptedDialogs dialogs;
+        TF_ManifestoCarga lista;
+        test::UiDriver::activate(&lista);
+        for (QCheckBox* b : {lista.cbImpressos, lista.cbCancelados})
+            b->click();
+        ASSERT_TRUE(lista.Q_ManifestoCarga->locate(u"ID_MANIFESTO_CARGA"_s, c.id));
+        test::runAsData(outra.get(), u"UPDATE korva_pec.manifesto_carga SET %1 WHERE id_manifesto_carga = %2"_s
+                                         .arg(QString::fromLatin1(c.byB))
+                                         .arg(c.id));
+        if (c.libera) {
+            dialogs.expectMessage(u"Deseja Voltar o MANIFESTO para a Situação Gerada ??"_s, ui::Yes);
+            clica(lista.B_Libera);
+        } else {
+            dialogs.expectMessage(u"Deseja Realmente Cancelar o MANIFESTO ??"_s, ui::Yes);
+            clica(lista.B_Cancela);
+        }
+        dialogs.verify();
+        EXPECT_EQ(erros, QStringList{db::RowConflict::text(u"KORVA_PEC.MANIFESTO_CARGA, ID_MANIFESTO_CARGA = %1"_s.arg(c.id))});
+        erros.clear();
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', situacao, usuario_cancelamento) FROM korva_pec.manifesto_carga"
+                         " WHERE id_manifesto_carga = %1"_s.arg(c.id)),
+                  QString::fromLatin1(c.depois));
+    }
 }
 
 // Rows 9 to 41: forty rows as 33 and 7, each page with header and footer;

@@ -437,12 +437,17 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(QObject* Sender)
 void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, TCloseAction& Action)
 {
     db::Query& q = titulo();
-    const bool alterado = q.cachedUpdates() && (q.updatesPending() || RegistroAlterado(&q));
+    const bool alterado = gravou_ao_fechar || (q.cachedUpdates() && (q.updatesPending() || RegistroAlterado(&q)));
     if (m_lista->utiliza_devolucao == 1) {
         if (alterado && ui::Dialogs::instance().message(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
                                                         ui::MsgType::Confirmation, ui::Yes | ui::No) == ui::Yes) {
+            // Written in the wizard's transaction and kept as written: a
+            // second "Sim" after the term's refusal writes over this save
+            // (the new title is not inserted twice).
             q.post();
             q.applyUpdates();
+            q.commitUpdates();
+            gravou_ao_fechar = true;
         }
     } else if (alterado && !NO_Update) {
         const int resposta = ui::Dialogs::instance().message(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
@@ -489,7 +494,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, TCloseAction& Action)
         int minimo = p.rows() > 0 ? p.text(0, 0).toDouble() : 0;
         const QDate emissao = dia("DATA_EMISSAO"), vencimento = dia("DATA_VENCIMENTO");
         const qint64 dias = p.rows() > 0 && emissao.isValid() && vencimento.isValid() ? emissao.daysTo(vencimento) : 0;
-        const bool alterado = q.cachedUpdates() && (q.updatesPending() || RegistroAlterado(&q));
+        const bool alterado = gravou_ao_fechar || (q.cachedUpdates() && (q.updatesPending() || RegistroAlterado(&q)));
         if (alterado) {
             // The cost rows' commitments may ask a term of their own.
             db::Params pe;

@@ -50,6 +50,8 @@ public:
     int plano_contas_unificado = 0;
     int gerou_parcela = 0;
     bool nao_gravou = false;
+    // The returns flow's closing saved the title ("Sim"): its term still holds the next closing.
+    bool gravou_ao_fechar = false;
 
     QWidget* Panel1;
     QTabWidget* PageControl1;

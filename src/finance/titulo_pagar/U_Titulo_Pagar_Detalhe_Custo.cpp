@@ -11,6 +11,7 @@
 #include "db/Format.h"
 #include "db/Params.h"
 #include "db/Query.h"
+#include "db/RowAsRead.h"
 #include "db/Session.h"
 #include "finance/titulo_pagar/U_GerarParcelasContasPagar.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar.h"
@@ -944,9 +945,18 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
         db::Params p;
         p.add(QStringLiteral("VALOR"), db::DataType::Float).setValue(valor.asFloat());
         p.add(QStringLiteral("CHAVE"), db::DataType::Float).setValue(chave);
-        db::Session::defaultSession()->exec(QStringLiteral("UPDATE /*PRG #4044*/ KORVA_FIN.TITULO_PAGAR SET VALOR = :VALOR"
-                                                           " WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"),
-                                            p);
+        const QString sql = QStringLiteral("UPDATE /*PRG #4044*/ KORVA_FIN.TITULO_PAGAR SET VALOR = :VALOR"
+                                           " WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE");
+        db::Session& s = *db::Session::defaultSession();
+        if (t.state() == db::DatasetState::Insert) {
+            s.exec(sql, p); // a title not stored yet: its own insert follows
+        } else {
+            // Over the value as the screen read it; then it is the title's
+            // value as read, so the title's own save that follows is no conflict.
+            const QVariant novo = valor.value();
+            s.exec(sql, p, db::RowAsRead(t, {QStringLiteral("VALOR")}));
+            t.refreshField(valor.index(), novo);
+        }
         Gravar(t);
     }
     db::Params p;

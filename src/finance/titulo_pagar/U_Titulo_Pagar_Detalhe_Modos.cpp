@@ -41,6 +41,7 @@ QString texto(db::Query& q, const char* campo)
 
 void TF_Titulo_Pagar_Detalhe::FormShow(QObject* Sender)
 {
+    gravou_ao_fechar = false;
     db::Query& q = titulo();
     const QString origem = texto(q, "ORIGEM");
     if (auto* obs = findChild<QTabWidget*>(QStringLiteral("pgcObservacao")))

@@ -1,10 +1,12 @@
 // Sending a hand-entered title for approval and back, and its approval report.
 #include "core/PastaPrivada.h"
 #include "core/U_KORVA.h"
+#include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Format.h"
 #include "db/Params.h"
 #include "db/Query.h"
+#include "db/RowAsRead.h"
 #include "db/Session.h"
 #include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
 #include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
@@ -239,14 +241,18 @@ void TF_Titulo_Receber_Novo_Detalhe::B_EnviarAprovacaoClick(QObject*)
             db::Params p;
             p.add(QStringLiteral("SITUACAO")).setAsString(nova);
             p.add(QStringLiteral("CHAVE")).setAsFloat(chave);
+            // Over the situation the screen shows only: an approval given
+            // meanwhile is not taken back unseen.
             sessao().exec(QStringLiteral("UPDATE /*PRG #4050*/ KORVA_FIN.TITULO_RECEBER SET SITUACAO_APROVACAO = :SITUACAO,"
                                          " DATA_APROVACAO = NULL, USUARIO_APROVACAO = NULL"
                                          " WHERE SEQUENCIAL_TITULO_RECEBER = :CHAVE"),
-                          p);
+                          p, db::RowAsRead(t, {QStringLiteral("SITUACAO_APROVACAO"), QStringLiteral("DATA_APROVACAO")}));
             if (envia)
                 m_lista->GeraRelatorio(chave, DataServidor().date(), 1);
         });
     } catch (const ui::SilentAbort&) {
+        throw;
+    } catch (const db::RowConflict&) {
         throw;
     } catch (const std::exception& e) {
         d.error(QStringLiteral("Falha ao enviar o Título à Receber para Aprovação. Erro: ") + QString::fromUtf8(e.what()));

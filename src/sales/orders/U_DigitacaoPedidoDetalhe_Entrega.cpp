@@ -3,6 +3,7 @@
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Params.h"
+#include "db/RowAsRead.h"
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "sales/orders/U_DigitacaoPedido.h"
@@ -529,10 +530,14 @@ void TF_DigitacaoPedidoDetalhe::DBEdit12Exit()
     db::Params p;
     p.add(QStringLiteral("PEDIDO_CLIENTE")).setValue(campo("PEDIDO_CLIENTE").asString());
     p.add(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO").value());
+    // Over the number the screen read; once written it is the number as
+    // read, so the header's own save is no conflict.
+    const QVariant numero = campo("PEDIDO_CLIENTE").value();
     db::Session::defaultSession()->exec(QStringLiteral("UPDATE /*PRG#270*/ KORVA_VEN.PEDIDO SET PEDIDO_CLIENTE = "
                                                        "CAST(:PEDIDO_CLIENTE AS varchar) WHERE SEQUENCIAL_PEDIDO = "
                                                        ":SEQUENCIAL_PEDIDO"),
-                                        p);
+                                        p, db::RowAsRead(*MainTable, {QStringLiteral("PEDIDO_CLIENTE")}));
+    MainTable->refreshField(campo("PEDIDO_CLIENTE").index(), numero);
 }
 
 } // namespace korva

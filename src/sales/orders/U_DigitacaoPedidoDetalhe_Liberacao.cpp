@@ -4,6 +4,7 @@
 #include "core/U_KORVA.h"
 #include "core/Utilitarios.h"
 #include "db/Field.h"
+#include "db/RowAsRead.h"
 #include "db/Session.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
@@ -174,7 +175,7 @@ void TF_DigitacaoPedidoDetalhe::btnCalcularClick()
                                "PESO_MINIMO_NEGOCIADO = :PESO_MINIMO_NEGOCIADO, VALOR_UNITARIO_TABELA = "
                                ":PRECO_MINIMO_TABELA, VALOR_UNITARIO_MINIMO = :PRECO_MINIMO "
                                "WHERE SEQUENCIAL_ITEM_PEDIDO = :SEQUENCIAL_ITEM_PEDIDO"),
-                p);
+                p, db::RowAsRead().add(QStringLiteral("VALOR_UNITARIO"), linha("VALOR_UNITARIO")));
         }
     });
 }

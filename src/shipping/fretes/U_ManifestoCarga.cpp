@@ -4,6 +4,7 @@
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
+#include "db/RowAsRead.h"
 #include "db/Session.h"
 #include "framework/ToolBarBand.h"
 #include "print/TRDprint.h"
@@ -299,10 +300,12 @@ void TF_ManifestoCarga::B_CancelaClick(QObject*)
         db::Params p;
         p.add(QStringLiteral("USUARIO")).setAsString(UsuarioBanco().trimmed());
         p.add(QStringLiteral("ID")).setAsFloat(q.fieldByName(QStringLiteral("ID_MANIFESTO_CARGA")).asFloat());
+        // Only the manifest as the list shows it: another user's print or
+        // cancellation meanwhile is not overwritten.
         sessao().exec(QStringLiteral("UPDATE /*PRG# 5124*/ KORVA_PEC.MANIFESTO_CARGA SET SITUACAO = 'C',"
                                      " DATA_CANCELAMENTO = KORVA.SYSDATE(), USUARIO_CANCELAMENTO = :USUARIO"
                                      " WHERE ID_MANIFESTO_CARGA = :ID"),
-                      p);
+                      p, db::RowAsRead(q, {QStringLiteral("SITUACAO")}));
     }
     Atualizar();
 }
@@ -317,7 +320,7 @@ void TF_ManifestoCarga::B_LiberaClick(QObject*)
         p.add(QStringLiteral("ID")).setAsFloat(q.fieldByName(QStringLiteral("ID_MANIFESTO_CARGA")).asFloat());
         sessao().exec(QStringLiteral("UPDATE /*PRG# 5124*/ KORVA_PEC.MANIFESTO_CARGA SET SITUACAO = 'G'"
                                      " WHERE ID_MANIFESTO_CARGA = :ID"),
-                      p);
+                      p, db::RowAsRead(q, {QStringLiteral("SITUACAO")}));
     }
     Atualizar();
 }
@@ -333,13 +336,15 @@ void TF_ManifestoCarga::B_PrintClick(QObject*)
         return;
     const double id = q.fieldByName(QStringLiteral("ID_MANIFESTO_CARGA")).asFloat();
     const double idFrete = q.fieldByName(QStringLiteral("ID_FRETE_CTRC")).asFloat();
+    // A manifest another user cancelled meanwhile is neither marked nor sent.
+    const db::RowAsRead lido(q, {QStringLiteral("SITUACAO")});
     const auto atualiza = qScopeGuard([this] { Atualizar(); });
-    manifesto::ImprimeDoFrete(*RDprint, sessao(), idFrete, Empresa(), [id] {
+    manifesto::ImprimeDoFrete(*RDprint, sessao(), idFrete, Empresa(), [id, &lido] {
         db::Params p;
         p.add(QStringLiteral("ID")).setAsFloat(id);
         sessao().exec(QStringLiteral("UPDATE /*PRG# 5124*/ KORVA_PEC.MANIFESTO_CARGA SET SITUACAO = 'I'"
                                      " WHERE ID_MANIFESTO_CARGA = :ID"),
-                      p);
+                      p, lido);
     });
 }
 

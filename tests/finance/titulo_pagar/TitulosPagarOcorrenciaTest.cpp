@@ -11,6 +11,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
+#include "ui/Abort.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -146,6 +147,31 @@ protected:
                                      " ORDER BY data_criacao, id_historico_ocorrencia) FROM korva_fin.historico_ocorrencia"
                                      " WHERE sequencial_titulo_pagar = %2")
                           .arg(n(tipo), n(base + 101)));
+    }
+
+    // The rebate occurrence type: its numeric complement is the title's rebate.
+    void tipoAbatimento()
+    {
+        exec(QStringLiteral("INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento,"
+                            " tipo_complemento, campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (%1 + 7,"
+                            " 'Abatimento concedido', 1, 'N', 'A', 'A', 1)")
+                 .arg(n(tipo)));
+    }
+
+    // A rebate occurrence added on the detail's tab and saved, as a user does.
+    void adicionaAbatimento(test::ScriptedDialogs& dialogs, TF_Titulo_Pagar_Detalhe& d, const QString& complemento)
+    {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* e = qobject_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia*>(w);
+            if (!e)
+                return 0;
+            digita(e, e->DBEdit1, n(tipo + 7));
+            ui::setActiveControl(e, e->DBMemo1);
+            digita(e, e->edtComplemento, complemento);
+            e->B_Grava->click();
+            return 0;
+        });
+        clica(d.b_add_ocorrencia);
     }
 
     void historico(int i, int tipoOcorrencia, const QString& criacao, const QString& extra = {}, const QString& valores = {})
@@ -351,10 +377,7 @@ TEST_F(TitulosPagarOcorrenciaTest, AClickOnTheDescriptionShowsALongObservation)
 // rebate occurrences; the screen re-reads the title and writes nothing of it.
 TEST_F(TitulosPagarOcorrenciaTest, ARebateOccurrenceChangesTheTitlesRebateWhichTheScreenReReads)
 {
-    exec(QStringLiteral("INSERT INTO korva_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao, complemento, tipo_complemento,"
-                        " campo_modificacao, tipo_modificacao, atualiza_titulo) VALUES (%1 + 7, 'Abatimento concedido', 1, 'N',"
-                        " 'A', 'A', 1)")
-             .arg(n(tipo)));
+    tipoAbatimento();
     const QString abatimento = QStringLiteral("SELECT abatimento FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = %1")
                                    .arg(n(base + 101));
     auto lista = abreLista();
@@ -367,17 +390,7 @@ TEST_F(TitulosPagarOcorrenciaTest, ARebateOccurrenceChangesTheTitlesRebateWhichT
         test::ScriptedDialogs dialogs;
         altera(*lista, dialogs, [&](TF_Titulo_Pagar_Detalhe& d) {
             if (c.complemento) {
-                dialogs.expectModal([&](QWidget* w) {
-                    auto* e = qobject_cast<TF_Titulo_Pagar_Detalhe_Ocorrencia*>(w);
-                    if (!e)
-                        return 0;
-                    digita(e, e->DBEdit1, n(tipo + 7));
-                    ui::setActiveControl(e, e->DBMemo1);
-                    digita(e, e->edtComplemento, QString::fromLatin1(c.complemento));
-                    e->B_Grava->click();
-                    return 0;
-                });
-                clica(d.b_add_ocorrencia);
+                adicionaAbatimento(dialogs, d, QString::fromLatin1(c.complemento));
             } else {
                 d.Q_HistoricoOcorrencia->last();
                 dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes);
@@ -391,6 +404,40 @@ TEST_F(TitulosPagarOcorrenciaTest, ARebateOccurrenceChangesTheTitlesRebateWhichT
         });
         EXPECT_EQ(scalar(abatimento), QLatin1String(c.guardado));
     }
+}
+
+} // namespace titulos_pagar_ocorrencia_teste
+
+namespace titulos_pagar_ocorrencia_teste {
+
+// The rebate the occurrence's trigger wrote after the occurrence's save is
+// the title's rebate as read: the title's own next save, of its observation,
+// is no conflict and keeps the rebate.
+TEST_F(TitulosPagarOcorrenciaTest, TheTitlesSaveAfterARebateOccurrenceIsNoConflict)
+{
+    tipoAbatimento();
+    QStringList erros;
+    ui::setExceptionHandler([&erros](std::exception_ptr e) {
+        if (!ui::isSilentAbort(e))
+            erros << ui::exceptionText(e);
+    });
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    altera(*lista, dialogs, [&](TF_Titulo_Pagar_Detalhe& d) {
+        adicionaAbatimento(dialogs, d, QStringLiteral("50,00"));
+        QTabBar* abas = d.PageControl1->tabBar();
+        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(d.PageControl1->indexOf(d.TabSheet1)).center());
+        ASSERT_TRUE(d.edmObservacao->isVisible());
+        ui::setActiveControl(&d, d.edmObservacao);
+        test::UiDriver::type(QStringLiteral("ABATIMENTO COMBINADO"), d.edmObservacao);
+        clica(d.B_Grava);
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(abatimento, '|', observacao) FROM korva_fin.titulo_pagar"
+                                    " WHERE sequencial_titulo_pagar = %1")
+                         .arg(n(base + 101))),
+              QStringLiteral("50.00|ABATIMENTO COMBINADO"));
 }
 
 } // namespace titulos_pagar_ocorrencia_teste

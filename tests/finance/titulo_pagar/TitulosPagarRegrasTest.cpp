@@ -941,7 +941,9 @@ TEST_F(TitulosPagarRegrasTest, TheTabsTheCostColumnAndTheObservationsLengths)
 
 // Closing with a due date short of the company's minimum term: in the returns
 // flow a change saved ("Yes") is held back with the term's message; a change
-// the user chose not to save ("No") is dropped and the screen closes.
+// the user chose not to save ("No") is dropped and the screen closes. Held
+// back, a second "Yes" writes again over the screen's own first save: no
+// conflict, and the second change stored.
 TEST_F(TitulosPagarRegrasTest, TheMinimumTermHoldsASavedChangeNotOneTheUserDropped)
 {
     // D1: issued 01/12/2026, due 15/01/2027, 45 days.
@@ -953,8 +955,16 @@ TEST_F(TitulosPagarRegrasTest, TheMinimumTermHoldsASavedChangeNotOneTheUserDropp
     lista->v_EmpresaDevolucao = empresa;
     lista->v_ClienteDevolucao = base + 1;
     lista->v_ValorDevolucao = 300;
-    for (const bool grava : {false, true}) {
+    struct Caso {
+        bool grava;
+        bool gravaDeNovo; // the second closing: another change, saved
+    };
+    for (const Caso c : {Caso{false, false}, Caso{true, false}, Caso{true, true}}) {
+        const bool grava = c.grava;
         SCOPED_TRACE(grava);
+        SCOPED_TRACE(c.gravaDeNovo);
+        ownerExec(QStringLiteral("UPDATE korva_fin.parametros SET dias_minimo_vencimento = 60 WHERE codigo_empresa = %1")
+                      .arg(n(empresa)));
         lista->B_Pesquisa->click();
         ASSERT_TRUE(lista->Q_TituloPagar->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("D1")));
         test::ScriptedDialogs dialogs;
@@ -976,7 +986,13 @@ TEST_F(TitulosPagarRegrasTest, TheMinimumTermHoldsASavedChangeNotOneTheUserDropp
                 // The term lifted, the next closing goes through; what was saved stays saved.
                 ownerExec(QStringLiteral("UPDATE korva_fin.parametros SET dias_minimo_vencimento = 0 WHERE codigo_empresa = %1")
                               .arg(n(empresa)));
-                dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"), ui::No);
+                if (c.gravaDeNovo) {
+                    ui::setActiveControl(d, d->edmObservacao);
+                    d->edmObservacao->selectAll();
+                    test::UiDriver::type(QStringLiteral("Gravada de novo"), d->edmObservacao);
+                }
+                dialogs.expectMessage(QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                                      c.gravaDeNovo ? ui::Yes : ui::No);
                 d->close();
                 EXPECT_FALSE(d->isVisible());
             }
@@ -985,7 +1001,9 @@ TEST_F(TitulosPagarRegrasTest, TheMinimumTermHoldsASavedChangeNotOneTheUserDropp
         lista->B_Altera->click();
         dialogs.verify();
         EXPECT_EQ(linha(QStringLiteral("numero_titulo = 'D1' AND codigo_empresa = %1").arg(n(empresa)), "observacao"),
-                  grava ? QStringLiteral("Gravada") : QString());
+                  c.gravaDeNovo ? QStringLiteral("Gravada de novo") : grava ? QStringLiteral("Gravada") : QString());
+        exec(QStringLiteral("UPDATE korva_fin.titulo_pagar SET observacao = NULL WHERE numero_titulo = 'D1' AND codigo_empresa = %1")
+                 .arg(n(empresa)));
     }
     lista->utiliza_devolucao = 0;
 }

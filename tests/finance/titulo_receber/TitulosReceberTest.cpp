@@ -2547,7 +2547,8 @@ TEST_F(TitulosReceberTest, ASaveOverWhatAnotherWorkstationSavedIsRefused)
                 return;
             }
             ASSERT_EQ(erros.size(), 1u);
-            EXPECT_EQ(ui::exceptionText(erros[0]), db::RowConflict::text());
+            EXPECT_EQ(ui::exceptionText(erros[0]),
+                      db::RowConflict::text(QStringLiteral("KORVA_FIN.TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER = %1").arg(chave)));
             erros.clear();
             EXPECT_EQ(t.fieldByName(QStringLiteral("MULTA")).asFloat(), 7.5);
             EXPECT_EQ(gravado(), QStringLiteral("150.00 20/02/2027 "));
@@ -2559,4 +2560,48 @@ TEST_F(TitulosReceberTest, ASaveOverWhatAnotherWorkstationSavedIsRefused)
     }
     // The save moves a Saturday's due date to the Monday.
     EXPECT_EQ(gravado(), QStringLiteral("150.00 22/02/2027 7.5000"));
+}
+
+// Two workstations on a title waiting to be sent: B approved it while A had
+// the detail open showing it pending; A's "Enviar Aprovação" is refused with
+// the message, B's approval stays and no report is stored.
+TEST_F(TitulosReceberTest, SendingForApprovalOverAnotherWorkstationsApprovalIsRefused)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, obrig_aprov_receber_manuais) VALUES (%1, 1)")
+             .arg(n(empresa)));
+    const QString chave = n(base + 1);
+    exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET manual = 1, situacao_aprovacao = 'P', data_aprovacao = NULL,"
+                        " usuario_aprovacao = NULL, data_baixa = NULL WHERE sequencial_titulo_receber = %1")
+             .arg(chave));
+    test::ConnPtr outra = database().connect2();
+    auto lista = abreLista();
+    lista->CheckBox2->setChecked(true);
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("CHAVE"), base + 1));
+    test::ScriptedDialogs dialogs;
+    noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query&) {
+        test::runAsData(outra.get(), QStringLiteral("UPDATE korva_fin.titulo_receber SET situacao_aprovacao = 'A',"
+                                                    " data_aprovacao = '2026-12-11', usuario_aprovacao = 'APROVADOR'"
+                                                    " WHERE sequencial_titulo_receber = %1")
+                                         .arg(chave));
+        ASSERT_TRUE(d->B_EnviarAprovacao->isVisible() && d->B_EnviarAprovacao->isEnabled());
+        EXPECT_EQ(d->B_EnviarAprovacao->text(), QStringLiteral("Enviar Aprovação"));
+        dialogs.expectMessage(QStringLiteral("Deseja Enviar para Aprovação o Título à Receber?"), ui::Yes,
+                              ui::MsgType::Confirmation);
+        erros.clear();
+        d->B_EnviarAprovacao->click();
+        ASSERT_EQ(erros.size(), 1u);
+        EXPECT_EQ(ui::exceptionText(erros[0]),
+                  db::RowConflict::text(QStringLiteral("KORVA_FIN.TITULO_RECEBER, SEQUENCIAL_TITULO_RECEBER = %1").arg(chave)));
+        erros.clear();
+        EXPECT_EQ(d->B_EnviarAprovacao->text(), QStringLiteral("Enviar Aprovação"));
+        lista->Q_Titulo_Receber->cancel();
+        d->close();
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('/', situacao_aprovacao, data_aprovacao, usuario_aprovacao,"
+                                    " (SELECT count(*) FROM korva_fin.titulo_receber_anexo a"
+                                    " WHERE a.sequencial_titulo_receber = t.sequencial_titulo_receber))"
+                                    " FROM korva_fin.titulo_receber t WHERE sequencial_titulo_receber = %1")
+                         .arg(chave)),
+              QStringLiteral("A/2026-12-11 00:00:00/APROVADOR/0"));
 }

@@ -663,7 +663,8 @@ TEST_F(ModalidadeTest, ASaveOverAPixKeyChangedElsewhereIsRefused)
         },
         &AbaModalidade::SpeedButton2);
     alteraSemGravar(*lista, dialogs);
-    EXPECT_EQ(erros, QStringList{db::RowConflict::text()});
+    EXPECT_EQ(erros, QStringList{db::RowConflict::text(
+                          QStringLiteral("KORVA_FIN.TITULO_PAGAR_MODALIDADE, ID_TITULO_PAGAR_MODALIDADE = %1").arg(titulo.toLongLong() + 9))});
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(valor, ' ', chave_pix) FROM korva_fin.titulo_pagar_modalidade"
                                     " WHERE id_titulo_pagar_modalidade = %1 + 9")
                          .arg(titulo)),
