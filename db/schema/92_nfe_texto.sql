@@ -92,7 +92,6 @@ ALTER TABLE korva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS observacoes varchar(4000),
   ADD COLUMN IF NOT EXISTS observacoes_adicionais varchar(4000);
 ALTER TABLE korva_mat.item_entrada
-  ADD COLUMN IF NOT EXISTS sequencia numeric,
   ADD COLUMN IF NOT EXISTS detalhes varchar(500),
   ADD COLUMN IF NOT EXISTS unidade_entrada varchar(6),
   ADD COLUMN IF NOT EXISTS valor_unitario numeric(21,10),

@@ -436,7 +436,7 @@ inline const QString kNotasEntrada = QStringLiteral(
 
 // Items of one inbound invoice.
 inline const QString kItensEntrada = QStringLiteral(
-    "SELECT /*PRG#4520*/ row_number() OVER (ORDER BY i.sequencia, i.sequencial_item_entrada)::text nitem, ' ' infadprod,"
+    "SELECT /*PRG#4520*/ row_number() OVER (ORDER BY i.sequencial_item_entrada)::text nitem, ' ' infadprod,"
     "       " KORVA_TXT("i.codigo_material::bigint::text") " cprod, ' ' cean,"
     "       " KORVA_TXT("substr(coalesce(nullif(trim(i.detalhes), ''), mt.nome), 1, 120)") " xprod,"
     "       lpad(replace(coalesce(cf.codigo_ncm, ''), '.', ''), 8, '0') ncm, ' ' ex_tipi, ' ' genero,"
@@ -476,7 +476,7 @@ inline const QString kItensEntrada = QStringLiteral(
     "  CROSS JOIN LATERAL (SELECT coalesce(nullif(substr(lpad(trim(i.situacao_tributaria_pis), 3, '0'), 2, 2), ''), '07') cst) pis"
     "  CROSS JOIN LATERAL (SELECT coalesce(nullif(substr(lpad(trim(i.situacao_tributaria_cofins), 3, '0'), 2, 2), ''), '07') cst) cof"
     " WHERE i.sequencial_nota_entrada = :chave"
-    " ORDER BY i.sequencia, i.sequencial_item_entrada");
+    " ORDER BY i.sequencial_item_entrada");
 
 // The stored text of one invoice, one row whoever writes it.
 inline const QString kGravaSaida = QStringLiteral(
