@@ -430,7 +430,8 @@ GRANT UPDATE (
 GRANT USAGE ON SEQUENCE korva_mat.sq_item_entrada, korva_mat.sq_tributacao_entrada TO korva_user;
 GRANT INSERT, DELETE ON korva_mat.tributacao_entrada TO korva_user;
 GRANT SELECT, UPDATE (valor) ON korva_mat.objeto_custo_item_entrada TO korva_user;
-GRANT SELECT ON korva_fis.situacao_tributaria_ipi, korva_mat.parametro_materiais, korva_mat.material_fornecedor, korva_mat.estoque, korva_fis.v_nota_entrada_icms,
+GRANT SELECT ON korva_fis.situacao_tributaria_ipi, korva_fis.situacao_tributaria_pis_cofins, korva_fis.bem,
+  korva_mat.parametro_materiais, korva_mat.material_fornecedor, korva_mat.estoque, korva_fis.v_nota_entrada_icms,
   korva_fis.v_nota_entrada_pis_cofins TO korva_user;
 GRANT SELECT, DELETE ON korva_mat.lote_validade, korva_mat.conta_corrente_estoque_ajuste,
   korva_mat.item_entrada_adicao, korva_mat.item_entrada_bem, korva_fis.localizacao_bem TO korva_user;

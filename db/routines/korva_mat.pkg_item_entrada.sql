@@ -10,19 +10,94 @@ LANGUAGE sql STABLE AS $$
                     WHERE m.codigo_material = p_material), 0)
 $$;
 
--- Average unit cost of a material entered by a company up to a day: its
--- inbound items' unit costs weighted by their quantities (0 without any).
+-- Average unit cost of a material entered by a company up to a moment: its
+-- inbound items' unit costs weighted by their quantities (0 without any),
+-- read from the running totals of the last entry up to then.
 CREATE FUNCTION korva_mat.custo_medio(p_material numeric, p_data timestamp, p_empresa numeric)
 RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce(round(sum(i.valor_unitario * i.quantidade) / nullif(sum(i.quantidade), 0), 6), 0)
-    FROM korva_mat.item_entrada i
-    JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada
-   WHERE i.codigo_material = p_material
-     AND n.codigo_empresa = p_empresa
-     AND n.data_entrada <= p_data
-     AND coalesce(i.quantidade, 0) > 0
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT coalesce((SELECT round(s.valor / nullif(s.quantidade, 0), 6)
+                     FROM korva_mat.custo_medio_saldo s
+                    WHERE s.codigo_material = p_material
+                      AND s.codigo_empresa = p_empresa
+                      AND s.data_entrada <= p_data
+                    ORDER BY s.data_entrada DESC
+                    LIMIT 1), 0)
 $$;
+
+-- Adds an item's quantity and value at its entry moment to the running
+-- totals of that moment and every later one. One material of one company at
+-- a time, so two entries never read each other's totals half written.
+CREATE FUNCTION korva_mat.custo_medio_soma(p_material numeric, p_empresa numeric, p_data timestamp,
+                                           p_quantidade numeric, p_valor numeric)
+RETURNS void
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF p_material IS NULL OR p_empresa IS NULL OR p_data IS NULL
+     OR (coalesce(p_quantidade, 0) = 0 AND coalesce(p_valor, 0) = 0) THEN
+    RETURN;
+  END IF;
+  PERFORM pg_advisory_xact_lock(hashtext(concat('custo_medio:', p_material, ':', p_empresa)));
+  INSERT INTO korva_mat.custo_medio_saldo (codigo_material, codigo_empresa, data_entrada, quantidade, valor)
+  SELECT p_material, p_empresa, p_data, coalesce(a.quantidade, 0), coalesce(a.valor, 0)
+    FROM (SELECT NULL) um
+    LEFT JOIN LATERAL (SELECT s.quantidade, s.valor FROM korva_mat.custo_medio_saldo s
+                        WHERE s.codigo_material = p_material AND s.codigo_empresa = p_empresa
+                          AND s.data_entrada < p_data
+                        ORDER BY s.data_entrada DESC LIMIT 1) a ON true
+  ON CONFLICT (codigo_material, codigo_empresa, data_entrada) DO NOTHING;
+  UPDATE korva_mat.custo_medio_saldo s
+     SET quantidade = s.quantidade + p_quantidade, valor = s.valor + coalesce(p_valor, 0)
+   WHERE s.codigo_material = p_material AND s.codigo_empresa = p_empresa AND s.data_entrada >= p_data;
+END $$;
+
+-- An item's share in its material's totals follows its insertion, change and deletion.
+CREATE FUNCTION korva_mat.item_entrada_custo_medio() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_empresa numeric;
+  v_data timestamp;
+BEGIN
+  IF TG_OP IN ('UPDATE', 'DELETE') AND coalesce(OLD.quantidade, 0) > 0 THEN
+    SELECT n.codigo_empresa, n.data_entrada INTO v_empresa, v_data
+      FROM korva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = OLD.sequencial_nota_entrada;
+    PERFORM korva_mat.custo_medio_soma(OLD.codigo_material, v_empresa, v_data, -OLD.quantidade,
+                                       -coalesce(OLD.valor_unitario * OLD.quantidade, 0));
+  END IF;
+  IF TG_OP IN ('INSERT', 'UPDATE') AND coalesce(NEW.quantidade, 0) > 0 THEN
+    SELECT n.codigo_empresa, n.data_entrada INTO v_empresa, v_data
+      FROM korva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = NEW.sequencial_nota_entrada;
+    PERFORM korva_mat.custo_medio_soma(NEW.codigo_material, v_empresa, v_data, NEW.quantidade,
+                                       coalesce(NEW.valor_unitario * NEW.quantidade, 0));
+  END IF;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER item_entrada_custo_medio
+  AFTER INSERT OR DELETE OR UPDATE OF codigo_material, quantidade, valor_unitario, sequencial_nota_entrada
+  ON korva_mat.item_entrada FOR EACH ROW EXECUTE FUNCTION korva_mat.item_entrada_custo_medio();
+
+-- An invoice moved to another day or company takes its items' shares along.
+CREATE FUNCTION korva_mat.nota_entrada_custo_medio() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_item record;
+BEGIN
+  IF OLD.codigo_empresa IS NOT DISTINCT FROM NEW.codigo_empresa
+     AND OLD.data_entrada IS NOT DISTINCT FROM NEW.data_entrada THEN
+    RETURN NULL;
+  END IF;
+  FOR v_item IN SELECT i.codigo_material, i.quantidade, coalesce(i.valor_unitario * i.quantidade, 0) valor
+                  FROM korva_mat.item_entrada i
+                 WHERE i.sequencial_nota_entrada = NEW.sequencial_nota_entrada AND i.quantidade > 0 LOOP
+    PERFORM korva_mat.custo_medio_soma(v_item.codigo_material, OLD.codigo_empresa, OLD.data_entrada,
+                                       -v_item.quantidade, -v_item.valor);
+    PERFORM korva_mat.custo_medio_soma(v_item.codigo_material, NEW.codigo_empresa, NEW.data_entrada,
+                                       v_item.quantidade, v_item.valor);
+  END LOOP;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER nota_entrada_custo_medio AFTER UPDATE OF codigo_empresa, data_entrada ON korva_mat.nota_entrada
+  FOR EACH ROW EXECUTE FUNCTION korva_mat.nota_entrada_custo_medio();
 
 -- The automatic ICMS and IPI rows of an invoice (origin "A") from its items,
 -- one per tax, taxation kind and CFOP; the caller has removed the old ones.

@@ -92,32 +92,14 @@ ALTER TABLE korva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS observacoes varchar(4000),
   ADD COLUMN IF NOT EXISTS observacoes_adicionais varchar(4000);
 ALTER TABLE korva_mat.item_entrada
-  ADD COLUMN IF NOT EXISTS sequencia numeric,
   ADD COLUMN IF NOT EXISTS detalhes varchar(500),
   ADD COLUMN IF NOT EXISTS unidade_entrada varchar(6),
   ADD COLUMN IF NOT EXISTS valor_unitario numeric(21,10),
   ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric,
   ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),
-  ADD COLUMN IF NOT EXISTS base_icms numeric(15,2),
-  ADD COLUMN IF NOT EXISTS aliquota_icms numeric(7,4),
-  ADD COLUMN IF NOT EXISTS valor_icms numeric(15,2),
-  ADD COLUMN IF NOT EXISTS reducao_bc numeric(7,4),
-  ADD COLUMN IF NOT EXISTS reducao_bc_st numeric(7,4),
-  ADD COLUMN IF NOT EXISTS base_icms_st numeric(15,2),
-  ADD COLUMN IF NOT EXISTS aliquota_icms_st numeric(7,4),
-  ADD COLUMN IF NOT EXISTS valor_icms_st numeric(15,2),
   ADD COLUMN IF NOT EXISTS situacao_tributaria_ipi varchar(3),
-  ADD COLUMN IF NOT EXISTS base_ipi numeric(15,2),
-  ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,4),
-  ADD COLUMN IF NOT EXISTS valor_ipi numeric(15,2),
   ADD COLUMN IF NOT EXISTS situacao_tributaria_pis varchar(3),
-  ADD COLUMN IF NOT EXISTS base_pis numeric(15,2),
-  ADD COLUMN IF NOT EXISTS aliquota_pis numeric(7,4),
-  ADD COLUMN IF NOT EXISTS valor_pis numeric(15,2),
-  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(3),
-  ADD COLUMN IF NOT EXISTS base_cofins numeric(15,2),
-  ADD COLUMN IF NOT EXISTS aliquota_cofins numeric(7,4),
-  ADD COLUMN IF NOT EXISTS valor_cofins numeric(15,2);
+  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(3);
 ALTER TABLE korva_mat.material
   ADD COLUMN IF NOT EXISTS nome varchar(120),
   ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric;

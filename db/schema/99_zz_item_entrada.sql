@@ -181,6 +181,21 @@ CREATE TABLE IF NOT EXISTS korva_fis.situacao_tributaria_ipi (
   descricao              varchar(200),
   codigo_tipo_tributacao numeric
 );
+-- Fixed assets (the item screen makes them from the items it posts): an
+-- item may be aggregated to one by its code.
+CREATE TABLE IF NOT EXISTS korva_fis.bem (
+  id_bem     numeric PRIMARY KEY,
+  codigo_bem numeric UNIQUE,
+  descricao  varchar(200)
+);
+-- The PIS/COFINS situations as the fiscal registry keeps them (written
+-- outside the module): their kind, and whether a taxed one is at rate zero.
+CREATE TABLE IF NOT EXISTS korva_fis.situacao_tributaria_pis_cofins (
+  codigo_situacao_tributaria varchar(3) PRIMARY KEY,
+  descricao                  varchar(200),
+  codigo_tipo_tributacao     numeric,
+  tributado_aliquota_zero    numeric(1)
+);
 
 ALTER TABLE korva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS estoque                        numeric(1),
@@ -192,7 +207,8 @@ ALTER TABLE korva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS utiliza_quantidade_caixa       numeric(1),
   ADD COLUMN IF NOT EXISTS ressarcimento_st               numeric(1),
   ADD COLUMN IF NOT EXISTS objeto_custo_item_nota_entrada numeric(1),
-  ADD COLUMN IF NOT EXISTS exige_os_mnt_aplicacao_direta  numeric(1);
+  ADD COLUMN IF NOT EXISTS exige_os_mnt_aplicacao_direta  numeric(1),
+  ADD COLUMN IF NOT EXISTS informar_qtde_aux_mov_estoque  numeric(1);
 
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS embalagem_coletiva numeric(15,3);

@@ -436,7 +436,7 @@ inline const QString kNotasEntrada = QStringLiteral(
 
 // Items of one inbound invoice.
 inline const QString kItensEntrada = QStringLiteral(
-    "SELECT /*PRG#4520*/ row_number() OVER (ORDER BY i.sequencia, i.sequencial_item_entrada)::text nitem, ' ' infadprod,"
+    "SELECT /*PRG#4520*/ row_number() OVER (ORDER BY i.sequencial_item_entrada)::text nitem, ' ' infadprod,"
     "       " KORVA_TXT("i.codigo_material::bigint::text") " cprod, ' ' cean,"
     "       " KORVA_TXT("substr(coalesce(nullif(trim(i.detalhes), ''), mt.nome), 1, 120)") " xprod,"
     "       lpad(replace(coalesce(cf.codigo_ncm, ''), '.', ''), 8, '0') ncm, ' ' ex_tipi, ' ' genero,"
@@ -448,25 +448,25 @@ inline const QString kItensEntrada = QStringLiteral(
     "       CASE cst.cst WHEN '00' THEN '02' WHEN '10' THEN '03' WHEN '20' THEN '04' WHEN '30' THEN '05'"
     "            WHEN '40' THEN '06' WHEN '51' THEN '07' WHEN '60' THEN '08' WHEN '70' THEN '09' WHEN '90' THEN '10'"
     "            ELSE '06' END tag_n,"
-    "       '0' orig, cst.cst cst, '3' modbc, " KORVA_VL("i.base_icms") " vbc,"
-    "       " KORVA_TX("i.aliquota_icms") " picms, " KORVA_VL("i.valor_icms") " vicms,"
+    "       '0' orig, cst.cst cst, '3' modbc, " KORVA_VL("i.base_calculo_icms") " vbc,"
+    "       " KORVA_TX("i.icms") " picms, " KORVA_VL("i.valor_icms_nfe") " vicms,"
     "       '3' modbcst, ' ' pmvast,"
-    "       CASE WHEN nvl(i.reducao_bc_st, 0) = 0 THEN ' ' ELSE " KORVA_TX("i.reducao_bc_st") " END predbcst,"
-    "       " KORVA_VL("i.base_icms_st") " vbcst, " KORVA_TX("i.aliquota_icms_st") " picmsst, " KORVA_VL("i.valor_icms_st") " vicmsst,"
-    "       CASE WHEN nvl(i.reducao_bc, 0) = 0 THEN ' ' ELSE " KORVA_TX("i.reducao_bc") " END predbc,"
+    "       CASE WHEN nvl(i.aliquota_reducao_icms_st, 0) = 0 THEN ' ' ELSE " KORVA_TX("i.aliquota_reducao_icms_st") " END predbcst,"
+    "       " KORVA_VL("i.base_calculo_icms_st") " vbcst, " KORVA_TX("i.aliquota_icms_st") " picmsst, " KORVA_VL("i.valor_icms_st") " vicmsst,"
+    "       CASE WHEN nvl(i.reducao_icms, 0) = 0 THEN ' ' ELSE " KORVA_TX("i.reducao_icms") " END predbc,"
     "       CASE WHEN nvl(cfg.recupera_ipi, 0) = 1 THEN 'SIM' ELSE 'NAO' END cria_tag_o,"
     "       ' ' clenq, ' ' cnpjprod, ' ' cselo, ' ' qselo, '999' cenq,"
     "       CASE WHEN ipi.cst IN ('00', '49', '50', '99') THEN '07' ELSE '08' END tag_o07_o08, ipi.cst cst_ipi,"
-    "       " KORVA_VL("i.valor_ipi") " vipi, " KORVA_VL("i.base_ipi") " vbcipi, " KORVA_TX("i.aliquota_ipi") " pipi,"
+    "       " KORVA_VL("i.valor_ipi_nfe") " vipi, " KORVA_VL("i.base_calculo_ipi") " vbcipi, " KORVA_TX("i.ipi") " pipi,"
     "       CASE WHEN pis.cst IN ('01', '02') THEN '02' WHEN pis.cst = '03' THEN '03'"
     "            WHEN pis.cst IN ('04', '06', '07', '08', '09') THEN '04' WHEN pis.cst = '99' THEN '05' ELSE '04' END tag_q,"
-    "       pis.cst cst_pis, " KORVA_VL("i.base_pis") " vbc_pis, " KORVA_TX("i.aliquota_pis") " ppis, " KORVA_VL("i.valor_pis") " vpis,"
-    "       " KORVA_QT("i.quantidade") " qbcprod, " KORVA_QT("i.valor_pis") " valiqprod,"
+    "       pis.cst cst_pis, " KORVA_VL("i.base_calculo_pis") " vbc_pis, " KORVA_TX("i.aliquota_percentual_pis") " ppis, " KORVA_VL("i.valor_pis_nfe") " vpis,"
+    "       " KORVA_QT("i.quantidade") " qbcprod, " KORVA_QT("i.valor_pis_nfe") " valiqprod,"
     "       CASE WHEN cof.cst IN ('01', '02') THEN '02' WHEN cof.cst = '03' THEN '03'"
     "            WHEN cof.cst IN ('04', '06', '07', '08', '09') THEN '04' WHEN cof.cst = '99' THEN '05' ELSE '04' END tag_s,"
-    "       cof.cst cst_confins, " KORVA_VL("i.base_cofins") " vbc_cofins, " KORVA_TX("i.aliquota_cofins") " pcofins,"
-    "       " KORVA_VL("i.valor_cofins") " vcofins, " KORVA_QT("i.quantidade") " qbcprod_cofins,"
-    "       " KORVA_QT("i.valor_cofins") " valiqprod_cofins"
+    "       cof.cst cst_confins, " KORVA_VL("i.base_calculo_cofins") " vbc_cofins, " KORVA_TX("i.aliquota_percentual_cofins") " pcofins,"
+    "       " KORVA_VL("i.valor_cofins_nfe") " vcofins, " KORVA_QT("i.quantidade") " qbcprod_cofins,"
+    "       " KORVA_QT("i.valor_cofins_nfe") " valiqprod_cofins"
     "  FROM korva_mat.item_entrada i"
     "  LEFT JOIN korva_mat.material mt ON mt.codigo_material = i.codigo_material"
     "  LEFT JOIN korva_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = mt.id_classificacao_fiscal"
@@ -476,7 +476,7 @@ inline const QString kItensEntrada = QStringLiteral(
     "  CROSS JOIN LATERAL (SELECT coalesce(nullif(substr(lpad(trim(i.situacao_tributaria_pis), 3, '0'), 2, 2), ''), '07') cst) pis"
     "  CROSS JOIN LATERAL (SELECT coalesce(nullif(substr(lpad(trim(i.situacao_tributaria_cofins), 3, '0'), 2, 2), ''), '07') cst) cof"
     " WHERE i.sequencial_nota_entrada = :chave"
-    " ORDER BY i.sequencia, i.sequencial_item_entrada");
+    " ORDER BY i.sequencial_item_entrada");
 
 // The stored text of one invoice, one row whoever writes it.
 inline const QString kGravaSaida = QStringLiteral(

@@ -643,10 +643,10 @@ TEST_F(NFeTextoEntradaTest, AnInboundInvoiceHasItsOwnRecordsRowAndNoSuffix)
          " peso_bruto, especie_volumes, observacoes, observacoes_adicionais) VALUES (4001, 1, 80, 777, '1', 6001, 90, 70,"
          " 'XYZ-9876', 'MS', 'F', '2026-12-15', '2026-12-16', 25000, 25000, 0, 0, 0, 4500, 4600, 'CABECAS',"
          " 'GADO\r\nPARA ABATE', 'GTA 123');"
-         "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, sequencia, codigo_material,"
+         "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
          " unidade_entrada, quantidade, valor_unitario, valor_total, codigo_natureza_operacao, situacao_tributaria_icms,"
-         " situacao_tributaria_pis, situacao_tributaria_cofins) VALUES (4101, 4001, 1, 555, 'CB', 10, 2500, 25000, 1101,"
-         " '041', '07', '07');"
+         " situacao_tributaria_pis, situacao_tributaria_cofins, base_calculo_icms, icms, valor_icms_nfe)"
+         " VALUES (4101, 4001, 555, 'CB', 10, 2500, 25000, 1101, '000', '07', '07', 25000, 12, 3000);"
          "INSERT INTO korva_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,"
          " codigo_tipo_tributacao, base_calculo, aliquota, imposto_creditado) VALUES (1, 4001, 2, 1, 0, 0, 12.5)"_s
              .arg(test::chaveAcesso(50, QDate(2026, 12, 15), u"11222333000181"_s, 55, 1, 777, 1, 10000777)));

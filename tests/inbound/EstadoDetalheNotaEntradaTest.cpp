@@ -3,8 +3,19 @@
 // locked, an imported one keeps what its XML brought but its IPI.
 #include "inbound/Detalhe.h"
 
+#include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
+#include "db/Query.h"
+#include "ui/DBBandedTableView.h"
+#include "ui/DBEdit.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/SpeedButton.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
+
+#include <initializer_list>
+#include <utility>
 
 namespace korva::detalhe_entrada {
 namespace {
@@ -57,20 +68,21 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheSituationAndTheImportDecideWhatIsTyped)
         bool grava;          // "&Grava" and the header panel
         bool ipi;            // the IPI edit
         bool xml;            // the access key, property and reception edits
+        const char* itens;   // the items' enabled controls: Adiciona, Modifica, Exclui, the Grid
     };
     const Caso casos[] = {
-        {7901, "A", 0, "&Fechar Nota", true, true, true, true},
-        {7902, "D", 0, "&Fechar Nota", true, true, true, true},
-        {7903, "V", 0, "&Fechar Nota", true, true, true, true},
-        {7904, "L", 0, "&Fechar Nota", true, true, true, true},
-        {7905, "O", 0, "&Fechar Nota", false, false, false, false},
-        {7906, "F", 0, "&Reabrir Nota", false, true, false, false},
-        {7907, "C", 0, "&Reabrir Nota", false, true, false, false},
-        {7908, "R", 0, "&Reabrir Nota", false, true, false, false},
-        {7911, "A", 1, "&Fechar Nota", true, true, true, false},
-        {7912, "D", 1, "&Fechar Nota", true, true, true, false},
-        {7915, "O", 1, "&Fechar Nota", false, false, false, false},
-        {7916, "F", 1, "&Reabrir Nota", false, true, false, false},
+        {7901, "A", 0, "&Fechar Nota", true, true, true, true, "AMEG"},
+        {7902, "D", 0, "&Fechar Nota", true, true, true, true, "AMEG"},
+        {7903, "V", 0, "&Fechar Nota", true, true, true, true, "AMEG"},
+        {7904, "L", 0, "&Fechar Nota", true, true, true, true, "AMEG"},
+        {7905, "O", 0, "&Fechar Nota", false, false, false, false, "M"},
+        {7906, "F", 0, "&Reabrir Nota", false, true, false, false, "M"},
+        {7907, "C", 0, "&Reabrir Nota", false, true, false, false, "M"},
+        {7908, "R", 0, "&Reabrir Nota", false, true, false, false, "M"},
+        {7911, "A", 1, "&Fechar Nota", true, true, true, false, "MEG"},
+        {7912, "D", 1, "&Fechar Nota", true, true, true, false, "MEG"},
+        {7915, "O", 1, "&Fechar Nota", false, false, false, false, "M"},
+        {7916, "F", 1, "&Reabrir Nota", false, true, false, false, "M"},
     };
     // The access key is typed for an electronic model.
     for (const Caso& c : casos)
@@ -93,6 +105,15 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheSituationAndTheImportDecideWhatIsTyped)
             EXPECT_FALSE(digitavel(d.DBEdtCNPJPessoa));
             EXPECT_FALSE(digitavel(d.DBEdtUF));
             EXPECT_FALSE(digitavel(d.DBEdit28));
+            QString itens;
+            for (const auto& [letra, w] : std::initializer_list<std::pair<char, QWidget*>>{
+                     {'A', d.Itens->b_add_item},
+                     {'M', d.Itens->b_modifica_item},
+                     {'E', d.Itens->b_exclui_item},
+                     {'G', d.Itens->grd_ItensEntrada}})
+                if (w->isEnabled())
+                    itens += QLatin1Char(letra);
+            EXPECT_EQ(itens, QLatin1String(c.itens));
             // Buttons of screens still to come do nothing, so they are off.
             for (QWidget* b : std::initializer_list<QWidget*>{d.b_conferir_nota, d.b_empresa, d.b_categoria,
                                                               d.b_baixar, d.b_EnviarAnalise})
@@ -135,6 +156,85 @@ TEST_F(EstadoDetalheNotaEntradaTest, ANewInvoiceMarkedImportedIsTreatedAsManual)
 // The model typed on a new invoice: an unknown one is refused and leaves no
 // description, leaving a freight document drops its transport fields unless
 // the category is a reversal, and the series follows the model's format.
+// A freight document's transport fields follow its category: the freight type
+// or modality it sets is written and not chosen again; without a category row
+// they are typed unless the invoice is closed; another model types them all.
+TEST_F(EstadoDetalheNotaEntradaTest, TheTransportFieldsFollowTheFreightDocumentsCategory)
+{
+    exec(u"INSERT INTO korva_mat.modalidade_transporte (codigo_modalidade_transporte, descricao, utiliza_placa)"
+         " VALUES (2, 'Rodoviário', 1) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+         " imprime_nota, ativa, tipo_frete, id_modalidade_transporte) VALUES"
+         " (3040, 'CT-e FOB', 0, 0, 1, 'F', NULL), (3041, 'CT-e rodoviário', 0, 0, 1, NULL, 2),"
+         " (3042, 'CT-e FOB rodoviário', 0, 0, 1, 'F', 2)"_s);
+    struct Caso {
+        const char* nome;
+        const char* categoria;
+        const char* modelo;
+        const char* situacao;
+        bool frete;      // the freight-type combo typed
+        bool modalidade; // the modality edit typed
+        const char* tipoFrete;
+        const char* codigoModalidade;
+    };
+    const Caso casos[] = {
+        {"NF-e", "3040", "55", "A", true, true, "C", "1"},
+        {"CT-e without a category row", "3001", "57", "A", true, true, "C", "1"},
+        {"CT-e without a category row, closed", "3001", "57", "F", false, false, "C", "1"},
+        {"CT-e OS whose category sets the freight type", "3040", "63", "A", false, false, "F", "1"},
+        {"CT-e whose category sets the modality", "3041", "57", "A", true, true, "C", "2"},
+        {"CT-e whose category sets both", "3042", "57", "A", true, true, "F", "2"},
+        {"CT-e whose category sets both, closed", "3042", "57", "F", false, false, "F", "2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            valida(d, 7941);
+            digita(d.DBEdit28, QLatin1String(c.categoria));
+            // As the category shows it for its freight documents.
+            d.PageControl2->setTabVisible(d.PageControl2->indexOf(d.tbsTransporte), true);
+            poe(d, "SITUACAO", QLatin1String(c.situacao));
+            poe(d, "TIPO_FRETE", u"C"_s);
+            poe(d, "CODIGO_MODALIDADE_TRANSPORTE", 1);
+            digita(d.DBEdtModeloDocumento, QLatin1String(c.modelo));
+            EXPECT_EQ(d.DBLookupComboBox2->isEnabled(), c.frete);
+            EXPECT_EQ(d.DBEdit17->isEnabled(), c.modalidade);
+            EXPECT_EQ(campo(d, "TIPO_FRETE"), QLatin1String(c.tipoFrete));
+            EXPECT_EQ(campo(d, "CODIGO_MODALIDADE_TRANSPORTE"), QLatin1String(c.codigoModalidade));
+            d.Lista->Q_Nota_Entrada->cancel();
+        });
+        dialogs.verify();
+    }
+
+    // Opened again with category and model unchanged, the CT-e keeps the
+    // freight type its user chose; its company's XML version lists the types.
+    exec(u"INSERT INTO korva_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao) VALUES (0, 'Emitente'),"
+         " (1, 'Destinatário'), (2, 'Terceiros'), (3, 'Próprio remetente'), (4, 'Próprio destinatário'),"
+         " (5, 'Outro'), (9, 'Sem frete') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, situacao, origem,"
+         " data_entrada, data_emissao, sequencial_categoria, codigo_indice, codigo_fornecedor, valor_total, especie,"
+         " serie, id_modelo_documento_efd, tipo_frete, codigo_modalidade_transporte)"
+         " VALUES (7942, 7942, 301, 'A', 'M', DATE '2026-12-15', DATE '2026-12-06', 3042, 1, 3001, 10, 'CTE', '1',"
+         " 57, '2', 1)"_s);
+    for (const auto& [versao, listados] : {std::pair{"3.10", 6}, std::pair{"4.00", 7}}) {
+        const int tipos = listados;
+        SCOPED_TRACE(versao);
+        exec(QStringLiteral("UPDATE korva_ven.parametros SET versao_xml_nfe = '%1' WHERE codigo_empresa = 301")
+                 .arg(QLatin1String(versao)));
+        altera(7942, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.PageControl2->setTabVisible(d.PageControl2->indexOf(d.tbsTransporte), true);
+            digita(d.DBEdtModeloDocumento, u"57"_s);
+            EXPECT_EQ(campo(d, "TIPO_FRETE"), u"2"_s);
+            EXPECT_EQ(campo(d, "CODIGO_MODALIDADE_TRANSPORTE"), u"1"_s);
+            ASSERT_TRUE(d.Q_ModalidadeFrete->active());
+            EXPECT_EQ(d.Q_ModalidadeFrete->recordCount(), tipos);
+            d.Q_ModalidadeFrete->close();
+            d.Lista->Q_Nota_Entrada->cancel();
+        });
+    }
+}
+
 TEST_F(EstadoDetalheNotaEntradaTest, TheModelDecidesTheTransportFieldsAndTheSeries)
 {
     exec(u"UPDATE korva_fis.modelo_documento_efd SET formato_serie = '000' WHERE codigo_modelo_documento = 57;"

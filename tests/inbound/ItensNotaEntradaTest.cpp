@@ -10,9 +10,11 @@
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "ui/Abort.h"
 #include "ui/DBBandedTableView.h"
+#include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/SpeedButton.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QTabWidget>
 
@@ -40,7 +42,9 @@ protected:
     {
         exec(u"DELETE FROM korva_mat.item_entrada WHERE sequencial_nota_entrada IN (8101, 8102);"
              "DELETE FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada IN (8101, 8102);"
-             "DELETE FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada IN (8101, 8102);"
+             "DELETE FROM korva_mat.vencimentos_nota WHERE sequencial_nota_entrada IN (8101, 8102);"
+             "DELETE FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada IN (8101, 8102)"
+             " OR sequencial_titulo_pagar = 81031;"
              "DELETE FROM korva_mat.lote_validade; DELETE FROM korva_mat.item_entrada_bem;"
              "DELETE FROM korva_mat.objeto_custo_item_entrada;"
              "DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada IN (8101, 8102)"_s);
@@ -137,7 +141,7 @@ protected:
 
     QString itens(int n)
     {
-        return scalar(QStringLiteral("SELECT string_agg(sequencial_item_entrada::text, ' ' ORDER BY 1)"
+        return scalar(QStringLiteral("SELECT string_agg(sequencial_item_entrada::text, ' ' ORDER BY sequencial_item_entrada)"
                                      " FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = %1")
                           .arg(n));
     }
@@ -188,6 +192,217 @@ TEST_F(ItensNotaEntradaTest, TheItemsTabShowsTheInvoicesItemsInSevenBands)
         EXPECT_TRUE(test::UiDriver::pressButton(d.Itens->b_add_item));
         dialogs.expectMessage(u"A função \"Modifica\" ainda não está disponível nesta versão."_s);
         EXPECT_TRUE(test::UiDriver::pressButton(d.Itens->b_modifica_item));
+    });
+    dialogs.verify();
+}
+
+// Once an item or a payable title (its own or an advance linked to it) was
+// made for the invoice, its number, party, currency, species, series and
+// dates are no longer typed.
+TEST_F(ItensNotaEntradaTest, TheInvoicesIdentityIsLockedOnceItHasItemsOrTitles)
+{
+    struct Caso {
+        const char* oQue;
+        int itens;
+        const char* titulos; // run after the invoice is made
+        bool travada;
+    };
+    const Caso casos[] = {
+        {"nothing yet", 0, "", false},
+        {"one item", 1, "", true},
+        {"one title of its own", 0,
+         "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada,"
+         " data_vencimento, valor) VALUES (81031, 301, 8101, DATE '2027-01-15', 100)",
+         true},
+        {"an advance linked to it", 0,
+         "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, data_vencimento, valor)"
+         " VALUES (81031, 301, DATE '2026-11-15', 300);"
+         "INSERT INTO korva_mat.vencimentos_nota (id_vencimento_nota, sequencial_titulo_pagar, valor_pago,"
+         " sequencial_nota_entrada) VALUES (81031, 81031, 50, 8101)",
+         true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        limpa();
+        nota(kNota, 0, c.itens);
+        if (*c.titulos)
+            exec(QString::fromLatin1(c.titulos));
+        test::ScriptedDialogs dialogs;
+        altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            ASSERT_TRUE(d.pnTopoEsquerdo->isEnabled());
+            for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit4, d.DBEdit25, d.DBEdit30, d.DBEdit1,
+                                                              d.DBEdtCNPJPessoa, d.DBEdit31, d.DBEdit2, d.DBEdit3,
+                                                              d.DBDateEdit1, d.dbDataEmissao})
+                EXPECT_EQ(w->isEnabled(), !c.travada) << w->objectName().toStdString();
+            EXPECT_EQ(d.DBDateEdit1->isReadOnly(), c.travada);
+            EXPECT_EQ(d.dbDataEmissao->isReadOnly(), c.travada);
+            // Moving to another tab and back keeps it.
+            d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            EXPECT_EQ(d.DBEdit2->isEnabled(), !c.travada);
+            EXPECT_EQ(d.DBEdit3->isEnabled(), !c.travada);
+        });
+        dialogs.verify();
+    }
+}
+
+// The average cost read beside each item follows every change of the items
+// and of their invoices' date and company, back-dated entries included, as
+// the weighted average of all entries up to a day.
+TEST_F(ItensNotaEntradaTest, TheAverageCostFollowsTheItemsAndTheirInvoices)
+{
+    nota(kNota, 0, 2);
+    nota(kImportada, 0, 0);
+    const char* const passos[] = {
+        "UPDATE korva_mat.item_entrada SET valor_unitario = 12.5, quantidade = 4 WHERE sequencial_item_entrada = 810101",
+        "UPDATE korva_mat.nota_entrada SET data_entrada = DATE '2026-12-01' WHERE sequencial_nota_entrada = 8102;"
+        "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+        " codigo_almoxarifado, quantidade, valor_unitario) VALUES (810201, 8102, 81001, 8101, 3, 7.333333),"
+        " (810202, 8102, 81001, 8101, 0, 99), (810203, 8102, 81001, 8101, 2, NULL)",
+        "UPDATE korva_mat.item_entrada SET codigo_material = 81001 WHERE sequencial_item_entrada = 810102",
+        "UPDATE korva_mat.nota_entrada SET data_entrada = TIMESTAMP '2026-12-20 10:30' WHERE sequencial_nota_entrada = 8101",
+        "UPDATE korva_mat.nota_entrada SET codigo_empresa = 302 WHERE sequencial_nota_entrada = 8102",
+        "UPDATE korva_mat.item_entrada SET quantidade = 5 WHERE sequencial_item_entrada = 810202",
+        "DELETE FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 810101",
+        "UPDATE korva_mat.item_entrada SET sequencial_nota_entrada = 8101 WHERE sequencial_item_entrada = 810201",
+        "DELETE FROM korva_mat.item_entrada WHERE sequencial_nota_entrada IN (8101, 8102)",
+    };
+    // Each day, material and company where the running totals and the entries disagree.
+    const QString diferencas = u"SELECT string_agg(concat(d::date, ' ', m, ' ', e, ': ', c, ' <> ', esperado), '; ')"
+                               "  FROM (SELECT d, m, e, korva_mat.custo_medio(m, d, e) c,"
+                               "               (SELECT coalesce(round(sum(i.valor_unitario * i.quantidade)"
+                               "                                      / nullif(sum(i.quantidade), 0), 6), 0)"
+                               "                  FROM korva_mat.item_entrada i"
+                               "                  JOIN korva_mat.nota_entrada n"
+                               "                    ON n.sequencial_nota_entrada = i.sequencial_nota_entrada"
+                               "                 WHERE i.codigo_material = m AND n.codigo_empresa = e"
+                               "                   AND n.data_entrada <= d AND coalesce(i.quantidade, 0) > 0) esperado"
+                               "          FROM unnest(ARRAY[TIMESTAMP '2026-11-30', '2026-12-01', '2026-12-14',"
+                               "                            '2026-12-15', '2026-12-20 10:29', '2026-12-20 10:30',"
+                               "                            '2027-01-01']) d,"
+                               "               unnest(ARRAY[81001, 81002]) m, unnest(ARRAY[301, 302]) e) x"
+                               " WHERE c <> esperado"_s;
+    EXPECT_EQ(scalar(diferencas), QString());
+    EXPECT_EQ(scalar(u"SELECT korva_mat.custo_medio(81001, TIMESTAMP '2026-12-16', 301)"_s), u"10.000000"_s);
+    for (const char* passo : passos) {
+        SCOPED_TRACE(passo);
+        exec(QString::fromLatin1(passo));
+        EXPECT_EQ(scalar(diferencas), QString());
+    }
+}
+
+// An imported invoice's items are posted again (their cost recomputed, their
+// automatic tax rows regenerated) only when the first item's taxes call for
+// it; a refused item stops the run there.
+TEST_F(ItensNotaEntradaTest, TheFirstItemsTaxesDecideWhetherTheItemsCostsAreRecomputed)
+{
+    exec(u"INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, codigo_tipo_tributacao)"
+         " VALUES ('052', 'Isenta', 2), ('050', 'Tributada', 1) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, descricao,"
+         " codigo_tipo_tributacao, tributado_aliquota_zero) VALUES ('70', 'Sem crédito', 2, 0),"
+         " ('01', 'Tributada', 1, 0), ('06', 'Alíquota zero', 1, 1) ON CONFLICT DO NOTHING"_s);
+    struct Caso {
+        const char* ipi;
+        const char* icms; // "010" with its substitution values
+        const char* pis;
+        bool recalcula;
+    };
+    const Caso casos[] = {
+        {"050", "040", "70", true},  {"099", "040", "70", true}, {"052", "000", "70", true},
+        {"052", "010", "70", true},  {"052", "040", "70", false}, {"052", "040", "06", false},
+        {"052", "040", "01", true},  {"052", "040", "99", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.ipi) + " " + c.icms + " " + c.pis);
+        limpa();
+        nota(kNota, 1, 2);
+        exec(QStringLiteral("UPDATE korva_mat.item_entrada SET situacao_tributaria_ipi = '%1',"
+                            " codigo_situacao_tributaria = '%2', situacao_tributaria_pis = '%3'"
+                            " WHERE sequencial_item_entrada = 810101;"
+                            "UPDATE korva_mat.item_entrada SET base_calculo_icms_st = 50, aliquota_icms_st = 15,"
+                            " valor_icms_st = 7.5 WHERE sequencial_item_entrada = 810101"
+                            " AND codigo_situacao_tributaria = '010';"
+                            "INSERT INTO korva_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada,"
+                            " codigo_tipo_imposto, codigo_tipo_tributacao, base_calculo, imposto_creditado, origem)"
+                            " VALUES (81001, 8101, 1, 1, 999, 99, 'A')")
+                 .arg(QLatin1String(c.ipi), QLatin1String(c.icms), QLatin1String(c.pis)));
+        test::ScriptedDialogs dialogs;
+        altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            valida(d, kNota);
+            d.solicita_boletim_ocorrencia = 1;
+            d.Itens->atualizaDadosCustoMedioUnitario();
+            EXPECT_EQ(d.solicita_boletim_ocorrencia, c.recalcula ? 0 : 1);
+            EXPECT_EQ(d.Q_Item_Entrada->state(), db::DatasetState::Browse);
+        });
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.tributacao_entrada WHERE id_tributacao_entrada = 81001"_s),
+                  c.recalcula ? u"0"_s : u"1"_s);
+    }
+
+    // The second item refused: the run stops there, still editing it.
+    limpa();
+    nota(kNota, 1, 2);
+    exec(u"UPDATE korva_mat.item_entrada SET icms_diferido = 100.01 WHERE sequencial_item_entrada = 810102"_s);
+    test::ScriptedDialogs dialogs;
+    altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        valida(d, kNota);
+        dialogs.expectMessage(u"Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"_s);
+        EXPECT_THROW(d.Itens->atualizaDadosCustoMedioUnitario(), ui::SilentAbort);
+        EXPECT_EQ(d.Q_Item_Entrada->state(), db::DatasetState::Edit);
+        EXPECT_EQ(item(d, "SEQUENCIAL_ITEM_ENTRADA").asFloat(), 810102);
+        d.Q_Item_Entrada->cancel();
+    });
+    dialogs.verify();
+}
+
+// The asset an item is aggregated to is taken by its code as the item is
+// posted; an empty code clears it, an unknown one leaves what was there.
+TEST_F(ItensNotaEntradaTest, ThePostTakesTheAggregatedAssetByItsCode)
+{
+    exec(u"INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao) VALUES (81001, 501, 'TRATOR'), (81002, 502, 'PA')"
+         " ON CONFLICT DO NOTHING"_s);
+    nota(kNota, 0, 1);
+    struct Caso {
+        QVariant codigo;
+        const char* gravado; // id_agregado stored
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {501, "81001", "TRATOR"}, {502, "81002", "PA"}, {999, "81002", "PA"}, {QVariant(), "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo.toString().toStdString());
+        test::ScriptedDialogs dialogs;
+        altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            valida(d, kNota);
+            d.Q_Item_Entrada->edit();
+            item(d, "CODIGO_AGREGADO").setValue(c.codigo);
+            d.Q_Item_Entrada->post();
+            EXPECT_EQ(item(d, "DESC_AGREGADO").asString(), QLatin1String(c.descricao));
+        });
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT id_agregado FROM korva_mat.item_entrada WHERE sequencial_item_entrada = 810101"_s),
+                  QLatin1String(c.gravado));
+    }
+}
+
+// While the item screen edits a row its selection box cannot be ticked.
+TEST_F(ItensNotaEntradaTest, TheSelectionBoxIsNotTickedWhileAnItemIsEdited)
+{
+    nota(kNota, 0, 2);
+    test::ScriptedDialogs dialogs;
+    altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        QAbstractItemModel* m = d.Itens->grd_ItensEntrada->model();
+        const auto marcavel = [&] { return bool(m->flags(m->index(0, 0)) & Qt::ItemIsUserCheckable); };
+        EXPECT_TRUE(marcavel());
+        d.Q_Item_Entrada->first();
+        d.Q_Item_Entrada->edit();
+        EXPECT_FALSE(marcavel());
+        d.Q_Item_Entrada->cancel();
+        EXPECT_TRUE(marcavel());
+        marca(d, 0);
+        EXPECT_EQ(item(d, "SELECIONADO").asString(), u"1"_s);
+        EXPECT_TRUE(marcavel());
     });
     dialogs.verify();
 }
@@ -257,6 +472,18 @@ TEST_F(ItensNotaEntradaTest, EachCheckRefusesThePostWithItsMessageAndWritesNothi
         return [valores](TF_Nota_Entrada_Detalhe_Novo& d) {
             for (const auto& [campo, v] : valores)
                 item(d, campo).setValue(v);
+        };
+    };
+    // A box category; where the auxiliary quantity is typed (the billing
+    // method M), with or without the bulletin's line shipped loose.
+    auto caixas = [this](bool auxiliar, bool solto) {
+        return [this, auxiliar, solto](TF_Nota_Entrada_Detalhe_Novo& d) {
+            exec(QStringLiteral("UPDATE korva_ven.boletim_ocorrencia_dev_item SET sequencial_item_pedido = %1"
+                                " WHERE id_boletim_ocorrencia_dev_item = 81001")
+                     .arg(solto ? u"81001"_s : u"NULL"_s));
+            d.utilizaQuantidadeCaixa = 1;
+            d.Lista->vCalculoFaturamento = auxiliar ? u"METODO_M"_s : QString();
+            item(d, "QUANTIDADE_CAIXA").setAsFloat(0);
         };
     };
     const Caso casos[] = {
@@ -329,7 +556,17 @@ TEST_F(ItensNotaEntradaTest, EachCheckRefusesThePostWithItsMessageAndWritesNothi
          "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial "
          "de Alíquota.",
          true},
+        {"no boxes on a box category", caixas(false, false),
+         "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!", false},
+        {"no boxes, auxiliary quantity typed, nothing shipped loose", caixas(true, false), nullptr, false},
+        {"no boxes, auxiliary quantity typed, a bulletin line shipped loose", caixas(true, true),
+         "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!", false},
     };
+    // The invoice's bulletin returns item 81001, an order line shipped loose.
+    exec(u"UPDATE korva_mat.categoria_nota_entrada SET informar_qtde_aux_mov_estoque = 1 WHERE sequencial_categoria = 3001;"
+         "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa) VALUES (81001, 301) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, modo_embarque)"
+         " VALUES (81001, 81001, 'L') ON CONFLICT DO NOTHING"_s);
     for (bool emLote : {false, true}) {
         for (const Caso& c : casos) {
             if (emLote && !c.lote)
@@ -372,6 +609,10 @@ TEST_F(ItensNotaEntradaTest, EachCheckRefusesThePostWithItsMessageAndWritesNothi
                 << "nothing regenerated";
         }
     }
+    exec(u"UPDATE korva_mat.categoria_nota_entrada SET informar_qtde_aux_mov_estoque = NULL WHERE sequencial_categoria = 3001;"
+         "UPDATE korva_ven.boletim_ocorrencia_dev_item SET sequencial_item_pedido = NULL"
+         " WHERE id_boletim_ocorrencia_dev_item = 81001;"
+         "DELETE FROM korva_ven.item_pedido WHERE sequencial_item_pedido = 81001"_s);
 }
 
 TEST_F(ItensNotaEntradaTest, ABatchItemWhoseLotsDifferIsRefusedOrRecordedDuringAnImport)

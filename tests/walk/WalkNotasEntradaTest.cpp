@@ -77,7 +77,8 @@ TEST_F(WalkTest, TheInboundInvoiceDetailOpensOnTheListsInvoice)
 }
 
 // The closed 4006 is read with "&Reabrir Nota"; 4009, imported, keeps its
-// key but takes its IPI; model 57 numbers the series in three digits.
+// key but takes its IPI, and its items lock its identity; model 57 numbers
+// 4002's series in three digits.
 TEST_F(WalkTest, TheInboundInvoiceDetailFollowsTheSituationAndTheImport)
 {
     openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
@@ -104,8 +105,20 @@ TEST_F(WalkTest, TheInboundInvoiceDetailFollowsTheSituationAndTheImport)
             EXPECT_NE(Walker::button(detalhe, QStringLiteral("&Fechar Nota")), nullptr);
             EXPECT_TRUE(edicao(detalhe, "DBEdit_ChaveAcessoNFe")->isReadOnly());
             EXPECT_FALSE(edicao(detalhe, "DBEdit27")->isReadOnly());
+            // Its items lock its number, supplier, species, series and dates.
+            for (const char* nome : {"DBEdit4", "DBEdit1", "DBEdit2", "DBEdit3"})
+                EXPECT_FALSE(edicao(detalhe, nome)->isEnabled()) << nome;
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+
+        // 4002 has no items yet: its series follows the model typed.
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4002")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota 4002"), [&](QWidget* detalhe) {
             QLineEdit* modelo = edicao(detalhe, "DBEdtModeloDocumento");
             QLineEdit* serie = edicao(detalhe, "DBEdit3");
+            EXPECT_TRUE(serie->isEnabled());
             Walker::type(modelo, QStringLiteral("57"));
             Walker::type(serie, QStringLiteral("1"));
             Walker::type(modelo, QStringLiteral("57"));

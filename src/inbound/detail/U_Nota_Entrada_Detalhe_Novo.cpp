@@ -81,6 +81,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(TF_Nota_Entrada_Novo*
     Q_NumeroNFe = consulta("Q_NumeroNFe", SqlNumeroNFe());
     Q_ContaContabil = consulta("Q_ContaContabil", SqlContaContabil());
     Q_EspecieSerie = consulta("Q_EspecieSerie", SqlEspecieSerie());
+    Q_Titulo_Pagar = consulta("Q_Titulo_Pagar", SqlTituloPagarNota());
     montaTela();
     FormCreate();
 }
@@ -353,6 +354,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     PageControl2->addTab(tbsContabil, S("Contábil"));
     PageControl2->addTab(tbsEnergia, QStringLiteral("Energia"));
     p2->addWidget(PageControl2);
+    montaTransporte();
     v->addWidget(pnlPageControl2);
 
     PageControl1 = new QTabWidget(corpo);
@@ -506,6 +508,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
 
     PageControl1->setCurrentWidget(TabSheetItens);
     pgcConferencia->setCurrentIndex(0);
+    abreTitulosPagar();
     Itens->abre();
 
     const bool complemento = BuscaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1;
@@ -618,6 +621,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
 
     const QString situacao = campo("SITUACAO").asString();
     lblSituacao->setText(campo("DESCRICAO_SITUACAO").asString());
+    habilitaDesabilitaCampos();
     ativaDesativaTela(inserindo
                       || (situacao != QLatin1String("F") && situacao != QLatin1String("C")
                           && situacao != QLatin1String("R") && situacao != QLatin1String("O")));
@@ -660,6 +664,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
         Impostos->ds_grid_tributacaoDataChange();
     if (PageControl1->currentWidget() == TabSheetImpostos)
         Impostos->reabreOutraTributacao();
+    habilitaDesabilitaCampos();
     const QString situacao = Nota().fieldByName(QStringLiteral("SITUACAO")).asString();
     ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R")
                       && situacao != QLatin1String("O"));
@@ -716,6 +721,11 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
         w->setEnabled(false);
     for (QAction* a : {FecharNota1, BaixarDivergncias1, ReabrirDivergncias1, Protocolo1})
         a->setEnabled(false);
+    if (Itens)
+        Itens->ativaDesativaTela(Ativa, importada);
+    // Enabling the header keeps the identity of an invoice with content locked.
+    if (Ativa && Itens)
+        habilitaDesabilitaCampos();
 }
 
 // The key edit opens for a model the firm does not issue itself.
@@ -869,6 +879,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(QObject*)
             }
             exibePageControlInferior();
         }
+        ConfiguraTransporte();
         v_codigo_modelo_documento_old = modelo.asString();
     }
     ExibeChaveAcesso();

@@ -21,6 +21,7 @@ class Query;
 namespace ui {
 class DBDateEdit;
 class DBEdit;
+class DBLookupComboBox;
 class DataSource;
 class SpeedButton;
 } // namespace ui
@@ -50,6 +51,8 @@ public:
     db::Query* Q_NumeroNFe;
     db::Query* Q_ContaContabil;
     db::Query* Q_EspecieSerie;
+    // The invoice's payable titles (read for the identity lock).
+    db::Query* Q_Titulo_Pagar;
 
     ui::SpeedButton* b_conferir_nota;
     ui::SpeedButton* btnProtocolo;
@@ -198,6 +201,24 @@ public:
     // The screen's state by the invoice's situation and import: Ativa for an
     // invoice that may be typed.
     void ativaDesativaTela(bool Ativa);
+    // Locks the invoice's identity fields once it has items or titles.
+    void habilitaDesabilitaCampos();
+    // The transport tab's fields of a freight document by its category.
+    void ConfiguraTransporte();
+    void HabilitaTransporte();
+    void DesabilitaTransporte();
+    db::Query* Q_ModalidadeFrete = nullptr;
+    db::Query* Q_ModalidadeTransporte = nullptr;
+    ui::DataSource* DS_ModalidadeFrete = nullptr;
+    QWidget* PnlTransporte = nullptr;
+    QWidget* Panel4 = nullptr;
+    QWidget* Pn_ModalidadeFrete = nullptr;
+    QWidget* Pn_ModalidadeTransporte = nullptr;
+    QLabel* Label17 = nullptr;
+    QLabel* Label20 = nullptr;
+    ui::DBLookupComboBox* DBLookupComboBox2 = nullptr; // TIPO_FRETE
+    ui::DBEdit* DBEdit17 = nullptr;                    // CODIGO_MODALIDADE_TRANSPORTE
+    ui::DBEdit* DBText19 = nullptr;                    // its description
     // The steps of a tab change the built tabs have.
     void PageControl1Change(QObject* Sender);
 
@@ -227,6 +248,8 @@ private:
     void montaConsultaSefaz();
     void ModeloExitSefaz();
     void reabre(db::Query& q, const char* parametro, const QVariant& valor);
+    void abreTitulosPagar();
+    void montaTransporte();
     db::Query& Nota() const;
 };
 extern TF_Nota_Entrada_Detalhe_Novo* F_Nota_Entrada_Detalhe_Novo;

@@ -17,6 +17,7 @@ QString SqlNumeroNFe();
 QString SqlContaContabil();
 QString SqlModeloDocumento();
 QString SqlEspecieSerie();
+QString SqlTituloPagarNota();
 QString SqlFormataSerie();
 QString SqlCategoriaFlags();
 QString SqlObservacaoImposto();

@@ -4,6 +4,7 @@
 #include "core/U_KORVA_ICMS.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
+#include "core/U_KORVA_Tela.h"
 #include "core/Utilitarios.h"
 #include "db/Field.h"
 #include "db/Format.h"
@@ -21,6 +22,7 @@
 #include "ui/DBBandedTableView.h"
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
+#include "ui/DatasetModel.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 
@@ -197,6 +199,32 @@ TF_Nota_Entrada_Itens::TF_Nota_Entrada_Itens(TF_Nota_Entrada_Detalhe_Novo& detal
     };
     montaGrade(aba);
     montaTotais();
+    ui::on(DS_Item_Entrada, &ui::DataSource::stateChange, this, [this] { DS_Item_EntradaStateChange(); });
+}
+
+// The selection box is not ticked while the item screen edits a row.
+void TF_Nota_Entrada_Itens::DS_Item_EntradaStateChange()
+{
+    const db::DatasetState st = Q_Item_Entrada->state();
+    const bool editando = st == db::DatasetState::Edit || st == db::DatasetState::Insert;
+    ui::DatasetModel* modelo = grd_ItensEntrada->datasetModel();
+    QList<ui::DatasetModel::Column> colunas = modelo->columns();
+    if (colunas.isEmpty() || colunas.first().readOnly == editando)
+        return;
+    colunas.first().readOnly = editando;
+    modelo->setColumns(colunas);
+}
+
+// The screen's state on the items: a closed invoice's items are only viewed
+// ("Modifica" opens the row to read), an imported one gets no new item.
+void TF_Nota_Entrada_Itens::ativaDesativaTela(bool Ativa, bool importada)
+{
+    HabilitaControles(Panel7, Ativa);
+    grd_ItensEntrada->setEnabled(Ativa);
+    if (!Ativa)
+        b_modifica_item->setEnabled(true);
+    if (importada)
+        b_add_item->setEnabled(false);
 }
 
 TF_Nota_Entrada_Itens::~TF_Nota_Entrada_Itens() = default;
@@ -210,9 +238,12 @@ void TF_Nota_Entrada_Itens::montaGrade(QWidget* aba)
 {
     auto* v = new QVBoxLayout(aba);
     v->setContentsMargins(2, 2, 2, 2);
-    auto* botoes = new QHBoxLayout;
-    auto botao = [aba](const char* nome, const char* legenda, const char* dica) {
-        auto* b = new ui::SpeedButton(QString::fromUtf8(legenda), aba);
+    Panel7 = new QWidget(aba);
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    auto* botoes = new QHBoxLayout(Panel7);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    auto botao = [this](const char* nome, const char* legenda, const char* dica) {
+        auto* b = new ui::SpeedButton(QString::fromUtf8(legenda), Panel7);
         b->setObjectName(QLatin1String(nome));
         b->setToolTip(QString::fromUtf8(dica));
         return b;
@@ -223,7 +254,7 @@ void TF_Nota_Entrada_Itens::montaGrade(QWidget* aba)
     for (ui::SpeedButton* b : {b_add_item, b_modifica_item, b_exclui_item})
         botoes->addWidget(b);
     botoes->addStretch(1);
-    v->addLayout(botoes);
+    v->addWidget(Panel7);
 
     grd_ItensEntrada = new ui::DBBandedTableView(aba);
     grd_ItensEntrada->setObjectName(QStringLiteral("grd_ItensEntrada"));
@@ -324,6 +355,7 @@ void TF_Nota_Entrada_Itens::b_add_itemClick()
     if (!b_add_item->isEnabled())
         return;
     m_item->abre(m_detalhe, *Q_Item_Entrada, true);
+    m_detalhe.habilitaDesabilitaCampos();
     abre();
 }
 
@@ -566,7 +598,8 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaBeforePost(db::Dataset& d)
     cat.setSql(QStringLiteral(
         "SELECT /*PRG #1754*/ NVL(ESTOQUE, 0) ESTOQUE, NVL(NOTA_COMPLEMENTO, 0) NOTA_COMPLEMENTO,"
         " NVL(NOTA_TRANSFERENCIA_ICMS, 0) NOTA_TRANSFERENCIA_ICMS, NVL(IMPORTACAO, 0) IMPORTACAO,"
-        " NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA, NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST"
+        " NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) OBJETO_CUSTO_ITEM_NOTA_ENTRADA, NVL(RESSARCIMENTO_ST, 0) RESSARCIMENTO_ST,"
+        " NVL(INFORMAR_QTDE_AUX_MOV_ESTOQUE, 0) INFORMAR_QTDE_AUX_MOV_ESTOQUE"
         " FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA = :SEQUENCIAL_CATEGORIA"));
     cat.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).setValue(h("SEQUENCIAL_CATEGORIA").value());
     cat.open();
@@ -613,6 +646,21 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaBeforePost(db::Dataset& d)
     if ((categoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 || f("APLICACAO_DIRETA").asInteger() == 1) &&
         !Verifica_RateioItem())
         ui::Abort();
+    // The asset the item is aggregated to, by its code.
+    if (f("CODIGO_AGREGADO").isNull()) {
+        f("DESC_AGREGADO").setAsString(QString());
+        f("ID_AGREGADO").clear();
+    } else {
+        db::Query bem(nullptr, Q_Item_Entrada->session());
+        bem.setSql(QStringLiteral("SELECT /*PRG #1754*/ B.ID_BEM, B.DESCRICAO FROM KORVA_FIS.BEM B"
+                                  " WHERE B.CODIGO_BEM = :CODIGO_BEM"));
+        bem.paramByName(QStringLiteral("CODIGO_BEM")).setValue(f("CODIGO_AGREGADO").value());
+        bem.open();
+        if (!bem.isEmpty()) {
+            f("DESC_AGREGADO").setValue(bem.fieldByName(QStringLiteral("DESCRICAO")).value());
+            f("ID_AGREGADO").setValue(bem.fieldByName(QStringLiteral("ID_BEM")).value());
+        }
+    }
     if (categoria("IMPORTACAO") == 1)
         validaDadosImportacao();
     if (f("VALOR_UNITARIO").asFloat() < 0)
@@ -666,7 +714,22 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaBeforePost(db::Dataset& d)
                                       "campos referente ao ICMS da nota do fornecedor!"),
                        false);
 
-    if (m_detalhe.quebraPeso == 0 && m_detalhe.utilizaQuantidadeCaixa == 1 && f("QUANTIDADE_CAIXA").asFloat() <= 0)
+    // Where the stock's auxiliary quantity is typed, boxes are asked only of an
+    // invoice whose bulletin items return order lines shipped loose ("L").
+    bool caixas = m_detalhe.quebraPeso == 0 && m_detalhe.utilizaQuantidadeCaixa == 1;
+    const int informaQuantidadeAuxiliar =
+        m_detalhe.Lista->vCalculoFaturamento == QLatin1String("METODO_M") ? categoria("INFORMAR_QTDE_AUX_MOV_ESTOQUE") : 0;
+    if (caixas && informaQuantidadeAuxiliar == 1)
+        caixas = valor(QStringLiteral("SELECT /*PRG #1754*/ 1"
+                                      "  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B"
+                                      "  JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI"
+                                      "    ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV"
+                                      "  JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO"
+                                      "   AND IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO"
+                                      " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :P0 AND IP.MODO_EMBARQUE = 'L' LIMIT 1"),
+                       {h("SEQUENCIAL_NOTA_ENTRADA").value()})
+                     .isValid();
+    if (caixas && f("QUANTIDADE_CAIXA").asFloat() <= 0)
         recusa(m_detalhe.solicita_boletim_ocorrencia == 1
                    ? QStringLiteral("Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo "
                                     "da Devolução informado neste Item do B.O. não estiver configurado como Quebra de "
@@ -965,6 +1028,58 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaAfterPost(db::Dataset& d)
     AtualizaValorNota();
     geraTributacao();
     AtualizaValorNota();
+}
+
+// The first item decides: a taxed IPI, else a taxed or substituted ICMS,
+// else a taxed PIS/COFINS not at rate zero (a situation not registered counts
+// as taxed). A refused post stops at that item; those before keep theirs.
+void TF_Nota_Entrada_Itens::atualizaDadosCustoMedioUnitario()
+{
+    abre();
+    if (Q_Item_Entrada->isEmpty())
+        return;
+    auto f = [this](const char* c) -> db::Field& { return Q_Item_Entrada->fieldByName(QLatin1String(c)); };
+    // The row's two columns (the second null when there is one), none without a row.
+    const auto linha = [](const QString& sql, const QVariant& codigo) {
+        db::Query q;
+        q.setSql(sql);
+        q.params()[0].setValue(codigo);
+        q.open();
+        if (q.isEmpty())
+            return QVariantList{};
+        const QList<db::Field*> c = q.fields();
+        return QVariantList{c[0]->value(), c.size() > 1 ? c[1]->value() : QVariant()};
+    };
+    bool recalcula = false;
+    const QVariantList ipi = linha(QStringLiteral("SELECT CODIGO_TIPO_TRIBUTACAO FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI"
+                                                  " WHERE CODIGO_SITUACAO_IPI = :CODIGO_SITUACAO_IPI"),
+                                   f("SITUACAO_TRIBUTARIA_IPI").value());
+    if (ipi.isEmpty() || ipi[0].toDouble() == 1) {
+        recalcula = true;
+    } else {
+        const QVariantList icms =
+            linha(QStringLiteral("SELECT /*PRG #1754*/ CODIGO_TIPO_TRIBUTACAO, SUBSTITUICAO_TRIBUTARIA"
+                                 "  FROM KORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO"),
+                  f("CODIGO_SITUACAO_TRIBUTARIA").value());
+        if (icms.isEmpty() || icms[0].toDouble() == 1 || icms[1].toDouble() == 1) {
+            recalcula = true;
+        } else {
+            const QVariantList pis = linha(
+                QStringLiteral("SELECT /*PRG #1754*/ CODIGO_TIPO_TRIBUTACAO, TRIBUTADO_ALIQUOTA_ZERO"
+                               "  FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO"),
+                f("SITUACAO_TRIBUTARIA_PIS").value());
+            recalcula = pis.isEmpty() || (pis[0].toDouble() == 1 && pis[1].toDouble() != 1);
+        }
+    }
+    if (!recalcula)
+        return;
+    abre();
+    m_detalhe.solicita_boletim_ocorrencia = 0;
+    for (Q_Item_Entrada->first(); !Q_Item_Entrada->eof(); Q_Item_Entrada->next()) {
+        Q_Item_Entrada->edit();
+        m_item->Valor_Unitario();
+        Q_Item_Entrada->post();
+    }
 }
 
 // The header's discount edit (DBEdit8) greyed: the items' discounts make it.

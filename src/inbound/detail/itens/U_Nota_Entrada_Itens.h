@@ -39,6 +39,7 @@ public:
     db::Query* Q_Item_Entrada;
     ui::DataSource* DS_Item_Entrada;
     ui::DBBandedTableView* grd_ItensEntrada;
+    QWidget* Panel7; // the item buttons
     ui::SpeedButton* b_add_item;
     ui::SpeedButton* b_modifica_item;
     ui::SpeedButton* b_exclui_item;
@@ -54,6 +55,8 @@ public:
 
     // Opens the items of the header's invoice.
     void abre();
+    // The detail's state by situation (Ativa: typed) and import (a stored imported invoice).
+    void ativaDesativaTela(bool Ativa, bool importada);
     int QuantidadeItensSelecionados() const;
     void AtualizaValorNota();
     void PesoNota();
@@ -62,6 +65,9 @@ public:
     void BeforePostItemEntrada();
     bool Verifica_RateioItem();
     void ExcluiTitulosDifal(double CodigoEmpresa, double SequencialNotaEntrada);
+    // An imported invoice's items posted again with their unit cost
+    // recomputed, when the first item's taxes make the cost hang on credits.
+    void atualizaDadosCustoMedioUnitario();
     // Spreading of the header's discount and expenses over the items.
     void RecalculaImpostoItens();
     void RecalculaItensNota();
@@ -80,6 +86,7 @@ private:
     void Q_Item_EntradaBeforePost(db::Dataset& d);
     void Q_Item_EntradaAfterPost(db::Dataset& d);
     void Q_Item_EntradaBeforeDelete(db::Dataset& d);
+    void DS_Item_EntradaStateChange();
     void excluiItem();
     void geraTributacao();
     bool descontoBloqueado() const;
