@@ -20,7 +20,7 @@ LANGUAGE sql IMMUTABLE AS $$
          END::varchar
 $$;
 
--- korva_nfe.pkg_nota_fiscal__cancelar_nfe(id, reimprime, justificativa, data, motivo, recepcao, pedido_destino): the least the centre expects: the run is recorded with what it was handed, and the invoice becomes cancelled ('C') with its justification, date and the user of korva.usuario; commits nothing.
+-- korva_nfe.pkg_nota_fiscal__cancelar_nfe(id, reimprime, justificativa, data, motivo, recepcao, pedido_destino): the least the centre expects: the run is recorded with what it was handed, the NF-e becomes cancelled ('C') with its justification, date and the user of korva.usuario, and so does its invoice (a cancelled NF-e leaves no printed invoice on its load list); commits nothing.
 CREATE OR REPLACE FUNCTION korva_nfe.pkg_nota_fiscal__cancelar_nfe(
   p_id_nota_fiscal numeric, p_reimprime_nota integer, p_justificativa varchar, p_data_cancelamento timestamp,
   p_motivo_cancelamento varchar, p_id_recepcao_fisica numeric, p_sequencia_pedido_destino numeric)
@@ -38,4 +38,6 @@ BEGIN
      SET situacao = 'C', justificativa_cancelamento = p_justificativa, data_cancelamento = p_data_cancelamento,
          usuario_cancelamento = v_usuario
    WHERE id_nota_fiscal = p_id_nota_fiscal;
+  UPDATE korva_mat.nota_saida SET situacao = 'C'
+   WHERE id_nota_fiscal = p_id_nota_fiscal AND situacao IS DISTINCT FROM 'C';
 END $$;

@@ -1051,8 +1051,10 @@ TEST_F(WalkTest, LoadList1165IsAuthorisedAndItsOrdersReportedForTraceability)
 // Company 18 sends its transmitted load list 1880 to the demo's
 // route-monitoring service: its NF-e ticked, "Monitoramento" in the centre,
 // confirmed, sends it as a trip with its transshipment child's NF-e; the service gives it
-// number 77, which the load list keeps with the state "A".
-TEST_F(WalkTest, LoadList1880IsSentAsATripToTheRouteMonitoringService)
+// number 77, which the load list keeps with the state "A". "Cancela" on the
+// same three NF-e, the justification typed, cancels them at the demo manager
+// and then the trip at the service: no printed invoice is left on 1880.
+TEST_F(WalkTest, LoadList1880IsSentAsATripAndCancelledWithItsNFe)
 {
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
     open(18, [&](QWidget* screen) {
@@ -1070,15 +1072,36 @@ TEST_F(WalkTest, LoadList1880IsSentAsATripToTheRouteMonitoringService)
                                                             "Envio do XML Concluído!\n"
                                                             "77 - Viagem importada com sucesso.")))
                 << progress(w).toStdString();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT concat(status_monitoramento, ' ', protocolo_envio_moni) FROM "
+                                            "korva_ven.romaneio WHERE sequencial_romaneio = 1880")),
+                      QStringLiteral("A 77"));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = 1880 "
+                                            "AND xml_envio_monitoramento LIKE '%<Numero>8883</Numero>%'")),
+                      QStringLiteral("1"));
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("8881"), QStringLiteral("8882"), QStringLiteral("8883")}));
+            Walker::answer(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), QStringLiteral("Sim"));
+            Walker::onNextWindow(QStringLiteral("Cancelamento"), [](QWidget* d) {
+                Walker::type(Walker::field(d, QStringLiteral("Justificativa")),
+                             QStringLiteral("Carga devolvida antes da saída do caminhão"));
+                Walker::click(d, QStringLiteral("&OK"));
+            });
+            Walker::click(w, QStringLiteral("Cancela"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(progress(w).count(QStringLiteral("Cancelamento de NF-e homologado")), 3) << progress(w).toStdString();
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("Iniciando o cancelamento da Integração da Viagem...\n"
+                                                            "Integração Viagem Cancelada! ")))
+                << progress(w).toStdString();
         });
     });
-    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(status_monitoramento, ' ', protocolo_envio_moni) FROM "
-                                    "korva_ven.romaneio WHERE sequencial_romaneio = 1880")),
-              QStringLiteral("A 77"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = 1880 "
-                                    "AND xml_envio_monitoramento LIKE '%<Numero>8883</Numero>%'")),
-              QStringLiteral("1"));
-    expectMessages({QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(id_nota_fiscal, situacao), ' ' ORDER BY id_nota_fiscal) "
+                                    "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal IN (8881, 8882, 8883)")),
+              QStringLiteral("8881C 8882C 8883C"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(status_monitoramento, ' ', protocolo_envio_moni, ' ', "
+                                    "data_cancelamento_moni IS NOT NULL) FROM korva_ven.romaneio "
+                                    "WHERE sequencial_romaneio = 1880")),
+              QStringLiteral("C 77 t"));
+    expectMessages({QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"),
+                    QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?")});
     expectFits();
 }
 
