@@ -1153,7 +1153,8 @@ TEST_F(WalkTest, LoadList1159GoesThroughItsTripAtPathfind)
 // authorises 8501, leaves 8502 processing and puts 8503 back to typing;
 // "Resolve" authorises 8502, a second "Envia" 8503. After each the list is
 // read again: what waits (typing, processing) is ticked, and so is what the
-// operation took.
+// operation took. Back on the invoicing screen 1085 is among "Autorizados"
+// with its three NF-e counted.
 TEST_F(WalkTest, LoadList1085IsSentResolvedAndSentAgainInTheCentre)
 {
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
@@ -1186,6 +1187,15 @@ TEST_F(WalkTest, LoadList1085IsSentResolvedAndSentAgainInTheCentre)
             EXPECT_TRUE(progress(w).contains(QStringLiteral("NFe: 8503 : Autorizado o uso da NF-e")))
                 << progress(w).toStdString();
         });
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1085")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        EXPECT_EQ(grid->model()->index(grid->currentIndex().row(), Walker::column(grid, QStringLiteral("Notas Autorizadas")))
+                      .data()
+                      .toString()
+                      .trimmed(),
+                  QStringLiteral("3"));
     });
     expectMessages();
     expectFits();
