@@ -556,7 +556,8 @@ TEST_F(WalkTest, LoadList1075PrintsItsBoletosOnThePagePrinter)
 // The freight of 1065 (freight by the sender) is reached through the closing
 // screen, the invoicing screen showing no "Fre&te": the typed rate shares
 // the carrier's freight by weight, the São Paulo order gets its retained
-// ICMS, changing tabs says nothing, and "Fechar Frete" closes it.
+// ICMS, "Total Frete" shows the freight computed, changing tabs says
+// nothing, and "Fechar Frete" closes it.
 TEST_F(WalkTest, LoadList1065ClosesItsFreightOnTheClosingScreen)
 {
     open(1, [this](QWidget* screen) {
@@ -570,6 +571,11 @@ TEST_F(WalkTest, LoadList1065ClosesItsFreightOnTheClosingScreen)
             Walker::type(rate, QStringLiteral("0,18"));
             korva::test::UiDriver::press(Qt::Key_Tab, rate);
             QApplication::processEvents();
+            // "Total Frete" shows the freight the screen computed and will save,
+            // not the one stored before.
+            auto* total = closing->findChild<QLabel*>(QStringLiteral("lblTotalFrete"));
+            ASSERT_NE(total, nullptr);
+            EXPECT_EQ(total->text(), QStringLiteral("198,0000"));
             for (const QString& page : {QStringLiteral("Dados Gerais"), QStringLiteral("Frete"),
                                         QStringLiteral("Dados Gerais")})
                 ASSERT_TRUE(Walker::tab(closing, page));
