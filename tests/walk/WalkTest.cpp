@@ -333,7 +333,8 @@ TEST_F(WalkTest, LoadLists1005And1050InvoiceAndPrintToThePdf)
 }
 
 // A reprint of 1050's printed invoices keeps their numbers; after the next
-// run no printed number repeats.
+// run no printed number repeats, and the run's numbers are none that 1050's
+// invoices carry (printed onto their forms, they keep the run's too).
 TEST_F(WalkTest, AReprintOf1050KeepsItsNumbersAndTheNextRunTakesNewOnes)
 {
     const QString numbers = QStringLiteral("SELECT string_agg(concat(nota_saida, '/', numero_nota), ' ' ORDER BY "
@@ -367,6 +368,15 @@ TEST_F(WalkTest, AReprintOf1050KeepsItsNumbersAndTheNextRunTakesNewOnes)
                                     "FROM (SELECT codigo_empresa, especie, serie, nota_saida FROM korva_mat.nota_saida "
                                     "WHERE situacao = 'I' AND nota_saida IS NOT NULL GROUP BY 1, 2, 3, 4 HAVING count(*) > 1) d")),
               QString());
+    EXPECT_EQ(scalar(QStringLiteral(
+                  "SELECT string_agg(concat(n.sequencial_nota_saida, ':', n.nota_saida, '/', n.numero_nota), ' ') "
+                  "FROM korva_mat.nota_saida n JOIN korva_mat.nota_saida v ON v.codigo_empresa = n.codigo_empresa "
+                  "AND v.especie = n.especie AND v.serie = n.serie AND v.sequencial_romaneio = 1050 "
+                  "WHERE n.sequencial_romaneio = 1005 "
+                  "AND (n.numero_nota IN (v.nota_saida, v.numero_nota) OR n.nota_saida IN (v.nota_saida, v.numero_nota))")),
+              QString());
+    EXPECT_NE(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1005")),
+              QStringLiteral("0"));
     expectFits();
 }
 
