@@ -1217,6 +1217,46 @@ TEST_F(WalkTest, LoadList1085IsSentResolvedAndSentAgainInTheCentre)
     expectFits();
 }
 
+// Company 3's centre voids a range of its NF-e series: "Inutiliza" opens
+// "Inutilização" with the two ranges voided earlier (one of the NFS-e
+// series); the new range typed, "&Inutilizar", confirmed, goes to the demo
+// manager, whose protocol the range keeps.
+TEST_F(WalkTest, CompanyThreeVoidsARangeOfItsNFeNumbersInTheCentre)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            Walker::onNextWindow(QStringLiteral("Inutilização"), [](QWidget* t) {
+                EXPECT_EQ(t->windowTitle(), QStringLiteral("Inutilização"));
+                QTableView* ranges = Walker::grid(t, QStringLiteral("Faixa Inicial"));
+                ASSERT_NE(ranges, nullptr) << Walker::texts(t).toStdString();
+                EXPECT_EQ(Walker::columnTexts(ranges, QStringLiteral("Faixa Inicial")).join(u' '),
+                          QStringLiteral("41 8490"));
+                Walker::type(Walker::field(t, QStringLiteral("Série")), QStringLiteral("1"));
+                Walker::type(Walker::field(t, QStringLiteral("Faixa Inicial")), QStringLiteral("8496"));
+                Walker::type(Walker::field(t, QStringLiteral("Faixa Final")), QStringLiteral("8499"));
+                Walker::type(Walker::field(t, QStringLiteral("Motivo")), QStringLiteral("Numeros reservados e nao emitidos"));
+                Walker::answer(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), QStringLiteral("Sim"));
+                Walker::answer(QStringLiteral("Inutilizacao de numero homologado"), QStringLiteral("OK"));
+                Walker::click(t, QStringLiteral("&Inutilizar"));
+                EXPECT_TRUE(Walker::settled());
+                EXPECT_EQ(Walker::columnTexts(ranges, QStringLiteral("Faixa Inicial")).join(u' '),
+                          QStringLiteral("8496 41 8490"));
+                t->close();
+            });
+            Walker::click(w, QStringLiteral("Inutiliza"));
+            EXPECT_TRUE(Walker::settled());
+        });
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws(' ', serie, numero_inicial, numero_final, numero_protocolo <> '') "
+                                    "FROM korva_mat.inutilizacao_nfe WHERE codigo_empresa = 3 AND numero_inicial = 8496")),
+              QStringLiteral("1 8496 8499 t"));
+    expectMessages({QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"),
+                    QStringLiteral("Inutilizacao de numero homologado")});
+    expectFits();
+}
+
 // Company 3's centre cancels both authorised NF-e of load list 1200: the
 // justification typed, "Desistência da Venda" for 1201 shipped by reader,
 // its closed reception taking the goods back. The manager confirms; the
