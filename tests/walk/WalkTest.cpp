@@ -977,7 +977,9 @@ TEST_F(WalkTest, TheServiceInvoicePrintsThroughTheHostsExport)
     expectFits();
 }
 
-// The Quenvar export hands company 4's invoice 99011 to the Caxeru form, the
+// The Quenvar export hands company 4's invoice 99011 to the Caxeru form;
+// the Suvedo form prints 99012 to a foreign client, the Quenvar form 99013
+// with its total in words, the CuxamBresto form 99014 with eleven titles; the
 // continuous and the Mirvossas forms print 99015's thirty-four items on two
 // pages: with no printer queue on the machine, the printer set-up's preview
 // shows them (print button off), and a preview marks nothing.
@@ -990,6 +992,9 @@ TEST_F(WalkTest, TheQuenvarAndMirvossasFormsShowTheirPagesInThePreview)
         const char* estado;
     } casos[] = {
         {"ex_impressao_nota_avulsa_quenvar", "99011", "Página 1 de 1", "G/301"}, // company 4: the Caxeru form
+        {"ex_impressao_nota_avulsa_quenvar_suvedo", "99012", "Página 1 de 1", "G/401"},
+        {"ex_impressao_nota_avulsa_quenvar", "99013", "Página 1 de 1", "G/501"},
+        {"ex_ImpressaoNotaAvulsaCuxamBresto", "99014", "Página 1 de 1", "G/502"},
         {"ex_impressao_nota_avulsa_quenvar_continuo", "99015", "Página 1 de 2", "G/503"},
         {"ex_ImpressaoNotaAvulsaMirvossasQuelidorenga", "99015", "Página 1 de 2", "G/503"},
     };
