@@ -3821,6 +3821,40 @@ TEST_F(WalkTest, TheFreightBillsListReleasesTheDemosSecondBillWithItsTitle)
     expectFits();
 }
 
+// korva --tela fretes-ctrc: with "Impressos" ticked the printed bill 3
+// shows; marked (Ctrl+click), "&Cancelar", confirmed, cancels it; with "Cancelados" ticked it
+// shows again, and "&Liberar", confirmed, puts it back to pending.
+TEST_F(WalkTest, TheFreightBillsListCancelsAPrintedBillAndBringsItBackToPending)
+{
+    const QString state = QStringLiteral("SELECT situacao FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = 99703");
+    Walker::onNextWindow(QStringLiteral("conhecimentos de frete"), [&](QWidget* list) {
+        QTableView* bills = Walker::grid(list, QStringLiteral("N.° CTRC"));
+        ASSERT_NE(bills, nullptr) << Walker::texts(list).toStdString();
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Impressos")));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(bills, QStringLiteral("N.° CTRC"), QStringLiteral("3"), true))
+            << Walker::columnTexts(bills, QStringLiteral("N.° CTRC")).join(u' ').toStdString();
+        Walker::answer(QStringLiteral("Deseja Realmente Cancelar o CTRC ???"), QStringLiteral("Sim"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Cancelar")));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(state), QStringLiteral("C"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Cancelados")));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(bills, QStringLiteral("N.° CTRC"), QStringLiteral("3"), true))
+            << Walker::columnTexts(bills, QStringLiteral("N.° CTRC")).join(u' ').toStdString();
+        Walker::answer(QStringLiteral("Deseja Voltar o Frete para a Situação Pendente ???"), QStringLiteral("Sim"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Liberar")));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    openScreen(QStringLiteral("fretes-ctrc"), {});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(state), QStringLiteral("P"));
+    expectMessages({QStringLiteral("Deseja Realmente Cancelar o CTRC ???"),
+                    QStringLiteral("Deseja Voltar o Frete para a Situação Pendente ???")});
+    expectFits();
+}
+
 // BL-8001's boleto tab lists its two stored boletos; "Envia" opens the
 // notification composer with the newer one attached and company 1's boleto
 // text, and sending queues the e-mail to the butcher's financial address; a
