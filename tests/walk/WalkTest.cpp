@@ -2098,10 +2098,14 @@ TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
 
 // The settlement screen by name: Bom Preço's open titles with their updated
 // values; LQ-3002, a week late, settled "à vista" through its detail dialog,
-// leaves the list; two more by the bank make one movement.
-TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
+// leaves the list; two more by the bank make one movement, which the demo
+// user (allowed to cancel settlements) cancels on "Títulos Liquidados".
+TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBankAndCancelsTheBanksOne)
 {
-    Walker::onNextWindow(QStringLiteral("liquidação"), [](QWidget* tela) {
+    const QString open = QStringLiteral("SELECT string_agg(numero_titulo, ' ' ORDER BY numero_titulo) FROM "
+                                        "korva_fin.titulo_receber WHERE numero_titulo IN ('LQ-3001', 'LQ-3002', "
+                                        "'LQ-3003') AND data_baixa IS NULL");
+    Walker::onNextWindow(QStringLiteral("liquidação"), [&](QWidget* tela) {
         EXPECT_EQ(tela->windowTitle(), QStringLiteral("Liquidação de Títulos"));
         ASSERT_NO_FATAL_FAILURE(searchByCustomer(tela, QStringLiteral("13"), QStringLiteral("1")));
         QTableView* titulos = Walker::grid(tela, QStringLiteral("Valor Atualizado"));
@@ -2140,11 +2144,28 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
         });
         ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Detalhes")));
         EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(open), QString());
+        // The day's bank movement on "Títulos Liquidados": "C&ancelar",
+        // confirmed, takes both its titles back to open.
+        ASSERT_TRUE(Walker::tab(tela, QStringLiteral("Títulos Liquidados")));
+        auto* dataBase = tela->findChild<QDateEdit*>(QStringLiteral("DataBase"));
+        ASSERT_NE(dataBase, nullptr);
+        for (const char* nome : {"DateEdit3", "DateEdit4"})
+            Walker::type(Walker::field(tela, QString::fromLatin1(nome)), dataBase->date().toString(QStringLiteral("dd/MM/yyyy")));
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Consulta")));
+        QTableView* liquidados = Walker::grid(tela, QStringLiteral("Histórico"));
+        ASSERT_NE(liquidados, nullptr) << Walker::texts(tela).toStdString();
+        ASSERT_TRUE(Walker::row(liquidados, QStringLiteral("Esp."), QStringLiteral("CRE")))
+            << Walker::columnTexts(liquidados, QStringLiteral("Esp.")).join(u' ').toStdString();
+        Walker::answer(QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), QStringLiteral("Sim"));
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("C&ancelar")));
+        EXPECT_TRUE(Walker::settled());
         tela->close();
     });
     openScreen(QStringLiteral("liquidacao"), {});
     EXPECT_TRUE(Walker::settled());
-    expectMessages();
+    EXPECT_EQ(scalar(open), QStringLiteral("LQ-3001 LQ-3003"));
+    expectMessages({QStringLiteral("Deseja Realmente Cancelar a Baixa ?")});
     expectFits();
 }
 
