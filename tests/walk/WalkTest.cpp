@@ -3667,14 +3667,21 @@ TEST_F(WalkTest, TheInstructionScreenMovesADemoTitleToAnotherBanksSpecies)
     expectFits();
 }
 
-// CB-7001, partly received and withdrawn from the bank: "Complementar" on its
-// boleto tab proposes CB-7002 for the rest, records it and undoes it.
+// CB-7001, partly received and withdrawn from the bank: "Substituir" on its
+// boleto tab refuses a title with receipts and points to "Complementar",
+// which proposes CB-7002 for the rest, records it and undoes it.
 TEST_F(WalkTest, TheTitleDetailIssuesAComplementaryTitleAndUndoesIt)
 {
     Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
         ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("CB-7001"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Boleto")));
+            Walker::answer(QStringLiteral("Por favor utilize a opção Complementar!"), QStringLiteral("OK"));
+            ASSERT_TRUE(Walker::click(title, QStringLiteral("Substituir")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::takeMessages(),
+                      QStringList{QStringLiteral("Operação não permitida porque o título já possui histórico de "
+                                                 "recebimento. Por favor utilize a opção Complementar!")});
             Walker::onNextWindow(QStringLiteral("boleto complementar"), [](QWidget* tela) {
                 EXPECT_EQ(tela->windowTitle(), QStringLiteral("Título a Receber Detalhe - Boleto Complementar"));
                 auto* numero = tela->findChild<QLineEdit*>(QStringLiteral("edtTitulo"));
