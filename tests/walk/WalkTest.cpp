@@ -380,6 +380,33 @@ TEST_F(WalkTest, AReprintOf1050KeepsItsNumbersAndTheNextRunTakesNewOnes)
     expectFits();
 }
 
+// "Pe&didos" on the ticked load list 1060 lists its orders in loading order;
+// sending one back to shipping is offered only where the installation
+// invoices by order (`forma_faturamento` 'P'), which the demo does not.
+TEST_F(WalkTest, TheOrdersOfLoadList1060AreListedFromTheInvoicingScreen)
+{
+    const QString orders = scalar(QStringLiteral(
+        "SELECT string_agg(numero_pedido::text, ' ' ORDER BY ordem_carregamento, sequencial_pedido) "
+        "FROM korva_ven.pedido WHERE sequencial_romaneio = 1060"));
+    ASSERT_FALSE(orders.isEmpty());
+    open(1, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1060")));
+        Walker::onNextWindow(QStringLiteral("pedidos de 1060"), [&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Detalhe do Romaneio"));
+            QTableView* grid = Walker::grid(w, QStringLiteral("Número Pedido"));
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Número Pedido")).join(u' '), orders);
+            EXPECT_EQ(Walker::button(w, QStringLiteral("&Voltar para Expedição")), nullptr);
+            w->close();
+        });
+        ASSERT_TRUE(Walker::click(screen, QStringLiteral("Pe&didos")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectMessages();
+    expectFits();
+}
+
 TEST_F(WalkTest, TheClosingScreenOf1060FitsTheScreen)
 {
     open(1, [](QWidget* screen) {
