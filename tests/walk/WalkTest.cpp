@@ -1249,6 +1249,25 @@ TEST_F(WalkTest, LoadList1085IsSentResolvedAndSentAgainInTheCentre)
     expectFits();
 }
 
+// Company 3 names no document model of commitment: the centre's "Termo
+// Compromisso" on load list 1085 says where it is configured, prints nothing.
+TEST_F(WalkTest, TheCentresTermoCompromissoAsksForItsDocumentModel)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            Walker::answer(QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso"),
+                           QStringLiteral("OK"));
+            ASSERT_TRUE(Walker::click(w, QStringLiteral("Termo Compromisso")));
+            EXPECT_TRUE(Walker::settled());
+        });
+    });
+    expectMessages({QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso nos "
+                                   "Parâmetros Comerciais aba Faturamento. Verifique!")});
+    expectFits();
+}
+
 // Company 3's centre voids a range of its NF-e series: "Inutiliza" opens
 // "Inutilização" with the two ranges voided earlier (one of the NFS-e
 // series); the new range typed, "&Inutilizar", confirmed, goes to the demo
