@@ -1948,6 +1948,33 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
     expectFits();
 }
 
+// korva --tela pedidos for company 4: "Solicitar Crédito" on the open order
+// 25704's header opens the credit request for the order's customer; the
+// value and reason typed are saved pending, from the desktop order.
+TEST_F(WalkTest, AnOpenOrdersHeaderRequestsCreditForItsCustomer)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25704"), [](QWidget* header) {
+            Walker::onNextWindow(QStringLiteral("Detalhes Solicitação de Limite de Crédito"), [](QWidget* detail) {
+                EXPECT_TRUE(Walker::texts(detail).contains(QStringLiteral("Situação do Cliente")))
+                    << Walker::texts(detail).toStdString();
+                Walker::type(Walker::field(detail, QStringLiteral("edtValorSolicitado")), QStringLiteral("12000"));
+                Walker::type(Walker::field(detail, QStringLiteral("edtMotivo")), QStringLiteral("Pedido de fim de ano"));
+                Walker::click(detail, QStringLiteral("&Grava"));
+            });
+            ASSERT_TRUE(Walker::click(header, QStringLiteral("Solicitar Crédito")));
+            EXPECT_TRUE(Walker::settled());
+            header->close();
+        }));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', l.situacao, l.origem, l.valor_solicitado, "
+                                    "l.codigo_cliente = p.codigo_cliente) FROM korva_fin.limite_solicitacao l, "
+                                    "korva_ven.pedido p WHERE l.motivo = 'Pedido de fim de ano' AND p.sequencial_pedido = 5704")),
+              QStringLiteral("P|PD|12000.00|t"));
+    expectFits();
+}
+
 // `korva --tela limite-credito`: today's requests of each situation, a new
 // one for Rede Carne Nobre written pending, the approved one only viewed.
 TEST_F(WalkTest, TheCreditLimitRequestsListTodaysAndTakeANewOne)
