@@ -1436,7 +1436,8 @@ TEST_F(WalkTest, LoadList1400PreviewsTheDanfeOfItsAuthorisedNFe)
 // Company 1 has no NF-e: "&eDoc" on load list 1580 shows the form panel,
 // whose "Imprime" (the first number confirmed) prints both invoices with
 // their category's layout as one document into the file the print dialog
-// offers, and leaves them printed; the layout list opens by name.
+// offers, and leaves them printed; the layout list opens by name and its
+// layout's "A&brir Arquivo" shows the template in the designer.
 TEST_F(WalkTest, LoadList1580PrintsItsInvoicesOnPrePrintedForms)
 {
     const QString states1580 = QStringLiteral("SELECT string_agg(situacao, ' ' ORDER BY id_nota_fiscal) FROM "
@@ -1460,12 +1461,34 @@ TEST_F(WalkTest, LoadList1580PrintsItsInvoicesOnPrePrintedForms)
     });
     EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
     expectMessageCount(0);
-    openByName("layout-nota-fiscal", 1, QStringLiteral("Layout Nota Fiscal"), [](QWidget* w) {
+    // The layout's "A&brir Arquivo" opens the designer over its template, for
+    // the demo user too (only saving needs the maintainers' role).
+    QString shown;
+    openByName("layout-nota-fiscal", 1, QStringLiteral("Layout Nota Fiscal"), [&](QWidget* w) {
         QTableView* grid = Walker::grid(w, QStringLiteral("Descrição"));
         ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
         EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Descrição")),
                   QStringList{QStringLiteral("NOTA FISCAL FORMULARIO 18X18")});
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Descrição"), QStringLiteral("NOTA FISCAL FORMULARIO 18X18")));
+        Walker::onNextWindow(QStringLiteral("detalhe do layout"), [&](QWidget* detail) {
+            EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Layout Nota Fiscal"));
+            Walker::onNextWindow(QStringLiteral("gerador de relatórios"), [&](QWidget* designer) {
+                EXPECT_EQ(designer->windowTitle(), QStringLiteral("Gerador de Relatórios"));
+                if (auto* memo = designer->findChild<QPlainTextEdit*>())
+                    shown = memo->toPlainText();
+                designer->close();
+            });
+            ASSERT_TRUE(Walker::click(detail, QStringLiteral("A&brir Arquivo")));
+            EXPECT_TRUE(Walker::settled());
+            detail->close();
+        });
+        ASSERT_TRUE(Walker::click(w, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
     });
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown, scalar(QStringLiteral("SELECT convert_from(layout, 'UTF8') FROM korva_fis.layout_nota_fiscal "
+                                           "WHERE id_layout_nota_fiscal = 1580")));
+    expectMessages();
     expectFits();
 }
 
