@@ -1492,6 +1492,32 @@ TEST_F(WalkTest, LoadList1580PrintsItsInvoicesOnPrePrintedForms)
     expectFits();
 }
 
+// --language 3 and 2: the message dialogs' captions and buttons in English
+// and Spanish, the message itself in Portuguese ("Pe&didos" with no load list
+// ticked); the module's language goes back to Portuguese for the next walk.
+TEST_F(WalkTest, TheLanguageHandedOverCaptionsTheMessageDialogs)
+{
+    const struct {
+        int language;
+        const char* caption;
+    } cases[] = {{3, "Warning"}, {2, "Advertencia"}, {1, "Aviso"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        open(1, c.language, [&](QWidget* screen) {
+            Walker::onNextWindow(QStringLiteral("aviso sem romaneio"), [&](QWidget* box) {
+                EXPECT_EQ(box->windowTitle(), QString::fromUtf8(c.caption));
+                EXPECT_TRUE(Walker::texts(box).contains(QStringLiteral("Não foi selecionado um romaneio para exibir os "
+                                                                       "pedidos.")))
+                    << Walker::texts(box).toStdString();
+                accept(box, QStringLiteral("aviso sem romaneio"));
+            });
+            ASSERT_TRUE(Walker::click(screen, QStringLiteral("Pe&didos")));
+            EXPECT_TRUE(Walker::settled());
+        });
+    }
+    expectFits();
+}
+
 // Company 1's screen controls its invoicing days; company 3 picked in the
 // box shows company 3's day (the demo opens it for every company), and
 // "Envia" on its load list 1085 goes through with that day.
