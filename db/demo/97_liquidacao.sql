@@ -20,6 +20,8 @@ INSERT INTO korva_fin.tipo_baixa (codigo_tipo_baixa, descricao, tipo, receber, s
   (16, 'Conversão em novos títulos', 'V', 1, NULL, 1, NULL, 1);
 INSERT INTO korva_fin.tipo_baixa_usuario (codigo_tipo_baixa, usuario)
 SELECT t, u FROM generate_series(11, 16) t, (VALUES ('DEMO'), ('SUPERVISOR')) AS x(u);
+-- The demo user may cancel settlements ("C&ancelar" of "Títulos Liquidados").
+UPDATE korva_rh.funcionario SET cancelar_liquidacao = 1 WHERE username = 'DEMO';
 INSERT INTO korva_fin.tipo_baixa_conta_corrente (codigo_tipo_baixa, sequencial_conta_corrente) VALUES (11, 1);
 -- Boletos (collection species 1) are not taken off a payroll.
 INSERT INTO korva_fin.tipo_baixa_especie_cobranca (codigo_tipo_baixa, id_especie_cobranca) VALUES (14, 1);

@@ -48,7 +48,10 @@ END $$;
 
 -- korva_mat.proximo_numero_nota_saida(empresa, especie, serie): the next
 -- invoice number of the company's species and series (highest + 1, 1 when
--- none), read under the company's numbering lock, which the caller's
+-- none): the highest either number column holds, the printed NOTA_SAIDA or
+-- the NUMERO_NOTA a run gave (a print renumbers NOTA_SAIDA onto its form and
+-- leaves NUMERO_NOTA), so a run never takes a number an invoice carries; read
+-- under the company's numbering lock, which the caller's
 -- transaction holds to its commit or rollback: two runs never take one number
 -- and a run that rolls back leaves no gap. The wait is the session's setting
 -- korva.espera_numeracao (ms; the run sets it to cover its webhook call), else
@@ -58,7 +61,7 @@ RETURNS numeric
 LANGUAGE plpgsql AS $$
 BEGIN
   PERFORM korva_mat.trava_numeracao_nota_saida(p_codigo_empresa);
-  RETURN coalesce((SELECT max(n.nota_saida)
+  RETURN coalesce((SELECT max(greatest(n.nota_saida, n.numero_nota))
                      FROM korva_mat.nota_saida n
                     WHERE n.codigo_empresa = p_codigo_empresa
                       AND (n.especie = p_especie OR (n.especie IS NULL AND p_especie IS NULL))

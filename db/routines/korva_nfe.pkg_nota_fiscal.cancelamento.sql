@@ -20,7 +20,18 @@ LANGUAGE sql IMMUTABLE AS $$
          END::varchar
 $$;
 
--- korva_nfe.pkg_nota_fiscal__cancelar_nfe(id, reimprime, justificativa, data, motivo, recepcao, pedido_destino): the least the centre expects: the run is recorded with what it was handed, and the invoice becomes cancelled ('C') with its justification, date and the user of korva.usuario; commits nothing.
+-- korva_nfe.pkg_nota_fiscal__cancela_nota_saida(id): the invoice of a cancelled NF-e becomes cancelled ('C'); nothing while the NF-e is not 'C'. As the owner: the invoice follows its NF-e, which the centre cancels without the right to cancel orders and invoices by hand.
+CREATE OR REPLACE FUNCTION korva_nfe.pkg_nota_fiscal__cancela_nota_saida(p_id_nota_fiscal numeric)
+RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  UPDATE korva_mat.nota_saida n SET situacao = 'C'
+    FROM korva_nfe.nota_fiscal f
+   WHERE f.id_nota_fiscal = p_id_nota_fiscal AND f.situacao = 'C'
+     AND n.id_nota_fiscal = f.id_nota_fiscal AND n.situacao IS DISTINCT FROM 'C';
+END $$;
+
+-- korva_nfe.pkg_nota_fiscal__cancelar_nfe(id, reimprime, justificativa, data, motivo, recepcao, pedido_destino): the least the centre expects: the run is recorded with what it was handed, the NF-e becomes cancelled ('C') with its justification, date and the user of korva.usuario, and so does its invoice (a cancelled NF-e leaves no printed invoice on its load list); commits nothing.
 CREATE OR REPLACE FUNCTION korva_nfe.pkg_nota_fiscal__cancelar_nfe(
   p_id_nota_fiscal numeric, p_reimprime_nota integer, p_justificativa varchar, p_data_cancelamento timestamp,
   p_motivo_cancelamento varchar, p_id_recepcao_fisica numeric, p_sequencia_pedido_destino numeric)
@@ -38,4 +49,5 @@ BEGIN
      SET situacao = 'C', justificativa_cancelamento = p_justificativa, data_cancelamento = p_data_cancelamento,
          usuario_cancelamento = v_usuario
    WHERE id_nota_fiscal = p_id_nota_fiscal;
+  PERFORM korva_nfe.pkg_nota_fiscal__cancela_nota_saida(p_id_nota_fiscal);
 END $$;

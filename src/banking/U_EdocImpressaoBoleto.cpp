@@ -358,6 +358,10 @@ TF_eDocImpressaoBoleto::BoletoPreenchido TF_eDocImpressaoBoleto::PreencherBoleto
         ced.Endereco.Cidade = dadoCedente("cidade");
         ced.Endereco.Estado = dadoCedente("uf").left(2);
     }
+    // A boleto names its beneficiary's tax number, whatever the bank: the
+    // local company's, as the correspondent 320 takes it.
+    if (ced.NumeroCPFCGC.isEmpty())
+        ced.NumeroCPFCGC = Numero15Digitos(dadoCedente("cgc"));
     if (conta.Banco.Codigo() == u"399" && numero("COBRANCA_REGISTRADA") == 0) {
         ced.Endereco.Rua = texto("endereco_cedente");
         ced.Endereco.Complemento = texto("complemento_cedente");

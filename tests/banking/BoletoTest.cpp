@@ -225,7 +225,7 @@ TEST_F(BoletoTest, RegrasDosLayouts)
         const char* elemento;
         QString esperado;
     };
-    const QString cnpj = u"FRIGORÍFICO KORVA LTDA      CNPJ: 11222333000181"_qs;
+    const QString cnpj = u"FRIGORÍFICO KORVA LTDA      CNPJ: 11.222.333/0001-81"_qs;
     const std::vector<Caso> casos = {
         {"033 logo, general heading", "033", {}, "imgNomeBanco3", u"033"_qs},
         {"033 name cleared", "033", {}, "lblNomeBanco3", u"(absent)"_qs},
@@ -354,6 +354,15 @@ TEST_F(BoletoTest, RegrasDosLayouts)
         {"unregistered receipt", "399u", {}, "lblReciboSacado", u"Recibo do Sacado"_qs},
         {"unregistered no receipt line", "399u", {}, "txtLinhaDigitavel", u"(absent)"_qs},
         {"unregistered CNPJ name", "399u", {}, "txtNomeCedente3", cnpj},
+        // A boleto names its beneficiary's tax number in every full region, whatever the bank.
+        {"341 CNPJ in the compensation stub", "341", {}, "txtNomeCedente3", cnpj},
+        {"341 CNPJ in the payer's receipt", "341", {}, "txtNomeCedente", cnpj},
+        {"341 CNPJ kept in 15 digits", "341", [](TgbTitulo& t) { t.Cedente.NumeroCPFCGC = u"011222333000181"_qs; },
+         "txtNomeCedente3", cnpj},
+        {"341 a CPF beneficiary", "341", [](TgbTitulo& t) { t.Cedente.NumeroCPFCGC = u"52998224725"_qs; },
+         "txtNomeCedente3", u"FRIGORÍFICO KORVA LTDA      CPF: 529.982.247-25"_qs},
+        {"341 no tax number, the name alone", "341", [](TgbTitulo& t) { t.Cedente.NumeroCPFCGC.clear(); },
+         "txtNomeCedente3", u"FRIGORÍFICO KORVA LTDA"_qs},
         {"unregistered CNPJ receipt", "399u", {}, "txtNomeCedente", cnpj},
         {"unregistered delivery no CNPJ", "399u", [](TgbTitulo& t) { t.ImprimeComprovanteEntrega = aSim; },
          "txtNomeCedenteEntrega", u"FRIGORÍFICO KORVA LTDA"_qs},

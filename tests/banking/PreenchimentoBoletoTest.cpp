@@ -126,6 +126,8 @@ TEST_F(PreenchimentoBoletoTest, CadaBancoPreencheOTituloEALinhaDigitavel)
         EXPECT_EQ(ced.ContaBancaria.CodigoAgencia, u"1234"_s);
         EXPECT_EQ(ced.ContaBancaria.NumeroConta, u"67890"_s);
         EXPECT_EQ(ced.ContaBancaria.BancoCorrespondente, c.correspondente);
+        // Every bank's boleto names the local company's tax number.
+        EXPECT_EQ(ced.NumeroCPFCGC, u"011222333000181"_s);
         EXPECT_EQ(t.Carteira, c.carteira);
         EXPECT_EQ(t.NossoNumero, c.nossoNumero);
         EXPECT_EQ(t.LocalPagamento, c.local);

@@ -144,6 +144,12 @@ double DadosFaturamento::notaSaida(double pedido, const QString& situacaoNf, int
                                            "WHERE sequencial_pedido = :p"),
                             p);
     const double id = novoId();
+    // The run gives both number columns one number: an invoice given its
+    // number carries it in both.
+    QVariant numero = id;
+    for (const auto& [coluna, valor] : campos)
+        if (coluna == QLatin1String("nota_saida"))
+            numero = valor;
     insereLinha(m_s, QStringLiteral("korva_mat.nota_saida"),
                 com({{"sequencial_nota_saida", id},
                      {"id_nota_fiscal", nf},
@@ -151,7 +157,7 @@ double DadosFaturamento::notaSaida(double pedido, const QString& situacaoNf, int
                      {"codigo_empresa", r.text(0, 0).toDouble()},
                      {"sequencial_romaneio", r.isNull(0, 1) ? QVariant() : QVariant(r.text(0, 1).toDouble())},
                      {"origem", QStringLiteral("A")},
-                     {"numero_nota", id}},
+                     {"numero_nota", numero}},
                     campos));
     return id;
 }

@@ -64,8 +64,9 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager)
                                   {u"dtautorizacao"_s, QDate::currentDate().toString(u"dd/MM/yyyy"_s) + u" 09:00:00"_s},
                                   {u"xmldestinatario"_s, FakeDocumentManager::procXml(k)}});
     }
-    // nfe/cancela: load list 1200's authorised NF-e (db/demo/86_edoc_cancelamento.sql), cancelled when asked.
-    for (int n : {1201, 1202}) {
+    // nfe/cancela: load list 1200's authorised NF-e (db/demo/86_edoc_cancelamento.sql) and company 18's of
+    // load list 1880 with its transshipment child (db/demo/99_zz_monitoramento_rotas.sql), cancelled when asked.
+    for (int n : {1201, 1202, 8881, 8882, 8883}) {
         const QString k = chaveDemo(n);
         manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
                                   {u"motivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, QString::number(n)},

@@ -119,8 +119,13 @@ void WalkTest::openScreen(const QString& name, const QStringList& keys)
 
 void WalkTest::open(int company, const std::function<void(QWidget*)>& body)
 {
+    open(company, 1, body);
+}
+
+void WalkTest::open(int company, int language, const std::function<void(QWidget*)>& body)
+{
     host::PgConnection connection = connect();
-    host::HandOver::write(connection, 1, company);
+    host::HandOver::write(connection, language, company);
     host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
     const auto zaVede = module.symbol<ZAVedeFn>("ZAVede");
     const auto executa = module.symbol<executa_faturamentoFn>("executa_faturamento");

@@ -333,7 +333,8 @@ TEST_F(WalkTest, LoadLists1005And1050InvoiceAndPrintToThePdf)
 }
 
 // A reprint of 1050's printed invoices keeps their numbers; after the next
-// run no printed number repeats.
+// run no printed number repeats, and the run's numbers are none that 1050's
+// invoices carry (printed onto their forms, they keep the run's too).
 TEST_F(WalkTest, AReprintOf1050KeepsItsNumbersAndTheNextRunTakesNewOnes)
 {
     const QString numbers = QStringLiteral("SELECT string_agg(concat(nota_saida, '/', numero_nota), ' ' ORDER BY "
@@ -367,6 +368,42 @@ TEST_F(WalkTest, AReprintOf1050KeepsItsNumbersAndTheNextRunTakesNewOnes)
                                     "FROM (SELECT codigo_empresa, especie, serie, nota_saida FROM korva_mat.nota_saida "
                                     "WHERE situacao = 'I' AND nota_saida IS NOT NULL GROUP BY 1, 2, 3, 4 HAVING count(*) > 1) d")),
               QString());
+    EXPECT_EQ(scalar(QStringLiteral(
+                  "SELECT string_agg(concat(n.sequencial_nota_saida, ':', n.nota_saida, '/', n.numero_nota), ' ') "
+                  "FROM korva_mat.nota_saida n JOIN korva_mat.nota_saida v ON v.codigo_empresa = n.codigo_empresa "
+                  "AND v.especie = n.especie AND v.serie = n.serie AND v.sequencial_romaneio = 1050 "
+                  "WHERE n.sequencial_romaneio = 1005 "
+                  "AND (n.numero_nota IN (v.nota_saida, v.numero_nota) OR n.nota_saida IN (v.nota_saida, v.numero_nota))")),
+              QString());
+    EXPECT_NE(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1005")),
+              QStringLiteral("0"));
+    expectFits();
+}
+
+// "Pe&didos" on the ticked load list 1060 lists its orders in loading order;
+// sending one back to shipping is offered only where the installation
+// invoices by order (`forma_faturamento` 'P'), which the demo does not.
+TEST_F(WalkTest, TheOrdersOfLoadList1060AreListedFromTheInvoicingScreen)
+{
+    const QString orders = scalar(QStringLiteral(
+        "SELECT string_agg(numero_pedido::text, ' ' ORDER BY ordem_carregamento, sequencial_pedido) "
+        "FROM korva_ven.pedido WHERE sequencial_romaneio = 1060"));
+    ASSERT_FALSE(orders.isEmpty());
+    open(1, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1060")));
+        Walker::onNextWindow(QStringLiteral("pedidos de 1060"), [&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Detalhe do Romaneio"));
+            QTableView* grid = Walker::grid(w, QStringLiteral("Número Pedido"));
+            ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+            EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Número Pedido")).join(u' '), orders);
+            EXPECT_EQ(Walker::button(w, QStringLiteral("&Voltar para Expedição")), nullptr);
+            w->close();
+        });
+        ASSERT_TRUE(Walker::click(screen, QStringLiteral("Pe&didos")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectMessages();
     expectFits();
 }
 
@@ -556,7 +593,8 @@ TEST_F(WalkTest, LoadList1075PrintsItsBoletosOnThePagePrinter)
 // The freight of 1065 (freight by the sender) is reached through the closing
 // screen, the invoicing screen showing no "Fre&te": the typed rate shares
 // the carrier's freight by weight, the São Paulo order gets its retained
-// ICMS, changing tabs says nothing, and "Fechar Frete" closes it.
+// ICMS, "Total Frete" shows the freight computed, changing tabs says
+// nothing, and "Fechar Frete" closes it.
 TEST_F(WalkTest, LoadList1065ClosesItsFreightOnTheClosingScreen)
 {
     open(1, [this](QWidget* screen) {
@@ -570,6 +608,11 @@ TEST_F(WalkTest, LoadList1065ClosesItsFreightOnTheClosingScreen)
             Walker::type(rate, QStringLiteral("0,18"));
             korva::test::UiDriver::press(Qt::Key_Tab, rate);
             QApplication::processEvents();
+            // "Total Frete" shows the freight the screen computed and will save,
+            // not the one stored before.
+            auto* total = closing->findChild<QLabel*>(QStringLiteral("lblTotalFrete"));
+            ASSERT_NE(total, nullptr);
+            EXPECT_EQ(total->text(), QStringLiteral("198,0000"));
             for (const QString& page : {QStringLiteral("Dados Gerais"), QStringLiteral("Frete"),
                                         QStringLiteral("Dados Gerais")})
                 ASSERT_TRUE(Walker::tab(closing, page));
@@ -961,7 +1004,9 @@ TEST_F(WalkTest, TheServiceInvoicePrintsThroughTheHostsExport)
     expectFits();
 }
 
-// The Quenvar export hands company 4's invoice 99011 to the Caxeru form, the
+// The Quenvar export hands company 4's invoice 99011 to the Caxeru form;
+// the Suvedo form prints 99012 to a foreign client, the Quenvar form 99013
+// with its total in words, the CuxamBresto form 99014 with eleven titles; the
 // continuous and the Mirvossas forms print 99015's thirty-four items on two
 // pages: with no printer queue on the machine, the printer set-up's preview
 // shows them (print button off), and a preview marks nothing.
@@ -974,6 +1019,9 @@ TEST_F(WalkTest, TheQuenvarAndMirvossasFormsShowTheirPagesInThePreview)
         const char* estado;
     } casos[] = {
         {"ex_impressao_nota_avulsa_quenvar", "99011", "Página 1 de 1", "G/301"}, // company 4: the Caxeru form
+        {"ex_impressao_nota_avulsa_quenvar_suvedo", "99012", "Página 1 de 1", "G/401"},
+        {"ex_impressao_nota_avulsa_quenvar", "99013", "Página 1 de 1", "G/501"},
+        {"ex_ImpressaoNotaAvulsaCuxamBresto", "99014", "Página 1 de 1", "G/502"},
         {"ex_impressao_nota_avulsa_quenvar_continuo", "99015", "Página 1 de 2", "G/503"},
         {"ex_ImpressaoNotaAvulsaMirvossasQuelidorenga", "99015", "Página 1 de 2", "G/503"},
     };
@@ -1051,8 +1099,10 @@ TEST_F(WalkTest, LoadList1165IsAuthorisedAndItsOrdersReportedForTraceability)
 // Company 18 sends its transmitted load list 1880 to the demo's
 // route-monitoring service: its NF-e ticked, "Monitoramento" in the centre,
 // confirmed, sends it as a trip with its transshipment child's NF-e; the service gives it
-// number 77, which the load list keeps with the state "A".
-TEST_F(WalkTest, LoadList1880IsSentAsATripToTheRouteMonitoringService)
+// number 77, which the load list keeps with the state "A". "Cancela" on the
+// same three NF-e, the justification typed, cancels them at the demo manager
+// and then the trip at the service: no printed invoice is left on 1880.
+TEST_F(WalkTest, LoadList1880IsSentAsATripAndCancelledWithItsNFe)
 {
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
     open(18, [&](QWidget* screen) {
@@ -1070,15 +1120,36 @@ TEST_F(WalkTest, LoadList1880IsSentAsATripToTheRouteMonitoringService)
                                                             "Envio do XML Concluído!\n"
                                                             "77 - Viagem importada com sucesso.")))
                 << progress(w).toStdString();
+            EXPECT_EQ(scalar(QStringLiteral("SELECT concat(status_monitoramento, ' ', protocolo_envio_moni) FROM "
+                                            "korva_ven.romaneio WHERE sequencial_romaneio = 1880")),
+                      QStringLiteral("A 77"));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = 1880 "
+                                            "AND xml_envio_monitoramento LIKE '%<Numero>8883</Numero>%'")),
+                      QStringLiteral("1"));
+            ASSERT_NO_FATAL_FAILURE(choose(w, {QStringLiteral("8881"), QStringLiteral("8882"), QStringLiteral("8883")}));
+            Walker::answer(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), QStringLiteral("Sim"));
+            Walker::onNextWindow(QStringLiteral("Cancelamento"), [](QWidget* d) {
+                Walker::type(Walker::field(d, QStringLiteral("Justificativa")),
+                             QStringLiteral("Carga devolvida antes da saída do caminhão"));
+                Walker::click(d, QStringLiteral("&OK"));
+            });
+            Walker::click(w, QStringLiteral("Cancela"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(progress(w).count(QStringLiteral("Cancelamento de NF-e homologado")), 3) << progress(w).toStdString();
+            EXPECT_TRUE(progress(w).contains(QStringLiteral("Iniciando o cancelamento da Integração da Viagem...\n"
+                                                            "Integração Viagem Cancelada! ")))
+                << progress(w).toStdString();
         });
     });
-    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(status_monitoramento, ' ', protocolo_envio_moni) FROM "
-                                    "korva_ven.romaneio WHERE sequencial_romaneio = 1880")),
-              QStringLiteral("A 77"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = 1880 "
-                                    "AND xml_envio_monitoramento LIKE '%<Numero>8883</Numero>%'")),
-              QStringLiteral("1"));
-    expectMessages({QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(id_nota_fiscal, situacao), ' ' ORDER BY id_nota_fiscal) "
+                                    "FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal IN (8881, 8882, 8883)")),
+              QStringLiteral("8881C 8882C 8883C"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(status_monitoramento, ' ', protocolo_envio_moni, ' ', "
+                                    "data_cancelamento_moni IS NOT NULL) FROM korva_ven.romaneio "
+                                    "WHERE sequencial_romaneio = 1880")),
+              QStringLiteral("C 77 t"));
+    expectMessages({QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?"),
+                    QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?")});
     expectFits();
 }
 
@@ -1183,7 +1254,8 @@ TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
 // authorises 8501, leaves 8502 processing and puts 8503 back to typing;
 // "Resolve" authorises 8502, a second "Envia" 8503. After each the list is
 // read again: what waits (typing, processing) is ticked, and so is what the
-// operation took.
+// operation took. Back on the invoicing screen 1085 is among "Autorizados"
+// with its three NF-e counted.
 TEST_F(WalkTest, LoadList1085IsSentResolvedAndSentAgainInTheCentre)
 {
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
@@ -1216,8 +1288,76 @@ TEST_F(WalkTest, LoadList1085IsSentResolvedAndSentAgainInTheCentre)
             EXPECT_TRUE(progress(w).contains(QStringLiteral("NFe: 8503 : Autorizado o uso da NF-e")))
                 << progress(w).toStdString();
         });
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
+        QTableView* grid = loadLists(screen);
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Romaneio"), QStringLiteral("1085")))
+            << Walker::columnTexts(grid, QStringLiteral("Romaneio")).join(u' ').toStdString();
+        EXPECT_EQ(grid->model()->index(grid->currentIndex().row(), Walker::column(grid, QStringLiteral("Notas Autorizadas")))
+                      .data()
+                      .toString()
+                      .trimmed(),
+                  QStringLiteral("3"));
     });
     expectMessages();
+    expectFits();
+}
+
+// Company 3 names no document model of commitment: the centre's "Termo
+// Compromisso" on load list 1085 says where it is configured, prints nothing.
+TEST_F(WalkTest, TheCentresTermoCompromissoAsksForItsDocumentModel)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            Walker::answer(QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso"),
+                           QStringLiteral("OK"));
+            ASSERT_TRUE(Walker::click(w, QStringLiteral("Termo Compromisso")));
+            EXPECT_TRUE(Walker::settled());
+        });
+    });
+    expectMessages({QStringLiteral("É necessário parametrizar o documento referente ao Termo de Compromisso nos "
+                                   "Parâmetros Comerciais aba Faturamento. Verifique!")});
+    expectFits();
+}
+
+// Company 3's centre voids a range of its NF-e series: "Inutiliza" opens
+// "Inutilização" with the two ranges voided earlier (one of the NFS-e
+// series); the new range typed, "&Inutilizar", confirmed, goes to the demo
+// manager, whose protocol the range keeps.
+TEST_F(WalkTest, CompanyThreeVoidsARangeOfItsNFeNumbersInTheCentre)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            Walker::onNextWindow(QStringLiteral("Inutilização"), [](QWidget* t) {
+                EXPECT_EQ(t->windowTitle(), QStringLiteral("Inutilização"));
+                QTableView* ranges = Walker::grid(t, QStringLiteral("Faixa Inicial"));
+                ASSERT_NE(ranges, nullptr) << Walker::texts(t).toStdString();
+                EXPECT_EQ(Walker::columnTexts(ranges, QStringLiteral("Faixa Inicial")).join(u' '),
+                          QStringLiteral("41 8490"));
+                Walker::type(Walker::field(t, QStringLiteral("Série")), QStringLiteral("1"));
+                Walker::type(Walker::field(t, QStringLiteral("Faixa Inicial")), QStringLiteral("8496"));
+                Walker::type(Walker::field(t, QStringLiteral("Faixa Final")), QStringLiteral("8499"));
+                Walker::type(Walker::field(t, QStringLiteral("Motivo")), QStringLiteral("Numeros reservados e nao emitidos"));
+                Walker::answer(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), QStringLiteral("Sim"));
+                Walker::answer(QStringLiteral("Inutilizacao de numero homologado"), QStringLiteral("OK"));
+                Walker::click(t, QStringLiteral("&Inutilizar"));
+                EXPECT_TRUE(Walker::settled());
+                EXPECT_EQ(Walker::columnTexts(ranges, QStringLiteral("Faixa Inicial")).join(u' '),
+                          QStringLiteral("8496 41 8490"));
+                t->close();
+            });
+            Walker::click(w, QStringLiteral("Inutiliza"));
+            EXPECT_TRUE(Walker::settled());
+        });
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws(' ', serie, numero_inicial, numero_final, numero_protocolo <> '') "
+                                    "FROM korva_mat.inutilizacao_nfe WHERE codigo_empresa = 3 AND numero_inicial = 8496")),
+              QStringLiteral("1 8496 8499 t"));
+    expectMessages({QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"),
+                    QStringLiteral("Inutilizacao de numero homologado")});
     expectFits();
 }
 
@@ -1349,7 +1489,8 @@ TEST_F(WalkTest, LoadList1400PreviewsTheDanfeOfItsAuthorisedNFe)
 // Company 1 has no NF-e: "&eDoc" on load list 1580 shows the form panel,
 // whose "Imprime" (the first number confirmed) prints both invoices with
 // their category's layout as one document into the file the print dialog
-// offers, and leaves them printed; the layout list opens by name.
+// offers, and leaves them printed; the layout list opens by name and its
+// layout's "A&brir Arquivo" shows the template in the designer.
 TEST_F(WalkTest, LoadList1580PrintsItsInvoicesOnPrePrintedForms)
 {
     const QString states1580 = QStringLiteral("SELECT string_agg(situacao, ' ' ORDER BY id_nota_fiscal) FROM "
@@ -1373,12 +1514,60 @@ TEST_F(WalkTest, LoadList1580PrintsItsInvoicesOnPrePrintedForms)
     });
     EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 2) << pdfFile().toStdString();
     expectMessageCount(0);
-    openByName("layout-nota-fiscal", 1, QStringLiteral("Layout Nota Fiscal"), [](QWidget* w) {
+    // The layout's "A&brir Arquivo" opens the designer over its template, for
+    // the demo user too (only saving needs the maintainers' role).
+    QString shown;
+    openByName("layout-nota-fiscal", 1, QStringLiteral("Layout Nota Fiscal"), [&](QWidget* w) {
         QTableView* grid = Walker::grid(w, QStringLiteral("Descrição"));
         ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
         EXPECT_EQ(Walker::columnTexts(grid, QStringLiteral("Descrição")),
                   QStringList{QStringLiteral("NOTA FISCAL FORMULARIO 18X18")});
+        ASSERT_TRUE(Walker::row(grid, QStringLiteral("Descrição"), QStringLiteral("NOTA FISCAL FORMULARIO 18X18")));
+        Walker::onNextWindow(QStringLiteral("detalhe do layout"), [&](QWidget* detail) {
+            EXPECT_EQ(detail->windowTitle(), QStringLiteral("Detalhes Layout Nota Fiscal"));
+            Walker::onNextWindow(QStringLiteral("gerador de relatórios"), [&](QWidget* designer) {
+                EXPECT_EQ(designer->windowTitle(), QStringLiteral("Gerador de Relatórios"));
+                if (auto* memo = designer->findChild<QPlainTextEdit*>())
+                    shown = memo->toPlainText();
+                designer->close();
+            });
+            ASSERT_TRUE(Walker::click(detail, QStringLiteral("A&brir Arquivo")));
+            EXPECT_TRUE(Walker::settled());
+            detail->close();
+        });
+        ASSERT_TRUE(Walker::click(w, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
     });
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown, scalar(QStringLiteral("SELECT convert_from(layout, 'UTF8') FROM korva_fis.layout_nota_fiscal "
+                                           "WHERE id_layout_nota_fiscal = 1580")));
+    expectMessages();
+    expectFits();
+}
+
+// --language 3 and 2: the message dialogs' captions and buttons in English
+// and Spanish, the message itself in Portuguese ("Pe&didos" with no load list
+// ticked); the module's language goes back to Portuguese for the next walk.
+TEST_F(WalkTest, TheLanguageHandedOverCaptionsTheMessageDialogs)
+{
+    const struct {
+        int language;
+        const char* caption;
+    } cases[] = {{3, "Warning"}, {2, "Advertencia"}, {1, "Aviso"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        open(1, c.language, [&](QWidget* screen) {
+            Walker::onNextWindow(QStringLiteral("aviso sem romaneio"), [&](QWidget* box) {
+                EXPECT_EQ(box->windowTitle(), QString::fromUtf8(c.caption));
+                EXPECT_TRUE(Walker::texts(box).contains(QStringLiteral("Não foi selecionado um romaneio para exibir os "
+                                                                       "pedidos.")))
+                    << Walker::texts(box).toStdString();
+                accept(box, QStringLiteral("aviso sem romaneio"));
+            });
+            ASSERT_TRUE(Walker::click(screen, QStringLiteral("Pe&didos")));
+            EXPECT_TRUE(Walker::settled());
+        });
+    }
     expectFits();
 }
 
@@ -1861,6 +2050,33 @@ TEST_F(WalkTest, TheOrderListShowsTodaysOrdersAndChangesOneOnItsHeader)
     expectFits();
 }
 
+// korva --tela pedidos for company 4: "Solicitar Crédito" on the open order
+// 25704's header opens the credit request for the order's customer; the
+// value and reason typed are saved pending, from the desktop order.
+TEST_F(WalkTest, AnOpenOrdersHeaderRequestsCreditForItsCustomer)
+{
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25704"), [](QWidget* header) {
+            Walker::onNextWindow(QStringLiteral("Detalhes Solicitação de Limite de Crédito"), [](QWidget* detail) {
+                EXPECT_TRUE(Walker::texts(detail).contains(QStringLiteral("Situação do Cliente")))
+                    << Walker::texts(detail).toStdString();
+                Walker::type(Walker::field(detail, QStringLiteral("edtValorSolicitado")), QStringLiteral("12000"));
+                Walker::type(Walker::field(detail, QStringLiteral("edtMotivo")), QStringLiteral("Pedido de fim de ano"));
+                Walker::click(detail, QStringLiteral("&Grava"));
+            });
+            ASSERT_TRUE(Walker::click(header, QStringLiteral("Solicitar Crédito")));
+            EXPECT_TRUE(Walker::settled());
+            header->close();
+        }));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', l.situacao, l.origem, l.valor_solicitado, "
+                                    "l.codigo_cliente = p.codigo_cliente) FROM korva_fin.limite_solicitacao l, "
+                                    "korva_ven.pedido p WHERE l.motivo = 'Pedido de fim de ano' AND p.sequencial_pedido = 5704")),
+              QStringLiteral("P|PD|12000.00|t"));
+    expectFits();
+}
+
 // `korva --tela limite-credito`: today's requests of each situation, a new
 // one for Rede Carne Nobre written pending, the approved one only viewed.
 TEST_F(WalkTest, TheCreditLimitRequestsListTodaysAndTakeANewOne)
@@ -2057,10 +2273,14 @@ TEST_F(WalkTest, TheTitleScreenByNameListsTheDemoTitlesAndTheirHistory)
 
 // The settlement screen by name: Bom Preço's open titles with their updated
 // values; LQ-3002, a week late, settled "à vista" through its detail dialog,
-// leaves the list; two more by the bank make one movement.
-TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
+// leaves the list; two more by the bank make one movement, which the demo
+// user (allowed to cancel settlements) cancels on "Títulos Liquidados".
+TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBankAndCancelsTheBanksOne)
 {
-    Walker::onNextWindow(QStringLiteral("liquidação"), [](QWidget* tela) {
+    const QString open = QStringLiteral("SELECT string_agg(numero_titulo, ' ' ORDER BY numero_titulo) FROM "
+                                        "korva_fin.titulo_receber WHERE numero_titulo IN ('LQ-3001', 'LQ-3002', "
+                                        "'LQ-3003') AND data_baixa IS NULL");
+    Walker::onNextWindow(QStringLiteral("liquidação"), [&](QWidget* tela) {
         EXPECT_EQ(tela->windowTitle(), QStringLiteral("Liquidação de Títulos"));
         ASSERT_NO_FATAL_FAILURE(searchByCustomer(tela, QStringLiteral("13"), QStringLiteral("1")));
         QTableView* titulos = Walker::grid(tela, QStringLiteral("Valor Atualizado"));
@@ -2099,11 +2319,28 @@ TEST_F(WalkTest, TheSettlementScreenSettlesTheDemoTitlesDirectlyAndByBank)
         });
         ASSERT_TRUE(Walker::click(tela, QStringLiteral("&Detalhes")));
         EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(open), QString());
+        // The day's bank movement on "Títulos Liquidados": "C&ancelar",
+        // confirmed, takes both its titles back to open.
+        ASSERT_TRUE(Walker::tab(tela, QStringLiteral("Títulos Liquidados")));
+        auto* dataBase = tela->findChild<QDateEdit*>(QStringLiteral("DataBase"));
+        ASSERT_NE(dataBase, nullptr);
+        for (const char* nome : {"DateEdit3", "DateEdit4"})
+            Walker::type(Walker::field(tela, QString::fromLatin1(nome)), dataBase->date().toString(QStringLiteral("dd/MM/yyyy")));
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("Consulta")));
+        QTableView* liquidados = Walker::grid(tela, QStringLiteral("Histórico"));
+        ASSERT_NE(liquidados, nullptr) << Walker::texts(tela).toStdString();
+        ASSERT_TRUE(Walker::row(liquidados, QStringLiteral("Esp."), QStringLiteral("CRE")))
+            << Walker::columnTexts(liquidados, QStringLiteral("Esp.")).join(u' ').toStdString();
+        Walker::answer(QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), QStringLiteral("Sim"));
+        ASSERT_TRUE(Walker::click(tela, QStringLiteral("C&ancelar")));
+        EXPECT_TRUE(Walker::settled());
         tela->close();
     });
     openScreen(QStringLiteral("liquidacao"), {});
     EXPECT_TRUE(Walker::settled());
-    expectMessages();
+    EXPECT_EQ(scalar(open), QStringLiteral("LQ-3001 LQ-3003"));
+    expectMessages({QStringLiteral("Deseja Realmente Cancelar a Baixa ?")});
     expectFits();
 }
 
@@ -3691,14 +3928,21 @@ TEST_F(WalkTest, TheInstructionScreenMovesADemoTitleToAnotherBanksSpecies)
     expectFits();
 }
 
-// CB-7001, partly received and withdrawn from the bank: "Complementar" on its
-// boleto tab proposes CB-7002 for the rest, records it and undoes it.
+// CB-7001, partly received and withdrawn from the bank: "Substituir" on its
+// boleto tab refuses a title with receipts and points to "Complementar",
+// which proposes CB-7002 for the rest, records it and undoes it.
 TEST_F(WalkTest, TheTitleDetailIssuesAComplementaryTitleAndUndoesIt)
 {
     Walker::onNextWindow(QStringLiteral("títulos a receber"), [](QWidget* list) {
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Pesquisar")));
         ASSERT_NO_FATAL_FAILURE(alterTitle(list, QStringLiteral("CB-7001"), [](QWidget* title) {
             ASSERT_TRUE(Walker::tab(title, QStringLiteral("Boleto")));
+            Walker::answer(QStringLiteral("Por favor utilize a opção Complementar!"), QStringLiteral("OK"));
+            ASSERT_TRUE(Walker::click(title, QStringLiteral("Substituir")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::takeMessages(),
+                      QStringList{QStringLiteral("Operação não permitida porque o título já possui histórico de "
+                                                 "recebimento. Por favor utilize a opção Complementar!")});
             Walker::onNextWindow(QStringLiteral("boleto complementar"), [](QWidget* tela) {
                 EXPECT_EQ(tela->windowTitle(), QStringLiteral("Título a Receber Detalhe - Boleto Complementar"));
                 auto* numero = tela->findChild<QLineEdit*>(QStringLiteral("edtTitulo"));
@@ -3863,6 +4107,40 @@ TEST_F(WalkTest, TheFreightBillsListReleasesTheDemosSecondBillWithItsTitle)
                                     " WHERE f.id_frete_ctrc = 99702")),
               QStringLiteral("1|99705|97.09|99705|97.09"));
     expectMessages();
+    expectFits();
+}
+
+// korva --tela fretes-ctrc: with "Impressos" ticked the printed bill 3
+// shows; marked (Ctrl+click), "&Cancelar", confirmed, cancels it; with "Cancelados" ticked it
+// shows again, and "&Liberar", confirmed, puts it back to pending.
+TEST_F(WalkTest, TheFreightBillsListCancelsAPrintedBillAndBringsItBackToPending)
+{
+    const QString state = QStringLiteral("SELECT situacao FROM korva_pec.frete_ctrc WHERE id_frete_ctrc = 99703");
+    Walker::onNextWindow(QStringLiteral("conhecimentos de frete"), [&](QWidget* list) {
+        QTableView* bills = Walker::grid(list, QStringLiteral("N.° CTRC"));
+        ASSERT_NE(bills, nullptr) << Walker::texts(list).toStdString();
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Impressos")));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(bills, QStringLiteral("N.° CTRC"), QStringLiteral("3"), true))
+            << Walker::columnTexts(bills, QStringLiteral("N.° CTRC")).join(u' ').toStdString();
+        Walker::answer(QStringLiteral("Deseja Realmente Cancelar o CTRC ???"), QStringLiteral("Sim"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Cancelar")));
+        EXPECT_TRUE(Walker::settled());
+        EXPECT_EQ(scalar(state), QStringLiteral("C"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Cancelados")));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(bills, QStringLiteral("N.° CTRC"), QStringLiteral("3"), true))
+            << Walker::columnTexts(bills, QStringLiteral("N.° CTRC")).join(u' ').toStdString();
+        Walker::answer(QStringLiteral("Deseja Voltar o Frete para a Situação Pendente ???"), QStringLiteral("Sim"));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Liberar")));
+        EXPECT_TRUE(Walker::settled());
+        list->close();
+    });
+    openScreen(QStringLiteral("fretes-ctrc"), {});
+    EXPECT_TRUE(Walker::settled());
+    EXPECT_EQ(scalar(state), QStringLiteral("P"));
+    expectMessages({QStringLiteral("Deseja Realmente Cancelar o CTRC ???"),
+                    QStringLiteral("Deseja Voltar o Frete para a Situação Pendente ???")});
     expectFits();
 }
 

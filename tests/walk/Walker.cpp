@@ -108,12 +108,38 @@ QWidget* reachableThrough(QWidget* control, QWidget* window)
     return top;
 }
 
+// A control as a message names it: its caption, else its object name.
+QString controlName(QWidget* c)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->text().isEmpty())
+        return b->text();
+    if (auto* l = qobject_cast<QLabel*>(c))
+        return l->text();
+    return c->objectName().isEmpty() ? QString::fromLatin1(c->metaObject()->className()) : c->objectName();
+}
+
 void record(const QString& text)
 {
     if (s_oversizedSeen.contains(text))
         return;
     s_oversizedSeen.insert(text);
     s_oversized << text;
+}
+
+// A message a user reads is the system's Portuguese: the server's, the
+// libraries' and the platform's own English texts never reach it.
+void checkLanguage(const QString& message)
+{
+    static const char* const english[] = {
+        "ERROR:", "permission denied", "violates", "duplicate key", "null value in column", "does not exist",
+        "syntax error", "invalid input", "could not", "value too long", "out of range", "Connection refused",
+        "timed out", "No such file", "Unknown error", "failed to", "not found",
+    };
+    for (const char* e : english)
+        if (message.contains(QLatin1String(e), Qt::CaseInsensitive)) {
+            record(QStringLiteral("mensagem com texto em inglês (\"%1\"): %2").arg(QLatin1String(e), message));
+            return;
+        }
 }
 
 // The window at the walk's screen: its minimum fits, and at the size it can
@@ -141,6 +167,30 @@ void checkSize(QWidget* w)
             continue;
         if (l->text().contains(QLatin1Char('&')))
             record(QStringLiteral("%1: rótulo \"%2\" mostra \"&\"").arg(caption(w), l->text()));
+    }
+    // No button covers another button or a caption: each can be read and clicked.
+    {
+        QList<QWidget*> controls;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (c->window() != w || !c->isVisibleTo(w) || c->width() <= 1 || c->height() <= 1)
+                continue;
+            auto* l = qobject_cast<QLabel*>(c);
+            if (qobject_cast<QAbstractButton*>(c) || (l && !l->text().trimmed().isEmpty()))
+                controls << c;
+        }
+        const auto rectOf = [w](QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                QWidget* a = controls[i];
+                QWidget* b = controls[j];
+                if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                    continue;
+                if (!qobject_cast<QAbstractButton*>(a) && !qobject_cast<QAbstractButton*>(b))
+                    continue;
+                const QRect both = rectOf(a).intersected(rectOf(b));
+                if (both.width() > 2 && both.height() > 2)
+                    record(QStringLiteral("%1: \"%2\" sobre \"%3\"").arg(caption(w), controlName(a), controlName(b)));
+            }
     }
     const QRect area = w->rect();
     for (QWidget* c : w->findChildren<QWidget*>()) {
@@ -181,8 +231,11 @@ void poll()
         w = QApplication::activeModalWidget();
     const bool fresh = shown(w) && !s_handled.contains(QPointer<QWidget>(w));
     if (fresh) {
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && s_unawaited != w)
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && s_unawaited != w) {
             s_messages << box->text();
+            checkLanguage(box->text() + QLatin1Char(' ') + box->informativeText() + QLatin1Char(' ') +
+                          box->detailedText());
+        }
         if (!s_awaited.empty()) {
             Awaited next = std::move(s_awaited.front());
             s_awaited.pop_front();

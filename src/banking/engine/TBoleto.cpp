@@ -295,7 +295,27 @@ QString textoLocal(TLayoutBoleto layout, const TgbTitulo& t, const Textos& x)
     return maiusculas(t.LocalPagamento);
 }
 
-// The beneficiary name of a region ("707", "637" and the CNPJ rules).
+// The beneficiary's tax number as a boleto shows it: a CNPJ (also one kept in
+// the 15 digits of the bank files) or a CPF with its mask, anything else as
+// stored.
+QString documentoCedente(const QString& doc)
+{
+    QString d;
+    for (QChar c : doc)
+        if (c.isDigit())
+            d += c;
+    if (d.size() == 15 && d.startsWith(QLatin1Char('0')))
+        d.remove(0, 1);
+    if (d.size() == 14)
+        return QStringLiteral("CNPJ: ") + FormatarMascara(QStringLiteral("!00\\.000\\.000\\/0000\\-00;0; "), d);
+    if (d.size() == 11)
+        return QStringLiteral("CPF: ") + FormatarMascara(QStringLiteral("!000\\.000\\.000\\-00;0; "), d);
+    return QStringLiteral("CNPJ: ") + doc;
+}
+
+// The beneficiary name of a region ("707" and the tax number). A boleto
+// names its beneficiary's tax number: every full region shows it after the
+// name, whatever the correspondent bank.
 QString nomeCedente(TLayoutBoleto layout, const TgbTitulo& t, int regiao)
 {
     const QString nome = maiusculas(t.Cedente.Nome);
@@ -305,12 +325,9 @@ QString nomeCedente(TLayoutBoleto layout, const TgbTitulo& t, int regiao)
         return nome;
     if (corr == u"707")
         return nome + QStringLiteral(" / BANCO DAYCOVAL S.A");
-    if (regiao == 0)
+    if (regiao == 0 || doc.trimmed().isEmpty())
         return nome;
-    const bool cnpj = layout == TLayoutBoleto::SemRegistro ? !doc.isEmpty() : corr == u"637" && !doc.isEmpty();
-    if (cnpj)
-        return nome + QStringLiteral("      CNPJ: ") + doc;
-    return nome;
+    return nome + QStringLiteral("      ") + documentoCedente(doc.trimmed());
 }
 
 QString documentoSacado(const TgbPessoa& p)

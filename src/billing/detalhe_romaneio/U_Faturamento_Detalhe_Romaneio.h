@@ -370,6 +370,7 @@ private:
     void ReabreFretePedido();
     bool PostaFretePedido();
     void ReabreValorFrete();
+    void MostraTotalFrete();
     void ReabreDistancia();
     void ReabreTabelaPreco();
     void MostraPesosFrete();

@@ -626,13 +626,27 @@ void TF_Faturamento_Detalhe_Romaneio::MostraPesosFrete()
 
 void TF_Faturamento_Detalhe_Romaneio::ReabreValorFrete()
 {
+    MostraTotalFrete();
+    AbreTabelaPreco(*this);
+}
+
+// "Total Frete": the stored freight, read again after each calculation the
+// database made; a value the screen set and has not saved yet is the one
+// it shows, since that is what the next save writes.
+void TF_Faturamento_Detalhe_Romaneio::MostraTotalFrete()
+{
+    const QString formato = QStringLiteral("#,###,###,##0.0000");
+    const db::Field& naTela = campoRomaneio("VALOR_FRETE");
+    if (editando(romaneio()) && naTela.value() != naTela.oldValue()) {
+        lblTotalFrete->setText(naTela.isNull() ? QString() : FormatFloat(formato, naTela.asFloat()));
+        return;
+    }
     Q_ValorFrete->close();
     Q_ValorFrete->paramByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(campoRomaneio("SEQUENCIAL_ROMANEIO").asFloat());
     Q_ValorFrete->open();
-    Q_ValorFrete->fieldByName(QStringLiteral("VALOR_FRETE")).setDisplayFormat(QStringLiteral("#,###,###,##0.0000"));
+    Q_ValorFrete->fieldByName(QStringLiteral("VALOR_FRETE")).setDisplayFormat(formato);
     lblTotalFrete->setText(Q_ValorFrete->isEmpty() ? QString()
                                                    : Q_ValorFrete->fieldByName(QStringLiteral("VALOR_FRETE")).displayText());
-    AbreTabelaPreco(*this);
 }
 
 // ---- opening for freight ----
@@ -707,6 +721,7 @@ void TF_Faturamento_Detalhe_Romaneio::CalculaFrete()
         const auto reabre = qScopeGuard([this] { ReabreFretePedido(); });
         sessao().call(QStringLiteral("korva_ven.pkg_romaneio__calcular_frete_manual"), {campoRomaneio("SEQUENCIAL_ROMANEIO").value()});
     }
+    MostraTotalFrete();
     if (Q_PedidoFrete->active())
         VisibilidadeColunasFrete(cxGrid1DBTableView1, *Q_PedidoFrete);
 }

@@ -23,6 +23,11 @@ const QString kAutorizada = QStringLiteral(
     "UPDATE /*PRG# 8172*/ korva_nfe.nota_fiscal SET situacao = 'A', "
     "data_autorizacao = TO_DATE(:data_autorizacao, 'dd/MM/YYYY HH24:MI:ss'), protocolo = :numero_protocolo "
     "WHERE id_nota_fiscal = :id_nota");
+// The authorised NF-e's invoice counts as printed: its load list's
+// "Notas Autorizadas" and the state "Autorizados" read it.
+const QString kNotaSaidaImpressa = QStringLiteral(
+    "UPDATE /*PRG# 8172*/ korva_mat.nota_saida SET situacao = 'I' "
+    "WHERE id_nota_fiscal = :id_nota AND (situacao IS NULL OR situacao = 'G')");
 // A consultation without a date keeps the one the database's cancellation wrote.
 const QString kCancelada = QStringLiteral(
     "UPDATE /*PRG# 8173*/ korva_nfe.nota_fiscal SET situacao = 'C', protocolo_cancelamento = :protocolo, "
@@ -87,7 +92,9 @@ void setarSituacaoNFeAutorizada(const TRetornoManager& retorno)
         db::Params p = idNota(retorno.id_documento);
         p.add(QStringLiteral("data_autorizacao")).setAsString(retorno.dataAutorizacao.trimmed());
         p.add(QStringLiteral("numero_protocolo")).setAsString(retorno.protocolo.trimmed());
-        return s.exec(kAutorizada, p);
+        db::Result r = s.exec(kAutorizada, p);
+        s.exec(kNotaSaidaImpressa, idNota(retorno.id_documento));
+        return r;
     });
 }
 
