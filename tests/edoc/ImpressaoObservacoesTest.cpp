@@ -797,6 +797,40 @@ TEST_F(ImpressaoObservacoesTest, ObservationsAreWrittenToEverySelectedInvoiceOrT
     }
 }
 
+// The memo shows the first invoice's observation: when another workstation
+// changes it while the dialog is open, nothing is written and its text stays.
+TEST_F(ImpressaoObservacoesTest, AnotherWorkstationsChangeOfTheShownObservationIsKept)
+{
+    for (int n : {1, 2})
+        nfe(n, u"D"_s);
+    m_dialogos->expectModal([&](QWidget* w) {
+        auto* d = qobject_cast<TF_eDocObservacao*>(w);
+        EXPECT_TRUE(d);
+        if (!d)
+            return 0;
+        {
+            const test::ConnPtr outra = database().connect();
+            test::runAsData(outra.get(), u"UPDATE korva_mat.nota_saida SET observacoes_corpo = 'Do outro' "
+                                         "WHERE id_nota_fiscal = 1401"_s);
+        }
+        d->DBMemo1->setPlainText(u"Minha"_s);
+        d->B_Grava->click();
+        return 0;
+    });
+    m_dialogos->expectMessage(
+        u"Atenção! Existe mais de uma NFe selecionada. Esta observação será aplicada em todas NFe´s selecionadas.\r"
+        "Cofirma a operação?"_s,
+        ui::Yes, ui::MsgType::Warning);
+    m_dialogos->expectMessageStartingWith(
+        u"Problemas ao gravar Observações!\rO registro foi alterado por outro usuário depois que esta tela foi aberta."_s);
+    abre([&](TF_eDoc& centro) {
+        marca(centro, {1, 2});
+        centro.btnObservacoesRomaneio->click();
+    });
+    m_dialogos->verify();
+    EXPECT_EQ((QStringList{observacao(1), observacao(2)}), (QStringList{u"Do outro"_s, u"Texto 2"_s}));
+}
+
 TEST_F(ImpressaoObservacoesTest, ObservationsOpenOnlyForInvoicesInTypingAndReadOnlyWithACancelledOne)
 {
     nfe(1, u"D"_s);

@@ -4,6 +4,7 @@
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
+#include "db/RowAsRead.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
 #include "ui/Abort.h"
@@ -117,6 +118,12 @@ void TF_eDocObservacao::grava(const QVariantList& documentos, const QString& sql
         d.message(pergunta, ui::MsgType::Warning, ui::Yes | ui::No, QStringLiteral("Atenção"), ui::No) != ui::Yes)
         return;
     const QString texto = DBMemo1->text();
+    // The document whose text the memo shows is written only while its text is
+    // still what the centre read: another user's change of it is kept.
+    db::Query& obs = *m_centro->Q_Observacoes;
+    const QVariant mostrado =
+        obs.active() && !obs.isEmpty() ? obs.fieldByName(QStringLiteral("ID")).value() : QVariant();
+    const QString coluna = sql.section(QStringLiteral(" SET "), 1).section(QLatin1Char(' '), 0, 0);
     try {
         db::Session* s = db::Session::defaultSession();
         s->transact([&] {
@@ -124,7 +131,10 @@ void TF_eDocObservacao::grava(const QVariantList& documentos, const QString& sql
                 db::Params p;
                 p.add(QStringLiteral("observacoes")).setAsString(texto);
                 p.add(QStringLiteral("id")).setValue(documento);
-                s->exec(sql, p);
+                if (mostrado.isValid() && documento.toString() == mostrado.toString())
+                    s->exec(sql, p, db::RowAsRead().add(coluna, obs, QStringLiteral("OBSERVACOES")));
+                else
+                    s->exec(sql, p);
             }
         });
     } catch (const std::exception& e) {

@@ -4,6 +4,7 @@
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Query.h"
+#include "db/RowAsRead.h"
 #include "db/Session.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
@@ -66,6 +67,12 @@ void TF_AtualizaObservacaoNota::B_OKClick(QObject* Sender)
                                     " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND SITUACAO = 'G'")
                    : QStringLiteral("UPDATE /*PRG# 5115*/ KORVA_MAT.NOTA_SAIDA SET OBSERVACOES_CORPO = :texto"
                                     " WHERE SEQUENCIAL_NOTA_SAIDA = :sequencial_nota_saida AND SITUACAO = 'G'");
+    // Replacing overwrites the text the memo started from only while it is
+    // still what the list read: another user's change of it is kept.
+    db::Query& lista = *F_Nota_Faturada->Q_Nota_Fiscal;
+    const QVariant mostrada = lista.active() && !lista.isEmpty()
+                                  ? lista.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value()
+                                  : QVariant();
     db::Session& s = *db::Session::defaultSession();
     s.startTransaction();
     try {
@@ -73,7 +80,10 @@ void TF_AtualizaObservacaoNota::B_OKClick(QObject* Sender)
             db::Params p;
             p.add(QStringLiteral("texto")).setAsString(texto);
             p.add(QStringLiteral("sequencial_nota_saida")).setAsFloat(nota.toDouble());
-            s.exec(sql, p);
+            if (!acrescenta && mostrada.isValid() && nota.toDouble() == mostrada.toDouble())
+                s.exec(sql, p, db::RowAsRead(lista, {QStringLiteral("OBSERVACOES_CORPO")}));
+            else
+                s.exec(sql, p);
         }
         s.commit();
     } catch (...) {

@@ -1194,6 +1194,56 @@ TEST_F(FreteNotaFaturadaTest, AlterarObsReplacesOrAppendsToTheStoredTextOfGenera
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
 
+// Replacing starts from the focused invoice's text: when another workstation
+// changed that text after the list read it, nothing is replaced.
+TEST_F(FreteNotaFaturadaTest, ReplacingTheShownTextOverAnotherUsersChangeIsRefused)
+{
+    const double r = romaneioFaturado();
+    const double n1 = nota(pedidos[0]), n2 = nota(pedidos[1]);
+    const auto obs = [this](double x) {
+        return scalar(QStringLiteral("SELECT coalesce(observacoes_corpo, '<nulo>') FROM korva_mat.nota_saida"
+                                     " WHERE sequencial_nota_saida = %1")
+                          .arg(n(x)));
+    };
+    exec(QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = 'ANTIGA', situacao = 'G'"
+                        " WHERE sequencial_nota_saida IN (%1, %2)").arg(n(n1), n(n2)));
+    telaNoRomaneio(r);
+    test::ScriptedDialogs dialogs;
+    detalhes(dialogs, [&](TF_Nota_Faturada& l) {
+        l.Ativa_Query(r);
+        escolhe(l, {n2, n1});
+        const QString mostrada = l.Q_Nota_Fiscal->fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).asString();
+        {
+            const test::ConnPtr outra = database().connect();
+            test::runAsData(outra.get(), QStringLiteral("UPDATE korva_mat.nota_saida SET observacoes_corpo = 'DO OUTRO'"
+                                                        " WHERE sequencial_nota_saida = %1")
+                                             .arg(mostrada));
+        }
+        dialogs.expectModal([&](QWidget* w) {
+            auto* o = qobject_cast<TF_AtualizaObservacaoNota*>(w);
+            EXPECT_TRUE(o);
+            if (!o)
+                return 0;
+            o->Memo1->clear();
+            digita(o->Memo1, QStringLiteral("NOVA"));
+            o->RadioGroup1->setItemIndex(0);
+            clica(o->B_OK);
+            return 0;
+        });
+        l.SpeedButton2->setEnabled(true);
+        clica(l.SpeedButton2);
+        EXPECT_EQ(dialogs.remaining(), 0);
+    });
+    ASSERT_EQ(erros.size(), 1);
+    EXPECT_TRUE(erros.first().startsWith(
+        QStringLiteral("O registro foi alterado por outro usuário depois que esta tela foi aberta.")))
+        << erros.first().toStdString();
+    // All or none: the other user's text kept, the other invoice unchanged.
+    const QStringList textos{obs(n1), obs(n2)};
+    EXPECT_TRUE(textos.contains(QStringLiteral("DO OUTRO"))) << textos.join(u',').toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("ANTIGA"))) << textos.join(u',').toStdString();
+}
+
 TEST_F(FreteNotaFaturadaTest, ASecondAppendAndAnotherUsersChangeAreKeptAndAFailingUpdateChangesNone)
 {
     const double r = romaneioFaturado();
