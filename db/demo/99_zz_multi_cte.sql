@@ -119,3 +119,42 @@ BEGIN
     END IF;
   END LOOP;
 END $$;
+
+-- Load list 1157: two authorised invoices, the second without its stored XML
+-- file, so "Resolve" hands the first over and stops at the second.
+DO $$
+DECLARE
+  hoje timestamp := (SELECT dia FROM korva.demo_carga);
+  n integer;
+BEGIN
+  INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, data, situacao, placa_veiculo, placa_carreta,
+                                  uf_placa, numero_lacre, sequencial_transportadora, codigo_veiculo, codigo_motorista,
+                                  tipo_transporte, id_tipo_operacao_transp, km_inicial, km_final, observacoes)
+  VALUES (1157, 56, hoje + interval '9 hours', 'A', 'MCT 1A56', 'MCT2B56', 'MS', 'L-1157', 1156, 11561, 1156, 'PR',
+          1156, 0, 228, 'Carga 1157 - Multi CT-e com uma NF-e sem XML');
+  FOR n IN 11..12 LOOP
+    INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, sequencial_romaneio, situacao,
+                                  id_especie_cobranca, sequencial_categoria_pedido, codigo_cliente, data_emissao,
+                                  valor_total, ordem_carregamento)
+    VALUES (115600 + n, 56, 115600 + n, 1157, 'F', 1, 30, 13, hoje - interval '1 day', 2945, n - 10);
+    INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                       quantidade_faturar, quantidade_peso, valor_unitario, expedido)
+    VALUES (115600 + n, 115600 + n, 11561, 50, 50, 50, 58.9, 1);
+    INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa, numero, serie,
+                                       numero_documento, id_entidade_dest, data_emissao, arquivo_nfe)
+    VALUES (115600 + n, 'A', 1, 56, 5600 + n, '1', 5600 + n, 11563, hoje,
+            CASE WHEN n = 11 THEN concat('<?xml version="1.0" encoding="UTF-8"?><nfeProc versao="4.00"><NFe><infNFe Id="NFe',
+                                         5600 + n, '"/></NFe></nfeProc>') END);
+    INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio,
+                                      sequencial_categoria_pedido, origem, situacao, numero_nota, nota_saida, serie,
+                                      especie, codigo_modelo_documento, codigo_cliente, sequencial_transportadora,
+                                      data_emissao, data_saida, total_produtos, valor_total, peso_liquido, peso_bruto,
+                                      quantidade_volumes, especie_volumes, id_nota_fiscal)
+    VALUES (115600 + n, 56, 115600 + n, 1157, 30, 'A', 'I', 5600 + n, 5600 + n, '1', 'NFe', 55, 13, 1156, hoje, hoje,
+            2945, 2945, 50, 51, 5, 'CAIXA', 115600 + n);
+    INSERT INTO korva_nfe.item_nota_fiscal (id_item_nota_fiscal, id_nota_fiscal, sequencia, sequencial_produto,
+                                            codigo_produto, descricao, quantidade, unidade_medida, valor_unitario,
+                                            valor_total)
+    VALUES (1156000 + 10 * n + 1, 115600 + n, 1, 11561, '5601', 'PICANHA BOVINA RESFRIADA', 50, 'KG', 58.9, 2945);
+  END LOOP;
+END $$;

@@ -1250,6 +1250,37 @@ TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
     expectFits();
 }
 
+// Load list 1157's second NF-e has no stored file: "Resolve" hands the first
+// over and stops naming the second.
+TEST_F(WalkTest, LoadList1157sResolveStopsAtTheInvoiceWithoutItsFile)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    open(56, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1157")));
+        Walker::onNextWindow(QStringLiteral("Multi CTe de 1157"), [&](QWidget* w) {
+            const auto log = [w] {
+                auto* t = w->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+                return t ? t->toPlainText() : QStringLiteral("(sem o Progresso)");
+            };
+            ASSERT_TRUE(Walker::click(w, QStringLiteral("Envia")));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::click(w, QStringLiteral("Resolve")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(log().contains(QStringLiteral("Envio do XML da NFe: 5611 realizado com sucesso!"))) << log().toStdString();
+            EXPECT_TRUE(log().contains(QStringLiteral("Erro ao resolver a Carga. (\nNão encontrado o Arquivo XML para a NFe: 5612")))
+                << log().toStdString();
+            w->close();
+        });
+        ASSERT_TRUE(Walker::click(screen, QStringLiteral("Multi CTe")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(sequencial_pedido, ':', integrado), ' ' ORDER BY "
+                                    "sequencial_pedido) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = 1157")),
+              QStringLiteral("115611:1 115612:0"));
+    expectFits();
+}
+
 // Company 3's centre on load list 1085 through the demo manager: "Envia"
 // authorises 8501, leaves 8502 processing and puts 8503 back to typing;
 // "Resolve" authorises 8502, a second "Envia" 8503. After each the list is

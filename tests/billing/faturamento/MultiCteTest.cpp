@@ -996,3 +996,82 @@ TEST_F(MultiCteTest, RefusedCancellationsAndAMissingResourceChangeNothingElse)
 }
 
 } // namespace
+
+namespace {
+
+// Two workstations resolving one load list: while the first hands its files
+// over, the second's "Resolve" is refused; each file reaches the service once.
+// A refused query of an accepted cancellation leaves it pending.
+TEST_F(MultiCteTest, ASecondResolveWhileOneIsUnderWayAndARefusedQueryChangeNothing)
+{
+    const double r = carga({Nota{}, Nota{}});
+    test::ConnPtr conexaoB = database().connect();
+    db::Session estacaoB;
+    estacaoB.attach(conexaoB.get());
+    db::Session* estacaoA = db::Session::defaultSession();
+    const auto comB = [&](const std::function<void()>& f) {
+        db::Session::setDefaultSession(&estacaoB);
+        const auto volta = qScopeGuard([&] { db::Session::setDefaultSession(estacaoA); });
+        f();
+    };
+    std::unique_ptr<TF_ReduvIZo> telaB;
+    QStringList vermelhasB;
+    naTela(
+        r,
+        [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            comB([&] {
+                telaB = std::make_unique<TF_ReduvIZo>();
+                telaB->setSequencialRomaneio(r);
+                telaB->show();
+            });
+            bool primeira = true;
+            m_fake->aoReceber(u"EnviarArquivoXMLNFe"_s, [&] {
+                if (!std::exchange(primeira, false))
+                    return;
+                QMetaObject::invokeMethod(qApp, [&] {
+                    comB([&] { aperta(telaB->btnResolve); });
+                    vermelhasB = linhas(telaB->RichEdit1, Qt::red);
+                }, Qt::QueuedConnection);
+            });
+            aperta(m.btnResolve);
+            m_fake->aoReceber(u"EnviarArquivoXMLNFe"_s, {});
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+            // The cancellation accepted, its query refused: still pending.
+            m_fake->roteiro(u"ConsultarDetalhesCancelamentoDaCarga"_s,
+                            {{200, {}, test::FakeTms::retorno(u"ConsultarDetalhesCancelamentoDaCarga"_s, 300,
+                                                              u"Serviço indisponível"_s),
+                              ""}});
+            aperta(m.btnCancela);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red).value(0),
+                      u"Erro no cancelamento da Carga. (\nCódigo Retorno: 300 Mensagem: Serviço indisponível\n)"_s);
+        },
+        [&](test::ScriptedDialogs& d) {
+            d.expectModal([&](QWidget* w) {
+                auto* dialogo = qobject_cast<TF_ReduvIZoMotivoCancelamento*>(w);
+                if (!dialogo)
+                    return int(ui::Cancel);
+                dialogo->show();
+                test::UiDriver::click(dialogo->edtMotivo);
+                test::UiDriver::type(u"Pedido cancelado pelo cliente"_s, dialogo->edtMotivo);
+                aperta(dialogo->B_Confirmar);
+                return int(ui::Ok);
+            });
+        });
+    EXPECT_EQ(vermelhasB, QStringList{u"Erro ao resolver a Carga. (\nO romaneio está sendo enviado por outro usuário.\n)"_s});
+    EXPECT_EQ(m_fake->chamadas(u"EnviarArquivoXMLNFe"_s).size(), 2);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1 AND integrado = 1"_s
+                         .arg(r)),
+              u"2"_s);
+    EXPECT_EQ(scalar(u"SELECT situacao_cancelamento FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s
+                         .arg(r)),
+              u"E"_s);
+    EXPECT_EQ(scalar(u"SELECT l.situacao FROM korva_mat.integracao_log l JOIN korva_mat.integracao_recurso rc "
+                     "ON rc.id_integracao_recurso = l.id_integracao_recurso WHERE rc.nome_recurso = "
+                     "'consultardetalhescancelamentodacarga' AND l.chave = '%1'"_s.arg(r)),
+              u"Integração Pendente"_s);
+    telaB.reset();
+    estacaoB.detach();
+}
+
+} // namespace
