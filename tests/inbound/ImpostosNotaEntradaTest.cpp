@@ -35,7 +35,9 @@ protected:
                 "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf, situacao)"
                 " VALUES (3201, 3004, 'EXPORTADORA DO PRATA', '11444777000161', 'EX', 'A');"
                 "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
-                " imprime_nota, frete, id_modelo_documento_efd) VALUES (3201, 'Frete de compra', 0, 0, 1, 1);"));
+                " imprime_nota, frete, id_modelo_documento_efd) VALUES (3201, 'Frete de compra', 0, 0, 1, 1);"
+                // Categories that keep a tax book show the taxes tab.
+                "UPDATE korva_mat.categoria_nota_entrada SET livro_fiscal = 1 WHERE sequencial_categoria IN (3001, 3201);"));
             s_impostos = true;
         }
         limpa();

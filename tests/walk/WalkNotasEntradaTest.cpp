@@ -175,6 +175,53 @@ TEST_F(WalkTest, ATypedKeyOfANewNFeIsCheckedAtTheDemoStorage)
     expectFits();
 }
 
+// A new invoice of the return category 9305: the header turns to a customer
+// and takes the firm's NF-e number; the customer's CPF fills the code, the
+// name and the state, and the producer's two properties are offered.
+TEST_F(WalkTest, AReturnCategoryTurnsTheHeaderToTheCustomerTyped)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+        Walker::onNextWindow(QStringLiteral("detalhe de uma devolução nova"), [&](QWidget* detalhe) {
+            auto edicao = [&](const char* nome) {
+                auto* e = detalhe->findChild<QLineEdit*>(QLatin1String(nome));
+                EXPECT_TRUE(e) << nome;
+                return e;
+            };
+            Walker::type(edicao("DBEdit28"), QStringLiteral("9305"));
+            auto* rotulo = detalhe->findChild<QLabel*>(QStringLiteral("Label1"));
+            ASSERT_TRUE(rotulo);
+            EXPECT_EQ(rotulo->text(), QStringLiteral("Cliente"));
+            EXPECT_FALSE(edicao("DBEdit4")->text().isEmpty());
+            EXPECT_FALSE(edicao("DBEdit4")->isEnabled());
+            Walker::type(edicao("DBEdtCNPJPessoa"), QStringLiteral("12345678909"));
+            EXPECT_EQ(edicao("DBEdit1")->text(), QStringLiteral("9323"));
+            EXPECT_EQ(edicao("DBEdtUF")->text(), QStringLiteral("MS"));
+            EXPECT_TRUE(Walker::texts(detalhe).contains(QStringLiteral("SEBASTIÃO RIBEIRO")));
+            auto* propriedade = detalhe->findChild<QWidget*>(QStringLiteral("panel_propriedade"));
+            ASSERT_TRUE(propriedade);
+            EXPECT_TRUE(propriedade->isVisible());
+            Walker::onNextWindow(QStringLiteral("propriedades do cliente"), [](QWidget* busca) {
+                QTableView* linhas = Walker::grid(busca, QStringLiteral("Nome"));
+                ASSERT_NE(linhas, nullptr);
+                QStringList nomes = Walker::columnTexts(linhas, QStringLiteral("Nome"));
+                nomes.sort();
+                EXPECT_EQ(nomes, (QStringList{QStringLiteral("Fazenda Boa Esperança"), QStringLiteral("Sítio Ribeiro")}));
+                ASSERT_TRUE(Walker::row(linhas, QStringLiteral("Nome"), QStringLiteral("Fazenda Boa Esperança")));
+                EXPECT_TRUE(Walker::click(busca, QStringLiteral("OK")));
+            });
+            ASSERT_TRUE(Walker::click(Walker::button(propriedade, QStringLiteral("...")), QStringLiteral("propriedade")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::texts(detalhe).contains(QStringLiteral("Fazenda Boa Esperança")));
+            EXPECT_TRUE(detalhe->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-devolucao-cliente.png")));
+            Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("&Não"));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Novo")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+}
+
 // 4001 opens on its three items; 4017's two items, ticked, go with their
 // DIFAL title after the question, and the header follows.
 TEST_F(WalkTest, TheInboundInvoiceItemsAreListedAndDeleted)
