@@ -58,3 +58,9 @@ ALTER TABLE korva_ven.entidade ADD COLUMN IF NOT EXISTS id_pais numeric;
 -- From this entry date a return's occurrence bulletin carries its financial
 -- rule (refund or compensation); the installation's configuration sets it.
 ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS inicio_nova_dev_financeira timestamp(0) without time zone;
+
+-- A sales-commission closing an inbound invoice settles: the closing's
+-- calculation and, in the configuration, the day the closings began.
+ALTER TABLE korva_fin.conta_corrente_agente ADD COLUMN IF NOT EXISTS id_historico_calculo_comissao numeric;
+ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS inicio_fechamento_comissao timestamp(0) without time zone;
+CREATE INDEX IF NOT EXISTS nota_entrada_conta_corrente_agente ON korva_mat.nota_entrada (id_conta_corrente_agente);

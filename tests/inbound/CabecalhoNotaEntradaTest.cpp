@@ -46,6 +46,16 @@ protected:
             " (12906, 'Devolução numerada', 1, 0, 1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1),"
             " (12907, 'Complemento de compra', 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1),"
             " (12908, 'Devolução de cliente', 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1);"
+            "UPDATE korva_mat.categoria_nota_entrada SET valida_comissao = 1 WHERE sequencial_categoria = 12907;"
+            // Closings of supplier 3001's representative: 12901 free, 12903 not calculated, 12904
+            // another invoice's; 12902 is another supplier's.
+            "UPDATE korva.config_korva SET inicio_fechamento_comissao = DATE '2026-01-01';"
+            "INSERT INTO korva_fin.representante (codigo_representante, id_entidade, nome_fantasia) VALUES"
+            " (12901, 3001, 'Agente Boa Vista'), (12902, 12901, 'Agente do Produtor');"
+            "INSERT INTO korva_fin.conta_corrente_agente (id_conta_corrente_agente, codigo_representante, data_criacao,"
+            " valor, id_historico_calculo_comissao) VALUES (12901, 12901, DATE '2026-06-01', 100, 1),"
+            " (12902, 12902, DATE '2026-06-01', 50, 1), (12903, 12901, DATE '2026-06-01', 70, NULL),"
+            " (12904, 12901, DATE '2026-06-02', 80, 1);"
             "INSERT INTO korva_mat.categoria_entrada_usuario (sequencial_categoria, usuario) VALUES (12905, 'OUTRO');"
             // 302 numbers its own returns without NF-e; 301 issues NF-e.
             "INSERT INTO korva_ven.parametros (codigo_empresa, utiliza_nfe, controla_numeracao_nota,"
@@ -80,7 +90,8 @@ protected:
             " situacao, origem, sequencial_categoria, codigo_indice, codigo_fornecedor, id_recepcao_produto,"
             " data_entrada, id_modelo_documento_efd, sequencial_transportadora) VALUES"
             " (12901, 77701, '1', 301, 'A', 'M', 12903, 1, 3001, 12902, DATE '2026-12-15', 57, 12902),"
-            " (12902, 88803, '1', 302, 'A', 'M', 12901, 1, 3001, NULL, DATE '2026-12-15', 1, NULL);"));
+            " (12902, 88803, '1', 302, 'A', 'M', 12901, 1, 3001, NULL, DATE '2026-12-15', 1, NULL);"
+            "UPDATE korva_mat.nota_entrada SET id_conta_corrente_agente = 12904 WHERE sequencial_nota_entrada = 12902;"));
     }
 
     static bool visivel(TF_Nota_Entrada_Detalhe_Novo& d, QWidget* w) { return w->isVisibleTo(&d); }
@@ -340,6 +351,49 @@ TEST_F(CabecalhoNotaEntradaTest, EachCodeIsDescribedOrRefusedWithItsText)
         EXPECT_EQ(campo(d, "ID_RECEPCAO_PRODUTO"), u"12902"_s);
     });
     altera.verify();
+}
+
+// The sales-commission closing of the supplier's representative: another's
+// or one not closed is said and cleared; the search offers the free ones.
+TEST_F(CabecalhoNotaEntradaTest, TheCommissionClosingIsTheSuppliersOwnAndFree)
+{
+    test::ScriptedDialogs dialogs;
+    novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        digita(d.DBEdit28, u"12907"_s);
+        ASSERT_TRUE(visivel(d, d.PnlContaCorrente));
+        dialogs.expectMessage(u"Informe o Fornecedor!"_s);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.SbtContaCorrente));
+        digita(d.DBEdit1, u"3001"_s);
+        const struct {
+            const char* fechamento;
+            const char* texto;
+        } recusas[] = {
+            {"12902", "Fornecedor informado na nota diferente do representante informado no fechamento da comissão!"},
+            {"12903", "Comissão de Fechamento inválida ou não foi fechada a comissão!"},
+            {"12904", "Comissão de Fechamento inválida ou não foi fechada a comissão!"},
+        };
+        for (const auto& r : recusas) {
+            SCOPED_TRACE(r.fechamento);
+            dialogs.expectMessage(QString::fromUtf8(r.texto));
+            digita(d.DBContaCorrente, QLatin1String(r.fechamento));
+            EXPECT_EQ(campo(d, "ID_CONTA_CORRENTE_AGENTE"), QString());
+        }
+        dialogs.expectModal([&](QWidget* w) {
+            auto* busca = qobject_cast<TF_PesquisaGlobal5*>(w);
+            EXPECT_TRUE(busca);
+            if (!busca)
+                return int(QDialog::Rejected);
+            EXPECT_EQ(busca->Query->recordCount(), 1);
+            EXPECT_TRUE(busca->Query->locate(u"Código Fechamento Comissão"_s, 12901));
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(test::UiDriver::pressButton(d.SbtContaCorrente));
+        EXPECT_EQ(campo(d, "ID_CONTA_CORRENTE_AGENTE"), u"12901"_s);
+        // Another supplier typed takes the closing away.
+        digita(d.DBEdit1, u"12901"_s);
+        EXPECT_EQ(campo(d, "ID_CONTA_CORRENTE_AGENTE"), QString());
+    });
+    dialogs.verify();
 }
 
 // The supplier or customer by code or tax number, the choice among suppliers

@@ -233,6 +233,8 @@ public:
     QLabel* Label18 = nullptr;
     ui::DBEdit* DBEdit14 = nullptr; // plate
     ui::DBEdit* DBEdit15 = nullptr; // plate's state
+    ui::DBEdit* DBContaCorrente = nullptr; // sales-commission closing
+    ui::SpeedButton* SbtContaCorrente = nullptr;
     QLabel* LblNFOrigem = nullptr;
     QLabel* LblSerieComplemento = nullptr;
     bool v_atualiza_boletim = false, v_nf_importacao_cat108 = false;
@@ -272,12 +274,15 @@ private:
     void SpeedButton7Click(QObject* Sender);
     void DBEdtCNPJPessoaExit(QObject* Sender);
     void DBEdit1Enter(QObject* Sender);
+    void DBEdit1Change(QObject* Sender);
     void DBEdit32Exit(QObject* Sender);
     void DBEdit31Exit(QObject* Sender);
     void DBEdit11Exit(QObject* Sender);
     void DBEdit13Exit(QObject* Sender);
     void DBEdit17Exit(QObject* Sender);
     void DBEdit16Exit(QObject* Sender);
+    void SbtContaCorrenteClick(QObject* Sender);
+    void DBContaCorrenteExit(QObject* Sender);
     void saidaIdentidade(ui::DBEdit* deixado, QObject* Sender);
     void CarregaFornecedor();
     void CarregaCliente();

@@ -10,6 +10,7 @@
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
+#include "inbound/detail/cabecalho/U_Nota_Entrada_CabecalhoSql.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -24,8 +25,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QTabWidget>
+#include <QTimer>
 
 #include <utility>
 
@@ -107,6 +110,49 @@ const char* const kSqlListaRecepcoes = R"sql(SELECT /*PRG #1754*/ R.ID_RECEPCAO_
    AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA
    AND R.ID_ENTIDADE = (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR))sql";
 
+// The supplier's representative's commission closings no other invoice took.
+const char* const kSqlFechamentos = R"sql(SELECT /*PRG #1754*/ CCA.CODIGO_REPRESENTANTE "Código Representante",
+       R.NOME_FANTASIA "Nome Fantasia", CCA.VALOR "Valor", CCA.ID_CONTA_CORRENTE_AGENTE "Código Fechamento Comissão"
+  FROM KORVA_FIN.CONTA_CORRENTE_AGENTE CCA, KORVA_FIN.REPRESENTANTE R, KORVA_MAT.FORNECEDOR F, KORVA.CONFIG_KORVA C
+ WHERE CCA.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE
+   AND F.ID_ENTIDADE = R.ID_ENTIDADE
+   AND F.CODIGO_FORNECEDOR = :FORNECEDOR
+   AND CCA.DATA_CRIACAO >= TRUNC(C.INICIO_FECHAMENTO_COMISSAO)
+   AND CCA.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA N
+                    WHERE N.SEQUENCIAL_NOTA_ENTRADA <> :NOTA
+                      AND N.ID_CONTA_CORRENTE_AGENTE = CCA.ID_CONTA_CORRENTE_AGENTE))sql";
+
+const char* const kSqlFechamento = R"sql(SELECT /*PRG #1754*/ F.CODIGO_FORNECEDOR
+  FROM KORVA_FIN.CONTA_CORRENTE_AGENTE CCA, KORVA_FIN.REPRESENTANTE R, KORVA_MAT.FORNECEDOR F, KORVA.CONFIG_KORVA C
+ WHERE CCA.CODIGO_REPRESENTANTE = R.CODIGO_REPRESENTANTE
+   AND F.ID_ENTIDADE = R.ID_ENTIDADE
+   AND CCA.DATA_CRIACAO >= C.INICIO_FECHAMENTO_COMISSAO
+   AND CCA.ID_HISTORICO_CALCULO_COMISSAO IS NOT NULL
+   AND CCA.ID_CONTA_CORRENTE_AGENTE = :ID_CONTA_CORRENTE_AGENTE
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA N
+                    WHERE N.SEQUENCIAL_NOTA_ENTRADA <> :NOTA
+                      AND N.ID_CONTA_CORRENTE_AGENTE = CCA.ID_CONTA_CORRENTE_AGENTE)
+ ORDER BY F.CODIGO_FORNECEDOR)sql";
+
+} // namespace
+
+namespace nota_entrada {
+
+QString SqlFornecedorCabecalho()
+{
+    return QString::fromUtf8(kSqlFornecedor);
+}
+
+QString SqlRecepcaoCabecalho()
+{
+    return QString::fromUtf8(kSqlRecepcao);
+}
+
+} // namespace nota_entrada
+
+namespace {
+
 bool editando(const db::Query& q)
 {
     return q.state() == db::DatasetState::Edit || q.state() == db::DatasetState::Insert;
@@ -183,6 +229,16 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho()
     solicitante->addWidget(b_solicitante);
     solicitante->addWidget(DBText_Solicitante, 1);
 
+    // The sales-commission closing the invoice settles.
+    auto* comissao = new QHBoxLayout(PnlContaCorrente);
+    comissao->setContentsMargins(0, 0, 0, 0);
+    comissao->addWidget(rotulo(PnlContaCorrente, "LblContaCorrente", "Fechamento Comissão Venda"));
+    DBContaCorrente = edicao(PnlContaCorrente, "DBContaCorrente", "ID_CONTA_CORRENTE_AGENTE", 70);
+    SbtContaCorrente = botao(PnlContaCorrente, "SbtContaCorrente", "Pesquisar Fechamento de Comissão");
+    comissao->addWidget(DBContaCorrente);
+    comissao->addWidget(SbtContaCorrente);
+    comissao->addStretch(1);
+
     // The transport tab: carrier, modality and plate.
     auto* t = new QHBoxLayout(tbsTransporte);
     t->setContentsMargins(4, 4, 4, 4);
@@ -215,12 +271,16 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaCabecalho()
     DBEdit1->onEnter = [this](QObject* s) { DBEdit1Enter(s); };
     DBEdtCNPJPessoa->onEnter = [this](QObject* s) { DBEdit1Enter(s); };
     DBEdit5->onExit = [this](QObject* s) { DBEdit5Exit(s); };
+    for (ui::DBEdit* e : {DBEdit1, DBEdtCNPJPessoa})
+        ui::on(e, &QLineEdit::textEdited, this, [this, e] { DBEdit1Change(e); });
     DBEdit32->onExit = [this](QObject* s) { DBEdit32Exit(s); };
     DBEdit31->onExit = [this](QObject* s) { DBEdit31Exit(s); };
     DBEdit11->onExit = [this](QObject* s) { DBEdit11Exit(s); };
     DBEdit13->onExit = [this](QObject* s) { DBEdit13Exit(s); };
     DBEdit17->onExit = [this](QObject* s) { DBEdit17Exit(s); };
     DBEdit16->onExit = [this](QObject* s) { DBEdit16Exit(s); };
+    DBContaCorrente->onExit = [this](QObject* s) { DBContaCorrenteExit(s); };
+    ui::ligaTeclaBusca(DBContaCorrente, SbtContaCorrente);
     const std::initializer_list<std::pair<ui::SpeedButton*, void (TF_Nota_Entrada_Detalhe_Novo::*)(QObject*)>> botoes{
         {b_categoria, &TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick},
         {b_fornecedor, &TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick},
@@ -230,7 +290,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaCabecalho()
         {b_solicitante, &TF_Nota_Entrada_Detalhe_Novo::b_solicitanteClick},
         {b_transportadora, &TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick},
         {b_modalidade, &TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick},
-        {SpeedButton7, &TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click}};
+        {SpeedButton7, &TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click},
+        {SbtContaCorrente, &TF_Nota_Entrada_Detalhe_Novo::SbtContaCorrenteClick}};
     for (const auto& [b, clique] : botoes)
         ui::on(b, &QToolButton::clicked, this, [this, b = b, clique = clique] { (this->*clique)(b); });
     const std::initializer_list<std::pair<QWidget*, ui::SpeedButton*>> teclas{
@@ -327,13 +388,11 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
 
     if (existe) {
         // The list's joined columns of the category follow it.
-        for (const auto& [destino, origem] : std::initializer_list<std::pair<const char*, const char*>>{
-                 {"DEVOLUCAO", "DEVOLUCAO"},
-                 {"OBRIGATORIO_TITULO_PAGAR", "OBRIGATORIO_TITULO_PAGAR"},
-                 {"LIVRO_FISCAL", "LIVRO_FISCAL"},
-                 {"CONTABILIZAR", "CONTABILIZAR"}})
-            if (db::Field* f = talvez(destino))
-                atribui(*f, cat.fieldByName(QLatin1String(origem)).isNull() ? QVariant(0) : QVariant(col(origem)));
+        if (db::Field* f = talvez("DEVOLUCAO"))
+            atribui(*f, cat.fieldByName(QStringLiteral("DEVOLUCAO")).value());
+        for (const char* c : {"OBRIGATORIO_TITULO_PAGAR", "LIVRO_FISCAL", "CONTABILIZAR"})
+            if (db::Field* f = talvez(c))
+                atribui(*f, col(c));
 
         vNFE_Produtor_Rural = int(col("NFE_PRODUTOR_RURAL"));
         utiliza_registroc100 = int(col("EFD_REGISTROC100"));
@@ -351,7 +410,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
                 if (db::Field* f = talvez(c))
                     atribui(*f, cat.fieldByName(QLatin1String(c)).value());
         }
-        atribui(campo("IMPRIME_NOTA"), cat.fieldByName(QStringLiteral("IMPRIME_NOTA_DEVOLUCAO")).value());
+        atribui(campo("IMPRIME_NOTA"), col("IMPRIME_NOTA_DEVOLUCAO"));
 
         if (inserindo) {
             atribui(campo("CODIGO_MODELO_DOCUMENTO"), cat.fieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO_EFD")).value());
@@ -375,7 +434,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
             parametro("ESPECIE", "ESPECIE_NFE_ENT_PRODUTOR_RURAL");
             parametro("SERIE", "SERIE_NFE_ENT_PRODUTOR_RURAL");
         };
-        if (vNFE_Produtor_Rural == 1)
+        if (inserindo && vNFE_Produtor_Rural == 1)
             produtor();
 
         // An entry of ICMS credit on fixed assets has no values of its own.
@@ -534,16 +593,17 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
                 w->setEnabled(true);
             if (Lista->Q_Nota_Entrada->fieldByName(QStringLiteral("SITUACAO")).asString() != QLatin1String("F")) {
                 reabre(*Q_EspecieSerie, "CODIGO", campo("CODIGO_MODELO_DOCUMENTO").asString());
-                if (!Q_EspecieSerie->isEmpty()) {
+                // A stored invoice keeps its species and series.
+                if (inserindo && !Q_EspecieSerie->isEmpty()) {
                     auto e = [this](const char* c) { return Q_EspecieSerie->fieldByName(QLatin1String(c)); };
                     if (!e("SERIE_PADRAO").isNull())
                         atribui(campo("SERIE"), e("SERIE_PADRAO").value());
-                    if (inserindo && !e("ESPECIE_PADRAO").isNull())
+                    if (!e("ESPECIE_PADRAO").isNull())
                         atribui(campo("ESPECIE"), e("ESPECIE_PADRAO").value());
                     if (!e("FORMATO_SERIE").isNull() && !e("SERIE_PADRAO").isNull())
                         atribui(campo("SERIE"), e("SERIE_FORMATADA").value());
                 }
-                if (vNFE_Produtor_Rural == 1)
+                if (inserindo && vNFE_Produtor_Rural == 1)
                     produtor();
             }
         }
@@ -679,6 +739,22 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Enter(QObject*)
     ExibeCamposTransparentes();
 }
 
+// Another party typed: the closings chosen for the one before go.
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Change(QObject*)
+{
+    db::Query& n = Nota();
+    if (!DBEdit1->hasFocus() || !n.active() || !editando(n))
+        return;
+    auto limpa = [&n](const char* c) {
+        if (db::Field* f = n.findField(QLatin1String(c)); f && !f->isNull())
+            f->clear();
+    };
+    if (valida_comissao)
+        limpa("ID_CONTA_CORRENTE_AGENTE");
+    if (valida_comissao_compra || valida_fechamento_frete_compra)
+        limpa("ID_CONTA_CORRENTE_ENTIDADE");
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(QObject* Sender)
 {
     saidaIdentidade(DBEdit1, Sender);
@@ -763,7 +839,7 @@ void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor()
            "UF_CLIENTE_FORNECEDOR", "ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO",
            "VENCIMENTO_PARCELA"});
     db::Query q;
-    q.setSql(S(kSqlFornecedor));
+    q.setSql(nota_entrada::SqlFornecedorCabecalho());
     if (porCnpj) {
         q.paramByName(QStringLiteral("CGC_FORNECEDOR")).setAsString(campo("CGC_FORNECEDOR").asString().trimmed());
         q.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsFloat(0);
@@ -1215,7 +1291,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(QObject*)
         return;
     const bool mantida = n.state() == db::DatasetState::Edit && recepcao.oldValue() == recepcao.value();
     db::Query r;
-    r.setSql(S(kSqlRecepcao));
+    r.setSql(nota_entrada::SqlRecepcaoCabecalho());
     r.paramByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).setValue(recepcao.value());
     r.paramByName(QStringLiteral("FORNECEDOR")).setValue(n.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
     r.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(n.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
@@ -1227,6 +1303,55 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(QObject*)
         DBEdit16->setFocus();
         ui::Abort();
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SbtContaCorrenteClick(QObject*)
+{
+    db::Query& n = Nota();
+    if (n.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).isNull()) {
+        ui::Dialogs::instance().warning(QStringLiteral("Informe o Fornecedor!"));
+        if (DBEdit1->isEnabled())
+            DBEdit1->setFocus();
+        return;
+    }
+    if (!valida_comissao)
+        return;
+    db::Params p;
+    p.add(QStringLiteral("FORNECEDOR")).setValue(n.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
+    p.add(QStringLiteral("NOTA")).setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+    if (!F_PesquisaGlobal5)
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    const QVariant escolhido = F_PesquisaGlobal5->Open(S(kSqlFechamentos), 4, 1, 1, pgWordSearch, QString(), p);
+    if (escolhido.isNull() || !editando(n))
+        return;
+    n.fieldByName(QStringLiteral("ID_CONTA_CORRENTE_AGENTE")).setValue(escolhido);
+    DBContaCorrenteExit(DBContaCorrente);
+}
+
+// Says what is wrong and clears the closing; the user goes on.
+void TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit(QObject*)
+{
+    db::Query& n = Nota();
+    if (!n.active() || !editando(n) || DBContaCorrente->text().trimmed().isEmpty() || !valida_comissao)
+        return;
+    db::Field& fechamento = n.fieldByName(QStringLiteral("ID_CONTA_CORRENTE_AGENTE"));
+    db::Query q;
+    q.setSql(S(kSqlFechamento));
+    q.paramByName(QStringLiteral("ID_CONTA_CORRENTE_AGENTE")).setValue(fechamento.value());
+    q.paramByName(QStringLiteral("NOTA")).setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+    q.open();
+    QString recusa;
+    if (q.isEmpty())
+        recusa = S("Comissão de Fechamento inválida ou não foi fechada a comissão!");
+    else if (q.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat()
+             != n.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat())
+        recusa = S("Fornecedor informado na nota diferente do representante informado no fechamento da comissão!");
+    if (recusa.isEmpty())
+        return;
+    ui::Dialogs::instance().warning(recusa);
+    fechamento.clear();
+    // Back to the closing once the focus has moved on: the exit does not abort.
+    QTimer::singleShot(0, DBContaCorrente, [this] { DBContaCorrente->setFocus(); });
 }
 
 // ---- CT-e carrier, financial rule, series of the model ----
