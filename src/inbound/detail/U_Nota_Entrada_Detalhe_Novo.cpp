@@ -585,27 +585,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     SpeedButton8->setEnabled(false);
     SpeedButton9->setEnabled(false);
 
-    {
-        db::Query w;
-        w.setSql(QStringLiteral("SELECT /*PRG #1754*/ NVL(ATIVO, 0) ATIVO FROM KORVA_GER.GRUPO_WORKFLOW"
-                                " WHERE ID_TABELA_BASE = 1 ORDER BY ID_GRUPO_WORKFLOW LIMIT 1"));
-        w.open();
-        utiliza_workflow = w.isEmpty() ? 0 : int(w.fieldByName(QStringLiteral("ATIVO")).asFloat());
-    }
-    panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
-
-    if (valida_comissao) {
-        PnlContaCorrente->setVisible(true);
-        Pnl_FechamentoComissaEntidade->setVisible(false);
-    } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
-        PnlContaCorrente->setVisible(false);
-        Pnl_FechamentoComissaEntidade->setVisible(true);
-        Lb_ComissaoEntidade->setText(valida_comissao_compra ? S("Fechamento Comissão Compra")
-                                                            : S("Fechamento Frete Compra"));
-    } else {
-        PnlContaCorrente->setVisible(false);
-        Pnl_FechamentoComissaEntidade->setVisible(false);
-    }
+    exibeWorkflowEComissao();
 
     reabre(*qryOrdCompAnimais, "SEQUENCIAL_NOTA_ENTRADA", campo("SEQUENCIAL_NOTA_ENTRADA").value());
     valida_ordem_compra_animais = true;

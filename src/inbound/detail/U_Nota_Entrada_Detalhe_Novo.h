@@ -289,6 +289,7 @@ private:
     void mostraRazaoSocial();
     bool modoCliente() const;
     QVariant proximoNumeroProprio();
+    void exibeWorkflowEComissao();
     QVariant pesquisaAntiga(const QString& sql, int resultado, bool palavra);
     void escreveEscolha(ui::DBEdit* edit, const QVariant& valor, void (TF_Nota_Entrada_Detalhe_Novo::*saida)(QObject*));
     void Q_EspecieSerieBeforeOpen();

@@ -614,27 +614,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
 
     if (existe && !cat.fieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).isNull())
         obriga_ordem_compra = int(col("OBRIGATORIO_ORDEM_COMPRA"));
-    {
-        db::Query w;
-        w.setSql(QStringLiteral("SELECT /*PRG #1754*/ NVL(MAX(ATIVO), 0) ATIVO FROM KORVA_GER.GRUPO_WORKFLOW"
-                                " WHERE ID_TABELA_BASE = 1"));
-        w.open();
-        utiliza_workflow = int(w.fieldByName(QStringLiteral("ATIVO")).asFloat());
-    }
-    panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    exibeWorkflowEComissao();
     Panel1->setFixedHeight(grbContratoDespesas->isVisibleTo(this) ? 320 : 220);
-    if (valida_comissao) {
-        PnlContaCorrente->setVisible(true);
-        Pnl_FechamentoComissaEntidade->setVisible(false);
-    } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
-        PnlContaCorrente->setVisible(false);
-        Pnl_FechamentoComissaEntidade->setVisible(true);
-        Lb_ComissaoEntidade->setText(valida_comissao_compra ? S("Fechamento Comissão Compra")
-                                                            : S("Fechamento Frete Compra"));
-    } else {
-        PnlContaCorrente->setVisible(false);
-        Pnl_FechamentoComissaEntidade->setVisible(false);
-    }
     // The bulletins' own screen turns its buttons on.
     SpeedButton8->setEnabled(false);
     SpeedButton9->setEnabled(false);
@@ -650,6 +631,24 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
     exibePageControlInferior();
     v_sequencial_categoria_entrada_old = campo("SEQUENCIAL_CATEGORIA").asFloat();
     ExibeConsultaSefaz();
+}
+
+// The requester panel by the purchase-order workflow, the commission panels
+// by the category's flags.
+void TF_Nota_Entrada_Detalhe_Novo::exibeWorkflowEComissao()
+{
+    db::Query w;
+    w.setSql(QStringLiteral("SELECT /*PRG #1754*/ NVL(MAX(ATIVO), 0) ATIVO FROM KORVA_GER.GRUPO_WORKFLOW"
+                            " WHERE ID_TABELA_BASE = 1"));
+    w.open();
+    utiliza_workflow = int(w.fieldByName(QStringLiteral("ATIVO")).asFloat());
+    panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    const bool entidade = !valida_comissao && (valida_comissao_compra || valida_fechamento_frete_compra);
+    PnlContaCorrente->setVisible(valida_comissao);
+    Pnl_FechamentoComissaEntidade->setVisible(entidade);
+    if (entidade)
+        Lb_ComissaoEntidade->setText(valida_comissao_compra ? S("Fechamento Comissão Compra")
+                                                            : S("Fechamento Frete Compra"));
 }
 
 QVariant TF_Nota_Entrada_Detalhe_Novo::proximoNumeroProprio()
