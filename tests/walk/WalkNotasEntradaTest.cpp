@@ -222,6 +222,41 @@ TEST_F(WalkTest, AReturnCategoryTurnsTheHeaderToTheCustomerTyped)
     expectFits();
 }
 
+// The items' search of 4001: a part of a name, in any case, finds its item;
+// a code that is no number clears the box.
+TEST_F(WalkTest, TheInboundItemsSearchFindsAnItemByItsName)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4001")));
+        Walker::onNextWindow(QStringLiteral("pesquisa nos itens da nota 4001"), [](QWidget* detalhe) {
+            QTableView* itens = Walker::grid(detalhe, QStringLiteral("Nome"));
+            auto* campo = detalhe->findChild<QComboBox*>(QStringLiteral("cbCampoPesq"));
+            auto* texto = detalhe->findChild<QLineEdit*>(QStringLiteral("edtPesq"));
+            ASSERT_TRUE(itens && campo && texto);
+            ASSERT_TRUE(campo->isVisible() && texto->isVisible());
+            auto escolhe = [campo](const QString& entrada) {
+                const int i = campo->findText(entrada);
+                campo->setCurrentIndex(i);
+                emit campo->activated(i);
+            };
+            escolhe(QStringLiteral("Descrição"));
+            Walker::type(texto, QStringLiteral("sal m"));
+            EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Nome")).value(itens->currentIndex().row()),
+                      QStringLiteral("SAL MINERAL"));
+            escolhe(QStringLiteral("Código"));
+            EXPECT_TRUE(texto->text().isEmpty());
+            Walker::type(texto, QStringLiteral("x"));
+            EXPECT_TRUE(texto->text().isEmpty());
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+}
+
 // 4001 opens on its three items; 4017's two items, ticked, go with their
 // DIFAL title after the question, and the header follows.
 TEST_F(WalkTest, TheInboundInvoiceItemsAreListedAndDeleted)

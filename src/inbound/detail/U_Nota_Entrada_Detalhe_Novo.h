@@ -7,6 +7,8 @@
 #include <QVariant>
 
 class QAction;
+class QComboBox;
+class QLineEdit;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -235,6 +237,8 @@ public:
     ui::DBEdit* DBEdit15 = nullptr; // plate's state
     ui::DBEdit* DBContaCorrente = nullptr; // sales-commission closing
     ui::SpeedButton* SbtContaCorrente = nullptr;
+    QComboBox* cbCampoPesq = nullptr; // the items' search: field
+    QLineEdit* edtPesq = nullptr;     // and text
     QLabel* LblNFOrigem = nullptr;
     QLabel* LblSerieComplemento = nullptr;
     bool v_atualiza_boletim = false, v_nf_importacao_cat108 = false;
@@ -282,6 +286,8 @@ private:
     void DBEdit17Exit(QObject* Sender);
     void DBEdit16Exit(QObject* Sender);
     void SbtContaCorrenteClick(QObject* Sender);
+    void cbCampoPesqChange(QObject* Sender);
+    void edtPesqChange(QObject* Sender);
     void DBContaCorrenteExit(QObject* Sender);
     void saidaIdentidade(ui::DBEdit* deixado, QObject* Sender);
     void CarregaFornecedor();

@@ -22,6 +22,8 @@
 #include "ui/TeclaBusca.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -153,6 +155,15 @@ QString SqlRecepcaoCabecalho()
 
 namespace {
 
+// Swallows the keys typed into the object it filters.
+class TeclasDescartadas : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::KeyPress; }
+};
+
 bool editando(const db::Query& q)
 {
     return q.state() == db::DatasetState::Edit || q.state() == db::DatasetState::Insert;
@@ -229,6 +240,27 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho()
     solicitante->addWidget(b_solicitante);
     solicitante->addWidget(DBText_Solicitante, 1);
 
+    // The items' search, beside their buttons above the grid.
+    if (auto* aba = qobject_cast<QBoxLayout*>(TabSheetItens->layout()))
+        if (auto* linha = aba->count() > 0 ? qobject_cast<QBoxLayout*>(aba->itemAt(0)->layout()) : nullptr) {
+            auto* pesquisa = new QGroupBox(QStringLiteral(" Pesquisa "), TabSheetItens);
+            pesquisa->setObjectName(QStringLiteral("GroupBoxPesquisa"));
+            auto* h = new QHBoxLayout(pesquisa);
+            h->setContentsMargins(4, 0, 4, 2);
+            cbCampoPesq = new QComboBox(pesquisa);
+            cbCampoPesq->setObjectName(QStringLiteral("cbCampoPesq"));
+            cbCampoPesq->addItems({S("Código"), S("Descrição")});
+            cbCampoPesq->setCurrentIndex(-1);
+            // Keys typed into the combo are discarded: only a choice counts.
+            cbCampoPesq->installEventFilter(new TeclasDescartadas(cbCampoPesq));
+            edtPesq = new QLineEdit(pesquisa);
+            edtPesq->setObjectName(QStringLiteral("edtPesq"));
+            edtPesq->setFixedWidth(200);
+            h->addWidget(cbCampoPesq);
+            h->addWidget(edtPesq);
+            linha->insertWidget(linha->count() - 1, pesquisa);
+        }
+
     // The sales-commission closing the invoice settles.
     auto* comissao = new QHBoxLayout(PnlContaCorrente);
     comissao->setContentsMargins(0, 0, 0, 0);
@@ -273,6 +305,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaCabecalho()
     DBEdit5->onExit = [this](QObject* s) { DBEdit5Exit(s); };
     for (ui::DBEdit* e : {DBEdit1, DBEdtCNPJPessoa})
         ui::on(e, &QLineEdit::textEdited, this, [this, e] { DBEdit1Change(e); });
+    if (cbCampoPesq) {
+        ui::on(cbCampoPesq, &QComboBox::activated, this, [this] { cbCampoPesqChange(cbCampoPesq); });
+        ui::on(edtPesq, &QLineEdit::textChanged, this, [this] { edtPesqChange(edtPesq); });
+    }
     DBEdit32->onExit = [this](QObject* s) { DBEdit32Exit(s); };
     DBEdit31->onExit = [this](QObject* s) { DBEdit31Exit(s); };
     DBEdit11->onExit = [this](QObject* s) { DBEdit11Exit(s); };
@@ -1351,6 +1387,37 @@ void TF_Nota_Entrada_Detalhe_Novo::DBContaCorrenteExit(QObject*)
     fechamento.clear();
     // Back to the closing once the focus has moved on: the exit does not abort.
     QTimer::singleShot(0, DBContaCorrente, [this] { DBContaCorrente->setFocus(); });
+}
+
+// ---- The items' search ----
+
+void TF_Nota_Entrada_Detalhe_Novo::cbCampoPesqChange(QObject*)
+{
+    edtPesq->clear();
+    edtPesq->setFocus();
+}
+
+// Partial and without regard to case; a code that is no number clears the box.
+void TF_Nota_Entrada_Detalhe_Novo::edtPesqChange(QObject*)
+{
+    const QString texto = edtPesq->text();
+    if (texto.isEmpty() || !Q_Item_Entrada || !Q_Item_Entrada->active())
+        return;
+    const QVariant nota = Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value();
+    const int opcoes = db::LocateCaseInsensitive | db::LocatePartialKey;
+    if (cbCampoPesq->currentText() == S("Código")) {
+        bool numero = false;
+        const double codigo = texto.toDouble(&numero);
+        if (!numero) {
+            edtPesq->clear();
+            return;
+        }
+        Q_Item_Entrada->locate({QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("CODIGO_MATERIAL")},
+                               {nota, codigo}, opcoes);
+    } else if (cbCampoPesq->currentText() == S("Descrição")) {
+        Q_Item_Entrada->locate({QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), QStringLiteral("NOME_MATERIAL")},
+                               {nota, texto}, opcoes);
+    }
 }
 
 // ---- CT-e carrier, financial rule, series of the model ----
