@@ -227,6 +227,23 @@ TEST_F(ChaveSefazTest, TheCheckIsOfferedOnlyForANewTypedNFeOfACompanyThatAsksFor
 
 // The storage's answer for the key: its icon, label, message and what the
 // save then does; a missing key is synchronised once and looked up again.
+// The company typed again over a typed key: the key is looked up again for it.
+TEST_F(ChaveSefazTest, AKeyIsCheckedAgainWhenTheCompanyIsTyped)
+{
+    armazenamento->adiciona(documento(chave(7603), "AUTORIZADA"));
+    test::ScriptedDialogs dialogs;
+    nova(dialogs, 7603, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        const int antes = consultas();
+        digita(d.DBEdit_ChaveAcessoNFe, chave(7603));
+        EXPECT_EQ(consultas(), antes + 1);
+        digita(d.DBEdit5, u"305"_s);
+        EXPECT_EQ(consultas(), antes + 2);
+        EXPECT_EQ(d.ErroChaveAcessoSefaz, u"N"_s);
+        EXPECT_TRUE(d.SBResultadoSefazOk->isVisible());
+    });
+    dialogs.verify();
+}
+
 TEST_F(ChaveSefazTest, TheKeysSituationDecidesTheIconAndTheSave)
 {
     armazenamento->adiciona(documento(chave(7611), "AUTORIZADA"));

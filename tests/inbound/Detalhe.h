@@ -164,6 +164,8 @@ protected:
     {
         digita(d.DBEdit28, u"3001"_s);
         digita(d.DBEdit1, u"3001"_s);
+        // Out of the party's tax number, which the fields below bypass.
+        d.DBEdit4->setFocus();
         for (const char* c : {"CODIGO_CLIENTE", "SEQUENCIAL_TRANSPORTADORA", "CODIGO_FUNCIONARIO", "CHAVE_ACESSO_NFE",
                               "IMPORTACAO_DROVELIN_API", "NOTA_COMPLEMENTO", "SERIE_COMPLEMENTO", "ORIGEM_FRETE",
                               "DESTINO_FRETE", "RAZAO_SOCIAL_CLIENTE", "RAZAO_SOCIAL", "NOME"})

@@ -149,7 +149,11 @@ TEST_F(DetalheNotaEntradaTest, EachCheckRefusesTheSaveWithItsMessage)
          u"Por favor, verifique configuração nos "
          u"Parametros Comerciais, aba Faturamento!"_s,
          erro},
-        {"sem fornecedor", [](auto& d) { d.Lista->Q_Nota_Entrada->fieldByName(u"CODIGO_FORNECEDOR"_s).clear(); },
+        {"sem fornecedor",
+         [](auto& d) {
+             for (const char* c : {"CODIGO_FORNECEDOR", "CGC_FORNECEDOR"})
+                 d.Lista->Q_Nota_Entrada->fieldByName(QLatin1String(c)).clear();
+         },
          u"Informe o Fornecedor para prosseguir com o cadastro da Nota de Entrada"_s, erro},
         {"espécie noutra caixa, Não",
          [](auto& d) {
@@ -160,7 +164,14 @@ TEST_F(DetalheNotaEntradaTest, EachCheckRefusesTheSaveWithItsMessage)
          u"apenas caracteres em maiúsculo ou "
          u"minúsculo no campo \"Espécie\".\rDeseja realmente gravar essa Nota Fiscal?"_s,
          ui::MsgType::Confirmation, ui::No},
-        {"fornecedor inativo", [](auto& d) { digita(d.DBEdit1, u"3003"_s); }, inativo.arg(u"Fornecedor"_s), erro},
+        // The identity exit refuses it first; the save's own check behind it.
+        {"fornecedor inativo",
+         [](auto& d) {
+             poe(d, "CODIGO_FORNECEDOR", 3003);
+             poe(d, "RAZAO_SOCIAL_FORNECEDOR", u"FORNECEDOR INATIVO"_s);
+             d.Lista->Q_Nota_Entrada->fieldByName(u"CGC_FORNECEDOR"_s).clear();
+         },
+         inativo.arg(u"Fornecedor"_s), erro},
         {"cliente inativo",
          [](auto& d) {
              poe(d, "CODIGO_CLIENTE", 3002);

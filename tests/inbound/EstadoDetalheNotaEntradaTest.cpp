@@ -48,6 +48,7 @@ protected:
     }
 
     static bool digitavel(QLineEdit* e) { return e->isVisible() && e->isEnabled() && !e->isReadOnly(); }
+    static bool editavel(QLineEdit* e) { return e->isEnabled() && !e->isReadOnly(); }
 
     static QLineEdit* edicao(TF_Nota_Entrada_Detalhe_Novo& d, const char* nome)
     {
@@ -99,10 +100,13 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheSituationAndTheImportDecideWhatIsTyped)
                                  static_cast<QLineEdit*>(d.DBEdit4), static_cast<QLineEdit*>(d.DBEdtModeloDocumento)})
                 EXPECT_EQ(digitavel(e), c.cabecalho) << e->objectName().toStdString();
             EXPECT_EQ(digitavel(d.DBEdit27), c.ipi);
-            for (const char* nome : {"DBEdit_ChaveAcessoNFe", "DBEdtPropriedade", "DBEdtRecepcao"})
-                EXPECT_EQ(digitavel(edicao(d, nome)), c.xml) << nome;
-            // The joined names are never typed, nor the category of a stored invoice.
-            EXPECT_FALSE(digitavel(d.DBEdtCNPJPessoa));
+            EXPECT_EQ(digitavel(edicao(d, "DBEdit_ChaveAcessoNFe")), c.xml);
+            // The property and reception panels show by party and category.
+            for (const char* nome : {"DBEdit32", "DBEdit16"})
+                EXPECT_EQ(editavel(edicao(d, nome)), c.xml) << nome;
+            // The party's tax number is typed with the header; the state is
+            // the party's, and a stored invoice keeps its category.
+            EXPECT_EQ(digitavel(d.DBEdtCNPJPessoa), c.cabecalho);
             EXPECT_FALSE(digitavel(d.DBEdtUF));
             EXPECT_FALSE(digitavel(d.DBEdit28));
             QString itens;
@@ -114,9 +118,10 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheSituationAndTheImportDecideWhatIsTyped)
                 if (w->isEnabled())
                     itens += QLatin1Char(letra);
             EXPECT_EQ(itens, QLatin1String(c.itens));
+            EXPECT_FALSE(d.b_categoria->isEnabled());
+            EXPECT_EQ(d.b_empresa->isEnabled(), c.cabecalho);
             // Buttons of screens still to come do nothing, so they are off.
-            for (QWidget* b : std::initializer_list<QWidget*>{d.b_conferir_nota, d.b_empresa, d.b_categoria,
-                                                              d.b_baixar, d.b_EnviarAnalise})
+            for (QWidget* b : std::initializer_list<QWidget*>{d.b_conferir_nota, d.b_baixar, d.b_EnviarAnalise})
                 EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
         });
     }
@@ -145,8 +150,9 @@ TEST_F(EstadoDetalheNotaEntradaTest, ANewInvoiceMarkedImportedIsTreatedAsManual)
         poe(d, "ID_MODELO_DOCUMENTO_EFD", 55);
         d.ativaDesativaTela(true);
         d.ExibeChaveAcesso();
-        for (const char* nome : {"DBEdit_ChaveAcessoNFe", "DBEdtPropriedade", "DBEdtRecepcao"})
-            EXPECT_TRUE(digitavel(edicao(d, nome))) << nome;
+        EXPECT_TRUE(digitavel(edicao(d, "DBEdit_ChaveAcessoNFe")));
+        for (const char* nome : {"DBEdit32", "DBEdit16"})
+            EXPECT_TRUE(editavel(edicao(d, nome))) << nome;
         EXPECT_TRUE(digitavel(d.DBEdit28));
         EXPECT_EQ(d.b_conferir_nota->text(), u"&Fechar Nota"_s);
     });
@@ -266,7 +272,8 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheModelDecidesTheTransportFieldsAndTheSeri
             EXPECT_EQ(campo(d, "ID_MODELO_DOCUMENTO_EFD"), QLatin1String(c.para));
             EXPECT_EQ(campo(d, "TIPO_FRETE").isEmpty(), c.limpa);
             EXPECT_EQ(campo(d, "CODIGO_MODALIDADE_TRANSPORTE").isEmpty(), c.limpa);
-            EXPECT_TRUE(d.pnlPageControl2->isHidden());
+            // A reversal category shows the transport tab whatever the model.
+            EXPECT_EQ(d.pnlPageControl2->isHidden(), QLatin1String(c.categoria) != QLatin1String("3030"));
             d.Lista->Q_Nota_Entrada->cancel();
         });
         dialogs.verify();

@@ -223,6 +223,8 @@ TEST_F(GravacaoNotaEntradaTest, TwoReturnsSavedAtOnceGetTwoNumbersAndARefusedSav
         });
         poe(d, "VALOR_TOTAL", 100.0);
         chaveNota = campo(d, "SEQUENCIAL_NOTA_ENTRADA");
+        // The number shown was the other's: the save says which it took.
+        dialogs.expectMessage(u"Número alterado para "_s + QString::number(numero + 1));
         const bool gravou = test::UiDriver::pressButton(d.B_Grava);
         primeiro.join();
         EXPECT_TRUE(gravou);

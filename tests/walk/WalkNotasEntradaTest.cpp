@@ -188,6 +188,88 @@ TEST_F(WalkTest, ATypedKeyOfANewNFeIsCheckedAtTheDemoStorage)
     expectFits();
 }
 
+// A new invoice of the return category 9305: the header turns to a customer
+// and takes the firm's NF-e number; the customer's CPF fills the code, the
+// name and the state, and the producer's property is found by its road.
+TEST_F(WalkTest, AReturnCategoryTurnsTheHeaderToTheCustomerTyped)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+        Walker::onNextWindow(QStringLiteral("detalhe de uma devolução nova"), [&](QWidget* detalhe) {
+            auto edicao = [&](const char* nome) {
+                auto* e = detalhe->findChild<QLineEdit*>(QLatin1String(nome));
+                EXPECT_TRUE(e) << nome;
+                return e;
+            };
+            Walker::type(edicao("DBEdit28"), QStringLiteral("9305"));
+            // Leaving the category applies it; then the customer's CPF, left for the currency.
+            Walker::type(edicao("DBEdtCNPJPessoa"), QStringLiteral("12345678909"));
+            Walker::type(edicao("DBEdit31"), QStringLiteral("1"));
+            auto* rotulo = detalhe->findChild<QLabel*>(QStringLiteral("Label1"));
+            ASSERT_TRUE(rotulo);
+            EXPECT_EQ(rotulo->text(), QStringLiteral("Cliente"));
+            EXPECT_FALSE(edicao("DBEdit4")->text().isEmpty());
+            EXPECT_FALSE(edicao("DBEdit4")->isEnabled());
+            EXPECT_EQ(edicao("DBEdit1")->text(), QStringLiteral("9323"));
+            EXPECT_EQ(edicao("DBEdtUF")->text(), QStringLiteral("MS"));
+            EXPECT_TRUE(Walker::texts(detalhe).contains(QStringLiteral("SEBASTIÃO RIBEIRO")));
+            auto* propriedade = detalhe->findChild<QWidget*>(QStringLiteral("panel_propriedade"));
+            ASSERT_TRUE(propriedade);
+            EXPECT_TRUE(propriedade->isVisible());
+            // The search's default field is the address: the farm's road finds it alone.
+            Walker::onNextWindow(QStringLiteral("propriedades do cliente"), [](QWidget* busca) {
+                QWidget* palavra = Walker::field(busca, QStringLiteral("Word_Search"));
+                ASSERT_NE(palavra, nullptr) << Walker::texts(busca).toStdString();
+                Walker::type(palavra, QStringLiteral("Rodovia"));
+                Walker::click(busca, QStringLiteral("&Localizar"));
+            });
+            ASSERT_TRUE(Walker::click(Walker::button(propriedade, QStringLiteral("...")), QStringLiteral("propriedade")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::texts(detalhe).contains(QStringLiteral("Fazenda Boa Esperança")));
+            EXPECT_TRUE(detalhe->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-devolucao-cliente.png")));
+            Walker::answer(QStringLiteral("Deseja gravar o registro?"), QStringLiteral("&Não"));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Novo")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+}
+
+// The items' search of 4001: a part of a name, in any case, finds its item;
+// a code that is no number clears the box.
+TEST_F(WalkTest, TheInboundItemsSearchFindsAnItemByItsName)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4001")));
+        Walker::onNextWindow(QStringLiteral("pesquisa nos itens da nota 4001"), [](QWidget* detalhe) {
+            QTableView* itens = Walker::grid(detalhe, QStringLiteral("Nome"));
+            auto* campo = detalhe->findChild<QComboBox*>(QStringLiteral("cbCampoPesq"));
+            auto* texto = detalhe->findChild<QLineEdit*>(QStringLiteral("edtPesq"));
+            ASSERT_TRUE(itens && campo && texto);
+            ASSERT_TRUE(campo->isVisible() && texto->isVisible());
+            auto escolhe = [campo](const QString& entrada) {
+                const int i = campo->findText(entrada);
+                campo->setCurrentIndex(i);
+                emit campo->activated(i);
+            };
+            escolhe(QStringLiteral("Descrição"));
+            Walker::type(texto, QStringLiteral("sal m"));
+            EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Nome")).value(itens->currentIndex().row()),
+                      QStringLiteral("SAL MINERAL"));
+            escolhe(QStringLiteral("Código"));
+            EXPECT_TRUE(texto->text().isEmpty());
+            Walker::type(texto, QStringLiteral("x"));
+            EXPECT_TRUE(texto->text().isEmpty());
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+}
+
 // 4001 opens on its three items; 4017's two items, ticked, go with their
 // DIFAL title after the question, and the header follows.
 TEST_F(WalkTest, TheInboundInvoiceItemsAreListedAndDeleted)

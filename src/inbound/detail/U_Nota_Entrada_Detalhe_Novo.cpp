@@ -189,11 +189,12 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Label1 = rotulo(pnTopoEsquerdo, "Fornecedor", "Label1");
     g->addWidget(Label1, l, 0);
     DBEdit1 = edicao(pnTopoEsquerdo, "DBEdit1", "CODIGO_FORNECEDOR", 60);
+    b_fornecedor = botao(pnTopoEsquerdo, "b_fornecedor", "Pesquisar Fornecedor/Cliente");
     DBEdtCNPJPessoa = edicao(pnTopoEsquerdo, "DBEdtCNPJPessoa", "CGC_FORNECEDOR", 130);
-    DBEdtCNPJPessoa->setReadOnly(true);
     lblRazaoSocial = rotulo(pnTopoEsquerdo, "", "lblRazaoSocial");
     auto* parte = new QHBoxLayout;
     parte->addWidget(DBEdit1);
+    parte->addWidget(b_fornecedor);
     parte->addWidget(DBEdtCNPJPessoa);
     parte->addWidget(lblRazaoSocial, 1);
     g->addLayout(parte, l, 1, 1, 5);
@@ -250,11 +251,14 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     numeros->addWidget(DBEdit30);
     numeros->addStretch(1);
     g->addLayout(numeros, l, 1, 1, 3);
-    g->addWidget(rotulo(pnTopoEsquerdo, "NF Origem"), l, 4);
+    LblNFOrigem = rotulo(pnTopoEsquerdo, "NF Origem", "LblNFOrigem");
+    g->addWidget(LblNFOrigem, l, 4);
     auto* origem = new QHBoxLayout;
     dbNFOrigem = edicao(pnTopoEsquerdo, "dbNFOrigem", "NOTA_COMPLEMENTO", 70);
+    LblSerieComplemento = rotulo(pnTopoEsquerdo, "Série", "LblSerieComplemento");
     dbSerieOrigem = edicao(pnTopoEsquerdo, "dbSerieOrigem", "SERIE_COMPLEMENTO", 40);
     origem->addWidget(dbNFOrigem);
+    origem->addWidget(LblSerieComplemento);
     origem->addWidget(dbSerieOrigem);
     g->addLayout(origem, l, 5);
     ++l;
@@ -281,8 +285,12 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     auto* propriedade = new QHBoxLayout(panel_propriedade);
     propriedade->setContentsMargins(0, 0, 0, 0);
     propriedade->addWidget(rotulo(panel_propriedade, "Propriedade"));
-    propriedade->addWidget(edicao(panel_propriedade, "DBEdtPropriedade", "ID_PROPRIEDADE_RURAL", 60));
-    propriedade->addStretch(1);
+    DBEdit32 = edicao(panel_propriedade, "DBEdit32", "ID_PROPRIEDADE_RURAL", 60);
+    b_propriedade = botao(panel_propriedade, "b_propriedade", "Pesquisar Propriedade Rural");
+    DBText15 = rotulo(panel_propriedade, "", "DBText15");
+    propriedade->addWidget(DBEdit32);
+    propriedade->addWidget(b_propriedade);
+    propriedade->addWidget(DBText15, 1);
     g->addWidget(panel_propriedade, l, 0, 1, 6);
     g->setRowStretch(l + 1, 1);
 
@@ -292,7 +300,10 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     auto* recepcao = new QHBoxLayout(PnRecepcao);
     recepcao->setContentsMargins(0, 0, 0, 0);
     recepcao->addWidget(rotulo(PnRecepcao, "Recepção"));
-    recepcao->addWidget(edicao(PnRecepcao, "DBEdtRecepcao", "ID_RECEPCAO_PRODUTO", 70));
+    DBEdit16 = edicao(PnRecepcao, "DBEdit16", "ID_RECEPCAO_PRODUTO", 70);
+    SpeedButton7 = botao(PnRecepcao, "SpeedButton7", "Pesquisar Recepção");
+    recepcao->addWidget(DBEdit16);
+    recepcao->addWidget(SpeedButton7);
     recepcao->addStretch(1);
     d->addWidget(PnRecepcao, 0, 0);
     grbContratoDespesas = grupo(pnTopoDireito, "grbContratoDespesas", "Contrato Despesas");
@@ -437,20 +448,19 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Q_Grid_Tributacao = Impostos->Q_Grid_Tributacao;
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetImpostos), true);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
+    montaCabecalho();
     ligaEdicoes();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ligaEdicoes()
 {
-    DBEdit28->onExit = [this](QObject* s) { DBEdit28Exit(s); };
-    DBEdit1->onExit = [this](QObject* s) { DBEdit1Exit(s); };
-    DBEdit5->onExit = [this](QObject* s) { DBEdit5Exit(s); };
+    ligaCabecalho();
+    Q_EspecieSerie->beforeOpen = [this](db::Dataset&) { Q_EspecieSerieBeforeOpen(); };
     DBEdtModeloDocumento->onExit = [this](QObject* s) { DBEdtModeloDocumentoExit(s); };
     DBEdit3->onExit = [this](QObject* s) { DBEdit3Exit(s); };
     DBEdit_ChaveAcessoNFe->onExit = [this](QObject* s) { DBEdit_ChaveAcessoNFeExit(s); };
     // The close, the protocol and the lookups come with their own screens.
-    for (QWidget* w : std::initializer_list<QWidget*>{b_conferir_nota, btnProtocolo, b_empresa, b_categoria, b_moeda,
-                                                      SBConsultaSEFAZ, SBSinconizaSEFAZ, SpeedButton8, SpeedButton9,
+    for (QWidget* w : std::initializer_list<QWidget*>{b_conferir_nota, btnProtocolo, SBConsultaSEFAZ, SBSinconizaSEFAZ, SpeedButton8, SpeedButton9,
                                                       b_baixar, b_reabrir, b_EnviarAnalise})
         w->setEnabled(false);
     for (QAction* a : {FecharNota1, BaixarDivergncias1, ReabrirDivergncias1, Protocolo1})
@@ -578,27 +588,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     SpeedButton8->setEnabled(false);
     SpeedButton9->setEnabled(false);
 
-    {
-        db::Query w;
-        w.setSql(QStringLiteral("SELECT /*PRG #1754*/ NVL(ATIVO, 0) ATIVO FROM KORVA_GER.GRUPO_WORKFLOW"
-                                " WHERE ID_TABELA_BASE = 1 ORDER BY ID_GRUPO_WORKFLOW LIMIT 1"));
-        w.open();
-        utiliza_workflow = w.isEmpty() ? 0 : int(w.fieldByName(QStringLiteral("ATIVO")).asFloat());
-    }
-    panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
-
-    if (valida_comissao) {
-        PnlContaCorrente->setVisible(true);
-        Pnl_FechamentoComissaEntidade->setVisible(false);
-    } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
-        PnlContaCorrente->setVisible(false);
-        Pnl_FechamentoComissaEntidade->setVisible(true);
-        Lb_ComissaoEntidade->setText(valida_comissao_compra ? S("Fechamento Comissão Compra")
-                                                            : S("Fechamento Frete Compra"));
-    } else {
-        PnlContaCorrente->setVisible(false);
-        Pnl_FechamentoComissaEntidade->setVisible(false);
-    }
+    exibeWorkflowEComissao();
 
     reabre(*qryOrdCompAnimais, "SEQUENCIAL_NOTA_ENTRADA", campo("SEQUENCIAL_NOTA_ENTRADA").value());
     valida_ordem_compra_animais = true;
@@ -691,13 +681,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
 
     // What the routine opened but the screen shows only: the joined names, and
     // the category and currency, typed only on a new invoice.
-    for (ui::DBEdit* e : {DBEdtCNPJPessoa, DBEdtUF})
-        e->setReadOnly(true);
+    DBEdtUF->setReadOnly(true);
     if (auto* razao = pnTopoEsquerdo->findChild<ui::DBEdit*>(QStringLiteral("DBEdtRazaoEmpresa")))
         razao->setReadOnly(true);
-    if (n.state() != db::DatasetState::Insert)
+    if (n.state() != db::DatasetState::Insert) {
         for (ui::DBEdit* e : {DBEdit28, DBEdit31})
             e->setReadOnly(true);
+        b_categoria->setEnabled(false);
+    }
 
     // An imported invoice keeps what its XML brought; its IPI may be corrected
     // while it is open.
@@ -715,8 +706,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
     }
 
     // The buttons of screens not built yet stay off whatever the state.
-    for (QWidget* w : std::initializer_list<QWidget*>{b_conferir_nota, btnProtocolo, b_empresa, b_categoria, b_moeda,
-                                                      SpeedButton8, SpeedButton9, b_baixar, b_reabrir,
+    for (QWidget* w : std::initializer_list<QWidget*>{b_conferir_nota, btnProtocolo, SpeedButton8, SpeedButton9, b_baixar, b_reabrir,
                                                       b_EnviarAnalise})
         w->setEnabled(false);
     for (QAction* a : {FecharNota1, BaixarDivergncias1, ReabrirDivergncias1, Protocolo1})
@@ -746,81 +736,6 @@ void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso()
                    .toInt()
                == 1;
     habilita(DBEdit_ChaveAcessoNFe, (!imprime || imprime->asFloat() == 0) && eletronico);
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao)
-{
-    const bool cliente = Devolucao == 1;
-    Label1->setText(cliente ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"));
-    DBEdit1->setDataField(cliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_FORNECEDOR"));
-    DBEdtCNPJPessoa->setDataField(cliente ? QStringLiteral("CGC_CLIENTE") : QStringLiteral("CGC_FORNECEDOR"));
-    const db::Field* razao = Nota().active() ? Nota().findField(cliente ? QStringLiteral("RAZAO_SOCIAL_CLIENTE")
-                                                                        : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"))
-                                             : nullptr;
-    lblRazaoSocial->setText(razao ? razao->asString() : QString());
-}
-
-// The joined columns of the header as the typed codes give them; the party and
-// category screens take this over with their own lookups.
-void TF_Nota_Entrada_Detalhe_Novo::BuscaCabecalho()
-{
-    db::Query& n = Nota();
-    db::Query q;
-    q.setSql(QStringLiteral(R"sql(SELECT /*PRG #1754*/
-       (SELECT E.RAZAO_SOCIAL FROM KORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :EMPRESA) RAZAO_SOCIAL_EMPRESA,
-       (SELECT E.UF FROM KORVA_FIS.EMPRESA E WHERE E.CODIGO_EMPRESA = :EMPRESA) UF_EMPRESA,
-       F.RAZAO_SOCIAL RAZAO_SOCIAL_FORNECEDOR, F.CGC CGC_FORNECEDOR, F.UF UF_FORNECEDOR,
-       C.RAZAO_SOCIAL RAZAO_SOCIAL_CLIENTE, C.CGC CGC_CLIENTE,
-       CASE WHEN F.CGC IS NULL THEN C.UF ELSE F.UF END UF_CLIENTE_FORNECEDOR,
-       SUBSTR(T.DESCRICAO, 1, 40) NOME_CATEGORIA, T.FRETE EH_FRETE, T.IMPRIME_NOTA, T.DEVOLUCAO,
-       NVL(T.OBRIGATORIO_TITULO_PAGAR, 0) OBRIGATORIO_TITULO_PAGAR, T.ID_MODELO_DOCUMENTO_EFD MODELO_CATEGORIA
-  FROM DUAL
-  LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = :FORNECEDOR
-  LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = :CLIENTE
-  LEFT JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA T ON T.SEQUENCIAL_CATEGORIA = :CATEGORIA)sql"));
-    q.paramByName(QStringLiteral("EMPRESA")).setValue(n.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    q.paramByName(QStringLiteral("FORNECEDOR")).setValue(n.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
-    q.paramByName(QStringLiteral("CLIENTE")).setValue(n.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
-    q.paramByName(QStringLiteral("CATEGORIA")).setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value());
-    q.open();
-    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
-        n.edit();
-    for (db::Field* f : q.fields())
-        if (db::Field* destino = n.findField(f->fieldName()))
-            if (destino->value() != f->value())
-                destino->setValue(f->value());
-    if (n.fieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO")).isNull()
-        && !q.fieldByName(QStringLiteral("MODELO_CATEGORIA")).isNull())
-        n.fieldByName(QStringLiteral("CODIGO_MODELO_DOCUMENTO"))
-            .setValue(q.fieldByName(QStringLiteral("MODELO_CATEGORIA")).value());
-    lblCategoria->setText(n.fieldByName(QStringLiteral("NOME_CATEGORIA")).asString());
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject*)
-{
-    db::Query& n = Nota();
-    if (!n.active() || n.isEmpty())
-        return;
-    if (n.state() == db::DatasetState::Insert || n.state() == db::DatasetState::Edit) {
-        BuscaCabecalho();
-        HabilitaFornecedorOuCliente(int(n.fieldByName(QStringLiteral("DEVOLUCAO")).asFloat()));
-    } else {
-        lblCategoria->setText(n.fieldByName(QStringLiteral("NOME_CATEGORIA")).asString());
-    }
-    ExibeChaveAcesso();
-    ExibeConsultaSefaz();
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(QObject*)
-{
-    BuscaCabecalho();
-    HabilitaFornecedorOuCliente(int(Nota().fieldByName(QStringLiteral("DEVOLUCAO")).asFloat()));
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit(QObject*)
-{
-    BuscaCabecalho();
-    ExibeConsultaSefaz();
 }
 
 namespace {

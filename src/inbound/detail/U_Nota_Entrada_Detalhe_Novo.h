@@ -7,6 +7,8 @@
 #include <QVariant>
 
 class QAction;
+class QComboBox;
+class QLineEdit;
 class QGroupBox;
 class QLabel;
 class QTabWidget;
@@ -233,12 +235,96 @@ public:
     void TimerSefazTimer(QObject* Sender);
     void DBEdit_ChaveAcessoNFeExit(QObject* Sender);
 
+    // The header's category, party, company and codes (src/inbound/detail/cabecalho/).
+    ui::SpeedButton* b_fornecedor = nullptr;
+    ui::DBEdit* DBEdit32 = nullptr; // rural property
+    ui::SpeedButton* b_propriedade = nullptr;
+    QLabel* DBText15 = nullptr;
+    ui::DBEdit* DBEdit16 = nullptr; // physical reception
+    ui::SpeedButton* SpeedButton7 = nullptr;
+    ui::DBEdit* DBEdit11 = nullptr; // requester
+    ui::SpeedButton* b_solicitante = nullptr;
+    QLabel* DBText_Solicitante = nullptr;
+    QLabel* Label16 = nullptr;
+    ui::DBEdit* DBEdit13 = nullptr; // carrier
+    ui::SpeedButton* b_transportadora = nullptr;
+    QLabel* DBText18 = nullptr;
+    QLabel* Label20 = nullptr;
+    ui::DBEdit* DBEdit17 = nullptr; // transport modality
+    ui::SpeedButton* b_modalidade = nullptr;
+    QLabel* DBText19 = nullptr;
+    QLabel* Label18 = nullptr;
+    ui::DBEdit* DBEdit14 = nullptr; // plate
+    ui::DBEdit* DBEdit15 = nullptr; // plate's state
+    ui::DBEdit* DBContaCorrente = nullptr; // sales-commission closing
+    ui::SpeedButton* SbtContaCorrente = nullptr;
+    QComboBox* cbCampoPesq = nullptr; // the items' search: field
+    QLineEdit* edtPesq = nullptr;     // and text
+    QLabel* LblNFOrigem = nullptr;
+    QLabel* LblSerieComplemento = nullptr;
+    bool v_atualiza_boletim = false, v_nf_importacao_cat108 = false;
+    double NFE_transferenciaICMS = 0, NFeEstorno = 0;
+    int vInformarQtdeAuxMovEstoque = 0, Estoque = 0;
+    // The category's NOTA_COMPLEMENTO: whether the invoice names its origin.
+    int categoriaNotaComplemento = 0;
+    QWidget* ctrl = nullptr;
+    double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
+    void SetsolicitarBoletimOcorrencia(double Value) { FsolicitarBoletimOcorrencia = Value; }
+
+    void HabilitaPropriedadeRural(bool Habilita);
+    void VerificaPropriedadeFornecedor();
+    void VerificaPropriedadeCliente();
+    void VerificaPropriedadeRural();
+    bool ExibeRegraFinanceira();
+    void AtualizaTransportadoraCTe();
+    void ExibeCamposTransparentes();
+    void ExibePlacaVeiculo(bool Exibe);
+    void EscolheFornecedorCNPJ(const QString& CNPJ, QVariant& Codigo, QVariant& UF, QVariant& RazaoSocial);
+    // Another workstation took the number the screen showed: the save's own.
+    QString avisoNumeroNota;
+    void Grava() override;
+
 private:
+    double FsolicitarBoletimOcorrencia = 0;
+    void montaCabecalho();
+    void ligaCabecalho();
+    void b_categoriaClick(QObject* Sender);
+    void b_fornecedorClick(QObject* Sender);
+    void b_empresaClick(QObject* Sender);
+    void b_propriedadeClick(QObject* Sender);
+    void b_moedaClick(QObject* Sender);
+    void b_solicitanteClick(QObject* Sender);
+    void b_transportadoraClick(QObject* Sender);
+    void b_modalidadeClick(QObject* Sender);
+    void SpeedButton7Click(QObject* Sender);
+    void DBEdtCNPJPessoaExit(QObject* Sender);
+    void DBEdit1Enter(QObject* Sender);
+    void DBEdit1Change(QObject* Sender);
+    void DBEdit32Exit(QObject* Sender);
+    void DBEdit31Exit(QObject* Sender);
+    void DBEdit11Exit(QObject* Sender);
+    void DBEdit13Exit(QObject* Sender);
+    void DBEdit17Exit(QObject* Sender);
+    void DBEdit16Exit(QObject* Sender);
+    void SbtContaCorrenteClick(QObject* Sender);
+    void cbCampoPesqChange(QObject* Sender);
+    void edtPesqChange(QObject* Sender);
+    void DBContaCorrenteExit(QObject* Sender);
+    void saidaIdentidade(ui::DBEdit* deixado, QObject* Sender);
+    void CarregaFornecedor();
+    void CarregaCliente();
+    void mostraRazaoSocial();
+    bool modoCliente() const;
+    QVariant proximoNumeroProprio();
+    void exibeWorkflowEComissao();
+    QVariant pesquisaAntiga(const QString& sql, int resultado, bool palavra);
+    void escreveEscolha(ui::DBEdit* edit, const QVariant& valor, void (TF_Nota_Entrada_Detalhe_Novo::*saida)(QObject*));
+    void Q_EspecieSerieBeforeOpen();
+
     void FormCreate();
     void FormDestroy();
     void montaTela();
     void ligaEdicoes();
-    void BuscaCabecalho();
     void DBEdit28Exit(QObject* Sender);
     void DBEdit1Exit(QObject* Sender);
     void DBEdit5Exit(QObject* Sender);

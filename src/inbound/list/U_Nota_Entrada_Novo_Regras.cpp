@@ -537,17 +537,46 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
         && texto("SITUACAO") != QLatin1String("C"))
         campo("SITUACAO").setAsString(QStringLiteral("C"));
 
+    // The number the category gave when it was chosen is drawn again under the
+    // lock: another workstation may have saved it since; the user is told.
     if (numera) {
-        const QString tipo = devolucao                     ? QStringLiteral("DS")
-                             : d->vNFE_Produtor_Rural == 1 ? QStringLiteral("NEP")
-                                                           : QStringLiteral("NE");
-        db::Query& n = *d->Q_NumeroNFe;
-        n.close();
-        n.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
-        n.paramByName(QStringLiteral("TIPO_NOTA")).setAsString(tipo);
-        n.open();
-        campo("NOTA_ENTRADA").setValue(n.fieldByName(QStringLiteral("NUMERO_NOTA")).value());
-        n.close();
+        const QVariant anterior = campo("NOTA_ENTRADA").value();
+        const db::Result propria =
+            consulta(q, QStringLiteral("SELECT NVL(CONTROLA_NUMERACAO_NOTA, 0) FROM KORVA_VEN.PARAMETROS"
+                                       " WHERE CODIGO_EMPRESA = :EMPRESA"),
+                     {{"EMPRESA", campo("CODIGO_EMPRESA").value()}});
+        QVariant numeroNovo;
+        if (devolucao && utiliza_nfe != 1 && propria.rows() > 0 && propria.text(0, 0).toInt() == 1) {
+            const db::Result r = consulta(
+                q,
+                QStringLiteral("SELECT NVL(MAX(NUMERO), 0) + 1 FROM ("
+                               " SELECT MAX(S.NOTA_SAIDA) NUMERO FROM KORVA_MAT.NOTA_SAIDA S"
+                               "  WHERE S.CODIGO_EMPRESA = :EMPRESA AND S.ESPECIE = :ESPECIE AND S.SERIE = :SERIE"
+                               " UNION ALL"
+                               " SELECT MAX(E.NOTA_ENTRADA) FROM KORVA_MAT.NOTA_ENTRADA E"
+                               "  WHERE E.CODIGO_EMPRESA = :EMPRESA AND E.ESPECIE = :ESPECIE AND E.SERIE = :SERIE"
+                               "    AND E.ORIGEM = 'D') T"),
+                {{"EMPRESA", campo("CODIGO_EMPRESA").value()},
+                 {"ESPECIE", texto("ESPECIE")},
+                 {"SERIE", texto("SERIE")}});
+            numeroNovo = r.text(0, 0).toDouble();
+        } else {
+            const QString tipo = d->vNFE_Produtor_Rural == 1 ? QStringLiteral("NEP")
+                                 : devolucao                 ? QStringLiteral("DS")
+                                                             : QStringLiteral("NE");
+            db::Query& n = *d->Q_NumeroNFe;
+            n.close();
+            n.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo("CODIGO_EMPRESA").value());
+            n.paramByName(QStringLiteral("TIPO_NOTA")).setAsString(tipo);
+            n.open();
+            numeroNovo = n.fieldByName(QStringLiteral("NUMERO_NOTA")).value();
+            n.close();
+        }
+        campo("NOTA_ENTRADA").setValue(numeroNovo);
+        // Said once the save commits: the lock is not held over a dialog.
+        if (!anterior.isNull() && anterior.toDouble() != numeroNovo.toDouble())
+            d->avisoNumeroNota =
+                QStringLiteral("Número alterado para %1").arg(QString::number(numeroNovo.toDouble(), 'f', 0));
     }
 
     if (flag(1) == 1 && d->qryOrdCompAnimais->isEmpty() && d->valida_ordem_compra_animais)

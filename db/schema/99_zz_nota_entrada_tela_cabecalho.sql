@@ -1,0 +1,66 @@
+-- ---- Inbound-invoice header: the category's switches, the parties and the lookups ----
+
+-- What a category turns on in the invoice's screen.
+ALTER TABLE korva_mat.categoria_nota_entrada
+  ADD COLUMN IF NOT EXISTS servicos                      numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS conta_debito                  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS incluir_esc_pis_cofins        numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS informar_equipamento_item     numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS utiliza_invoice               numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS registro_88_grf               numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS portaria_cat108_2013          numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS relacionar_documentos         numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS credito_icms_ativo_permanente numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS possui_recepcao_material      numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS credito_ciap                  numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS informar_qtde_aux_mov_estoque numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nfe_produtor_rural            numeric(1) DEFAULT 0;
+
+-- The species and series the company numbers its own inbound, return and
+-- producer invoices with.
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS especie_materia_prima          varchar(5),
+  ADD COLUMN IF NOT EXISTS serie_materia_prima            varchar(3),
+  ADD COLUMN IF NOT EXISTS especie_devolucao_saida        varchar(5),
+  ADD COLUMN IF NOT EXISTS serie_devolucao_saida          varchar(3),
+  ADD COLUMN IF NOT EXISTS especie_nfe_ent_produtor_rural varchar(5),
+  ADD COLUMN IF NOT EXISTS serie_nfe_ent_produtor_rural   varchar(3);
+
+-- The vehicle a carrier usually sends.
+ALTER TABLE korva_ven.transportadora
+  ADD COLUMN IF NOT EXISTS placa_veiculo varchar(10),
+  ADD COLUMN IF NOT EXISTS uf_placa      varchar(2);
+
+-- A physical reception's load list number, shown in its search.
+ALTER TABLE korva_ven.recepcao_produto
+  ADD COLUMN IF NOT EXISTS numero_romaneio numeric;
+CREATE INDEX IF NOT EXISTS recepcao_produto_entidade
+  ON korva_ven.recepcao_produto (id_entidade, codigo_empresa);
+CREATE INDEX IF NOT EXISTS nota_entrada_recepcao
+  ON korva_mat.nota_entrada (id_recepcao_produto);
+CREATE INDEX IF NOT EXISTS nota_entrada_numero_serie
+  ON korva_mat.nota_entrada (nota_entrada, serie);
+
+-- A producer's rural properties: whose they are and how the search names them.
+ALTER TABLE korva_ven.v_propriedade_rural
+  ADD COLUMN IF NOT EXISTS id_entidade        numeric,
+  ADD COLUMN IF NOT EXISTS inscricao_produtor varchar(20),
+  ADD COLUMN IF NOT EXISTS endereco           varchar(100);
+CREATE INDEX IF NOT EXISTS v_propriedade_rural_entidade ON korva_ven.v_propriedade_rural (id_entidade);
+
+-- Suppliers looked up by their tax number.
+CREATE INDEX IF NOT EXISTS fornecedor_cgc ON korva_mat.fornecedor (cgc);
+
+-- The entity's country (the entity register writes it): a Brazilian supplier's
+-- plate takes the national mask.
+ALTER TABLE korva_ven.entidade ADD COLUMN IF NOT EXISTS id_pais numeric;
+
+-- From this entry date a return's occurrence bulletin carries its financial
+-- rule (refund or compensation); the installation's configuration sets it.
+ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS inicio_nova_dev_financeira timestamp(0) without time zone;
+
+-- A sales-commission closing an inbound invoice settles: the closing's
+-- calculation and, in the configuration, the day the closings began.
+ALTER TABLE korva_fin.conta_corrente_agente ADD COLUMN IF NOT EXISTS id_historico_calculo_comissao numeric;
+ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS inicio_fechamento_comissao timestamp(0) without time zone;
+CREATE INDEX IF NOT EXISTS nota_entrada_conta_corrente_agente ON korva_mat.nota_entrada (id_conta_corrente_agente);
