@@ -89,3 +89,8 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
 VALUES (939201, 9392, 9403, 93, 'KG', 'KG', 500, 500, 500, 2.50, 1250.00, 1250.00, 2.50, 1101, '000', 12, 1250.00,
         150.00, 0, 0, 0, '70', '70', 1, 0, 0, 0);
 SELECT korva_mat.pkg_tributacao_entrada__gera_tributacao_item(9392);
+
+-- Both categories keep a tax book and a debit account: the taxes tab shows
+-- the ICMS/IPI lines and the other taxes.
+UPDATE korva_mat.categoria_nota_entrada SET ativa = 1, livro_fiscal = 1, conta_debito = 1
+ WHERE sequencial_categoria IN (9309, 9310);

@@ -77,8 +77,10 @@ protected:
                 "INSERT INTO korva_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao,"
                 " codigo_tipo_imposto, codigo_tipo_tributacao, codigo_empresa, observacao)"
                 " VALUES (8201, 1101, 1, 3, NULL, 'Outras conforme regulamento') ON CONFLICT DO NOTHING;"
-                // Categories that keep a tax book show the taxes tab.
-                "UPDATE korva_mat.categoria_nota_entrada SET livro_fiscal = 1 WHERE sequencial_categoria IN (3001, 3201);"));
+                // Categories that keep a tax book show the taxes tab; with a
+                // debit account, the other taxes too.
+                "UPDATE korva_mat.categoria_nota_entrada SET livro_fiscal = 1, conta_debito = 1"
+                " WHERE sequencial_categoria IN (3001, 3201);"));
             s_impostos = true;
         }
         limpa();

@@ -217,10 +217,7 @@ public:
     QWidget* Pn_ModalidadeFrete = nullptr;
     QWidget* Pn_ModalidadeTransporte = nullptr;
     QLabel* Label17 = nullptr;
-    QLabel* Label20 = nullptr;
     ui::DBLookupComboBox* DBLookupComboBox2 = nullptr; // TIPO_FRETE
-    ui::DBEdit* DBEdit17 = nullptr;                    // CODIGO_MODALIDADE_TRANSPORTE
-    ui::DBEdit* DBText19 = nullptr;                    // its description
     // The steps of a tab change the built tabs have.
     void PageControl1Change(QObject* Sender);
 

@@ -100,24 +100,12 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTransporte()
     DBLookupComboBox2->setDataField(QStringLiteral("TIPO_FRETE"));
     DBLookupComboBox2->setMinimumWidth(260);
     (new QHBoxLayout(Pn_ModalidadeFrete))->addWidget(DBLookupComboBox2);
-    Label20 = rotulo(Panel4, "Label20", QStringLiteral("Modalidade Transporte"));
+    // The modality's label, code, search and description are the header's
+    // lookups, placed here (montaCabecalho).
     Pn_ModalidadeTransporte = new QWidget(Panel4);
     Pn_ModalidadeTransporte->setObjectName(QStringLiteral("Pn_ModalidadeTransporte"));
-    auto* mt = new QHBoxLayout(Pn_ModalidadeTransporte);
-    DBEdit17 = new ui::DBEdit(Pn_ModalidadeTransporte);
-    DBEdit17->setObjectName(QStringLiteral("DBEdit17"));
-    DBEdit17->setDataSource(ds);
-    DBEdit17->setDataField(QStringLiteral("CODIGO_MODALIDADE_TRANSPORTE"));
-    DBEdit17->setFixedWidth(50);
-    DBText19 = new ui::DBEdit(Pn_ModalidadeTransporte);
-    DBText19->setObjectName(QStringLiteral("DBText19"));
-    DBText19->setDataSource(ds);
-    DBText19->setDataField(QStringLiteral("DESCRICAO_MODALIDADE_TRANSP"));
-    DBText19->setReadOnly(true);
-    DBText19->setFocusPolicy(Qt::NoFocus);
-    mt->addWidget(DBEdit17);
-    mt->addWidget(DBText19, 1);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label17, Pn_ModalidadeFrete, Label20, Pn_ModalidadeTransporte})
+    (new QHBoxLayout(Pn_ModalidadeTransporte))->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{Label17, Pn_ModalidadeFrete, Pn_ModalidadeTransporte})
         linha->addWidget(w);
     linha->addStretch(1);
     v->addWidget(Panel4);
@@ -192,7 +180,6 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraTransporte()
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaTransporte()
 {
     HabilitaControles(PnlTransporte, true);
-    DBText19->setReadOnly(true); // a description shown, never typed
     for (QWidget* w : std::initializer_list<QWidget*>{PnlTransporte, Panel4, Pn_ModalidadeFrete})
         w->setEnabled(true);
     for (QWidget* w : std::initializer_list<QWidget*>{Pn_ModalidadeTransporte, Label17, Label20})

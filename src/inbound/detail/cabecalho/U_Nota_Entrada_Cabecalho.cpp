@@ -240,9 +240,10 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho()
     solicitante->addWidget(b_solicitante);
     solicitante->addWidget(DBText_Solicitante, 1);
 
-    // The items' search, beside their buttons above the grid.
+    // The items' search, under their buttons above the grid (out of the
+    // buttons' panel: a closed invoice's items are searched too).
     if (auto* aba = qobject_cast<QBoxLayout*>(TabSheetItens->layout()))
-        if (auto* linha = aba->count() > 0 ? qobject_cast<QBoxLayout*>(aba->itemAt(0)->layout()) : nullptr) {
+        if (aba->count() > 0) {
             auto* pesquisa = new QGroupBox(QStringLiteral(" Pesquisa "), TabSheetItens);
             pesquisa->setObjectName(QStringLiteral("GroupBoxPesquisa"));
             auto* h = new QHBoxLayout(pesquisa);
@@ -258,7 +259,8 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho()
             edtPesq->setFixedWidth(200);
             h->addWidget(cbCampoPesq);
             h->addWidget(edtPesq);
-            linha->insertWidget(linha->count() - 1, pesquisa);
+            h->addStretch(1);
+            aba->insertWidget(1, pesquisa);
         }
 
     // The sales-commission closing the invoice settles.
@@ -271,28 +273,35 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho()
     comissao->addWidget(SbtContaCorrente);
     comissao->addStretch(1);
 
-    // The transport tab: carrier, modality and plate.
-    auto* t = new QHBoxLayout(tbsTransporte);
-    t->setContentsMargins(4, 4, 4, 4);
-    Label16 = rotulo(tbsTransporte, "Label16", "Transportadora");
-    DBEdit13 = edicao(tbsTransporte, "DBEdit13", "SEQUENCIAL_TRANSPORTADORA", 60);
-    b_transportadora = botao(tbsTransporte, "b_transportadora", "Pesquisar Transportadora");
-    DBText18 = rotulo(tbsTransporte, "DBText18", "");
-    DBText18->setMinimumWidth(200);
-    Label20 = rotulo(tbsTransporte, "Label20", "Modalidade");
-    DBEdit17 = edicao(tbsTransporte, "DBEdit17", "CODIGO_MODALIDADE_TRANSPORTE", 40);
-    b_modalidade = botao(tbsTransporte, "b_modalidade", "Pesquisar Modalidade de Transporte");
-    DBText19 = rotulo(tbsTransporte, "DBText19", "");
+    // The transport tab (its panels are montaTransporte's): the modality beside
+    // the freight type, then carrier and plate.
+    Label20 = rotulo(Panel4, "Label20", "Modalidade");
+    static_cast<QHBoxLayout*>(Panel4->layout())->insertWidget(Panel4->layout()->indexOf(Pn_ModalidadeTransporte), Label20);
+    DBEdit17 = edicao(Pn_ModalidadeTransporte, "DBEdit17", "CODIGO_MODALIDADE_TRANSPORTE", 40);
+    b_modalidade = botao(Pn_ModalidadeTransporte, "b_modalidade", "Pesquisar Modalidade de Transporte");
+    DBText19 = rotulo(Pn_ModalidadeTransporte, "DBText19", "");
     DBText19->setMinimumWidth(120);
-    Label18 = rotulo(tbsTransporte, "Label18", "Placa Veículo / UF");
-    DBEdit14 = edicao(tbsTransporte, "DBEdit14", "PLACA_VEICULO", 80);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit17, b_modalidade, DBText19})
+        Pn_ModalidadeTransporte->layout()->addWidget(w);
+    auto* linhaTransportadora = new QWidget(PnlTransporte);
+    linhaTransportadora->setObjectName(QStringLiteral("pnTransportadora"));
+    auto* t = new QHBoxLayout(linhaTransportadora);
+    t->setContentsMargins(0, 0, 0, 0);
+    Label16 = rotulo(linhaTransportadora, "Label16", "Transportadora");
+    DBEdit13 = edicao(linhaTransportadora, "DBEdit13", "SEQUENCIAL_TRANSPORTADORA", 60);
+    b_transportadora = botao(linhaTransportadora, "b_transportadora", "Pesquisar Transportadora");
+    DBText18 = rotulo(linhaTransportadora, "DBText18", "");
+    DBText18->setMinimumWidth(200);
+    Label18 = rotulo(linhaTransportadora, "Label18", "Placa Veículo / UF");
+    DBEdit14 = edicao(linhaTransportadora, "DBEdit14", "PLACA_VEICULO", 80);
     DBEdit14->setCharCase(ui::CharCase::Upper);
-    DBEdit15 = edicao(tbsTransporte, "DBEdit15", "UF_PLACA", 30);
+    DBEdit15 = edicao(linhaTransportadora, "DBEdit15", "UF_PLACA", 30);
     DBEdit15->setCharCase(ui::CharCase::Upper);
-    for (QWidget* w : std::initializer_list<QWidget*>{Label16, DBEdit13, b_transportadora, DBText18, Label20, DBEdit17,
-                                                      b_modalidade, DBText19, Label18, DBEdit14, DBEdit15})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label16, DBEdit13, b_transportadora, DBText18, Label18, DBEdit14,
+                                                      DBEdit15})
         t->addWidget(w);
     t->addStretch(1);
+    PnlTransporte->layout()->addWidget(linhaTransportadora);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ligaCabecalho()
