@@ -6,6 +6,7 @@
 #include "db/Field.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "ui/Abort.h"
+#include "support/UiDriver.h"
 #include "ui/DBEdit.h"
 
 #include <QTabBar>
@@ -52,7 +53,7 @@ TEST_F(PedidoClienteTest, TheNumberIsWrittenOnlyOverTheNumberTheScreenRead)
         dialogs.expectModal([&](QWidget* w) {
             auto& h = *static_cast<TF_DigitacaoPedidoDetalhe*>(w);
             QTabBar* abas = h.PageControl1->tabBar();
-            QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(h.PageControl1->indexOf(h.Tab_LocalEntrega)).center());
+            test::UiDriver::clickAt(abas, abas->tabRect(h.PageControl1->indexOf(h.Tab_LocalEntrega)).center());
             EXPECT_EQ(h.PageControl1->currentWidget(), h.Tab_LocalEntrega);
             EXPECT_TRUE(h.DBEdit12->isVisible() && h.DBEdit12->isEnabled() && !h.DBEdit12->isReadOnly());
             if (outraEstacao)

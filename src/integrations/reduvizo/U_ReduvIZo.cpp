@@ -1071,6 +1071,29 @@ QByteArray pdfDe(const QString& base64, const QString& documento)
     return *r;
 }
 
+// What a fetched CT-e or MDF-e stores whatever its kind: number, series, key,
+// the emission day, the PDF; of documento ("CTe 801") for its errors.
+template <class D>
+db::Params parametrosDocumento(const D& d, const QString& documento, double protocolo, double romaneio)
+{
+    db::Params p;
+    p.add(u"numero"_s).setAsFloat(d.Numero());
+    p.add(u"serie"_s, db::DataType::String).setAsString(QString::number(d.Serie()));
+    p.add(u"chave"_s, db::DataType::String).setAsString(d.Chave());
+    p.add(u"emissao"_s).setAsDateTime(TF_ReduvIZo::LeDataRetorno(d.DataEmissao()).date().startOfDay());
+    p.add(u"pdf"_s).setAsBlob(pdfDe(d.PDF(), documento));
+    p.add(u"protocolo"_s).setAsFloat(protocolo);
+    p.add(u"romaneio"_s).setAsFloat(romaneio);
+    return p;
+}
+
+// The items of a page to store: those returned, at most its total.
+template <class P>
+int itensDaPagina(const P& pagina)
+{
+    return std::min(pagina.quantidade(), std::max(0, int(pagina.NumeroTotalDeRegistro())));
+}
+
 // The stored XML's text as UTF-16 little-endian code units, no byte-order mark.
 QByteArray TextoParaStreamBody(const QString& texto)
 {
@@ -1184,7 +1207,7 @@ void TF_ReduvIZo::BuscaCTesCarga()
     const auto pagina = resposta.Objeto();
     if (!pagina)
         return;
-    const int n = std::min(pagina->quantidade(), std::max(0, int(pagina->NumeroTotalDeRegistro())));
+    const int n = itensDaPagina(*pagina);
     for (int i = 0; i < n; ++i) {
         const auto c = pagina->item(i);
         if (!c || c->ProtocolosDePedidos().empty())
@@ -1193,16 +1216,9 @@ void TF_ReduvIZo::BuscaCTesCarga()
         if (!primeiro)
             continue;
         const QString documento = QString::number(c->Numero());
-        db::Params p;
-        p.add(u"numero"_s).setAsFloat(c->Numero());
-        p.add(u"serie"_s, db::DataType::String).setAsString(QString::number(c->Serie()));
-        p.add(u"chave"_s, db::DataType::String).setAsString(c->Chave());
-        p.add(u"emissao"_s).setAsDateTime(LeDataRetorno(c->DataEmissao()).date().startOfDay());
+        db::Params p = parametrosDocumento(*c, u"CTe "_s + documento, *primeiro, FSequencialRomaneio);
         p.add(u"situacao"_s, db::DataType::String).setAsString(LetraSituacaoCTe(c->SituacaoCTeSefaz(), documento));
         p.add(u"xml"_s, db::DataType::Memo).setAsString(c->XML());
-        p.add(u"pdf"_s).setAsBlob(pdfDe(c->PDF(), u"CTe "_s + documento));
-        p.add(u"protocolo"_s).setAsFloat(*primeiro);
-        p.add(u"romaneio"_s).setAsFloat(FSequencialRomaneio);
         db::Session::defaultSession()->exec(
             u"UPDATE KORVA_VEN.ITEM_REDUVIZO SET CTE_NUMERO = :numero, CTE_SERIE = :serie, CTE_CHAVE_ACESSO = :chave, "
             "CTE_DATA_EMISSAO = :emissao, CTE_SITUACAO = :situacao, CTE_XML = :xml, CTE_PDF = :pdf "
@@ -1223,21 +1239,14 @@ void TF_ReduvIZo::BuscaMDFesCarga()
     const auto pagina = resposta.Objeto();
     if (!pagina)
         return;
-    const int n = std::min(pagina->quantidade(), std::max(0, int(pagina->NumeroTotalDeRegistro())));
+    const int n = itensDaPagina(*pagina);
     for (int i = 0; i < n; ++i) {
         const auto m = pagina->item(i);
         if (!m)
             continue;
         const QString documento = QString::number(m->Numero());
-        db::Params p;
-        p.add(u"numero"_s).setAsFloat(m->Numero());
-        p.add(u"serie"_s, db::DataType::String).setAsString(QString::number(m->Serie()));
-        p.add(u"chave"_s, db::DataType::String).setAsString(m->Chave());
-        p.add(u"emissao"_s).setAsDateTime(LeDataRetorno(m->DataEmissao()).date().startOfDay());
+        db::Params p = parametrosDocumento(*m, u"MDFe "_s + documento, protocolo, FSequencialRomaneio);
         p.add(u"situacao"_s, db::DataType::String).setAsString(LetraSituacaoMDFe(m->StatusMDFe(), documento));
-        p.add(u"pdf"_s).setAsBlob(pdfDe(m->PDF(), u"MDFe "_s + documento));
-        p.add(u"protocolo"_s).setAsFloat(protocolo);
-        p.add(u"romaneio"_s).setAsFloat(FSequencialRomaneio);
         db::Session::defaultSession()->exec(
             u"UPDATE KORVA_VEN.ROMANEIO_REDUVIZO SET MDFE_NUMERO = :numero, MDFE_SERIE = :serie, "
             "MDFE_CHAVE_ACESSO = :chave, MDFE_DATA_EMISSAO = :emissao, MDFE_SITUACAO = :situacao, MDFE_PDF = :pdf "

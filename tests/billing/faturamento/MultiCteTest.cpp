@@ -203,6 +203,22 @@ protected:
         return r;
     }
 
+    // The reason dialog of "Cancela": the reason typed and confirmed.
+    static void motivoConfirmado(test::ScriptedDialogs& d, const QString& motivo)
+    {
+        d.expectModal([motivo](QWidget* w) {
+            auto* dialogo = qobject_cast<TF_ReduvIZoMotivoCancelamento*>(w);
+            EXPECT_NE(dialogo, nullptr);
+            if (!dialogo)
+                return int(ui::Cancel);
+            dialogo->show();
+            test::UiDriver::click(dialogo->edtMotivo);
+            test::UiDriver::type(motivo, dialogo->edtMotivo);
+            aperta(dialogo->B_Confirmar);
+            return int(ui::Ok);
+        });
+    }
+
     // An invoice's stored file, accents and all.
     static QString xmlDe(double nf)
     {
@@ -974,18 +990,7 @@ TEST_F(MultiCteTest, RefusedCancellationsAndAMissingResourceChangeNothingElse)
             EXPECT_TRUE(vermelhas.last().contains(u"BuscarMDFesPorCarga"_s)) << vermelhas.last().toStdString();
             EXPECT_TRUE(vermelhas.last().startsWith(u"Erro na Geração do Log. ("_s)) << vermelhas.last().toStdString();
         },
-        [&](test::ScriptedDialogs& d) {
-            d.expectModal([&](QWidget* w) {
-                auto* dialogo = qobject_cast<TF_ReduvIZoMotivoCancelamento*>(w);
-                if (!dialogo)
-                    return int(ui::Cancel);
-                dialogo->show();
-                test::UiDriver::click(dialogo->edtMotivo);
-                test::UiDriver::type(u"Pedido cancelado pelo cliente"_s, dialogo->edtMotivo);
-                aperta(dialogo->B_Confirmar);
-                return int(ui::Ok);
-            });
-        });
+        [&](test::ScriptedDialogs& d) { motivoConfirmado(d, u"Pedido cancelado pelo cliente"_s); });
     EXPECT_EQ(scalar(u"SELECT concat(situacao_cancelamento, '|', mdfe_numero, '|', mdfe_situacao) FROM "
                      "korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
               u"|901|A"_s);
@@ -1046,18 +1051,7 @@ TEST_F(MultiCteTest, ASecondResolveWhileOneIsUnderWayAndARefusedQueryChangeNothi
             EXPECT_EQ(linhas(m.RichEdit1, Qt::red).value(0),
                       u"Erro no cancelamento da Carga. (\nCódigo Retorno: 300 Mensagem: Serviço indisponível\n)"_s);
         },
-        [&](test::ScriptedDialogs& d) {
-            d.expectModal([&](QWidget* w) {
-                auto* dialogo = qobject_cast<TF_ReduvIZoMotivoCancelamento*>(w);
-                if (!dialogo)
-                    return int(ui::Cancel);
-                dialogo->show();
-                test::UiDriver::click(dialogo->edtMotivo);
-                test::UiDriver::type(u"Pedido cancelado pelo cliente"_s, dialogo->edtMotivo);
-                aperta(dialogo->B_Confirmar);
-                return int(ui::Ok);
-            });
-        });
+        [&](test::ScriptedDialogs& d) { motivoConfirmado(d, u"Pedido cancelado pelo cliente"_s); });
     EXPECT_EQ(vermelhasB, QStringList{u"Erro ao resolver a Carga. (\nO romaneio está sendo enviado por outro usuário.\n)"_s});
     EXPECT_EQ(m_fake->chamadas(u"EnviarArquivoXMLNFe"_s).size(), 2);
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1 AND integrado = 1"_s

@@ -137,7 +137,7 @@ protected:
             QTabBar* abas = d->PageControl1->tabBar();
             for (int i = 0; i < abas->count(); ++i)
                 if (abas->tabText(i) == aba && d->PageControl1->isTabVisible(i))
-                    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+                    test::UiDriver::clickAt(abas, abas->tabRect(i).center());
             EXPECT_EQ(d->PageControl1->tabText(d->PageControl1->currentIndex()), aba);
             drive(*d);
             lista.Q_TituloPagar->cancel();

@@ -155,7 +155,7 @@ protected:
         QTabBar* abas = d.PageControl1->tabBar();
         for (int i = 0; i < abas->count(); ++i)
             if (abas->tabText(i) == titulo)
-                QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+                test::UiDriver::clickAt(abas, abas->tabRect(i).center());
     }
 
     static void clica(QAbstractButton* b)

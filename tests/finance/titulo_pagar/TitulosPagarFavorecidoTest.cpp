@@ -105,7 +105,7 @@ protected:
             QTabBar* abas = d->PageControl1->tabBar();
             for (int i = 0; i < abas->count(); ++i)
                 if (abas->tabText(i) == QStringLiteral("Favorecido"))
-                    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+                    test::UiDriver::clickAt(abas, abas->tabRect(i).center());
             EXPECT_EQ(d->PageControl1->currentWidget(), d->tbFavorecido);
             drive(*d);
             lista.Q_TituloPagar->cancel();

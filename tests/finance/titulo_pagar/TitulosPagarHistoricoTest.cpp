@@ -11,6 +11,7 @@
 #include "framework/U_Preview.h"
 #include "print/PageReport.h"
 #include "print/ReportViewer.h"
+#include "support/UiDriver.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -128,7 +129,7 @@ protected:
             QTabBar* abas = d->PageControl1->tabBar();
             for (int i = 0; i < abas->count(); ++i)
                 if (abas->tabText(i) == QStringLiteral("Histórico Pagamento"))
-                    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+                    test::UiDriver::clickAt(abas, abas->tabRect(i).center());
             EXPECT_EQ(d->PageControl1->currentWidget(), d->TabSheet3);
             d->RB_Relatorio->printDateTime = QDateTime(QDate(2026, 12, 18), QTime(9, 30));
             drive(*d);

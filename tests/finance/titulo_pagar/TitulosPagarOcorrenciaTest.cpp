@@ -113,7 +113,7 @@ protected:
             QTabBar* abas = d->PageControl1->tabBar();
             for (int i = 0; i < abas->count(); ++i)
                 if (abas->tabText(i) == QStringLiteral("Ocorrências"))
-                    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+                    test::UiDriver::clickAt(abas, abas->tabRect(i).center());
             EXPECT_EQ(d->PageControl1->currentWidget(), d->TabSheet5);
             drive(*d);
             lista.Q_TituloPagar->cancel();
@@ -426,7 +426,7 @@ TEST_F(TitulosPagarOcorrenciaTest, TheTitlesSaveAfterARebateOccurrenceIsNoConfli
     altera(*lista, dialogs, [&](TF_Titulo_Pagar_Detalhe& d) {
         adicionaAbatimento(dialogs, d, QStringLiteral("50,00"));
         QTabBar* abas = d.PageControl1->tabBar();
-        QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(d.PageControl1->indexOf(d.TabSheet1)).center());
+        test::UiDriver::clickAt(abas, abas->tabRect(d.PageControl1->indexOf(d.TabSheet1)).center());
         ASSERT_TRUE(d.edmObservacao->isVisible());
         ui::setActiveControl(&d, d.edmObservacao);
         test::UiDriver::type(QStringLiteral("ABATIMENTO COMBINADO"), d.edmObservacao);

@@ -1129,7 +1129,7 @@ TEST_F(TitulosPagarRegrasTest, TheHistoryFooterNamesEachCurrencyOnce)
             QTabBar* abas = d->PageControl1->tabBar();
             for (int i = 0; i < abas->count(); ++i)
                 if (abas->tabText(i) == QStringLiteral("Histórico Pagamento"))
-                    QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+                    test::UiDriver::clickAt(abas, abas->tabRect(i).center());
             EXPECT_EQ(d->PageControl1->currentWidget(), d->TabSheet3);
             EXPECT_EQ(d->lbMoedaNacional->text(), QStringLiteral("Moeda Nacional (R$) "));
             EXPECT_EQ(d->lbMoedaEstrangeira->text(), c.moedaEstrangeira);
@@ -1307,7 +1307,7 @@ TEST_F(TitulosPagarRegrasTest, AFileAddedToANewTitleSavesTheTitleFirst)
         QTabBar* abas = d->PageControl1->tabBar();
         for (int i = 0; i < abas->count(); ++i)
             if (abas->tabText(i) == QStringLiteral("Anexos"))
-                QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+                test::UiDriver::clickAt(abas, abas->tabRect(i).center());
         EXPECT_EQ(d->PageControl1->currentWidget(), d->tabAnexos);
         EXPECT_EQ(q.state(), db::DatasetState::Insert);
         dialogs.expectModal([&](QWidget* e) {
