@@ -965,3 +965,6 @@ GRANT INSERT (id_item_reduvizo, sequencial_romaneio, sequencial_pedido, integrad
   cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_xml, cte_pdf)
   ON korva_ven.item_reduvizo TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio_reduvizo, korva_ven.sq_item_reduvizo TO korva_user;
+-- Ravex: the vehicles' owners; the ids it gave the NF-e lines of a trip.
+GRANT SELECT ON korva_fro.proprietario TO korva_user;
+GRANT UPDATE (id_integracao_monitoramento) ON korva_nfe.item_nota_fiscal TO korva_user;

@@ -67,8 +67,7 @@ ALTER TABLE korva_mat.nota_saida
   ADD COLUMN IF NOT EXISTS codigo_cliente                numeric,
   ADD COLUMN IF NOT EXISTS sequencial_transportadora     numeric,
   ADD COLUMN IF NOT EXISTS data_emissao                  timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_saida                    timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS id_integracao_monitoramento   numeric;
+  ADD COLUMN IF NOT EXISTS data_saida                    timestamp(0) without time zone;
 CREATE INDEX nota_saida_empresa_data ON korva_mat.nota_saida (codigo_empresa, data_saida);
 CREATE INDEX nota_saida_pedido ON korva_mat.nota_saida ((coalesce(sq_pedido_remessa_conta_ordem, sequencial_pedido)));
 CREATE INDEX nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);
@@ -77,8 +76,7 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_nota_saida (
   sequencial_item_nota_saida numeric PRIMARY KEY
 );
 ALTER TABLE korva_mat.item_nota_saida
-  ADD COLUMN IF NOT EXISTS sequencial_nota_saida       numeric,
-  ADD COLUMN IF NOT EXISTS id_integracao_monitoramento numeric;
+  ADD COLUMN IF NOT EXISTS sequencial_nota_saida       numeric;
 CREATE INDEX IF NOT EXISTS item_nota_saida_nota ON korva_mat.item_nota_saida (sequencial_nota_saida);
 
 -- Return invoices of outbound invoices.

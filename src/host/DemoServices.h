@@ -35,7 +35,7 @@ public:
     // without an answer.
     bool start(const QString& folder);
     // The port of an endpoint ("gerenciador", "sat", "cep", "averbacao",
-    // "pathfind"); 0
+    // "pathfind", "tms", "ravex"); 0
     // when it did not start.
     int port(const QString& endpoint) const { return m_ports.value(endpoint); }
     QStringList failures() const { return m_failures; }

@@ -8,6 +8,7 @@
 #include "integrations/clientes/ClientesIntegracao.h"
 #include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "support/FakePathfind.h"
+#include "support/FakeRavex.h"
 #include "support/FakeDocumentManager.h"
 #include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
@@ -416,6 +417,53 @@ TEST_F(IntegracoesTest, TheRestTripRunsTheTripScreenWritingIntoTheCentresLog)
     EXPECT_EQ(scalar(u"SELECT status_monitoramento FROM korva_ven.romaneio WHERE sequencial_romaneio = 1180"_s),
               u"2"_s);
     EXPECT_EQ(pathfind.logins(), 1);
+}
+
+// A Ravex trip sent whole is a trip sent: the centre says so.
+TEST_F(IntegracoesTest, TheRestTripAtRavexIsReportedSentWhenItsRunEndsWithoutError)
+{
+    test::FakeRavex ravex(u"korva.centro"_s, u"senha-centro-3"_s);
+    ravex.start();
+    exec(u"INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES (upper(session_user), 3) "
+         "ON CONFLICT DO NOTHING"_s);
+    ownerExec(u"INSERT INTO korva.config_korva (ativa_log_auditoria) SELECT 0 "
+              "WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva)"_s);
+    ownerExec(u"DELETE FROM korva_mat.integracao_log; "
+              "DELETE FROM korva_mat.integracao_recurso WHERE id_integracao_api = 1181; "
+              "DELETE FROM korva_mat.integracao_api WHERE id_integracao_api = 1181"_s);
+    ownerExec(u"INSERT INTO korva_mat.integracao_api (id_integracao_api, nome, url, usuario, senha) "
+              "VALUES (1181, 'Ravex', '%1', 'korva.centro', 'senha-centro-3')"_s.arg(ravex.baseUrl()));
+    ownerExec(u"INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, "
+              "stored_procedure, codigo_empresa) VALUES (11811, 1181, 'Authenticate', '%1', 3), "
+              "(11812, 1181, 'localizarViagemFaturadaIdentificador', '%2', 3), "
+              "(11813, 1181, 'enviarViagemFaturada', '%3', 3), (11814, 1181, 'localizarEntrega', '%4', 3), "
+              "(11815, 1181, 'enviarEntregas', '%5', 3)"_s
+                  .arg(QLatin1String(test::FakeRavex::kLogin), QLatin1String(test::FakeRavex::kLocalizarViagem),
+                       QLatin1String(test::FakeRavex::kViagem), QLatin1String(test::FakeRavex::kLocalizarEntrega),
+                       QLatin1String(test::FakeRavex::kEntrega)));
+    exec(u"UPDATE korva_ven.parametros SET utiliza_monitoramento_viagem = 1, layout_integracao = 'X', "
+         "id_api_ravex = 1181 WHERE codigo_empresa = 3"_s);
+    exec(u"UPDATE korva_ven.romaneio SET status_monitoramento = '0', id_viagem_monitoramento = NULL "
+         "WHERE sequencial_romaneio = 1180"_s);
+    exec(u"UPDATE korva_ven.pedido SET sequencial_romaneio = 1180, id_entrega_monitoramento = NULL "
+         "WHERE sequencial_pedido = 11801"_s);
+    exec(u"UPDATE korva_nfe.nota_fiscal SET id_integracao_monitoramento = 1 WHERE id_nota_fiscal IN "
+         "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1180)"_s);
+    exec(u"UPDATE korva_nfe.item_nota_fiscal SET id_integracao_monitoramento = 1 WHERE id_nota_fiscal IN "
+         "(SELECT id_nota_fiscal FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1180)"_s);
+    InstalaIntegracaoViagens();
+    QStringList linhas;
+    centro([&](TF_eDoc& c) {
+        c.selecionarNFe();
+        IntegracoesCentro(c).enviarViagemMonitoramento();
+        for (const Linha& l : log(c))
+            linhas << l.texto;
+    });
+    EXPECT_TRUE(linhas.contains(u"Viagem Faturada enviada com sucesso"_s)) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(u"Entrega enviada com sucesso"_s)) << linhas.join(u'\n').toStdString();
+    EXPECT_TRUE(linhas.contains(u"Envio da Integração da Viagem Concluída!"_s));
+    EXPECT_FALSE(linhas.join(u'\n').contains(u"senha-centro-3"_s));
+    EXPECT_EQ(ravex.viagens().size(), 1);
 }
 
 TEST_F(IntegracoesTest, SupplierPayChecksSendsAndCancelsTheInvoicesOfItsCustomers)

@@ -1197,6 +1197,48 @@ TEST_F(WalkTest, LoadList1159GoesThroughItsTripAtPathfind)
     expectFits();
 }
 
+// Company 58's load list 1158 at the demo's Ravex: "Monitoramento" shows
+// Envia and Cancela; Envia sends the trip with its two deliveries, their
+// invoices and lines, storing each id; Cancela, confirmed, clears them all.
+TEST_F(WalkTest, LoadList1158IsSentToRavexAndCancelled)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString ids = QStringLiteral(
+        "SELECT concat((SELECT count(id_viagem_monitoramento) FROM korva_ven.romaneio WHERE sequencial_romaneio = 1158), "
+        "(SELECT count(id_entrega_monitoramento) FROM korva_ven.pedido WHERE sequencial_romaneio = 1158), "
+        "(SELECT count(id_integracao_monitoramento) FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal IN (115801, 115802)), "
+        "(SELECT count(id_integracao_monitoramento) FROM korva_nfe.item_nota_fiscal "
+        "WHERE id_nota_fiscal IN (115801, 115802)))");
+    open(58, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1158")));
+        Walker::onNextWindow(QStringLiteral("monitoramento de 1158"), [&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Integração Monitoramento de Viagens"));
+            const auto log = [w] {
+                auto* t = w->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+                return t ? t->toPlainText() : QStringLiteral("(sem o Progresso)");
+            };
+            EXPECT_FALSE(Walker::texts(w).contains(QStringLiteral("Resolve"))) << Walker::texts(w).toStdString();
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_EQ(scalar(ids), QStringLiteral("1223")) << log().toStdString();
+            EXPECT_TRUE(log().contains(QStringLiteral("Notas Fiscal Concluída"))) << log().toStdString();
+            Walker::answer(QStringLiteral("Atenção! Confirma o cancelamento?!"), QStringLiteral("Sim"));
+            Walker::click(w, QStringLiteral("Cancela"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(ids), QStringLiteral("0000")) << log().toStdString();
+            EXPECT_TRUE(log().contains(QStringLiteral("Viagem Faturada cancelada com sucesso"))) << log().toStdString();
+            w->close();
+        });
+        Walker::click(screen, QStringLiteral("Monitoramento"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno) "
+                                    "LIKE '%demo-senha-1158%'")),
+              QStringLiteral("0"));
+    expectMessages({QStringLiteral("Atenção! Confirma o cancelamento?!")});
+    expectFits();
+}
+
 // Company 56's load list 1156 at the demo's transport-management system:
 // "Multi CTe" lists its three authorised invoices, "Envia" sends them as the
 // orders of one load (the last closing it), the load's state comes back and

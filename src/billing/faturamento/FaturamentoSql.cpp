@@ -265,11 +265,15 @@ QString romaneio()
                                                         AND PX.ID_INTEGRACAO_RAVEX IS NULL
                                                         AND PX.ID_ENTREGA_MONITORAMENTO IS NULL)
                                      AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_SAIDA NX
+                                                       JOIN KORVA_NFE.NOTA_FISCAL FX
+                                                         ON FX.ID_NOTA_FISCAL = NX.ID_NOTA_FISCAL AND FX.SITUACAO = 'A'
                                                       WHERE NX.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
-                                                        AND NX.ID_INTEGRACAO_MONITORAMENTO IS NULL)
+                                                        AND FX.ID_INTEGRACAO_MONITORAMENTO IS NULL)
                                      AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_SAIDA NX
-                                                       JOIN KORVA_MAT.ITEM_NOTA_SAIDA IX
-                                                         ON IX.SEQUENCIAL_NOTA_SAIDA = NX.SEQUENCIAL_NOTA_SAIDA
+                                                       JOIN KORVA_NFE.NOTA_FISCAL FX
+                                                         ON FX.ID_NOTA_FISCAL = NX.ID_NOTA_FISCAL AND FX.SITUACAO = 'A'
+                                                       JOIN KORVA_NFE.ITEM_NOTA_FISCAL IX
+                                                         ON IX.ID_NOTA_FISCAL = FX.ID_NOTA_FISCAL
                                                       WHERE NX.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
                                                         AND IX.ID_INTEGRACAO_MONITORAMENTO IS NULL)
                                     THEN 'Enviada' ELSE 'Pendente' END

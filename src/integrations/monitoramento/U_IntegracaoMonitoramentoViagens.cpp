@@ -212,6 +212,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* pa
     Q_ValidaRotaIdRomaneio = consulta(this, "Q_ValidaRotaIdRomaneio", kSqlValidaRotaIdRomaneio);
     Q_ValidaRotaMonitoramentoPOI = consulta(this, "Q_ValidaRotaMonitoramentoPOI", kSqlValidaRotaMonitoramentoPOI);
     Q_BuscaAjudanteRomaneio = consulta(this, "Q_BuscaAjudanteRomaneio", kSqlBuscaAjudanteRomaneio);
+    criaConsultasRavex();
 
     ui::on(btn_Envia, &QAbstractButton::clicked, this, [this] { btn_EnviaClick(btn_Envia); });
     ui::on(btn_Resolve, &QAbstractButton::clicked, this, [this] { btn_ResolveClick(btn_Resolve); });
@@ -627,10 +628,10 @@ void TF_IntegracaoMonitoramentoViagens::btn_CancelaClick(QObject*)
 
 namespace {
 
-// Trafegus and Ravex have their checks and login; their operations are not built yet.
-[[noreturn]] void provedorIndisponivel(const QString& l)
+// Trafegus has its checks and login; its operations are not built yet.
+[[noreturn]] void provedorIndisponivel(const QString&)
 {
-    throw NotAvailableYet(l == u"T"_s ? u"Trafegus"_s : u"Ravex"_s);
+    throw NotAvailableYet(u"Trafegus"_s);
 }
 
 } // namespace
@@ -649,7 +650,11 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& AIntegracao
             vViagemFaturada = true;
         return;
     }
-    if (AIntegracao == u"T"_s || AIntegracao == u"X"_s)
+    if (AIntegracao == u"X"_s) {
+        enviaRavex(AIdAPI);
+        return;
+    }
+    if (AIntegracao == u"T"_s)
         provedorIndisponivel(AIntegracao);
 }
 
@@ -679,7 +684,11 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& AIntegrac
         ReverterLiberacaoViagem(u"reverterliberacaoViagem"_s, AIdAPI);
         return;
     }
-    if (AIntegracao == u"T"_s || AIntegracao == u"X"_s)
+    if (AIntegracao == u"X"_s) {
+        cancelarViagemFaturada(u"cancelarViagemFaturada"_s, AIdAPI);
+        return;
+    }
+    if (AIntegracao == u"T"_s)
         provedorIndisponivel(AIntegracao);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 
 #include <functional>
@@ -103,6 +104,54 @@ public:
     bool ConsultarLiberacaoViagem(const QString& ARecurso, int AIdAPI);
     bool ReverterLiberacaoViagem(const QString& ARecurso, int AIdAPI);
 
+    // Ravex: the invoiced trip, its deliveries, invoices and their items.
+    db::Query* Q_ViagemFaturada;
+    db::Query* Q_Entregas;
+    db::Query* Q_NotasFiscais;
+    db::Query* Q_ItensNotasFiscais;
+    bool localizarViagemFaturadaIdentificador(const QString& ARecurso, int AIdAPI);
+    bool enviarViagemFaturada(const QString& ARecurso, int AIdAPI);
+    bool localizarEntrega(const QString& ARecurso, int AIdAPI);
+    bool enviarEntrega(const QString& ARecurso, int AIdAPI);
+    bool enviarNotasFiscais(const QString& ARecurso, int AIdAPI);
+    bool enviarItensNotasFiscais(const QString& ARecurso, int AIdAPI);
+    bool cancelarViagemFaturada(const QString& ARecurso, int AIdAPI);
+    void openQuerys(const QString& vProcesso);
+
+    // How a Ravex operation fails: the abort ends the driver (the button's
+    // record logs it), the report answers False, the flag sets vErro.
+    enum class EstiloRavex { Aborta, Relata, Sinaliza };
+    struct OperacaoRavex {
+        QString recurso;
+        EstiloRavex estilo = EstiloRavex::Aborta;
+        QString inicio;
+        QByteArray metodo = "POST";
+        // The address from the console's: appended id or placeholders.
+        std::function<QString(const QString&)> endereco;
+        QString corpo = QStringLiteral("{}");
+        QString chaveId = QStringLiteral("data");
+        // The id Ravex gave written on its row; what Ravex then holds, named
+        // when that write fails.
+        std::function<void(const QString&)> grava;
+        QString objeto;
+        QString sucesso;
+        QString identificador;
+        QString chaveLog;
+        QString pendente;
+        QString falha;
+        QString sufixo = QStringLiteral(", verique no console de integração");
+        // An unaccepted reply, when the operation has its own answer to it.
+        std::function<bool(const QString&)> naoAceito;
+        // After the accepted call was logged.
+        std::function<bool()> depois;
+    };
+    bool chamaRavex(const OperacaoRavex& op, int AIdAPI);
+    // A value of the body: a column's text as the dataset gives it, with
+    // every comma a point where the service reads a decimal.
+    static QString valorRavex(db::Query& q, const char* campo, bool ponto = false);
+    // "2024-02-23T08:05:09.000Z": local time as it is, marked Z.
+    static QString dataRavex(const QDateTime& d);
+
     // The whole exchange of one call, in ms: the installation setting
     // "monitoramento/tempo_limite_ms" (default 30000).
     static int TempoLimiteMs();
@@ -145,6 +194,17 @@ private:
     void atualizaStatus(int status);
     QString chave() const;
     QString enderecoComRota(const QString& endereco) const;
+    void criaConsultasRavex();
+    void enviaRavex(int AIdAPI);
+    void abreConsultaRavex(db::Query& q);
+    void abreItensNotaRavex(double idNotaFiscal);
+    // Items of the invoice at hand not yet at Ravex; false when one failed.
+    bool enviaItensPendentesRavex(int AIdAPI, const QString& inicio);
+    // The trip, delivery and invoice ids the items of the invoice at hand go under.
+    struct NotaItensRavex {
+        QString viagem, entrega, nota;
+    };
+    NotaItensRavex m_notaItensRavex;
 
     LinhaLog m_logCentro;
     bool m_emExecucao = false;

@@ -1,0 +1,23 @@
+-- ---- Trip monitoring with Ravex ----
+-- The ids Ravex gives the firm's things, each on its own row; an empty one
+-- is a thing not sent yet. The load list's trip (ROMANEIO.ID_VIAGEM_MONITORAMENTO)
+-- and the order's delivery (PEDIDO.ID_ENTREGA_MONITORAMENTO) are already columns.
+
+-- A vehicle's owner: the carrier Ravex knows the vehicle by.
+CREATE TABLE IF NOT EXISTS korva_fro.proprietario (
+  codigo_proprietario numeric PRIMARY KEY
+);
+ALTER TABLE korva_fro.proprietario
+  ADD COLUMN IF NOT EXISTS descricao           varchar(100),
+  ADD COLUMN IF NOT EXISTS cnpj_cpf            varchar(20),
+  ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
+ALTER TABLE korva_fro.equipamento
+  ADD COLUMN IF NOT EXISTS codigo_proprietario numeric,
+  ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
+ALTER TABLE korva_fin.cliente ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
+ALTER TABLE korva_fin.local_entrega ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
+ALTER TABLE korva_fin.tipo_cliente ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
+ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
+-- The authorised NF-e and its lines as invoices and items of the trip's deliveries.
+ALTER TABLE korva_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS id_integracao_monitoramento numeric;
+ALTER TABLE korva_nfe.item_nota_fiscal ADD COLUMN IF NOT EXISTS id_integracao_monitoramento numeric;
