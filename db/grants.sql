@@ -968,3 +968,17 @@ GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio_reduvizo, korva_ven.sq_item_reduvi
 -- Ravex: the vehicles' owners; the ids it gave the NF-e lines of a trip.
 GRANT SELECT ON korva_fro.proprietario TO korva_user;
 GRANT UPDATE (id_integracao_monitoramento) ON korva_nfe.item_nota_fiscal TO korva_user;
+-- Ravex route planning: the ids Ravex gives the reference data, orders and
+-- fleet; the imported routes as load lists with their headers.
+GRANT UPDATE (id_integracao_ravex) ON korva_fin.tipo_cliente, korva_ven.produto, korva_fro.tipo_frota,
+  korva_fro.proprietario, korva_fro.equipamento TO korva_user;
+GRANT UPDATE (id_integracao_ravex, id_uf_ravex, id_cidade_ravex) ON korva_fin.cliente TO korva_user;
+GRANT UPDATE (id_uf_ravex, id_cidade_ravex) ON korva_fin.local_entrega TO korva_user;
+GRANT INSERT (id_pedido_integracao, sequencial_pedido, situacao_pedido, situacao_integracao, nome_arquivo),
+  UPDATE (situacao_integracao) ON korva_ven.pedido_integracao TO korva_user;
+GRANT SELECT ON korva_fro.v_equipamento, korva_fro.modelo, korva_ven.retorno_roteirizador,
+  korva_ven.retorno_roteirizador_inconsis TO korva_user;
+GRANT INSERT ON korva_ven.retorno_roteirizador, korva_ven.retorno_roteirizador_pedido,
+  korva_ven.retorno_roteirizador_inconsis TO korva_user;
+GRANT USAGE ON SEQUENCE korva_ven.sq_pedido_integracao, korva_ven.sq_retorno_roteirizador,
+  korva_ven.sq_retorno_roteirizador_pedido, korva_ven.sq_retorno_roteirizador_incon TO korva_user;

@@ -113,3 +113,67 @@ BEGIN
   INSERT INTO korva_fis.cte_viagem_pedido (id_cte_viagem_pedido, id_cte_viagem, id_cte, sequencial_nota_saida)
   VALUES (11581, 11581, 11581, 115802);
 END $$;
+
+-- Route planning at Ravex (korva --tela roteirizacao, company 58): two open
+-- orders of Casa de Carnes Ravex, whose type and point Ravex does not know
+-- yet (the second delivered at its warehouse), for "Envia Pedidos"; the
+-- truck ABC 1234 of Transportes Rota, type TRUCK FRIGORÍFICO, for "Envia
+-- Carga"; the demo's Ravex has planned both orders on it, which "Processa
+-- Retorno" imports as a new load list; "Cancelar Rotas" cancels the
+-- imported route.
+INSERT INTO korva_fin.tipo_cliente (sequencial_tipo_cliente, descricao) VALUES (11582, 'CASA DE CARNES');
+INSERT INTO korva_ven.entidade (id_entidade, codigo_entidade, nome, cpf_cnpj, tipo_entidade, fone)
+VALUES (11583, 11583, 'Casa de Carnes Ravex Ltda', korva.demo_cnpj('223334440258'), 'J', '(67) 3422-5800');
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, nome_fantazia, endereco, numero, bairro, cidade, uf, cep,
+                               cgc, inscricao_estadual, e_mail, contato, sequencial_tipo_cliente, id_entidade, latitude,
+                               longitude)
+VALUES (11583, 'Casa de Carnes Ravex Ltda', 'Casa de Carnes Ravex', 'Rua Hayel Bon Faker', '580', 'Centro', 'DOURADOS',
+        'MS', '79800-000', korva.demo_cnpj('223334440258'), '283500058', 'compras@carnesravex.com.br', 'Marta',
+        11582, 11583, '-22.2210', '-54.8050');
+INSERT INTO korva_fin.local_entrega (id_local_entrega, sequencial_local_entrega, codigo_cliente, descricao, endereco,
+                                     numero, bairro, cidade, uf, cep)
+VALUES (11583, 11583, 11583, 'ARMAZÉM', 'Avenida Marcelino Pires', '9000', 'Vila Industrial', 'DOURADOS', 'MS',
+        '79833-000');
+INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, peso_bruto, peso_liquido,
+                               unidade_medida_indea)
+VALUES (11583, '5803', 'PICANHA BOVINA RESFRIADA', 1.02, 1, 'KG');
+DO $$
+DECLARE
+  hoje timestamp := (SELECT dia FROM korva.demo_carga);
+  n integer;
+BEGIN
+  FOR n IN 11..12 LOOP
+    INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, id_especie_cobranca,
+                                  sequencial_categoria_pedido, codigo_cliente, data_emissao, data_entrega, valor_total,
+                                  sequencial_local_entrega, observacao)
+    VALUES (115800 + n, 58, 115800 + n, 'A', 1, 30, 11583, hoje - interval '1 day', hoje + interval '2 days',
+            595 * (n - 10), CASE n WHEN 12 THEN 11583 END, 'Entregar pela manhã');
+    INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
+                                       valor_unitario)
+    VALUES (115800 + n, 115800 + n, 11583, 10 * (n - 10), 59.5);
+  END LOOP;
+END $$;
+INSERT INTO korva_fro.tipo_frota (codigo_tipo, descricao, capacidade_kg, capacidade_m3)
+VALUES (11584, 'TRUCK FRIGORÍFICO', 14000, 48);
+INSERT INTO korva_fro.proprietario (codigo_proprietario, descricao, cnpj_cpf)
+VALUES (11584, 'Transportes Rota Ltda', korva.demo_cnpj('445556660158'));
+INSERT INTO korva_fro.equipamento (codigo_equipamento, descricao_equipamento, placa, numero_placa, tipo_rodado,
+                                   codigo_tipo, codigo_proprietario, tara, numero_patrimonio)
+VALUES (11584, 'TRUCK FRIGORÍFICO ROTA', 'ABC 1234', 'ABC1234', '03', 11584, 11584, 8500.5, 'F-58');
+-- The route planner's resources at the demo's Ravex.
+INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome_recurso, stored_procedure,
+                                          codigo_empresa)
+VALUES (11589, 1158, 'enviarGrupoReferencia', '/api/grupos-referencia', 58),
+       (11681, 1158, 'obterEstado', '/api/estados/:sigla/:pais', 58),
+       (11682, 1158, 'obterCidade', '/api/estados/:estadoId/cidades/:nome', 58),
+       (11683, 1158, 'enviarPontoReferencia', '/api/pontos-referencia', 58),
+       (11684, 1158, 'enviarProdutos', '/api/produtos', 58),
+       (11685, 1158, 'enviarPedido', '/api/pedidos', 58),
+       (11686, 1158, 'enviarItensPedido', '/api/pedidos/:id_pedido/itens', 58),
+       (11687, 1158, 'enviarTipoVeiculo', '/api/tipos-veiculo', 58),
+       (11688, 1158, 'localizarTransportadora', '/api/transportadoras/documento/', 58),
+       (11689, 1158, 'enviarVeiculo', '/api/veiculos', 58),
+       (11690, 1158, 'obterRotas', '/api/roteirizacoes?', 58),
+       (11691, 1158, 'obterItensRota', '/api/roteirizacoes/:id_rota/pedidos', 58),
+       (11692, 1158, 'cancelarRota', '/api/roteirizacoes/:roteiro_integracao_ravex/cancelar', 58),
+       (11693, 1158, 'cancelarPedido', '/api/roteirizacoes/:roteiro_integracao_ravex/pedidos/cancelar', 58);

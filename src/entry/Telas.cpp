@@ -28,6 +28,7 @@
 
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "integrations/monitoramento/U_IntegracaoPedidosRoteirizacao.h"
 #include "db/Query.h"
 #include "db/Session.h"
 
@@ -219,6 +220,13 @@ void abreLayoutNotaFiscal()
     ui::Dialogs::instance().showModal(&tela);
 }
 
+// The route planner's stand-in over the Ravex drivers.
+void abreRoteirizacao()
+{
+    TF_IntegracaoPedidosRoteirizacao tela;
+    ui::Dialogs::instance().showModal(&tela);
+}
+
 // One row per screen; its opener does what the screen's own caller does
 // (creates it, sets its fields, calls its entry method, frees it).
 const Tela kTelas[] = {
@@ -262,6 +270,8 @@ const Tela kTelas[] = {
     {"notas-entrada", abreNotasEntrada},
     // The automatic inbound tax rules' viewer (inbound/tax_rules).
     {"regras-imposto-entrada", abreRegrasImpostoEntrada},
+    // ---- Route planning at Ravex: the route planner's stand-in (integrations/monitoramento) ----
+    {"roteirizacao", abreRoteirizacao},
 };
 
 } // namespace

@@ -52,6 +52,8 @@ const ScreenName kScreens[] = {
     {"notas-entrada", std::nullopt, std::nullopt, "korva::TF_Nota_Entrada_Novo"},
     // The automatic inbound tax rules' viewer: the lowest rule of each tax, no keys.
     {"regras-imposto-entrada", std::nullopt, std::nullopt, "korva::TF_Nota_Entrada_Detalhe_Item_RegrasImposto"},
+    // ---- Route planning at Ravex: the stand-in chooses its company, no keys (integrations/monitoramento) ----
+    {"roteirizacao", std::nullopt, std::nullopt, "korva::TF_IntegracaoPedidosRoteirizacao"},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/FakeRavex.h"
 
+#include <QDateTime>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -9,7 +10,7 @@ namespace korva::test {
 
 namespace {
 
-using Json = nlohmann::json;
+using Json = nlohmann::ordered_json;
 
 QByteArray json(const Json& j) { return QByteArray::fromStdString(j.dump()); }
 QByteArray falha(const char* texto) { return json(Json{{"success", false}, {"message", texto}}); }
@@ -68,7 +69,9 @@ FakeRavex::FakeRavex(QString usuario, QString senha) : m_usuario(std::move(usuar
         record(req);
         Chamada c;
         c.metodo = QString::fromStdString(req.method);
-        c.caminho = QString::fromStdString(req.target.empty() ? req.path : req.target).section(QLatin1Char('?'), 0, 0);
+        const QString alvo = QString::fromStdString(req.target.empty() ? req.path : req.target);
+        c.caminho = alvo.section(QLatin1Char('?'), 0, 0);
+        c.consulta = alvo.section(QLatin1Char('?'), 1);
         c.corpo = QByteArray::fromStdString(req.body);
         c.autorizacao = QString::fromStdString(req.get_header_value("Authorization"));
         c.tipo = QString::fromStdString(req.get_header_value("Content-Type"));
@@ -127,6 +130,14 @@ FakeRavex::Resposta FakeRavex::responde(Chamada& c)
         c.operacao = QStringLiteral("item");
     else if (casa(caminho, kCancelar, ids))
         c.operacao = QStringLiteral("cancelar");
+    if (c.operacao.isEmpty()) {
+        const Resposta r = respondeRoteirizacao(c);
+        if (!c.operacao.isEmpty()) {
+            c.status = r.status;
+            m_chamadas.append(c);
+            return r;
+        }
+    }
     c.ids = ids;
 
     const auto registra = [&](Resposta r) {
@@ -244,6 +255,198 @@ FakeRavex::Resposta FakeRavex::responde(Chamada& c)
     const int id = ++m_proximo;
     m_itens[id] = {nota, texto(j, "sequencia"), c.corpo};
     return registra({200, aceito(id)});
+}
+
+int FakeRavex::planejaRota(const QString& placa, const nlohmann::ordered_json& metros, const QList<PedidoRota>& pedidos)
+{
+    std::lock_guard lock(m_lock);
+    const int id = ++m_proximo;
+    m_rotas[id] = {placa, metros, pedidos};
+    return id;
+}
+
+int FakeRavex::adicionaTransportadora(const QString& documento)
+{
+    std::lock_guard lock(m_lock);
+    const int id = ++m_proximo;
+    m_transportadoras[documento] = id;
+    return id;
+}
+
+QMap<int, QByteArray> FakeRavex::objetos(const QString& tipo) const
+{
+    std::lock_guard lock(m_lock);
+    return m_objetos.value(tipo);
+}
+
+// The route planner's calls; c.operacao stays empty for a path of the trips.
+FakeRavex::Resposta FakeRavex::respondeRoteirizacao(Chamada& c)
+{
+    QMap<QString, QString> ids;
+    const QString caminho = c.caminho;
+    struct Rota_ {
+        const char* padrao;
+        const char* operacao;
+        const char* metodo;
+    };
+    static const Rota_ rotas[] = {
+        {kGrupoReferencia, "grupo", "POST"},   {kEstado, "estado", "GET"},         {kCidade, "cidade", "GET"},
+        {kPontoReferencia, "ponto", "POST"},   {kProduto, "produto", "POST"},      {kPedido, "pedido", "POST"},
+        {kItemPedido, "itemPedido", "POST"},   {kTipoVeiculo, "tipoVeiculo", "POST"}, {kVeiculo, "veiculo", "POST"},
+        {kItensRota, "itensRota", "GET"},      {kCancelarRota, "cancelarRota", "PUT"},
+        {kCancelarPedido, "cancelarPedido", "PUT"},
+    };
+    for (const Rota_& r : rotas)
+        if (casa(caminho, r.padrao, ids)) {
+            c.operacao = QString::fromLatin1(r.operacao);
+            break;
+        }
+    if (c.operacao.isEmpty()) {
+        const auto prefixo = [&](const char* p, const char* op) {
+            const QString pp = QString::fromLatin1(p);
+            if (caminho.startsWith(pp) && !caminho.mid(pp.size()).isEmpty() && !caminho.mid(pp.size()).contains(u'/')) {
+                c.operacao = QString::fromLatin1(op);
+                ids[QStringLiteral("id")] = QUrl::fromPercentEncoding(caminho.mid(pp.size()).toUtf8());
+                return true;
+            }
+            return false;
+        };
+        if (!prefixo(kTransportadora, "transportadora") && !prefixo(kAlterarPontoReferencia, "alterarPonto") &&
+            !prefixo(kAlterarVeiculo, "alterarVeiculo") && caminho == QLatin1String("/api/roteirizacoes"))
+            c.operacao = QStringLiteral("rotas");
+    }
+    if (c.operacao.isEmpty())
+        return {404, {}};
+    c.ids = ids;
+    if (!c.autorizacao.startsWith(QLatin1String("Bearer ")) || !m_tokens.contains(c.autorizacao.mid(7)))
+        return {401, falha("Não autorizado")};
+    if (auto it = m_roteiro.find(c.operacao); it != m_roteiro.end() && !it->isEmpty())
+        return it->takeFirst();
+    Json j;
+    if (c.metodo != QLatin1String("GET")) {
+        if (!c.tipo.startsWith(QLatin1String("application/json")))
+            return {400, falha("Conteúdo não é JSON")};
+        j = Json::parse(c.corpo.toStdString(), nullptr, false);
+        if (!j.is_object())
+            return {400, falha("Corpo inválido")};
+    }
+    const auto conhecido = [&](const char* tipo, const QString& id) {
+        return m_objetos.value(QString::fromLatin1(tipo)).contains(numero(id));
+    };
+    const auto novo = [&](const char* tipo, const char* chave) -> Resposta {
+        if (chave)
+            for (const QByteArray& o : m_objetos.value(QString::fromLatin1(tipo)))
+                if (texto(Json::parse(o.toStdString()), chave) == texto(j, chave))
+                    return {409, falha("Já cadastrado")};
+        const int id = ++m_proximo;
+        m_objetos[QString::fromLatin1(tipo)][id] = c.corpo;
+        return {200, aceito(id)};
+    };
+    const QString op = c.operacao;
+    if (op == QLatin1String("estado")) {
+        static const QMap<QString, int> estados{{QStringLiteral("MS"), 50}, {QStringLiteral("SP"), 35},
+                                                {QStringLiteral("PR"), 41}, {QStringLiteral("MT"), 51}};
+        if (ids.value(QStringLiteral("pais")) != QLatin1String("Brasil") || !estados.contains(ids.value(QStringLiteral("sigla"))))
+            return {404, falha("Estado não encontrado")};
+        return {200, json(Json{{"success", true},
+                               {"data", {{"id", estados.value(ids.value(QStringLiteral("sigla")))},
+                                         {"sigla", ids.value(QStringLiteral("sigla")).toStdString()}}}})};
+    }
+    if (op == QLatin1String("cidade")) {
+        static const QMap<QString, int> cidades{{QStringLiteral("50|CAMPO GRANDE"), 5002704},
+                                                {QStringLiteral("50|DOURADOS"), 5003702},
+                                                {QStringLiteral("50|ITAPORÃ"), 5004304},
+                                                {QStringLiteral("35|SÃO PAULO"), 3550308}};
+        const QString chave = ids.value(QStringLiteral("estadoId")) + u'|' + ids.value(QStringLiteral("nome")).toUpper();
+        if (!cidades.contains(chave))
+            return {404, falha("Cidade não encontrada")};
+        return {200, json(Json{{"success", true}, {"data", {{"id", cidades.value(chave)}}}})};
+    }
+    if (op == QLatin1String("grupo")) {
+        if (!temChaves(j, {"nome"}) || texto(j, "nome").isEmpty())
+            return {400, falha("Nome obrigatório")};
+        return novo("grupo", "nome");
+    }
+    if (op == QLatin1String("ponto")) {
+        if (!temChaves(j, {"codigo", "cnPjCpf", "nome", "grupoReferenciaId", "cidadeId"}))
+            return {400, falha("Campos obrigatórios ausentes")};
+        if (!conhecido("grupo", texto(j, "grupoReferenciaId")) || texto(j, "cidadeId").isEmpty())
+            return {422, falha("Grupo de referência ou cidade desconhecidos")};
+        return novo("ponto", "codigo");
+    }
+    if (op == QLatin1String("alterarPonto")) {
+        if (c.metodo != QLatin1String("PUT") || !conhecido("ponto", ids.value(QStringLiteral("id"))))
+            return {404, falha("Ponto de referência não encontrado")};
+        m_objetos[QStringLiteral("ponto")][numero(ids.value(QStringLiteral("id")))] = c.corpo;
+        return {200, json(Json{{"success", true}, {"data", {{"id", numero(ids.value(QStringLiteral("id")))}}}})};
+    }
+    if (op == QLatin1String("produto")) {
+        if (!temChaves(j, {"codigo", "descricao", "unidade", "pesoLiquido", "pesoBruto"}))
+            return {400, falha("Campos obrigatórios ausentes")};
+        return novo("produto", "codigo");
+    }
+    if (op == QLatin1String("pedido")) {
+        if (!temChaves(j, {"numero", "pesoBruto", "valorPedido", "unidadeId", "pontoReferenciaId"}))
+            return {400, falha("Campos obrigatórios ausentes")};
+        if (!conhecido("ponto", texto(j, "pontoReferenciaId")))
+            return {422, falha("Ponto de referência desconhecido")};
+        return novo("pedido", "numero");
+    }
+    if (op == QLatin1String("itemPedido")) {
+        if (!conhecido("pedido", ids.value(QStringLiteral("id_pedido"))))
+            return {404, falha("Pedido não encontrado")};
+        if (!temChaves(j, {"quantidade", "valorUnitario", "produtoId"}) || !conhecido("produto", texto(j, "produtoId")))
+            return {422, falha("Produto desconhecido")};
+        return novo("itemPedido", nullptr);
+    }
+    if (op == QLatin1String("tipoVeiculo")) {
+        if (!temChaves(j, {"nome", "peso", "cubagem", "tara", "ehCavalo"}))
+            return {400, falha("Campos obrigatórios ausentes")};
+        return novo("tipoVeiculo", "nome");
+    }
+    if (op == QLatin1String("transportadora")) {
+        if (!m_transportadoras.contains(ids.value(QStringLiteral("id"))))
+            return {404, falha("Transportadora não encontrada")};
+        return {200, json(Json{{"success", true},
+                               {"data", {{"id", m_transportadoras.value(ids.value(QStringLiteral("id")))}}}})};
+    }
+    if (op == QLatin1String("veiculo")) {
+        if (!temChaves(j, {"transportadoraId", "tipoVeiculoId", "placa", "peso", "tara", "eixos"}) ||
+            !conhecido("tipoVeiculo", texto(j, "tipoVeiculoId")))
+            return {422, falha("Tipo de veículo desconhecido")};
+        return novo("veiculo", "placa");
+    }
+    if (op == QLatin1String("alterarVeiculo")) {
+        if (c.metodo != QLatin1String("PUT") || !conhecido("veiculo", ids.value(QStringLiteral("id"))))
+            return {404, falha("Veículo não encontrado")};
+        return {200, aceito(numero(ids.value(QStringLiteral("id"))))};
+    }
+    if (op == QLatin1String("rotas")) {
+        const QUrlQuery janela(c.consulta);
+        if (!QDateTime::fromString(janela.queryItemValue(QStringLiteral("pDataInicial")), Qt::ISODateWithMs).isValid() ||
+            !QDateTime::fromString(janela.queryItemValue(QStringLiteral("pDataFinal")), Qt::ISODateWithMs).isValid())
+            return {400, falha("Período inválido")};
+        Json dados = Json::array();
+        for (auto r = m_rotas.cbegin(); r != m_rotas.cend(); ++r)
+            dados.push_back(Json{{"id", r.key()}, {"veiculo", {{"Placa", r->placa.toStdString()}}},
+                                 {"distanciaAjustadaemMetros", r->metros}});
+        return {200, json(Json{{"success", true}, {"data", dados}})};
+    }
+    if (op == QLatin1String("itensRota")) {
+        const int rota = numero(ids.value(QStringLiteral("id_rota")));
+        if (!m_rotas.contains(rota))
+            return {404, falha("Roteirização não encontrada")};
+        Json dados = Json::array();
+        for (const PedidoRota& p : m_rotas[rota].pedidos)
+            dados.push_back(Json{{"id", rota * 100 + int(dados.size()) + 1},
+                                 {"pedido", {{"numero", p.numero.toStdString()},
+                                             {"ordemCarregamento", p.ordem ? Json(*p.ordem) : Json(nullptr)}}}});
+        return {200, json(Json{{"success", true}, {"data", dados}})};
+    }
+    // The cancellations name the route by the planner's own return id.
+    if (numero(ids.value(QStringLiteral("roteiro_integracao_ravex"))) < 0)
+        return {400, falha("Roteirização inválida")};
+    return {200, aceito(numero(ids.value(QStringLiteral("roteiro_integracao_ravex"))))};
 }
 
 QList<FakeRavex::Chamada> FakeRavex::chamadas() const

@@ -8,6 +8,9 @@
 #include <QString>
 
 #include <mutex>
+#include <optional>
+
+#include <nlohmann/json.hpp>
 
 namespace korva::test {
 
@@ -37,11 +40,30 @@ public:
     static constexpr const char* kItem = "/api/viagens-faturadas/:id_viagem_monitoramento/entregas/"
                                          ":id_entrega_monitoramento/notas-fiscais/:id_integracao_monitoramento_nota/itens";
     static constexpr const char* kCancelar = "/api/viagens-faturadas/:id_viagem_monitoramento/cancelar";
+    // The route planner's: reference data, orders, fleet and planned routes
+    // (the route list takes its window appended after the "?").
+    static constexpr const char* kGrupoReferencia = "/api/grupos-referencia";
+    static constexpr const char* kEstado = "/api/estados/:sigla/:pais";
+    static constexpr const char* kCidade = "/api/estados/:estadoId/cidades/:nome";
+    static constexpr const char* kPontoReferencia = "/api/pontos-referencia";
+    static constexpr const char* kAlterarPontoReferencia = "/api/pontos-referencia/";
+    static constexpr const char* kProduto = "/api/produtos";
+    static constexpr const char* kPedido = "/api/pedidos";
+    static constexpr const char* kItemPedido = "/api/pedidos/:id_pedido/itens";
+    static constexpr const char* kTipoVeiculo = "/api/tipos-veiculo";
+    static constexpr const char* kTransportadora = "/api/transportadoras/documento/";
+    static constexpr const char* kVeiculo = "/api/veiculos";
+    static constexpr const char* kAlterarVeiculo = "/api/veiculos/";
+    static constexpr const char* kRotas = "/api/roteirizacoes?";
+    static constexpr const char* kItensRota = "/api/roteirizacoes/:id_rota/pedidos";
+    static constexpr const char* kCancelarRota = "/api/roteirizacoes/:roteiro_integracao_ravex/cancelar";
+    static constexpr const char* kCancelarPedido = "/api/roteirizacoes/:roteiro_integracao_ravex/pedidos/cancelar";
 
     struct Chamada {
         QString metodo;
         QString operacao; // login, localizarViagem, viagem, localizarEntrega, entrega, nota, item, cancelar
         QString caminho;  // as sent, escapes kept
+        QString consulta; // after the "?"
         QMap<QString, QString> ids; // the address's ids, decoded
         QByteArray corpo;
         QString autorizacao;
@@ -79,6 +101,19 @@ public:
     int adicionaViagem(const QString& identificador);
     int adicionaEntrega(int viagem, const QString& ponto, const QString& sequencia);
 
+    // A route Ravex planned: its plate as Ravex writes it, the adjusted
+    // distance in metres and its orders (number, loading order or none).
+    struct PedidoRota {
+        QString numero;
+        std::optional<int> ordem;
+    };
+    int planejaRota(const QString& placa, const nlohmann::ordered_json& metros, const QList<PedidoRota>& pedidos);
+    // A carrier Ravex knows by its document.
+    int adicionaTransportadora(const QString& documento);
+    // Sent objects of the route planner, by kind ("grupo", "ponto", "produto",
+    // "pedido", "itemPedido", "tipoVeiculo", "veiculo"): id and body.
+    QMap<int, QByteArray> objetos(const QString& tipo) const;
+
     QList<Chamada> chamadas() const;
     QList<Chamada> chamadas(const QString& operacao) const;
     QMap<int, Viagem> viagens() const;
@@ -102,6 +137,15 @@ private:
     QMap<int, Entrega> m_entregas;
     QMap<int, Nota> m_notas;
     QMap<int, Item> m_itens;
+    struct Rota {
+        QString placa;
+        nlohmann::ordered_json metros;
+        QList<PedidoRota> pedidos;
+    };
+    QMap<int, Rota> m_rotas;
+    QMap<QString, int> m_transportadoras;
+    QMap<QString, QMap<int, QByteArray>> m_objetos;
+    Resposta respondeRoteirizacao(Chamada& c);
     QStringList m_tokens;
     int m_proximo = 7000;
 };

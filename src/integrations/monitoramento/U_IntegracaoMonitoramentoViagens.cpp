@@ -213,13 +213,17 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* pa
     Q_ValidaRotaMonitoramentoPOI = consulta(this, "Q_ValidaRotaMonitoramentoPOI", kSqlValidaRotaMonitoramentoPOI);
     Q_BuscaAjudanteRomaneio = consulta(this, "Q_BuscaAjudanteRomaneio", kSqlBuscaAjudanteRomaneio);
     criaConsultasRavex();
+    criaConsultasRoteirizacao();
 
     ui::on(btn_Envia, &QAbstractButton::clicked, this, [this] { btn_EnviaClick(btn_Envia); });
     ui::on(btn_Resolve, &QAbstractButton::clicked, this, [this] { btn_ResolveClick(btn_Resolve); });
     ui::on(btn_Cancela, &QAbstractButton::clicked, this, [this] { btn_CancelaClick(btn_Cancela); });
-    // The route planner's drivers are Ravex's, not built yet.
-    for (QPushButton* b : {btn_EnviaCarga, btn_ProcessaRetorno, btn_CancelarRotas, btn_EnviaPedidos})
-        ui::on(b, &QAbstractButton::clicked, this, [b] { throw NotAvailableYet(b->text()); });
+    // The route planner's drivers, run by the route planner itself.
+    ui::on(btn_EnviaPedidos, &QAbstractButton::clicked, this, [this] { btn_EnviaPedidosClick(btn_EnviaPedidos); });
+    ui::on(btn_EnviaCarga, &QAbstractButton::clicked, this, [this] { btn_EnviaCargaClick(btn_EnviaCarga); });
+    ui::on(btn_ProcessaRetorno, &QAbstractButton::clicked, this,
+           [this] { btn_ProcessaRetornoClick(btn_ProcessaRetorno); });
+    ui::on(btn_CancelarRotas, &QAbstractButton::clicked, this, [this] { btn_CancelarRotasClick(btn_CancelarRotas); });
 
     F_IntegracaoMonitoramentoViagens = this;
 }

@@ -118,6 +118,49 @@ public:
     bool cancelarViagemFaturada(const QString& ARecurso, int AIdAPI);
     void openQuerys(const QString& vProcesso);
 
+    // Ravex route planning, run by the route planner through the hidden
+    // buttons: its current order and vehicle, its company's default freight,
+    // the order's customer type and the route to cancel, set before a run.
+    struct EntradaRoteirizacao {
+        double sequencial_pedido = 0;
+        double CODIGO = 0;
+        QString FRETE_PADRAO;
+        QString DESCRICAO_TIPO_CLIENTE;
+        double vidRetornoRoteirizador = 0;
+    };
+    EntradaRoteirizacao vEntradaRoteirizacao;
+    db::Query* Q_Pedido;
+    db::Query* Q_ValidaClienteRavex;
+    db::Query* Q_ItemPedido;
+    db::Query* Q_Peso;
+    db::Query* Q_TipoVeiculo;
+    db::Query* Q_Veiculo;
+    bool ObterEstado(const QString& ARecurso, int AIdAPI);
+    bool ObterCidade(const QString& ARecurso, int AIdAPI);
+    bool enviarGrupoReferencia(const QString& ARecurso, int AIdAPI);
+    bool enviarPontoReferencia(const QString& ARecurso, int AIdAPI);
+    bool alterarPontoReferencia(const QString& ARecurso, int AIdAPI);
+    bool enviarProdutos(const QString& ARecurso, int AIdAPI);
+    bool enviarPedido(const QString& ARecurso, int AIdAPI);
+    bool enviarItensPedido(const QString& ARecurso, int AIdAPI);
+    bool enviarTipoVeiculo(const QString& ARecurso, int AIdAPI);
+    bool localizarTransportadora(const QString& ARecurso, int AIdAPI);
+    bool enviarVeiculoRavex(const QString& ARecurso, int AIdAPI);
+    bool alterarVeiculoRavex(const QString& ARecurso, int AIdAPI);
+    bool obterRotas(const QString& ARecurso, int AIdAPI);
+    bool obterItensRota(const QString& ARecurso, int AIdAPI, const QString& APlaca, double idRetornoRoterizador);
+    bool cancelarRota(const QString& ARecurso, int AIdAPI);
+    bool cancelarPedido(const QString& ARecurso, int AIdAPI);
+    void OperacaoEnviaPedido(const QString& AIntegracao, int AIdAPI);
+    void OperacaoEnviaCarga(const QString& AIntegracao, int AIdAPI);
+    void OperacaoRoteirizadorRetorno(const QString& AIntegracao, int AIdAPI);
+    void OperacaoRoteirizadorCancelaRotas(const QString& AIntegracao, int AIdAPI);
+    void OperacaoRoteirizadorCancelaPedidos(const QString& AIntegracao, int AIdAPI);
+    void btn_EnviaPedidosClick(QObject* Sender);
+    void btn_EnviaCargaClick(QObject* Sender);
+    void btn_ProcessaRetornoClick(QObject* Sender);
+    void btn_CancelarRotasClick(QObject* Sender);
+
     // How a Ravex operation fails: the abort ends the driver (the button's
     // record logs it), the report answers False, the flag sets vErro.
     enum class EstiloRavex { Aborta, Relata, Sinaliza };
@@ -144,6 +187,16 @@ public:
         std::function<bool(const QString&)> naoAceito;
         // After the accepted call was logged.
         std::function<bool()> depois;
+        // The resource a configuration failure names, when not the one called.
+        QString recursoFalha;
+        // The start line after the console's checks.
+        bool inicioAposChecagem = false;
+        // A failed call left to the driver and the button's record.
+        bool propagaExcecao = false;
+        // Logged under the operation word INCLUSÃO; the key when it is the reply's id.
+        std::function<QString(const QString&)> chaveDoId;
+        std::function<QString(const QString&)> identificadorDoId;
+        bool registra = true;
     };
     bool chamaRavex(const OperacaoRavex& op, int AIdAPI);
     // A value of the body: a column's text as the dataset gives it, with
@@ -195,6 +248,14 @@ private:
     QString chave() const;
     QString enderecoComRota(const QString& endereco) const;
     void criaConsultasRavex();
+    void criaConsultasRoteirizacao();
+    void gravaIdPonto(const char* coluna, const QString& id);
+    bool importaRotas(const QString& resposta, int AIdAPI);
+    QString chaveVeiculoRota() const;
+    // The accepted reply of the call at hand, for the write-backs that walk it.
+    QString m_respostaRavex;
+    // Refused orders of the import at hand: their log key and the reply.
+    QList<std::pair<QString, QString>> m_pendentesRota;
     void enviaRavex(int AIdAPI);
     void abreConsultaRavex(db::Query& q);
     void abreItensNotaRavex(double idNotaFiscal);

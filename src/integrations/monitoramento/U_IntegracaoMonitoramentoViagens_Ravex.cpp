@@ -229,6 +229,25 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString& vProcesso)
 {
     if (layout() != u"X"_s)
         return;
+    if (vProcesso == u"EnviaPedidoRavex"_s) {
+        Q_Pedido->close();
+        Q_Pedido->paramByName(u"CODIGO_EMPRESA"_s).setAsInteger(vCodigoEmpresa);
+        Q_Pedido->paramByName(u"SEQUENCIAL_PEDIDO"_s).setAsFloat(vSequencialPedido);
+        Q_Pedido->open();
+        Q_Pedido->first();
+        Q_ValidaClienteRavex->close();
+        Q_ValidaClienteRavex->paramByName(u"CODIGO_CLIENTE"_s)
+            .setAsFloat(Q_Pedido->recordCount() > 0 ? Q_Pedido->fieldByName(u"CODIGO_CLIENTE"_s).asFloat() : 0);
+        Q_ValidaClienteRavex->open();
+        Q_ValidaClienteRavex->first();
+        vCodigoCliente = Q_ValidaClienteRavex->recordCount() > 0
+                             ? Q_ValidaClienteRavex->fieldByName(u"CODIGO_CLIENTE"_s).asFloat()
+                             : 0;
+        vSequencialTipoCliente = Q_ValidaClienteRavex->recordCount() > 0
+                                     ? Q_ValidaClienteRavex->fieldByName(u"SEQUENCIAL_TIPO_CLIENTE"_s).asFloat()
+                                     : 0;
+        vSequencialPedido = vEntradaRoteirizacao.sequencial_pedido;
+    }
     if (vProcesso == u"MonitoramentoRavex"_s) {
         abreConsultaRavex(*Q_ViagemFaturada);
         abreConsultaRavex(*Q_Entregas);
@@ -238,7 +257,7 @@ void TF_IntegracaoMonitoramentoViagens::openQuerys(const QString& vProcesso)
 
 bool TF_IntegracaoMonitoramentoViagens::chamaRavex(const OperacaoRavex& op, int AIdAPI)
 {
-    if (!op.inicio.isEmpty())
+    if (!op.inicio.isEmpty() && !op.inicioAposChecagem)
         exibirLog(op.inicio, Qt::black);
     db::Query& pi = *Q_ParametrosIntegracao;
     pi.close();
@@ -256,7 +275,7 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRavex(const OperacaoRavex& op, int 
         vStatusCode = 999;
         vJsonEnvio.clear();
         vIdentificador = identificador;
-        vRecurso = op.recurso;
+        vRecurso = op.recursoFalha.isEmpty() ? op.recurso : op.recursoFalha;
         exibirLog(linha, Qt::red);
         if (op.estilo != EstiloRavex::Sinaliza)
             ui::Abort();
@@ -270,6 +289,8 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRavex(const OperacaoRavex& op, int 
         recusa(u"Recurso Pendente"_s, u"Atenção, recurso "_s + op.recurso + u" não parametrizado na API "_s +
                                           QString::number(AIdAPI) + u", verifique no console de Integração."_s);
 
+    if (!op.inicio.isEmpty() && op.inicioAposChecagem)
+        exibirLog(op.inicio, Qt::black);
     const QString recurso = temLinha ? campo(pi, "RECURSO") : QString();
     const QString endereco = op.endereco ? op.endereco(recurso) : recurso;
     Resposta r;
@@ -291,24 +312,31 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRavex(const OperacaoRavex& op, int 
         vStatusCode = r.status;
         id = getCamposJsonString(r.corpo, op.chaveId);
         idRecebido = true;
+        m_respostaRavex = r.corpo;
         if (op.grava)
             op.grava(id);
         if (!op.sucesso.isEmpty())
             exibirLog(op.sucesso, kVerde);
-        GravaLogIntegracao(op.recurso, 0, op.identificador, r.corpo, op.corpo, op.chaveLog, vStatusCode, AIdAPI);
+        if (op.registra)
+            GravaLogIntegracao(op.recurso, 0, op.identificadorDoId ? op.identificadorDoId(id) : op.identificador,
+                               r.corpo, op.corpo, op.chaveDoId ? op.chaveDoId(id) : op.chaveLog, vStatusCode, AIdAPI);
     } catch (const ui::SilentAbort&) {
         throw;
     } catch (const std::exception& e) {
+        if (op.propagaExcecao)
+            throw;
         const QString resposta = chegou && !idRecebido ? r.corpo : QString::fromUtf8(e.what());
         // Ravex kept what it accepted: say so, as the next run sends it again.
         if (idRecebido && op.grava && !op.objeto.isEmpty())
             exibirLog(u"Atenção! O Ravex registrou "_s + op.objeto + u" com o id "_s + id +
                           u", mas o id não foi gravado: o próximo envio o enviará de novo."_s,
                       Qt::red);
-        if (op.estilo == EstiloRavex::Aborta) {
+        if (op.estilo == EstiloRavex::Aborta || !op.pendente.isEmpty()) {
             vStatusCode = chegou ? r.status : 0;
             vJsonEnvio = op.corpo;
             vIdentificador = op.pendente;
+            if (!op.recursoFalha.isEmpty())
+                vRecurso = op.recursoFalha;
         }
         exibirLog(op.falha + mascarado(resposta) + op.sufixo, Qt::red);
         if (op.estilo == EstiloRavex::Aborta)

@@ -17,6 +17,9 @@ int main(int argc, char** argv)
     const int porta = argc > 1 ? std::atoi(argv[1]) : 0;
     // The demo company's console row holds the same values (db/demo).
     korva::test::FakeRavex servico(QStringLiteral("korva.demo"), QStringLiteral("demo-senha-1158"));
+    // The route Ravex planned for the demo's two open orders on truck ABC 1234.
+    servico.planejaRota(QStringLiteral("ABC-1234"), 152340,
+                        {{QStringLiteral("115811"), 1}, {QStringLiteral("115812"), 2}});
     servico.setPort(porta);
     try {
         servico.start();

@@ -1,0 +1,73 @@
+-- ---- Ravex route planning: orders, vehicles and the planned routes ----
+-- The state and city Ravex knows a delivery point by.
+ALTER TABLE korva_fin.cliente
+  ADD COLUMN IF NOT EXISTS id_uf_ravex     numeric,
+  ADD COLUMN IF NOT EXISTS id_cidade_ravex numeric;
+ALTER TABLE korva_fin.local_entrega
+  ADD COLUMN IF NOT EXISTS id_uf_ravex     numeric,
+  ADD COLUMN IF NOT EXISTS id_cidade_ravex numeric;
+ALTER TABLE korva_ven.item_pedido ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
+ALTER TABLE korva_fro.tipo_frota
+  ADD COLUMN IF NOT EXISTS capacidade_m3       numeric(15,3),
+  ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
+ALTER TABLE korva_fro.equipamento
+  ADD COLUMN IF NOT EXISTS numero_patrimonio varchar(30),
+  ADD COLUMN IF NOT EXISTS id_bem            numeric,
+  ADD COLUMN IF NOT EXISTS codigo_modelo     numeric;
+CREATE TABLE IF NOT EXISTS korva_fro.modelo (
+  codigo_modelo numeric PRIMARY KEY
+);
+ALTER TABLE korva_fro.modelo ADD COLUMN IF NOT EXISTS descricao varchar(100);
+-- An order marked integrated by the route planner's send.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_pedido_integracao;
+ALTER TABLE korva_ven.pedido_integracao
+  ADD COLUMN IF NOT EXISTS situacao_pedido varchar(1),
+  ADD COLUMN IF NOT EXISTS nome_arquivo    varchar(100);
+
+-- The fleet as the route planner reads it: each vehicle with its plate,
+-- tare and fleet number.
+CREATE OR REPLACE VIEW korva_fro.v_equipamento AS
+  SELECT e.codigo_equipamento, e.descricao_equipamento, e.placa, coalesce(e.numero_placa, e.placa) AS numero_placa,
+         e.codigo_tipo, e.tipo_rodado, e.tara AS tara_kg, e.numero_patrimonio, e.codigo_proprietario,
+         e.id_integracao_ravex, e.ativo_inativo
+    FROM korva_fro.equipamento e;
+
+-- One import of planned routes, its load lists' orders and what it could not place.
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_retorno_roteirizador;
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_retorno_roteirizador_pedido;
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_retorno_roteirizador_incon;
+CREATE TABLE IF NOT EXISTS korva_ven.retorno_roteirizador (
+  id_retorno_roteirizador numeric PRIMARY KEY,
+  codigo_empresa          numeric,
+  data_importacao         timestamp(0) without time zone,
+  nome_arquivo            varchar(100),
+  situacao                varchar(1)
+);
+ALTER TABLE korva_ven.retorno_roteirizador_pedido
+  ADD COLUMN IF NOT EXISTS placa              varchar(10),
+  ADD COLUMN IF NOT EXISTS ordem_carregamento numeric;
+CREATE TABLE IF NOT EXISTS korva_ven.retorno_roteirizador_inconsis (
+  id_inconsistencia        numeric PRIMARY KEY,
+  sequencial_romaneio      numeric,
+  descricao_inconsistencia varchar(200),
+  codigo_empresa           numeric,
+  data_importacao          timestamp(0) without time zone,
+  sequencial_pedido        numeric,
+  placa                    varchar(10)
+);
+ALTER TABLE korva_ven.romaneio ADD COLUMN IF NOT EXISTS id_retorno_roteirizador numeric;
+-- The route's plate against the fleet's, blanks for hyphens, active ones.
+CREATE INDEX IF NOT EXISTS equipamento_placa_roteirizador
+  ON korva_fro.equipamento ((replace(trim(placa), '-', ' '))) WHERE ativo_inativo = 'A';
+ALTER TABLE korva_fin.cliente ADD COLUMN IF NOT EXISTS contato varchar(100);
+ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS unidade_medida_indea varchar(6);
+-- A load list the route import creates carries these as 0.
+ALTER TABLE korva_ven.romaneio
+  ADD COLUMN IF NOT EXISTS vale                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS sobra                numeric(15,2),
+  ADD COLUMN IF NOT EXISTS em_expedicao         numeric(1),
+  ADD COLUMN IF NOT EXISTS impresso_faturamento numeric(1),
+  ADD COLUMN IF NOT EXISTS impresso_estoque     numeric(1),
+  ADD COLUMN IF NOT EXISTS nao_possui_bo        numeric(1),
+  ADD COLUMN IF NOT EXISTS nao_possui_cheque    numeric(1),
+  ADD COLUMN IF NOT EXISTS expedicao_palm       numeric(1);
