@@ -131,7 +131,8 @@ TEST_F(EmbeddedHostTest, TheListsOpenByName)
                                          std::pair{u"layout-nota-fiscal"_s, u"1"_s},
                                          std::pair{u"cep"_s, u"1"_s},
                                          std::pair{u"notas-entrada"_s, u"3"_s},
-                                         std::pair{u"regras-imposto-entrada"_s, u"3"_s}}) {
+                                         std::pair{u"regras-imposto-entrada"_s, u"3"_s},
+                                         std::pair{u"roteirizacao"_s, u"58"_s}}) {
         SCOPED_TRACE(tela.toStdString());
         const Execucao aberta =
             korva({u"--demo"_s, u"--company"_s, empresa, u"--tela"_s, tela, u"--screenshot"_s, imagem(tela)}, s_ambiente);
