@@ -965,3 +965,7 @@ GRANT INSERT (id_item_reduvizo, sequencial_romaneio, sequencial_pedido, integrad
   cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_xml, cte_pdf)
   ON korva_ven.item_reduvizo TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio_reduvizo, korva_ven.sq_item_reduvizo TO korva_user;
+-- Trip monitoring at Trafegus: the codes it gives the load list's vehicle,
+-- driver and assistant.
+GRANT UPDATE (id_integracao_trafegus) ON korva_fro.equipamento TO korva_user;
+GRANT UPDATE (id_motorista_trafegus) ON korva_rh.funcionario TO korva_user;

@@ -514,38 +514,27 @@ TEST_F(MonitoramentoViagensTest, AClickWhileARunIsInProgressStartsNothing)
     EXPECT_TRUE(tela.RichEdit1->toPlainText().isEmpty());
 }
 
-TEST_F(MonitoramentoViagensTest, TrafegusAndRavexPassTheChecksAndLoginThenSayTheyAreNotAvailable)
+TEST_F(MonitoramentoViagensTest, RavexPassesTheChecksAndLoginThenSaysItIsNotAvailable)
 {
-    for (const QString& layout : {u"T"_s, u"X"_s}) {
-        SCOPED_TRACE(layout.toStdString());
-        SetUp();
-        // Ravex logs in by a form at its own service.
-        test::FakeHttpServer ravex;
-        ravex.route("POST", u"/token"_s, {{200, {}, R"({"access_token":"rv-token-1","token_type":"bearer"})"}});
-        ravex.start();
-        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = 1592"_s.arg(ravex.baseUrl()));
-        TF_IntegracaoMonitoramentoViagens& tela = abre(layout);
-        test::ScriptedDialogs dialogs;
-        dialogs.expectMessage(
-            u"A função \"%1\" ainda não está disponível nesta versão."_s.arg(layout == u"T"_s ? u"Trafegus"_s : u"Ravex"_s),
-            ui::Ok, ui::MsgType::Information);
-        test::UiDriver::pressButton(tela.btn_Envia);
-        dialogs.verify();
-        EXPECT_EQ(vermelhas(tela.RichEdit1), QStringList());
-        if (layout == u"X"_s) {
-            const auto login = ravex.journal("POST", u"/token"_s);
-            ASSERT_EQ(login.size(), 1);
-            EXPECT_EQ(login[0].body, QByteArray("password=segredo-uuid-42&username=korva.teste&grant_type=password"));
-            EXPECT_EQ(scalar(u"SELECT json_envio FROM korva_mat.integracao_log WHERE id_integracao_recurso = 15921"_s),
-                      u"{}"_s);
-            EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.integracao_log WHERE json_retorno LIKE '%rv-token-1%'"_s),
-                      u"0"_s);
-        } else {
-            EXPECT_TRUE(m_fake->chamadas().isEmpty());
-        }
-        TearDown();
-    }
-    SetUp();
+    // Ravex logs in by a form at its own service.
+    test::FakeHttpServer ravex;
+    ravex.route("POST", u"/token"_s, {{200, {}, R"({"access_token":"rv-token-1","token_type":"bearer"})"}});
+    ravex.start();
+    exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = 1592"_s.arg(ravex.baseUrl()));
+    TF_IntegracaoMonitoramentoViagens& tela = abre(u"X"_s);
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(u"A função \"Ravex\" ainda não está disponível nesta versão."_s, ui::Ok,
+                          ui::MsgType::Information);
+    test::UiDriver::pressButton(tela.btn_Envia);
+    dialogs.verify();
+    EXPECT_EQ(vermelhas(tela.RichEdit1), QStringList());
+    const auto login = ravex.journal("POST", u"/token"_s);
+    ASSERT_EQ(login.size(), 1);
+    EXPECT_EQ(login[0].body, QByteArray("password=segredo-uuid-42&username=korva.teste&grant_type=password"));
+    EXPECT_EQ(scalar(u"SELECT json_envio FROM korva_mat.integracao_log WHERE id_integracao_recurso = 15921"_s),
+              u"{}"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.integracao_log WHERE json_retorno LIKE '%rv-token-1%'"_s),
+              u"0"_s);
 }
 
 } // namespace

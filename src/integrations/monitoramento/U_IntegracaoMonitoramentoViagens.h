@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -75,6 +77,16 @@ public:
     db::Query* Q_ValidaRotaIdRomaneio;
     db::Query* Q_ValidaRotaMonitoramentoPOI;
     db::Query* Q_BuscaAjudanteRomaneio;
+    // Trafegus: the trip document's data.
+    db::Query* Q_InserirViagemTrafegus;
+    db::Query* Q_VeiculoTrafegus;
+    db::Query* Q_MotoristaTrafegus;
+    db::Query* Q_OrigemEmpresaTrafegus;
+    db::Query* Q_LocalEntregaTrafegus;
+    db::Query* Q_ConhecimentosTrafegus;
+    db::Query* Q_NFeConhecimentosTrafegus;
+    db::Query* Q_ClienteUltimaEntregaTrafegus;
+    db::Query* Q_ConhecimentoUltimaEntregaTrafegus;
 
     // The e-document centre's log, where the lines go while it is visible.
     void setLogCentro(LinhaLog linha) { m_logCentro = std::move(linha); }
@@ -103,6 +115,27 @@ public:
     bool ConsultarLiberacaoViagem(const QString& ARecurso, int AIdAPI);
     bool ReverterLiberacaoViagem(const QString& ARecurso, int AIdAPI);
 
+    // Trafegus: master data searched and registered, the trip.
+    bool BuscarVeiculoTrafegus(const QString& ARecurso, int AIdAPI);
+    bool EnviarVeiculoTrafegus(const QString& ARecurso, int AIdAPI);
+    bool BuscarMotorista(const QString& ARecurso, int AIdAPI);
+    bool EnviarMotorista(const QString& ARecurso, int AIdAPI);
+    bool BuscarAjudante(const QString& ARecurso, int AIdAPI);
+    bool EnviarAjudante(const QString& ARecurso, int AIdAPI);
+    bool BuscarTransportador(const QString& ARecurso, int AIdAPI);
+    bool EnviarTransportador(const QString& ARecurso, int AIdAPI);
+    bool AtualizarVeiculo(const QString& ARecurso, int AIdAPI);
+    bool AtualizarMotorista(const QString& ARecurso, int AIdAPI);
+    bool AtualizarAjudante(const QString& ARecurso, int AIdAPI);
+    bool InserirViagem(const QString& ARecurso, int AIdAPI);
+    bool AtualizarViagem(const QString& ARecurso, int AIdAPI);
+    bool CancelarViagem(const QString& ARecurso, int AIdAPI);
+    // The trip document InserirViagem sends, from its datasets re-opened.
+    QString DocumentoViagemTrafegus();
+    // "X-App-Trafegus": the installation setting "trafegus/codigo_aplicacao"
+    // (three digits; anything else is no code).
+    static QString CodigoAplicacaoTrafegus();
+
     // The whole exchange of one call, in ms: the installation setting
     // "monitoramento/tempo_limite_ms" (default 30000).
     static int TempoLimiteMs();
@@ -121,7 +154,8 @@ private:
     // One call with the request defaults and the login's authentication:
     // a status of 500 or more raises, as the reply is not read.
     Resposta chama(const QByteArray& metodo, const QString& endereco, const QByteArray& corpo,
-                   const QByteArray& tipo = "application/json");
+                   const QByteArray& tipo = "application/json",
+                   const QList<QPair<QByteArray, QByteArray>>& cabecalhos = {});
     // A Pathfind operation's start: its text, its resource's checks (999, a
     // red line and the abort), the call; chamou false when the call failed
     // (status 0 and no reply, or 999 and the refusal of a secret over http).
@@ -145,6 +179,26 @@ private:
     void atualizaStatus(int status);
     QString chave() const;
     QString enderecoComRota(const QString& endereco) const;
+
+    // Trafegus (its own unit): the call pattern every operation follows.
+    struct OperacaoTrafegus;
+    struct RespostaTrafegus {
+        int status = 0;
+        QString texto;
+        QString endereco;
+        QString corpo;
+    };
+    bool chamaTrafegus(const OperacaoTrafegus& op, const QString& ARecurso, int AIdAPI,
+                       const std::function<bool(const RespostaTrafegus&)>& avalia);
+    struct BuscaTrafegus;
+    bool buscaTrafegus(const BuscaTrafegus& b, const QString& ARecurso, int AIdAPI);
+    struct InclusaoTrafegus;
+    bool incluiTrafegus(const InclusaoTrafegus& i, const QString& ARecurso, int AIdAPI);
+    struct AtualizacaoTrafegus;
+    bool atualizaTrafegus(const AtualizacaoTrafegus& a, const QString& ARecurso, int AIdAPI);
+    bool statusViagemTrafegus(bool cancela, const QString& ARecurso, int AIdAPI);
+    void criaConsultasTrafegus();
+    void abreTrafegus(db::Query* q);
 
     LinhaLog m_logCentro;
     bool m_emExecucao = false;
