@@ -337,7 +337,7 @@ QByteArray FakeTrafegus::documento(int codigo) const
 void FakeTrafegus::carregaDemo()
 {
     // The demo's carrier is known already; vehicle, driver and assistant are registered by the first send.
-    adicionaTransportador(QStringLiteral("11222333000181"), 7001);
+    adicionaTransportador(QStringLiteral("44555666006031"), 7001);
 }
 
 } // namespace korva::test
