@@ -277,29 +277,16 @@ FakeTrafegus::Resposta FakeTrafegus::responde(const Chamada& recebida, const QSt
     return fim(erro(405, "Método não permitido"));
 }
 
-void FakeTrafegus::adicionaVeiculo(const QString& placa, int codigo)
+void FakeTrafegus::adiciona(QMap<QString, int>& cadastro, const QString& chave, int codigo)
 {
     std::lock_guard lock(m_lock);
-    m_veiculos[placa] = codigo;
+    cadastro[chave] = codigo;
 }
 
-void FakeTrafegus::adicionaMotorista(const QString& cpf, int codigo)
-{
-    std::lock_guard lock(m_lock);
-    m_motoristas[cpf] = codigo;
-}
-
-void FakeTrafegus::adicionaAjudante(const QString& cpf, int codigo)
-{
-    std::lock_guard lock(m_lock);
-    m_ajudantes[cpf] = codigo;
-}
-
-void FakeTrafegus::adicionaTransportador(const QString& cnpj, int codigo)
-{
-    std::lock_guard lock(m_lock);
-    m_transportadores[cnpj] = codigo;
-}
+void FakeTrafegus::adicionaVeiculo(const QString& placa, int codigo) { adiciona(m_veiculos, placa, codigo); }
+void FakeTrafegus::adicionaMotorista(const QString& cpf, int codigo) { adiciona(m_motoristas, cpf, codigo); }
+void FakeTrafegus::adicionaAjudante(const QString& cpf, int codigo) { adiciona(m_ajudantes, cpf, codigo); }
+void FakeTrafegus::adicionaTransportador(const QString& cnpj, int codigo) { adiciona(m_transportadores, cnpj, codigo); }
 
 void FakeTrafegus::roteiro(const QString& metodo, const QString& prefixo, QList<Resposta> respostas)
 {

@@ -75,6 +75,7 @@ public:
 
 private:
     Resposta responde(const Chamada& c, const QString& usuario, const QString& senha);
+    void adiciona(QMap<QString, int>& cadastro, const QString& chave, int codigo);
 
     QString m_usuario, m_senha, m_aplicacao;
     mutable std::mutex m_lock;
