@@ -105,7 +105,8 @@ SELECT P.CODIGO_CLIENTE, SUBSTR(TRANSLATE(P.NOME_FANTAZIA, 'ÇÃÕ', 'CAO'), 1, 
  ORDER BY P.ORDEM_CARREGAMENTO, P.CODIGO_CLIENTE%3)sql"_s;
 
 // The address and its number in at most 50 characters: the address cut first.
-const QString kEnderecoComNumero = uR"sql(concat(CASE WHEN coalesce(LENGTH(P.ENDERECO_T), 0) + 1 + coalesce(LENGTH(P.NUMERO_T), 0) > 50
+const QString kEnderecoComNumero = uR"sql(concat(
+       CASE WHEN coalesce(LENGTH(P.ENDERECO_T), 0) + 1 + coalesce(LENGTH(P.NUMERO_T), 0) > 50
                    THEN SUBSTR(P.ENDERECO_T, 1, LEAST(LENGTH(P.ENDERECO_T), 49) - coalesce(LENGTH(P.NUMERO_T), 0))
                    ELSE P.ENDERECO_T END, ',', P.NUMERO_T))sql"_s;
 
@@ -129,7 +130,8 @@ const QString kSqlNFeConhecimentos = uR"sql(SELECT F.NUMERO_DOCUMENTO VNFI_NUMER
  WHERE VP.ID_CTE = :ID_CTE AND N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND N.CODIGO_EMPRESA = :CODIGO_EMPRESA
  ORDER BY N.SEQUENCIAL_NOTA_SAIDA)sql"_s;
 
-const QString kSqlConhecimentoUltimaEntrega = uR"sql(SELECT C.NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE
+const QString kSqlConhecimentoUltimaEntrega =
+    uR"sql(SELECT C.NUMERO_DOCUMENTO, C.VALOR_PRESTACAO_SERVICO_TOTAL, C.ID_CTE
   FROM KORVA_FIS.CTE C
   JOIN KORVA_FIS.CTE_VIAGEM_PEDIDO VP ON VP.ID_CTE = C.ID_CTE
   JOIN KORVA_FIS.CTE_VIAGEM V ON V.ID_CTE_VIAGEM = VP.ID_CTE_VIAGEM
@@ -345,7 +347,8 @@ bool TF_IntegracaoMonitoramentoViagens::chamaTrafegus(const OperacaoTrafegus& op
             r.texto = resp.corpo;
         } catch (const net::HttpError& e) {
             // No reply read: status 0, unless a secret over http was refused (nothing sent).
-            const bool recusa = e.text() == net::HttpClient::plainHttpRefusal(valor(*Q_ParametrosIntegracao, "INTEGRACAO"));
+            const bool recusa =
+                e.text() == net::HttpClient::plainHttpRefusal(valor(*Q_ParametrosIntegracao, "INTEGRACAO"));
             r.status = recusa ? 999 : 0;
             r.texto = recusa ? e.text() : QString();
             throw;
