@@ -982,3 +982,7 @@ GRANT INSERT ON korva_ven.retorno_roteirizador, korva_ven.retorno_roteirizador_p
   korva_ven.retorno_roteirizador_inconsis TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_pedido_integracao, korva_ven.sq_retorno_roteirizador,
   korva_ven.sq_retorno_roteirizador_pedido, korva_ven.sq_retorno_roteirizador_incon TO korva_user;
+-- Trip monitoring at Trafegus: the codes it gives the load list's vehicle,
+-- driver and assistant.
+GRANT UPDATE (id_integracao_trafegus) ON korva_fro.equipamento TO korva_user;
+GRANT UPDATE (id_motorista_trafegus) ON korva_rh.funcionario TO korva_user;

@@ -1,5 +1,6 @@
 // A trip-monitoring provider's reply over any bytes: the status, the login's
-// token and the object check as the screen reads them; never a crash.
+// token, the object check, Trafegus's "error" array and top-level codes as
+// the screen reads them; never a crash.
 #include "integrations/monitoramento/RespostaMonitoramento.h"
 
 #include <cstdint>
@@ -11,5 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     korva::monitoramento::statusResposta(texto);
     korva::monitoramento::tokenResposta(texto, QStringLiteral("token"));
     korva::monitoramento::tokenResposta(texto, QStringLiteral("access_token"));
+    korva::monitoramento::erroResposta(texto);
+    korva::monitoramento::membroTopo(texto, QStringLiteral("codigo"));
     return 0;
 }

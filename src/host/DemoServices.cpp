@@ -40,6 +40,8 @@ const QList<Service>& services()
          "o link de pagamento dos pedidos de cartão da empresa 4 não vai responder"},
         {"korva_pathfind_demo", {QStringLiteral("pathfind")},
          "o monitoramento de viagens Pathfind da empresa 59 não vai responder"},
+        {"korva_trafegus_demo", {QStringLiteral("trafegus")},
+         "o monitoramento de viagens Trafegus da empresa 60 não vai responder"},
         {"korva_tms_demo", {QStringLiteral("tms")}, "o envio Multi CTe da empresa 56 não vai responder"},
         {"korva_ravex_demo", {QStringLiteral("ravex")},
          "o monitoramento de viagens Ravex da empresa 58 não vai responder"},
@@ -183,6 +185,10 @@ QList<std::pair<QString, QStringList>> DemoServices::rowUpdates() const
                     {QStringLiteral("http://127.0.0.1:%1").arg(p)}});
     if (const int p = port(QStringLiteral("ravex")); p > 0)
         out.append({QStringLiteral("UPDATE korva_mat.integracao_api SET url = $1 WHERE id_integracao_api = 1158 "
+                                   "AND url LIKE 'http://127.0.0.1:%'"),
+                    {QStringLiteral("http://127.0.0.1:%1").arg(p)}});
+    if (const int p = port(QStringLiteral("trafegus")); p > 0)
+        out.append({QStringLiteral("UPDATE korva_mat.integracao_api SET url = $1 WHERE id_integracao_api = 1160 "
                                    "AND url LIKE 'http://127.0.0.1:%'"),
                     {QStringLiteral("http://127.0.0.1:%1").arg(p)}});
     if (const int p = port(QStringLiteral("tms")); p > 0)

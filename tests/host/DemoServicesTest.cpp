@@ -52,7 +52,7 @@ struct HeldPort {
 };
 
 const QStringList kEndpoints{u"gerenciador"_s, u"sat"_s, u"armazenamento"_s, u"cep"_s, u"averbacao"_s,
-                             u"monitoramento"_s, u"checkout"_s, u"pathfind"_s, u"tms"_s, u"ravex"_s};
+                             u"monitoramento"_s, u"checkout"_s, u"pathfind"_s, u"trafegus"_s, u"tms"_s, u"ravex"_s};
 
 // Two demos on one machine (two users, or the walk beside scripts/run): each
 // gets ports of its own and reaches its own services, and a service ends with
@@ -157,6 +157,8 @@ TEST(DemoServices, WritesTheAddressesIntoTheSettingsAndTheDemoRows)
               u"http://127.0.0.1:%1/api"_s.arg(services.port(u"checkout"_s)));
     EXPECT_EQ(scalar("SELECT url FROM korva_mat.integracao_api WHERE id_integracao_api = 1159"),
               u"http://127.0.0.1:%1"_s.arg(services.port(u"pathfind"_s)));
+    EXPECT_EQ(scalar("SELECT url FROM korva_mat.integracao_api WHERE id_integracao_api = 1160"),
+              u"http://127.0.0.1:%1"_s.arg(services.port(u"trafegus"_s)));
     EXPECT_EQ(scalar("SELECT url FROM korva_mat.integracao_api WHERE id_integracao_api = 1156"),
               u"http://127.0.0.1:%1/RUD.WebService"_s.arg(services.port(u"tms"_s)));
     EXPECT_EQ(scalar("SELECT url FROM korva_mat.integracao_api WHERE id_integracao_api = 1158"),
@@ -170,7 +172,7 @@ TEST(DemoServices, AServiceThatDoesNotStartIsNamedWithTheRoadsItLeaves)
     QTemporaryDir folder;
     const QString real = host::DemoServices::defaultFolder();
     for (const char* program : {"korva_gerenciador_demo", "korva_cep_demo", "korva_monitoramento_demo",
-                                "korva_checkout_demo", "korva_pathfind_demo", "korva_tms_demo", "korva_ravex_demo"})
+                                "korva_checkout_demo", "korva_pathfind_demo", "korva_trafegus_demo", "korva_tms_demo", "korva_ravex_demo"})
         ASSERT_TRUE(QFile::link(real + u'/' + QLatin1StringView(program), folder.filePath(QLatin1StringView(program))));
     QFile broken(folder.filePath(u"korva_averbacao_demo"_s));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

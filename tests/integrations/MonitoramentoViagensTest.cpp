@@ -514,16 +514,4 @@ TEST_F(MonitoramentoViagensTest, AClickWhileARunIsInProgressStartsNothing)
     EXPECT_TRUE(tela.RichEdit1->toPlainText().isEmpty());
 }
 
-TEST_F(MonitoramentoViagensTest, TrafegusPassesTheChecksAndLoginThenSaysItIsNotAvailable)
-{
-    TF_IntegracaoMonitoramentoViagens& tela = abre(u"T"_s);
-    test::ScriptedDialogs dialogs;
-    dialogs.expectMessage(u"A função \"Trafegus\" ainda não está disponível nesta versão."_s, ui::Ok,
-                          ui::MsgType::Information);
-    test::UiDriver::pressButton(tela.btn_Envia);
-    dialogs.verify();
-    EXPECT_EQ(vermelhas(tela.RichEdit1), QStringList());
-    EXPECT_TRUE(m_fake->chamadas().isEmpty());
-}
-
 } // namespace

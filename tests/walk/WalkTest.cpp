@@ -1239,6 +1239,57 @@ TEST_F(WalkTest, LoadList1158IsSentToRavexAndCancelled)
     expectFits();
 }
 
+// Company 60's load list 1160 at the demo's Trafegus: "Monitoramento" opens
+// the trip screen; Envia registers the truck, its driver and the assistant,
+// finds the carrier, sends the trip and confirms it (state 2); Cancela,
+// confirmed, cancels it (3).
+TEST_F(WalkTest, LoadList1160GoesThroughItsTripAtTrafegus)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString estado =
+        QStringLiteral("SELECT status_monitoramento FROM korva_ven.romaneio WHERE sequencial_romaneio = 1160");
+    open(60, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
+        ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1160")));
+        Walker::onNextWindow(QStringLiteral("monitoramento de 1160"), [&](QWidget* w) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Integração Monitoramento de Viagens"));
+            const auto log = [w] {
+                auto* t = w->findChild<QTextEdit*>(QStringLiteral("RichEdit1"));
+                return t ? t->toPlainText() : QStringLiteral("(sem o Progresso)");
+            };
+            EXPECT_TRUE(Walker::texts(w).contains(QStringLiteral("Romaneio: 1160"))) << Walker::texts(w).toStdString();
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_EQ(scalar(estado), QStringLiteral("2")) << log().toStdString();
+            EXPECT_TRUE(log().contains(QStringLiteral("Viagem Efetivada com sucesso!"))) << log().toStdString();
+            Walker::answer(QStringLiteral("Atenção! Confirma o cancelamento?!"), QStringLiteral("Sim"));
+            Walker::click(w, QStringLiteral("Cancela"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(estado), QStringLiteral("3")) << log().toStdString();
+            EXPECT_TRUE(log().contains(QStringLiteral("Viagem Cancelada com sucesso!"))) << log().toStdString();
+            w->close();
+        });
+        Walker::click(screen, QStringLiteral("Monitoramento"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    // The codes kept, the trip's; every call logged, the password in none.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat(e.id_integracao_trafegus, '/', m.id_motorista_trafegus, '/', "
+                                    "a.id_motorista_trafegus, '/', r.id_viagem_trafegus) FROM korva_fro.equipamento e, "
+                                    "korva_rh.funcionario m, korva_rh.funcionario a, korva_ven.romaneio r "
+                                    "WHERE e.codigo_equipamento = 1160 AND m.codigo_funcionario = 1160 "
+                                    "AND a.codigo_funcionario = 1161 AND r.sequencial_romaneio = 1160")),
+              QStringLiteral("9001/9002/9003/5001"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.integracao_log l JOIN korva_mat.integracao_recurso r "
+                                    "ON r.id_integracao_recurso = l.id_integracao_recurso WHERE r.id_integracao_api = 1160")),
+              QStringLiteral("10"))
+        << scalar(QStringLiteral("SELECT string_agg(concat(identificador, ' ', situacao), '; ' ORDER BY id_integracao_log) "
+                                 "FROM korva_mat.integracao_log")).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno) "
+                                    "LIKE '%demo-senha-1160%'")),
+              QStringLiteral("0"));
+    expectMessages({QStringLiteral("Atenção! Confirma o cancelamento?!")});
+    expectFits();
+}
+
 // Company 56's load list 1156 at the demo's transport-management system:
 // "Multi CTe" lists its three authorised invoices, "Envia" sends them as the
 // orders of one load (the last closing it), the load's state comes back and

@@ -39,4 +39,33 @@ QString tokenResposta(const QString& texto, const QString& membro)
     return token.trimmed().isEmpty() ? QString() : token;
 }
 
+ErroResposta erroResposta(const QString& texto)
+{
+    const nlohmann::ordered_json j = nlohmann::ordered_json::parse(texto.toStdString(), nullptr, false);
+    ErroResposta r;
+    if (!j.is_object())
+        return r;
+    const auto e = j.find("error");
+    if (e == j.end()) {
+        r.valida = true;
+        return r;
+    }
+    if (!e->is_array())
+        return r;
+    r.valida = true;
+    r.array = QString::fromStdString(e->dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    return r;
+}
+
+std::optional<QString> membroTopo(const QString& texto, const QString& nome)
+{
+    const nlohmann::json j = le(texto);
+    if (!j.is_object())
+        return std::nullopt;
+    const auto m = j.find(nome.toStdString());
+    if (m == j.end() || m->is_object() || m->is_array() || m->is_null())
+        return std::nullopt;
+    return QString::fromStdString(m->is_string() ? m->get<std::string>() : m->dump());
+}
+
 } // namespace korva::monitoramento

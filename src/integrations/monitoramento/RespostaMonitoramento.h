@@ -18,4 +18,17 @@ std::optional<QString> statusResposta(const QString& texto);
 // string is not blank, else empty.
 QString tokenResposta(const QString& texto, const QString& membro);
 
+// Trafegus's "error": valida false when the reply is no JSON object or its
+// "error" is present but no array; array holds that array's JSON text, the
+// members in the reply's order (none when "error" is absent).
+struct ErroResposta {
+    bool valida = false;
+    std::optional<QString> array;
+};
+ErroResposta erroResposta(const QString& texto);
+// A top-level member of an object reply: a string without quotes, another
+// scalar as written; none when the reply is no object, lacks it, or holds an
+// object or array there.
+std::optional<QString> membroTopo(const QString& texto, const QString& nome);
+
 } // namespace korva::monitoramento

@@ -7,7 +7,6 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "framework/NotAvailable.h"
 #include "integrations/clientes/ClientesIntegracao.h"
 #include "integrations/monitoramento/RespostaMonitoramento.h"
 #include "net/CamposJson.h"
@@ -83,7 +82,7 @@ const QString kSqlRomaneio = uR"sql(SELECT NVL(R.ID_VIAGEM_TRAFEGUS, 0) ID_VIAGE
        R.CODIGO_VEICULO, R.CODIGO_MOTORISTA, korva.retira_espacos(R.PLACA_VEICULO) PLACA_VEICULO,
        CASE E.TIPO_RODADO WHEN '00' THEN 1 WHEN '03' THEN 2 WHEN '01' THEN 3 WHEN '04' THEN 5
                           WHEN '05' THEN 6 WHEN '02' THEN 7 END TIPO_RODADO,
-       EN.CPF_CNPJ, F.NOME, F.ID_ENTIDADE ID_ENTIDADE_MOTORISTA, F.ID_MOTORISTA_TRAFEGUS, R.POLYLINE_ROTEIRIZADOR
+       EN.CPF_CNPJ CPF_CNPJ_MOTORISTA, F.NOME, F.ID_ENTIDADE ID_ENTIDADE_MOTORISTA, F.ID_MOTORISTA_TRAFEGUS, R.POLYLINE_ROTEIRIZADOR
   FROM KORVA_VEN.ROMANEIO R
   JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO
   JOIN KORVA_FRO.EQUIPAMENTO E ON E.CODIGO_EQUIPAMENTO = R.CODIGO_VEICULO
@@ -112,8 +111,8 @@ const QString kSqlValidaRotaMonitoramentoPOI = uR"sql(SELECT P.ROTA_MONITORAMENT
  ORDER BY MIN(P.SEQUENCIAL_PEDIDO), P.ROTA_MONITORAMENTO_POI)sql"_s;
 
 const QString kSqlBuscaAjudanteRomaneio = uR"sql(SELECT T.RAZAO_SOCIAL NOME_TRANSPORTADORA, M.NOME NOME_MOTORISTA,
-       A1.ID_ENTIDADE ID_ENTIDADE_AJUDANTE1, E1.CPF_CNPJ CPF_CNPJ_AJUDANTE1, A1.NOME NOME_AJUDANTE1,
-       A2.ID_ENTIDADE ID_ENTIDADE_AJUDANTE2, E2.CPF_CNPJ CPF_CNPJ_AJUDANTE2, A2.NOME NOME_AJUDANTE2,
+       A1.ID_ENTIDADE ID_ENTIDADE_ENTREGADOR, E1.CPF_CNPJ CPF_CNPJ_ENTREGADOR, A1.NOME ENTREGADOR_NOME,
+       A2.ID_ENTIDADE ID_ENTIDADE_ENTREGADOR2, E2.CPF_CNPJ CPF_CNPJ_ENTREGADOR2, A2.NOME ENTREGADOR_NOME2,
        SUBSTR(KORVA_FRO.DESCRICAO_EQUIPAMENTO(R.CODIGO_VEICULO), 1, 100) DESCRICAO_VEICULO,
        CASE WHEN R.CODIGO_ENTREGADOR IS NULL AND R.CODIGO_ENTREGADOR2 IS NULL THEN 0 ELSE 1 END POSSUI_ENTREGADOR
   FROM KORVA_VEN.ROMANEIO R
@@ -214,6 +213,7 @@ TF_IntegracaoMonitoramentoViagens::TF_IntegracaoMonitoramentoViagens(QWidget* pa
     Q_BuscaAjudanteRomaneio = consulta(this, "Q_BuscaAjudanteRomaneio", kSqlBuscaAjudanteRomaneio);
     criaConsultasRavex();
     criaConsultasRoteirizacao();
+    criaConsultasTrafegus();
 
     ui::on(btn_Envia, &QAbstractButton::clicked, this, [this] { btn_EnviaClick(btn_Envia); });
     ui::on(btn_Resolve, &QAbstractButton::clicked, this, [this] { btn_ResolveClick(btn_Resolve); });
@@ -284,6 +284,7 @@ void TF_IntegracaoMonitoramentoViagens::FormShow(QObject*)
         Q_BuscaAjudanteRomaneio->close();
         Q_BuscaAjudanteRomaneio->paramByName(u"SEQUENCIAL_ROMANEIO"_s).setAsFloat(vSequencialRomaneio);
         Q_BuscaAjudanteRomaneio->open();
+        abreTrafegus(Q_InserirViagemTrafegus);
     }
 }
 
@@ -390,13 +391,15 @@ bool TF_IntegracaoMonitoramentoViagens::recursoParametrizado(int AIdAPI, const Q
 TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::chama(const QByteArray& metodo,
                                                                                       const QString& endereco,
                                                                                       const QByteArray& corpo,
-                                                                                      const QByteArray& tipo)
+                                                                                      const QByteArray& tipo,
+                                                                                      const QList<QPair<QByteArray, QByteArray>>& cabecalhos)
 {
     net::HttpRequest req;
     req.method = metodo;
     req.url = endereco;
     req.headers = {{"Accept", "application/json, text/plain; q=0.9, text/html;q=0.8,"},
                    {"Accept-Charset", "UTF-8, *;q=0.8"}};
+    req.headers += cabecalhos;
     if (metodo != "GET" && metodo != "DELETE") {
         req.body = corpo;
         req.contentType = tipo;
@@ -630,16 +633,6 @@ void TF_IntegracaoMonitoramentoViagens::btn_CancelaClick(QObject*)
     executa(u"Cancela"_s, [this] { OperacaoCancela(layout(), vIdApi); });
 }
 
-namespace {
-
-// Trafegus has its checks and login; its operations are not built yet.
-[[noreturn]] void provedorIndisponivel(const QString&)
-{
-    throw NotAvailableYet(u"Trafegus"_s);
-}
-
-} // namespace
-
 void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& AIntegracao, int AIdAPI)
 {
     vViagemFaturada = false;
@@ -658,8 +651,18 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoEnvia(const QString& AIntegracao
         enviaRavex(AIdAPI);
         return;
     }
-    if (AIntegracao == u"T"_s)
-        provedorIndisponivel(AIntegracao);
+    if (AIntegracao == u"T"_s) {
+        // Each step only while nothing was refused; the assistant only when the load list has one.
+        const bool comAjudante = Q_BuscaAjudanteRomaneio->recordCount() > 0 &&
+                                 texto(*Q_BuscaAjudanteRomaneio, "POSSUI_ENTREGADOR") == u"1"_s;
+        if (BuscarVeiculoTrafegus(u"BuscarVeiculo"_s, AIdAPI) && !vErro &&
+            BuscarMotorista(u"BuscarMotorista"_s, AIdAPI) && !vErro &&
+            (!comAjudante || BuscarAjudante(u"BuscarAjudante"_s, AIdAPI)) && !vErro &&
+            BuscarTransportador(u"BuscarTransportador"_s, AIdAPI) && !vErro &&
+            InserirViagem(u"InserirViagem"_s, AIdAPI) && !vErro)
+            AtualizarViagem(u"AtualizarViagem"_s, AIdAPI);
+        return;
+    }
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const QString& AIntegracao, int AIdAPI)
@@ -676,8 +679,11 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoResolve(const QString& AIntegrac
             ConsultarLiberacaoViagem(u"consultaliberacaoViagem"_s, AIdAPI);
         return;
     }
-    if (AIntegracao == u"T"_s)
-        provedorIndisponivel(AIntegracao);
+    if (AIntegracao == u"T"_s) {
+        if (texto(*Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO").trimmed().toInt() == 1)
+            AtualizarViagem(u"AtualizarViagem"_s, AIdAPI);
+        return;
+    }
 }
 
 void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& AIntegracao, int AIdAPI)
@@ -692,8 +698,12 @@ void TF_IntegracaoMonitoramentoViagens::OperacaoCancela(const QString& AIntegrac
         cancelarViagemFaturada(u"cancelarViagemFaturada"_s, AIdAPI);
         return;
     }
-    if (AIntegracao == u"T"_s)
-        provedorIndisponivel(AIntegracao);
+    if (AIntegracao == u"T"_s) {
+        const int s = texto(*Q_ValidaStatusRomaneio, "STATUS_MONITORAMENTO").trimmed().toInt();
+        if (s == 1 || s == 2)
+            CancelarViagem(u"cancelarViagem"_s, AIdAPI);
+        return;
+    }
 }
 
 void TF_IntegracaoMonitoramentoViagens::atualizaStatus(int status)

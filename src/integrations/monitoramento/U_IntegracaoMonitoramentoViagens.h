@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QColor>
 #include <QDateTime>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include <functional>
@@ -76,6 +78,16 @@ public:
     db::Query* Q_ValidaRotaIdRomaneio;
     db::Query* Q_ValidaRotaMonitoramentoPOI;
     db::Query* Q_BuscaAjudanteRomaneio;
+    // Trafegus: the trip document's data.
+    db::Query* Q_InserirViagemTrafegus;
+    db::Query* Q_VeiculoTrafegus;
+    db::Query* Q_MotoristaTrafegus;
+    db::Query* Q_OrigemEmpresaTrafegus;
+    db::Query* Q_LocalEntregaTrafegus;
+    db::Query* Q_ConhecimentosTrafegus;
+    db::Query* Q_NFeConhecimentosTrafegus;
+    db::Query* Q_ClienteUltimaEntregaTrafegus;
+    db::Query* Q_ConhecimentoUltimaEntregaTrafegus;
 
     // The e-document centre's log, where the lines go while it is visible.
     void setLogCentro(LinhaLog linha) { m_logCentro = std::move(linha); }
@@ -204,6 +216,26 @@ public:
     static QString valorRavex(db::Query& q, const char* campo, bool ponto = false);
     // "2024-02-23T08:05:09.000Z": local time as it is, marked Z.
     static QString dataRavex(const QDateTime& d);
+    // Trafegus: master data searched and registered, the trip.
+    bool BuscarVeiculoTrafegus(const QString& ARecurso, int AIdAPI);
+    bool EnviarVeiculoTrafegus(const QString& ARecurso, int AIdAPI);
+    bool BuscarMotorista(const QString& ARecurso, int AIdAPI);
+    bool EnviarMotorista(const QString& ARecurso, int AIdAPI);
+    bool BuscarAjudante(const QString& ARecurso, int AIdAPI);
+    bool EnviarAjudante(const QString& ARecurso, int AIdAPI);
+    bool BuscarTransportador(const QString& ARecurso, int AIdAPI);
+    bool EnviarTransportador(const QString& ARecurso, int AIdAPI);
+    bool AtualizarVeiculo(const QString& ARecurso, int AIdAPI);
+    bool AtualizarMotorista(const QString& ARecurso, int AIdAPI);
+    bool AtualizarAjudante(const QString& ARecurso, int AIdAPI);
+    bool InserirViagem(const QString& ARecurso, int AIdAPI);
+    bool AtualizarViagem(const QString& ARecurso, int AIdAPI);
+    bool CancelarViagem(const QString& ARecurso, int AIdAPI);
+    // The trip document InserirViagem sends, from its datasets re-opened.
+    QString DocumentoViagemTrafegus();
+    // "X-App-Trafegus": the installation setting "trafegus/codigo_aplicacao"
+    // (three digits; anything else is no code).
+    static QString CodigoAplicacaoTrafegus();
 
     // The whole exchange of one call, in ms: the installation setting
     // "monitoramento/tempo_limite_ms" (default 30000).
@@ -223,7 +255,8 @@ private:
     // One call with the request defaults and the login's authentication:
     // a status of 500 or more raises, as the reply is not read.
     Resposta chama(const QByteArray& metodo, const QString& endereco, const QByteArray& corpo,
-                   const QByteArray& tipo = "application/json");
+                   const QByteArray& tipo = "application/json",
+                   const QList<QPair<QByteArray, QByteArray>>& cabecalhos = {});
     // A Pathfind operation's start: its text, its resource's checks (999, a
     // red line and the abort), the call; chamou false when the call failed
     // (status 0 and no reply, or 999 and the refusal of a secret over http).
@@ -266,6 +299,26 @@ private:
         QString viagem, entrega, nota;
     };
     NotaItensRavex m_notaItensRavex;
+
+    // Trafegus (its own unit): the call pattern every operation follows.
+    struct OperacaoTrafegus;
+    struct RespostaTrafegus {
+        int status = 0;
+        QString texto;
+        QString endereco;
+        QString corpo;
+    };
+    bool chamaTrafegus(const OperacaoTrafegus& op, const QString& ARecurso, int AIdAPI,
+                       const std::function<bool(const RespostaTrafegus&)>& avalia);
+    struct BuscaTrafegus;
+    bool buscaTrafegus(const BuscaTrafegus& b, const QString& ARecurso, int AIdAPI);
+    struct InclusaoTrafegus;
+    bool incluiTrafegus(const InclusaoTrafegus& i, const QString& ARecurso, int AIdAPI);
+    struct AtualizacaoTrafegus;
+    bool atualizaTrafegus(const AtualizacaoTrafegus& a, const QString& ARecurso, int AIdAPI);
+    bool statusViagemTrafegus(bool cancela, const QString& ARecurso, int AIdAPI);
+    void criaConsultasTrafegus();
+    void abreTrafegus(db::Query* q);
 
     LinhaLog m_logCentro;
     bool m_emExecucao = false;
