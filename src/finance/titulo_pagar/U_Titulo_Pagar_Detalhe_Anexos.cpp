@@ -100,6 +100,20 @@ QVariant estiloLink(int column, int role, int colunaArquivo)
 
 namespace titulo_pagar {
 
+bool ArquivoExecutavel(const QString& Nome)
+{
+    static const QStringList tipos{
+        QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"),     QStringLiteral("com"),
+        QStringLiteral("scr"), QStringLiteral("js"),  QStringLiteral("vbs"),     QStringLiteral("ps1"),
+        QStringLiteral("sh"),  QStringLiteral("jar"), QStringLiteral("desktop"), QStringLiteral("msi")};
+    // Trailing dots and blanks are dropped by some desktops before they choose the program.
+    QString nome = Nome.trimmed();
+    while (nome.endsWith(u'.') || nome.endsWith(u' '))
+        nome.chop(1);
+    const qsizetype ponto = nome.lastIndexOf(u'.');
+    return ponto >= 0 && tipos.contains(nome.mid(ponto + 1).toLower());
+}
+
 QString AbreAnexo(const QString& Tipo, double Id)
 {
     db::Query q;
@@ -116,6 +130,12 @@ QString AbreAnexo(const QString& Tipo, double Id)
     const QString nome = NomeArquivoSimples(q.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
     if (nome.isEmpty())
         throw Exception(QStringLiteral("Nome de arquivo do anexo inválido."));
+    // The desktop would run a program or script instead of showing it.
+    if (ArquivoExecutavel(nome)) {
+        ui::Dialogs::instance().warning(
+            QStringLiteral("Arquivo executável: não será aberto. Salve-o e verifique antes de abrir."));
+        return {};
+    }
     const QString caminho = PastaPrivada() + nome;
     const QString erro = GravaSemSeguirLink(caminho, q.fieldByName(QStringLiteral("ARQUIVO")).asBytes());
     if (!erro.isEmpty())

@@ -54,9 +54,13 @@ public:
 
 namespace titulo_pagar {
 
+// A name whose type the desktop runs as a program or script.
+bool ArquivoExecutavel(const QString& Nome);
+
 // The stored file of a title attachment ("T") or of an inbound invoice's own
 // ("N") written under its bare name into the session's private folder and
-// handed to the desktop; answers the copy's path.
+// handed to the desktop; answers the copy's path. A program or script is
+// refused with a warning and answers empty.
 QString AbreAnexo(const QString& Tipo, double Id);
 
 } // namespace titulo_pagar
