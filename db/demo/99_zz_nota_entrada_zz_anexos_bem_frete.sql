@@ -5,16 +5,16 @@
 -- Bem"). Freight invoice 4046 of the carrier apportions its freight to 4001,
 -- of its own entry date, and to 4003, of another ("Rateio de Frete").
 INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario, devolucao,
-                                              livro_fiscal, informar_equipamento_item, frete)
-VALUES (9305, 'Manutenção de equipamentos', 0, 0, 0, 1, 0),
-       (9306, 'Frete de compra', 0, 0, 0, 0, 1);
+                                              livro_fiscal, informar_equipamento_item, frete, imprime_nota, ativa)
+VALUES (9341, 'Manutenção de equipamentos', 0, 0, 0, 1, 0, 0, 1),
+       (9342, 'Frete de compra', 0, 0, 0, 0, 1, 0, 1);
 INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie, codigo_empresa, situacao,
                                     origem, data_entrada, data_emissao, sequencial_categoria, codigo_indice,
                                     codigo_fornecedor, total_produtos, valor_total)
-SELECT 9345, 4045, '1', 'NFE', 3, 'A', 'M', CAST(korva.sysdate() AS date) - 1, CAST(korva.sysdate() AS date) - 2, 9305,
+SELECT 9345, 4045, '1', 'NFE', 3, 'A', 'M', CAST(korva.sysdate() AS date) - 1, CAST(korva.sysdate() AS date) - 2, 9341,
        1, 9302, 3480.00, 3480.00
 UNION ALL
-SELECT 9346, 4046, '1', 'CTE', 3, 'A', 'M', n.data_entrada, n.data_entrada - 1, 9306, 1, 9303, 850.00, 850.00
+SELECT 9346, 4046, '1', 'CTE', 3, 'A', 'M', n.data_entrada, n.data_entrada - interval '1 day', 9342, 1, 9303, 850.00, 850.00
   FROM korva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 9301;
 
 -- 4045's one item, charged half to each machine; the forklift is charged by nothing.

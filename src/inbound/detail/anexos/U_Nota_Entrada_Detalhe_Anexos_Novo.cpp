@@ -204,8 +204,9 @@ TF_Nota_Entrada_Anexos::TF_Nota_Entrada_Anexos(TF_Nota_Entrada_Detalhe_Novo& det
     view_Anexos->setObjectName(QStringLiteral("view_Anexos"));
     view_Anexos->setDataSource(DS_NotaEntradaAnexos);
     view_Anexos->setReadOnly(true);
-    using ui::Coluna;
-    view_Anexos->setColumns({Coluna("ORIGEM", "Origem"), Coluna("DESCRICAO", "Descrição"), Coluna("NOME_ARQUIVO", "Arquivo")});
+    using ui::ColunaLargura;
+    view_Anexos->setColumns({ColunaLargura("ORIGEM", "Origem", 180, true), ColunaLargura("DESCRICAO", "Descrição", 420, true),
+                             ColunaLargura("NOME_ARQUIVO", "Arquivo", 260, true)});
     // The file column drawn as a link.
     view_Anexos->datasetModel()->cellStyle = [](int, int column, int role) -> QVariant {
         if (column != kColunaArquivo)

@@ -210,9 +210,10 @@ TF_Nota_Entrada_Historico_Bem::TF_Nota_Entrada_Historico_Bem(TF_Nota_Entrada_Det
     view_HistoricoEquip->setObjectName(QStringLiteral("view_HistoricoEquip"));
     view_HistoricoEquip->setDataSource(DS_HistoricoEquip);
     view_HistoricoEquip->setReadOnly(true);
-    using ui::Coluna;
-    view_HistoricoEquip->setColumns(
-        {Coluna("CODIGO_BEM", "Bem"), Coluna("DESCRICAO", "Descrição"), Coluna("OBSERVACAO", "Observação")});
+    using ui::ColunaLargura;
+    view_HistoricoEquip->setColumns({ColunaLargura("CODIGO_BEM", "Bem", 90, true),
+                                     ColunaLargura("DESCRICAO", "Descrição", 320, true),
+                                     ColunaLargura("OBSERVACAO", "Observação", 420, true)});
     h->addWidget(view_HistoricoEquip, 1);
     auto* painel = new QWidget(aba);
     painel->setObjectName(QStringLiteral("PanelHistorico"));

@@ -206,10 +206,13 @@ TF_Nota_Entrada_Rateio_Frete::TF_Nota_Entrada_Rateio_Frete(TF_Nota_Entrada_Detal
     view_FreteNota->setObjectName(QStringLiteral("view_FreteNota"));
     view_FreteNota->setDataSource(DS_Frete_Nota);
     view_FreteNota->setReadOnly(true);
-    using ui::Coluna;
-    view_FreteNota->setColumns({Coluna("ESPECIE", "Esp."), Coluna("NOTA_ENTRADA", "Nota Entrada"),
-                                Coluna("SERIE", "Série"), Coluna("CODIGO_FORNECEDOR", "Fornecedor"),
-                                Coluna("RAZAO_SOCIAL", "Razão Social"), Coluna("VALOR_TOTAL", "Valor")});
+    using ui::ColunaLargura;
+    view_FreteNota->setColumns({ColunaLargura("ESPECIE", "Esp.", 50, true),
+                                ColunaLargura("NOTA_ENTRADA", "Nota Entrada", 90, true),
+                                ColunaLargura("SERIE", "Série", 50, true),
+                                ColunaLargura("CODIGO_FORNECEDOR", "Fornecedor", 80, true),
+                                ColunaLargura("RAZAO_SOCIAL", "Razão Social", 320, true),
+                                ColunaLargura("VALOR_TOTAL", "Valor", 110, true)});
     h->addWidget(view_FreteNota, 1);
     PanelFrete = new QWidget(aba);
     PanelFrete->setObjectName(QStringLiteral("PanelFrete"));
