@@ -3,14 +3,11 @@
 // through the payable titles' opener, so both refuse the same names.
 #include "inbound/detail/anexos/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 
-#include "core/Excecao.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
-#include "db/Params.h"
 #include "db/Query.h"
-#include "db/Session.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe_Anexos.h"
-#include "framework/FormKeyboard.h"
+#include "inbound/detail/AbaDetalhe.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "ui/Abort.h"
@@ -22,17 +19,9 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
-#include "ui/TeclaBusca.h"
 
 #include <QAction>
-#include <QColor>
-#include <QFile>
-#include <QFileInfo>
-#include <QFont>
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
 #include <QVBoxLayout>
 
 namespace korva {
@@ -41,35 +30,6 @@ TF_Nota_Entrada_Detalhe_Anexos_Novo* F_Nota_Entrada_Detalhe_Anexos_Novo = nullpt
 
 namespace {
 
-// The invoice's own files, then those of its titles: the title that carries
-// it (unless due-date rows or a livestock settlement link them), the titles
-// of its due-date rows and those paying a settlement of the invoice.
-const char* const kSqlNotaEntradaAnexos = R"sql(SELECT /*PRG #1754*/ 'N' TIPO, 'Nota Entrada' ORIGEM, A.DESCRICAO, A.NOME_ARQUIVO,
-       A.ID_NOTA_ENTRADA_ANEXOS, A.SEQUENCIAL_NOTA_ENTRADA, A.ID_NOTA_ENTRADA_ANEXOS ID_ANEXO
-  FROM KORVA_MAT.NOTA_ENTRADA_ANEXOS A
- WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-UNION
-SELECT 'T', concat('Título', ' - ', T.NUMERO_TITULO), A.DESCRICAO, A.NOME_ARQUIVO, NULL, NULL, A.ID_TITULO_PAGAR_ANEXOS
-  FROM KORVA_FIN.TITULO_PAGAR T
-  JOIN KORVA_FIN.TITULO_PAGAR_ANEXOS A ON A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
- WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
-   AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.ACERTO_FORMA_PAGAMENTO F WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)
-UNION
-SELECT 'T', concat('Título', ' - ', T.NUMERO_TITULO), A.DESCRICAO, A.NOME_ARQUIVO, NULL, NULL, A.ID_TITULO_PAGAR_ANEXOS
-  FROM KORVA_MAT.VENCIMENTOS_NOTA V
-  JOIN KORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR
-  JOIN KORVA_FIN.TITULO_PAGAR_ANEXOS A ON A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
- WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
-UNION
-SELECT 'T', concat('Título', ' - ', T.NUMERO_TITULO), A.DESCRICAO, A.NOME_ARQUIVO, NULL, NULL, A.ID_TITULO_PAGAR_ANEXOS
-  FROM KORVA_PEC.ACERTO_FORMA_PAGAMENTO F
-  JOIN KORVA_PEC.ACERTO AC ON AC.ID_ACERTO = F.ID_ACERTO
-  JOIN KORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR
-  JOIN KORVA_FIN.TITULO_PAGAR_ANEXOS A ON A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
- WHERE EXISTS (SELECT 1 FROM KORVA_PEC.ACERTO_NOTA_FISCAL AN
-                WHERE AN.ID_ACERTO = AC.ID_ACERTO AND AN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
- ORDER BY 1, 7)sql";
 
 constexpr int kColunaArquivo = 2;
 
@@ -88,34 +48,13 @@ TF_Nota_Entrada_Detalhe_Anexos_Novo::TF_Nota_Entrada_Detalhe_Anexos_Novo(ui::Dat
 {
     setObjectName(QStringLiteral("F_Nota_Entrada_Detalhe_Anexos_Novo"));
     setWindowTitle(QStringLiteral("Detalhes Anexos"));
-    auto* corpo = new QWidget(this);
-    auto* g = new QGridLayout(corpo);
-    auto* rotuloArquivo = new QLabel(QStringLiteral("Arquivo"), corpo);
-    g->addWidget(rotuloArquivo, 0, 0);
-    edtArquivo = new ui::DBEdit(corpo);
-    rotuloArquivo->setBuddy(edtArquivo);
-    edtArquivo->setObjectName(QStringLiteral("edtArquivo"));
-    edtArquivo->setDataSource(DS_NotaEntradaAnexos);
-    edtArquivo->setDataField(QStringLiteral("NOME_ARQUIVO"));
-    edtArquivo->setReadOnly(true);
-    g->addWidget(edtArquivo, 0, 1);
-    B_Anexo = new ui::SpeedButton(QStringLiteral("..."), corpo);
-    B_Anexo->setObjectName(QStringLiteral("B_Anexo"));
-    g->addWidget(B_Anexo, 0, 2);
-    auto* rotuloDescricao = new QLabel(QStringLiteral("Descrição"), corpo);
-    g->addWidget(rotuloDescricao, 1, 0, Qt::AlignTop);
-    edtDescricao = new ui::DBMemo(corpo);
-    rotuloDescricao->setBuddy(edtDescricao);
-    edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
-    edtDescricao->setDataSource(DS_NotaEntradaAnexos);
-    edtDescricao->setDataField(QStringLiteral("DESCRICAO"));
-    edtDescricao->setMaxLength(250);
-    g->addWidget(edtDescricao, 1, 1, 1, 2);
-    mainLayout()->addWidget(corpo, 1);
-    resize(520, 260);
+    const titulo_pagar::CamposAnexo campos =
+        titulo_pagar::MontaEditorAnexo(*this, DS_NotaEntradaAnexos, "edtArquivo", "edtDescricao");
+    edtArquivo = campos.Arquivo;
+    B_Anexo = campos.Botao;
+    edtDescricao = campos.Descricao;
     FirstTabField = edtArquivo;
     ui::on(B_Anexo, &QAbstractButton::clicked, this, [this] { B_AnexoClick(B_Anexo); });
-    ui::ligaTeclaBusca(edtArquivo, B_Anexo);
     OnCommit = [this](bool Exclusao) {
         if (!Exclusao)
             GravaArquivo();
@@ -146,13 +85,10 @@ void TF_Nota_Entrada_Detalhe_Anexos_Novo::B_AnexoClick(QObject*)
 {
     if (!B_Anexo->isEnabled() || !MainTable)
         return;
-    const QString caminho = ui::Dialogs::instance().openFileName(QStringLiteral("Abrir"), QStringLiteral("*.*"));
+    const QString caminho = titulo_pagar::EscolheArquivoAnexo(*MainTable);
     if (caminho.isEmpty())
         return;
     arquivoAnexado = caminho;
-    if (MainTable->state() != db::DatasetState::Insert && MainTable->state() != db::DatasetState::Edit)
-        MainTable->edit();
-    MainTable->fieldByName(QStringLiteral("NOME_ARQUIVO")).setAsString(QFileInfo(caminho).fileName());
     edtDescricao->setFocus();
 }
 
@@ -160,19 +96,7 @@ void TF_Nota_Entrada_Detalhe_Anexos_Novo::B_AnexoClick(QObject*)
 // undoes the row as well.
 void TF_Nota_Entrada_Detalhe_Anexos_Novo::GravaArquivo()
 {
-    if (arquivoAnexado.isEmpty())
-        return;
-    QFile arquivo(arquivoAnexado);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivoAnexado, arquivo.errorString()));
-    db::Params p;
-    p.add(QStringLiteral("ARQUIVO")).setAsBlob(arquivo.readAll());
-    p.add(QStringLiteral("ID_NOTA_ENTRADA_ANEXOS"))
-        .setAsFloat(MainTable->fieldByName(QStringLiteral("ID_NOTA_ENTRADA_ANEXOS")).asFloat());
-    db::Session* s = MainTable->session() ? MainTable->session() : db::Session::defaultSession();
-    s->exec(QStringLiteral("UPDATE /*PRG #1754*/ KORVA_MAT.NOTA_ENTRADA_ANEXOS SET ARQUIVO = :ARQUIVO"
-                           " WHERE ID_NOTA_ENTRADA_ANEXOS = :ID_NOTA_ENTRADA_ANEXOS"),
-            p);
+    titulo_pagar::GravaConteudoAnexo(*MainTable, QStringLiteral("N"), arquivoAnexado);
 }
 
 // ---- The detail's tab ----
@@ -182,7 +106,7 @@ TF_Nota_Entrada_Anexos::TF_Nota_Entrada_Anexos(TF_Nota_Entrada_Detalhe_Novo& det
 {
     Q_NotaEntradaAnexos = new db::Query(&detalhe);
     Q_NotaEntradaAnexos->setObjectName(QStringLiteral("Q_NotaEntradaAnexos"));
-    Q_NotaEntradaAnexos->setSql(QString::fromUtf8(kSqlNotaEntradaAnexos));
+    Q_NotaEntradaAnexos->setSql(titulo_pagar::SqlAnexosNotaEntrada());
     Q_NotaEntradaAnexos->setCachedUpdates(true);
     db::UpdateSql& u = Q_NotaEntradaAnexos->updateSql();
     u.insertSQL = QStringList{QStringLiteral(
@@ -207,52 +131,26 @@ TF_Nota_Entrada_Anexos::TF_Nota_Entrada_Anexos(TF_Nota_Entrada_Detalhe_Novo& det
     using ui::ColunaLargura;
     view_Anexos->setColumns({ColunaLargura("ORIGEM", "Origem", 180, true), ColunaLargura("DESCRICAO", "Descrição", 420, true),
                              ColunaLargura("NOME_ARQUIVO", "Arquivo", 260, true)});
-    // The file column drawn as a link.
-    view_Anexos->datasetModel()->cellStyle = [](int, int column, int role) -> QVariant {
-        if (column != kColunaArquivo)
-            return {};
-        if (role == Qt::ForegroundRole)
-            return QColor(Qt::blue);
-        if (role == Qt::FontRole) {
-            QFont f;
-            f.setUnderline(true);
-            return f;
-        }
-        return {};
+    view_Anexos->datasetModel()->cellStyle = [](int, int column, int role) {
+        return titulo_pagar::EstiloLinkAnexo(column, role, kColunaArquivo);
     };
     h->addWidget(view_Anexos, 1);
     Panel26 = new QWidget(aba);
     Panel26->setObjectName(QStringLiteral("Panel26"));
     auto* botoes = new QVBoxLayout(Panel26);
     botoes->setContentsMargins(0, 0, 0, 0);
-    auto botao = [this](const char* nome, const char* dica) {
-        auto* b = new ui::SpeedButton(QString::fromUtf8(dica), Panel26);
-        b->setObjectName(QLatin1String(nome));
-        b->setToolTip(QString::fromUtf8(dica));
-        return b;
-    };
-    B_AdicionaAnexos = botao("B_AdicionaAnexos", "Adiciona Anexo");
-    B_ModificaAnexos = botao("B_ModificaAnexos", "Modifica Anexo");
-    B_ExcluiAnexos = botao("B_ExcluiAnexos", "Exclui Anexo");
+    B_AdicionaAnexos = nota_entrada::BotaoDaAba(Panel26, "B_AdicionaAnexos", "Adiciona Anexo");
+    B_ModificaAnexos = nota_entrada::BotaoDaAba(Panel26, "B_ModificaAnexos", "Modifica Anexo");
+    B_ExcluiAnexos = nota_entrada::BotaoDaAba(Panel26, "B_ExcluiAnexos", "Exclui Anexo");
     for (ui::SpeedButton* b : {B_AdicionaAnexos, B_ModificaAnexos, B_ExcluiAnexos})
         botoes->addWidget(b);
     botoes->addStretch(1);
     h->addWidget(Panel26);
-
-    PopupMenuAnexos = new QMenu(view_Anexos);
-    MenuAdicionaAnexo = PopupMenuAnexos->addAction(QStringLiteral("Adiciona"));
-    MenuAdicionaAnexo->setObjectName(QStringLiteral("MenuAdicionaAnexo"));
-    MenuAdicionaAnexo->setShortcut(QKeySequence(Qt::Key_Insert));
-    MenuModificaAnexo = PopupMenuAnexos->addAction(QStringLiteral("Modifica"));
-    MenuModificaAnexo->setObjectName(QStringLiteral("MenuModificaAnexo"));
-    MenuModificaAnexo->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
-    MenuExcluiAnexo = PopupMenuAnexos->addAction(QStringLiteral("Exclui"));
-    MenuExcluiAnexo->setObjectName(QStringLiteral("MenuExcluiAnexo"));
-    MenuExcluiAnexo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    FormKeyboard::setPopupMenu(view_Anexos, PopupMenuAnexos);
-    view_Anexos->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view_Anexos, &QWidget::customContextMenuRequested, PopupMenuAnexos,
-            [this](const QPoint& p) { PopupMenuAnexos->popup(view_Anexos->viewport()->mapToGlobal(p)); });
+    PopupMenuAnexos = nota_entrada::MenuDaGrade(view_Anexos,
+                                                {{"MenuAdicionaAnexo", "Adiciona", Qt::Key_Insert},
+                                                 {"MenuModificaAnexo", "Modifica", Qt::ALT | Qt::Key_Return},
+                                                 {"MenuExcluiAnexo", "Exclui", Qt::CTRL | Qt::Key_Delete}},
+                                                {&MenuAdicionaAnexo, &MenuModificaAnexo, &MenuExcluiAnexo});
 
     m_tela = std::make_unique<TF_Nota_Entrada_Detalhe_Anexos_Novo>(DS_NotaEntradaAnexos);
     m_tela->MainTable = Q_NotaEntradaAnexos;
@@ -334,22 +232,12 @@ void TF_Nota_Entrada_Anexos::Q_NotaEntradaAnexosBeforePost(db::Dataset& d)
     }
 }
 
-// The invoice exists before its file does.
-void TF_Nota_Entrada_Anexos::gravaCabecalho()
-{
-    db::Query& n = Nota();
-    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
-        return;
-    m_detalhe.Grava();
-    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
-        n.edit();
-}
-
 void TF_Nota_Entrada_Anexos::B_AdicionaAnexosClick(QObject*)
 {
     if (!B_AdicionaAnexos->isEnabled())
         return;
-    gravaCabecalho();
+    // The invoice exists before its file does.
+    nota_entrada::GravaCabecalhoAntes(m_detalhe, false);
     if (Q_NotaEntradaAnexos->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()
         != Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value())
         abre();
@@ -361,7 +249,7 @@ void TF_Nota_Entrada_Anexos::B_ModificaAnexosClick(QObject*)
 {
     if (!B_ModificaAnexos->isEnabled() || Q_NotaEntradaAnexos->isEmpty())
         return;
-    gravaCabecalho();
+    nota_entrada::GravaCabecalhoAntes(m_detalhe, false);
     m_tela->AlteraRegistro(*Q_NotaEntradaAnexos);
     habilitaBotoes();
 }
@@ -370,7 +258,7 @@ void TF_Nota_Entrada_Anexos::B_ExcluiAnexosClick(QObject*)
 {
     if (!B_ExcluiAnexos->isEnabled() || Q_NotaEntradaAnexos->isEmpty())
         return;
-    gravaCabecalho();
+    nota_entrada::GravaCabecalhoAntes(m_detalhe, false);
     m_tela->ExcluiRegistro(*Q_NotaEntradaAnexos, true, 0);
     habilitaBotoes();
 }

@@ -88,7 +88,6 @@ private:
     void Q_NotaEntradaAnexosAfterInsert(db::Dataset& d);
     void Q_NotaEntradaAnexosBeforePost(db::Dataset& d);
     void Q_NotaEntradaAnexosAfterScroll(db::Dataset& d);
-    void gravaCabecalho();
     db::Query& Nota() const;
 
     TF_Nota_Entrada_Detalhe_Novo& m_detalhe;

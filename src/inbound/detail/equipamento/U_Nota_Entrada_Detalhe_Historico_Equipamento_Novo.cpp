@@ -6,7 +6,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
-#include "framework/FormKeyboard.h"
+#include "inbound/detail/AbaDetalhe.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "ui/Abort.h"
@@ -24,7 +24,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QVBoxLayout>
 
 namespace korva {
@@ -219,34 +218,18 @@ TF_Nota_Entrada_Historico_Bem::TF_Nota_Entrada_Historico_Bem(TF_Nota_Entrada_Det
     painel->setObjectName(QStringLiteral("PanelHistorico"));
     auto* botoes = new QVBoxLayout(painel);
     botoes->setContentsMargins(0, 0, 0, 0);
-    auto botao = [painel](const char* nome, const char* texto, const char* dica) {
-        auto* b = new ui::SpeedButton(QString::fromUtf8(texto), painel);
-        b->setObjectName(QLatin1String(nome));
-        b->setToolTip(QString::fromUtf8(dica));
-        return b;
-    };
-    b_AdicionaHistorico = botao("b_AdicionaHistorico", "Adiciona", "Adiciona registro ");
-    b_ModificaHist = botao("b_ModificaHist", "Modifica", "Modifica registro ");
-    b_ExcluiHistorico = botao("b_ExcluiHistorico", "Exclui", "Exclui registro ");
+    b_AdicionaHistorico = nota_entrada::BotaoDaAba(painel, "b_AdicionaHistorico", "Adiciona", "Adiciona registro ");
+    b_ModificaHist = nota_entrada::BotaoDaAba(painel, "b_ModificaHist", "Modifica", "Modifica registro ");
+    b_ExcluiHistorico = nota_entrada::BotaoDaAba(painel, "b_ExcluiHistorico", "Exclui", "Exclui registro ");
     for (ui::SpeedButton* b : {b_AdicionaHistorico, b_ModificaHist, b_ExcluiHistorico})
         botoes->addWidget(b);
     botoes->addStretch(1);
     h->addWidget(painel);
-
-    PopupMenu9 = new QMenu(view_HistoricoEquip);
-    MenuItem6 = PopupMenu9->addAction(QStringLiteral("Adiciona"));
-    MenuItem6->setObjectName(QStringLiteral("MenuItem6"));
-    MenuItem6->setShortcut(QKeySequence(Qt::Key_Insert));
-    MenuItem7 = PopupMenu9->addAction(QStringLiteral("Modifica"));
-    MenuItem7->setObjectName(QStringLiteral("MenuItem7"));
-    MenuItem7->setShortcut(QKeySequence(Qt::Key_Return));
-    MenuItem8 = PopupMenu9->addAction(QStringLiteral("Exclui"));
-    MenuItem8->setObjectName(QStringLiteral("MenuItem8"));
-    MenuItem8->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    FormKeyboard::setPopupMenu(view_HistoricoEquip, PopupMenu9);
-    view_HistoricoEquip->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view_HistoricoEquip, &QWidget::customContextMenuRequested, PopupMenu9,
-            [this](const QPoint& p) { PopupMenu9->popup(view_HistoricoEquip->viewport()->mapToGlobal(p)); });
+    PopupMenu9 = nota_entrada::MenuDaGrade(view_HistoricoEquip,
+                                           {{"MenuItem6", "Adiciona", Qt::Key_Insert},
+                                            {"MenuItem7", "Modifica", Qt::Key_Return},
+                                            {"MenuItem8", "Exclui", Qt::CTRL | Qt::Key_Delete}},
+                                           {&MenuItem6, &MenuItem7, &MenuItem8});
 
     m_tela = std::make_unique<TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo>(detalhe, DS_HistoricoEquip);
     m_tela->MainTable = Q_HistoricoEquip;
@@ -301,14 +284,9 @@ void TF_Nota_Entrada_Historico_Bem::b_AdicionaHistoricoClick(QObject*)
 {
     if (!b_AdicionaHistorico->isEnabled())
         return;
-    db::Query& n = Nota();
-    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
-        n.edit();
-    m_detalhe.Grava();
-    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
-        n.edit();
+    nota_entrada::GravaCabecalhoAntes(m_detalhe, true);
     if (Q_HistoricoEquip->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value()
-        != n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value())
+        != Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value())
         abre();
     m_tela->NovoRegistro(*Q_HistoricoEquip);
 }

@@ -7,7 +7,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
-#include "framework/FormKeyboard.h"
+#include "inbound/detail/AbaDetalhe.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "ui/Abort.h"
@@ -23,7 +23,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QVBoxLayout>
 
 namespace korva {
@@ -218,30 +217,15 @@ TF_Nota_Entrada_Rateio_Frete::TF_Nota_Entrada_Rateio_Frete(TF_Nota_Entrada_Detal
     PanelFrete->setObjectName(QStringLiteral("PanelFrete"));
     auto* botoes = new QVBoxLayout(PanelFrete);
     botoes->setContentsMargins(0, 0, 0, 0);
-    auto botao = [this](const char* nome, const char* texto, const char* dica) {
-        auto* b = new ui::SpeedButton(QString::fromUtf8(texto), PanelFrete);
-        b->setObjectName(QLatin1String(nome));
-        b->setToolTip(QString::fromUtf8(dica));
-        return b;
-    };
-    B_Adiciona_Nota = botao("B_Adiciona_Nota", "Adiciona", "Adiciona registro ");
-    B_Exclui_Nota = botao("B_Exclui_Nota", "Exclui", "Exclui registro ");
+    B_Adiciona_Nota = nota_entrada::BotaoDaAba(PanelFrete, "B_Adiciona_Nota", "Adiciona", "Adiciona registro ");
+    B_Exclui_Nota = nota_entrada::BotaoDaAba(PanelFrete, "B_Exclui_Nota", "Exclui", "Exclui registro ");
     botoes->addWidget(B_Adiciona_Nota);
     botoes->addWidget(B_Exclui_Nota);
     botoes->addStretch(1);
     h->addWidget(PanelFrete);
-
-    PopupMenuFrete = new QMenu(view_FreteNota);
-    MenuAdicionaNota = PopupMenuFrete->addAction(QStringLiteral("Adiciona"));
-    MenuAdicionaNota->setObjectName(QStringLiteral("MenuAdicionaNota"));
-    MenuAdicionaNota->setShortcut(QKeySequence(Qt::Key_Insert));
-    MenuExcluiNota = PopupMenuFrete->addAction(QStringLiteral("Exclui"));
-    MenuExcluiNota->setObjectName(QStringLiteral("MenuExcluiNota"));
-    MenuExcluiNota->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    FormKeyboard::setPopupMenu(view_FreteNota, PopupMenuFrete);
-    view_FreteNota->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view_FreteNota, &QWidget::customContextMenuRequested, PopupMenuFrete,
-            [this](const QPoint& p) { PopupMenuFrete->popup(view_FreteNota->viewport()->mapToGlobal(p)); });
+    PopupMenuFrete = nota_entrada::MenuDaGrade(
+        view_FreteNota, {{"MenuAdicionaNota", "Adiciona", Qt::Key_Insert}, {"MenuExcluiNota", "Exclui", Qt::CTRL | Qt::Key_Delete}},
+        {&MenuAdicionaNota, &MenuExcluiNota});
 
     m_tela = std::make_unique<TF_Nota_Entrada_Frete_Novo>(detalhe, DS_Frete_Nota);
     m_tela->MainTable = Q_Frete_Nota;
@@ -315,12 +299,7 @@ void TF_Nota_Entrada_Rateio_Frete::B_Adiciona_NotaClick(QObject*)
 {
     if (!B_Adiciona_Nota->isEnabled())
         return;
-    db::Query& n = Nota();
-    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
-        n.edit();
-    m_detalhe.Grava();
-    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
-        n.edit();
+    nota_entrada::GravaCabecalhoAntes(m_detalhe, true);
     abre();
     m_tela->NovoRegistro(*Q_Frete_Nota);
     abre();
