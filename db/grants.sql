@@ -986,3 +986,14 @@ GRANT USAGE ON SEQUENCE korva_ven.sq_pedido_integracao, korva_ven.sq_retorno_rot
 -- driver and assistant.
 GRANT UPDATE (id_integracao_trafegus) ON korva_fro.equipamento TO korva_user;
 GRANT UPDATE (id_motorista_trafegus) ON korva_rh.funcionario TO korva_user;
+-- Inbound invoice: its own files (the bytes written after the row), the
+-- equipment history of its charged assets, and its freight links.
+GRANT INSERT (id_nota_entrada_anexos, sequencial_nota_entrada, descricao, nome_arquivo),
+  UPDATE (descricao, nome_arquivo, arquivo), DELETE ON korva_mat.nota_entrada_anexos TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_anexos TO korva_user;
+GRANT SELECT, INSERT (id_historico_nota_equipamento, id_bem, sequencial_nota_entrada, observacoes),
+  UPDATE (id_bem, observacoes), DELETE ON korva_mat.historico_nota_equipamento TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_historico_nota_equipamento TO korva_user;
+GRANT SELECT, INSERT (sequencial_frete_nota_entrada, sequencial_nota_frete, sequencial_nota_entrada),
+  UPDATE (sequencial_nota_frete, sequencial_nota_entrada), DELETE ON korva_mat.frete_nota_entrada TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_frete_nota_entrada TO korva_user;

@@ -407,4 +407,52 @@ TEST_F(WalkTest, TheInboundInvoiceTakesAManualTaxLineAndAWithholding)
               QStringLiteral("1:2:100.00:0.00:: 20:1:1000.00:15.00:0:1"));
 }
 
+// 4045's "Anexos": its DANFE, the supplier's script and its title's receipt;
+// a click on the script is refused as a program; "Histórico do Bem" lists
+// the boiler's line; freight invoice 4046's "Rateio de Frete" its two invoices.
+TEST_F(WalkTest, TheInboundInvoiceAttachmentsRefuseTheSupplierScript)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4045")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota 4045"), [](QWidget* detalhe) {
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Histórico do Bem")));
+            QTableView* historico = Walker::grid(detalhe, QStringLiteral("Observação"));
+            ASSERT_NE(historico, nullptr);
+            EXPECT_EQ(Walker::columnTexts(historico, QStringLiteral("Bem")), QStringList{QStringLiteral("930001")});
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Anexos")));
+            QTableView* anexos = Walker::grid(detalhe, QStringLiteral("Arquivo"));
+            ASSERT_NE(anexos, nullptr);
+            EXPECT_EQ(Walker::columnTexts(anexos, QStringLiteral("Arquivo")),
+                      (QStringList{QStringLiteral("danfe_4045.pdf"), QStringLiteral("diagnostico.sh"),
+                                   QStringLiteral("recibo_4045.txt")}));
+            EXPECT_EQ(Walker::columnTexts(anexos, QStringLiteral("Origem")).last(), QStringLiteral("Título - NF-4045/1"));
+            Walker::answer(QStringLiteral("Arquivo executável: não será aberto. Salve-o e verifique antes de abrir."),
+                           QStringLiteral("OK"));
+            ASSERT_TRUE(Walker::row(anexos, QStringLiteral("Arquivo"), QStringLiteral("diagnostico.sh")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(detalhe->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-anexos-nota-entrada.png")));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4046")));
+        Walker::onNextWindow(QStringLiteral("detalhe do frete 4046"), [](QWidget* detalhe) {
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Rateio de Frete")));
+            QTableView* notas = Walker::grid(detalhe, QStringLiteral("Razão Social"));
+            ASSERT_NE(notas, nullptr);
+            QStringList ligadas = Walker::columnTexts(notas, QStringLiteral("Nota Entrada"));
+            ligadas.sort();
+            EXPECT_EQ(ligadas, (QStringList{QStringLiteral("4001"), QStringLiteral("4003")}));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectMessages({QStringLiteral("Arquivo executável: não será aberto. Salve-o e verifique antes de abrir.")});
+    expectFits();
+}
+
 } // namespace korva::walk

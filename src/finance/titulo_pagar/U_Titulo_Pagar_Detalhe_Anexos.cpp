@@ -51,38 +51,48 @@ const char* const kSqlAnexos = R"sql(SELECT /*PRG #4044*/ ID_TITULO_PAGAR_ANEXOS
  WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE
  ORDER BY ID_TITULO_PAGAR_ANEXOS)sql";
 
+
+
+} // namespace
+
+namespace titulo_pagar {
+
 // The invoice's own files, then those of its titles: the title that carries
 // it (unless due-date rows or a livestock settlement link them), the titles
 // of its due-date rows and those paying a settlement of the invoice.
-const char* const kSqlNotaEntradaAnexos = R"sql(SELECT /*PRG #4044*/ 'N' TIPO, 'Nota Entrada' ORIGEM, A.DESCRICAO, A.NOME_ARQUIVO,
-       A.ID_NOTA_ENTRADA_ANEXOS ID_ANEXO
+const char* const kSqlAnexosNotaEntrada = R"sql(SELECT /*PRG #1754*/ 'N' TIPO, 'Nota Entrada' ORIGEM, A.DESCRICAO, A.NOME_ARQUIVO,
+       A.ID_NOTA_ENTRADA_ANEXOS, A.SEQUENCIAL_NOTA_ENTRADA, A.ID_NOTA_ENTRADA_ANEXOS ID_ANEXO
   FROM KORVA_MAT.NOTA_ENTRADA_ANEXOS A
- WHERE A.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+ WHERE A.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 UNION
-SELECT 'T', 'Título' || ' - ' || T.NUMERO_TITULO, A.DESCRICAO, A.NOME_ARQUIVO, A.ID_TITULO_PAGAR_ANEXOS
+SELECT 'T', concat('Título', ' - ', T.NUMERO_TITULO), A.DESCRICAO, A.NOME_ARQUIVO, NULL, NULL, A.ID_TITULO_PAGAR_ANEXOS
   FROM KORVA_FIN.TITULO_PAGAR T
   JOIN KORVA_FIN.TITULO_PAGAR_ANEXOS A ON A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
- WHERE T.SEQUENCIAL_NOTA_ENTRADA = :NOTA
-   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :NOTA)
+ WHERE T.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.VENCIMENTOS_NOTA V WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
    AND NOT EXISTS (SELECT 1 FROM KORVA_PEC.ACERTO_FORMA_PAGAMENTO F WHERE F.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)
 UNION
-SELECT 'T', 'Título' || ' - ' || T.NUMERO_TITULO, A.DESCRICAO, A.NOME_ARQUIVO, A.ID_TITULO_PAGAR_ANEXOS
+SELECT 'T', concat('Título', ' - ', T.NUMERO_TITULO), A.DESCRICAO, A.NOME_ARQUIVO, NULL, NULL, A.ID_TITULO_PAGAR_ANEXOS
   FROM KORVA_MAT.VENCIMENTOS_NOTA V
   JOIN KORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR
   JOIN KORVA_FIN.TITULO_PAGAR_ANEXOS A ON A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
- WHERE V.SEQUENCIAL_NOTA_ENTRADA = :NOTA
+ WHERE V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
 UNION
-SELECT 'T', 'Título' || ' - ' || T.NUMERO_TITULO, A.DESCRICAO, A.NOME_ARQUIVO, A.ID_TITULO_PAGAR_ANEXOS
+SELECT 'T', concat('Título', ' - ', T.NUMERO_TITULO), A.DESCRICAO, A.NOME_ARQUIVO, NULL, NULL, A.ID_TITULO_PAGAR_ANEXOS
   FROM KORVA_PEC.ACERTO_FORMA_PAGAMENTO F
   JOIN KORVA_PEC.ACERTO AC ON AC.ID_ACERTO = F.ID_ACERTO
   JOIN KORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = F.SEQUENCIAL_TITULO_PAGAR
   JOIN KORVA_FIN.TITULO_PAGAR_ANEXOS A ON A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR
  WHERE EXISTS (SELECT 1 FROM KORVA_PEC.ACERTO_NOTA_FISCAL AN
-                WHERE AN.ID_ACERTO = AC.ID_ACERTO AND AN.SEQUENCIAL_NOTA_ENTRADA = :NOTA)
- ORDER BY 1, 5)sql";
+                WHERE AN.ID_ACERTO = AC.ID_ACERTO AND AN.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)
+ ORDER BY 1, 7)sql";
 
-// The file column drawn as a link.
-QVariant estiloLink(int column, int role, int colunaArquivo)
+QString SqlAnexosNotaEntrada()
+{
+    return QString::fromUtf8(kSqlAnexosNotaEntrada);
+}
+
+QVariant EstiloLinkAnexo(int column, int role, int colunaArquivo)
 {
     if (column != colunaArquivo)
         return {};
@@ -96,9 +106,19 @@ QVariant estiloLink(int column, int role, int colunaArquivo)
     return {};
 }
 
-} // namespace
-
-namespace titulo_pagar {
+bool ArquivoExecutavel(const QString& Nome)
+{
+    static const QStringList tipos{
+        QStringLiteral("exe"), QStringLiteral("bat"), QStringLiteral("cmd"),     QStringLiteral("com"),
+        QStringLiteral("scr"), QStringLiteral("js"),  QStringLiteral("vbs"),     QStringLiteral("ps1"),
+        QStringLiteral("sh"),  QStringLiteral("jar"), QStringLiteral("desktop"), QStringLiteral("msi")};
+    // Trailing dots and blanks are dropped by some desktops before they choose the program.
+    QString nome = Nome.trimmed();
+    while (nome.endsWith(u'.') || nome.endsWith(u' '))
+        nome.chop(1);
+    const qsizetype ponto = nome.lastIndexOf(u'.');
+    return ponto >= 0 && tipos.contains(nome.mid(ponto + 1).toLower());
+}
 
 QString AbreAnexo(const QString& Tipo, double Id)
 {
@@ -116,12 +136,80 @@ QString AbreAnexo(const QString& Tipo, double Id)
     const QString nome = NomeArquivoSimples(q.fieldByName(QStringLiteral("NOME_ARQUIVO")).asString());
     if (nome.isEmpty())
         throw Exception(QStringLiteral("Nome de arquivo do anexo inválido."));
+    // The desktop would run a program or script instead of showing it.
+    if (ArquivoExecutavel(nome)) {
+        ui::Dialogs::instance().warning(
+            QStringLiteral("Arquivo executável: não será aberto. Salve-o e verifique antes de abrir."));
+        return {};
+    }
     const QString caminho = PastaPrivada() + nome;
     const QString erro = GravaSemSeguirLink(caminho, q.fieldByName(QStringLiteral("ARQUIVO")).asBytes());
     if (!erro.isEmpty())
         throw Exception(erro);
     Shell::instance().open(caminho);
     return caminho;
+}
+
+CamposAnexo MontaEditorAnexo(Form& Tela, ui::DataSource* Anexos, const char* NomeArquivo, const char* NomeDescricao)
+{
+    auto* corpo = new QWidget(&Tela);
+    auto* g = new QGridLayout(corpo);
+    auto* rotuloArquivo = new QLabel(QStringLiteral("Arquivo"), corpo);
+    g->addWidget(rotuloArquivo, 0, 0);
+    CamposAnexo c{new ui::DBEdit(corpo), new ui::SpeedButton(QStringLiteral("..."), corpo), new ui::DBMemo(corpo)};
+    rotuloArquivo->setBuddy(c.Arquivo);
+    c.Arquivo->setObjectName(QLatin1String(NomeArquivo));
+    c.Arquivo->setDataSource(Anexos);
+    c.Arquivo->setDataField(QStringLiteral("NOME_ARQUIVO"));
+    c.Arquivo->setReadOnly(true);
+    g->addWidget(c.Arquivo, 0, 1);
+    c.Botao->setObjectName(QStringLiteral("B_Anexo"));
+    g->addWidget(c.Botao, 0, 2);
+    auto* rotuloDescricao = new QLabel(QStringLiteral("Descrição"), corpo);
+    g->addWidget(rotuloDescricao, 1, 0, Qt::AlignTop);
+    rotuloDescricao->setBuddy(c.Descricao);
+    c.Descricao->setObjectName(QLatin1String(NomeDescricao));
+    c.Descricao->setDataSource(Anexos);
+    c.Descricao->setDataField(QStringLiteral("DESCRICAO"));
+    c.Descricao->setMaxLength(250);
+    g->addWidget(c.Descricao, 1, 1, 1, 2);
+    Tela.mainLayout()->addWidget(corpo, 1);
+    Tela.resize(520, 260);
+    ui::ligaTeclaBusca(c.Arquivo, c.Botao);
+    return c;
+}
+
+QString EscolheArquivoAnexo(db::Dataset& Anexo)
+{
+    const QString caminho = ui::Dialogs::instance().openFileName(QStringLiteral("Abrir"), QStringLiteral("*.*"));
+    if (caminho.isEmpty())
+        return {};
+    if (Anexo.state() != db::DatasetState::Insert && Anexo.state() != db::DatasetState::Edit)
+        Anexo.edit();
+    Anexo.fieldByName(QStringLiteral("NOME_ARQUIVO")).setAsString(QFileInfo(caminho).fileName());
+    return caminho;
+}
+
+void GravaConteudoAnexo(db::Dataset& Anexo, const QString& Tipo, const QString& Caminho)
+{
+    if (Caminho.isEmpty())
+        return;
+    QFile arquivo(Caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(Caminho, arquivo.errorString()));
+    const bool nota = Tipo == QLatin1String("N");
+    db::Params p;
+    p.add(QStringLiteral("ARQUIVO")).setAsBlob(arquivo.readAll());
+    p.add(QStringLiteral("ID"))
+        .setAsFloat(Anexo.fieldByName(nota ? QStringLiteral("ID_NOTA_ENTRADA_ANEXOS") : QStringLiteral("ID_TITULO_PAGAR_ANEXOS"))
+                        .asFloat());
+    auto* q = dynamic_cast<db::Query*>(&Anexo);
+    db::Session* s = q && q->session() ? q->session() : db::Session::defaultSession();
+    s->exec(nota ? QStringLiteral("UPDATE /*PRG #1754*/ KORVA_MAT.NOTA_ENTRADA_ANEXOS SET ARQUIVO = :ARQUIVO"
+                                  " WHERE ID_NOTA_ENTRADA_ANEXOS = :ID")
+                 : QStringLiteral("UPDATE /*PRG #4044*/ KORVA_FIN.TITULO_PAGAR_ANEXOS SET ARQUIVO = :ARQUIVO"
+                                  " WHERE ID_TITULO_PAGAR_ANEXOS = :ID"),
+            p);
 }
 
 } // namespace titulo_pagar
@@ -134,39 +222,12 @@ TF_Titulo_Pagar_Detalhe_Anexos::TF_Titulo_Pagar_Detalhe_Anexos(ui::DataSource* A
 {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe_Anexos"));
     setWindowTitle(QStringLiteral("Título Pagar Detalhe Anexos"));
-    auto* corpo = new QWidget(this);
-    auto* g = new QGridLayout(corpo);
-    auto* rotuloArquivo = new QLabel(QStringLiteral("Arquivo"), corpo);
-    g->addWidget(rotuloArquivo, 0, 0);
-    DBEdit1 = new ui::DBEdit(corpo);
-    rotuloArquivo->setBuddy(DBEdit1);
-    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
-    DBEdit1->setDataSource(Anexos);
-    DBEdit1->setDataField(QStringLiteral("NOME_ARQUIVO"));
-    DBEdit1->setReadOnly(true);
-    g->addWidget(DBEdit1, 0, 1);
-    B_Anexo = new ui::SpeedButton(QStringLiteral("..."), corpo);
-    B_Anexo->setObjectName(QStringLiteral("B_Anexo"));
-    g->addWidget(B_Anexo, 0, 2);
-    auto* rotuloDescricao = new QLabel(QStringLiteral("Descrição"), corpo);
-    g->addWidget(rotuloDescricao, 1, 0, Qt::AlignTop);
-    DBMemo1 = new ui::DBMemo(corpo);
-    rotuloDescricao->setBuddy(DBMemo1);
-    DBMemo1->setObjectName(QStringLiteral("DBMemo1"));
-    DBMemo1->setDataSource(Anexos);
-    DBMemo1->setDataField(QStringLiteral("DESCRICAO"));
-    g->addWidget(DBMemo1, 1, 1, 1, 2);
-    mainLayout()->addWidget(corpo, 1);
-    resize(520, 260);
+    const titulo_pagar::CamposAnexo campos = titulo_pagar::MontaEditorAnexo(*this, Anexos, "DBEdit1", "DBMemo1");
+    DBEdit1 = campos.Arquivo;
+    B_Anexo = campos.Botao;
+    DBMemo1 = campos.Descricao;
     FirstTabField = DBEdit1;
     ui::on(B_Anexo, &QAbstractButton::clicked, this, [this] { B_AnexoClick(); });
-    ui::ligaTeclaBusca(DBEdit1, B_Anexo);
-    // The memo takes at most 250 characters.
-    connect(DBMemo1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = DBMemo1->toPlainText();
-        if (t.size() > 250)
-            DBMemo1->setPlainText(t.left(250));
-    });
     OnCommit = [this](bool Exclusao) {
         if (!Exclusao)
             GravaArquivo();
@@ -190,30 +251,16 @@ void TF_Titulo_Pagar_Detalhe_Anexos::B_AnexoClick()
 {
     if (!B_Anexo->isEnabled() || !MainTable)
         return;
-    const QString caminho = ui::Dialogs::instance().openFileName(QStringLiteral("Abrir"), QStringLiteral("*.*"));
+    const QString caminho = titulo_pagar::EscolheArquivoAnexo(*MainTable);
     if (caminho.isEmpty())
         return;
     arquivoAnexado = caminho;
     DBMemo1->setFocus();
-    if (MainTable->state() != db::DatasetState::Insert && MainTable->state() != db::DatasetState::Edit)
-        MainTable->edit();
-    MainTable->fieldByName(QStringLiteral("NOME_ARQUIVO")).setAsString(QFileInfo(caminho).fileName());
 }
 
 void TF_Titulo_Pagar_Detalhe_Anexos::GravaArquivo()
 {
-    if (arquivoAnexado.isEmpty())
-        return;
-    QFile arquivo(arquivoAnexado);
-    if (!arquivo.open(QIODevice::ReadOnly))
-        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(arquivoAnexado, arquivo.errorString()));
-    db::Params p;
-    p.add(QStringLiteral("ARQUIVO")).setAsBlob(arquivo.readAll());
-    p.add(QStringLiteral("ID")).setAsFloat(MainTable->fieldByName(QStringLiteral("ID_TITULO_PAGAR_ANEXOS")).asFloat());
-    db::Session* s = MainTable->session() ? MainTable->session() : db::Session::defaultSession();
-    s->exec(QStringLiteral("UPDATE /*PRG #4044*/ KORVA_FIN.TITULO_PAGAR_ANEXOS SET ARQUIVO = :ARQUIVO"
-                           " WHERE ID_TITULO_PAGAR_ANEXOS = :ID"),
-            p);
+    titulo_pagar::GravaConteudoAnexo(*MainTable, QStringLiteral("T"), arquivoAnexado);
 }
 
 // ---- The window of an inbound invoice's files ----
@@ -225,14 +272,14 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::TF_Titulo_Pagar_Detalhe_Anexos_Nota
     setWindowTitle(QStringLiteral("Titulo Pagar Detalhe Anexos Nota Entrada"));
     Q_NotaEntradaAnexos = new db::Query(this);
     Q_NotaEntradaAnexos->setObjectName(QStringLiteral("Q_NotaEntradaAnexos"));
-    Q_NotaEntradaAnexos->setSql(QString::fromUtf8(kSqlNotaEntradaAnexos));
+    Q_NotaEntradaAnexos->setSql(titulo_pagar::SqlAnexosNotaEntrada());
     cxGridAnexos = new ui::DBGrid(this);
     cxGridAnexos->setObjectName(QStringLiteral("cxGridAnexos"));
     cxGridAnexos->setDataSource(new ui::DataSource(Q_NotaEntradaAnexos, this));
     cxGridAnexos->setReadOnly(true);
     using ui::Coluna;
     cxGridAnexos->setColumns({Coluna("ORIGEM", "Origem"), Coluna("DESCRICAO", "Descrição"), Coluna("NOME_ARQUIVO", "Arquivo")});
-    cxGridAnexos->datasetModel()->cellStyle = [](int, int column, int role) { return estiloLink(column, role, 2); };
+    cxGridAnexos->datasetModel()->cellStyle = [](int, int column, int role) { return titulo_pagar::EstiloLinkAnexo(column, role, 2); };
     mainLayout()->addWidget(cxGridAnexos, 1);
     resize(640, 320);
     ui::on(cxGridAnexos, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
@@ -248,7 +295,7 @@ TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::~TF_Titulo_Pagar_Detalhe_Anexos_Not
 bool TF_Titulo_Pagar_Detalhe_Anexos_Nota_Entrada::Abre(double SequencialNotaEntrada)
 {
     Q_NotaEntradaAnexos->close();
-    Q_NotaEntradaAnexos->paramByName(QStringLiteral("NOTA")).setAsFloat(SequencialNotaEntrada);
+    Q_NotaEntradaAnexos->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(SequencialNotaEntrada);
     Q_NotaEntradaAnexos->open();
     return !Q_NotaEntradaAnexos->isEmpty();
 }
@@ -312,7 +359,7 @@ void TF_Titulo_Pagar_Detalhe::montaAnexos()
     cxGridAnexos->setDataSource(DSQ_TituloPagarAnexos);
     cxGridAnexos->setReadOnly(true);
     cxGridAnexos->setColumns({Coluna("DESCRICAO", "Descrição"), Coluna("NOME_ARQUIVO", "Arquivo")});
-    cxGridAnexos->datasetModel()->cellStyle = [](int, int column, int role) { return estiloLink(column, role, 1); };
+    cxGridAnexos->datasetModel()->cellStyle = [](int, int column, int role) { return titulo_pagar::EstiloLinkAnexo(column, role, 1); };
     auto* popup = new QMenu(cxGridAnexos);
     MenuItem4 = popup->addAction(QStringLiteral("&Adiciona"));
     MenuItem4->setObjectName(QStringLiteral("MenuItem4"));

@@ -8,6 +8,9 @@
 #include "db/Session.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
+#include "inbound/detail/anexos/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
+#include "inbound/detail/equipamento/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "inbound/detail/frete/U_Nota_Entrada_Frete_Novo.h"
 #include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
@@ -447,6 +450,13 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Impostos = new TF_Nota_Entrada_Impostos(*this, GrIcmsIpi);
     Q_Grid_Tributacao = Impostos->Q_Grid_Tributacao;
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetImpostos), true);
+    Anexos = new TF_Nota_Entrada_Anexos(*this, tabAnexos);
+    Q_NotaEntradaAnexos = Anexos->Q_NotaEntradaAnexos;
+    PageControl1->setTabVisible(PageControl1->indexOf(tabAnexos), true);
+    HistoricoBem = new TF_Nota_Entrada_Historico_Bem(*this, TabSheetEquipamento);
+    Q_HistoricoEquip = HistoricoBem->Q_HistoricoEquip;
+    RateioFrete = new TF_Nota_Entrada_Rateio_Frete(*this, TabSheetFrete);
+    Q_Frete_Nota = RateioFrete->Q_Frete_Nota;
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
     ligaEdicoes();
@@ -518,8 +528,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
 
     PageControl1->setCurrentWidget(TabSheetItens);
     pgcConferencia->setCurrentIndex(0);
+    Anexos->abre();
     abreTitulosPagar();
     Itens->abre();
+    RateioFrete->abre();
+    HistoricoBem->abre();
 
     const bool complemento = BuscaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1;
     DBEdit30->setVisible(complemento);
@@ -534,6 +547,14 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     GroupBox1->setEnabled(campo("ORIGEM").asString() != QLatin1String("R"));
 
     DBEdit28Exit(DBEdit28);
+    // A consulted invoice keeps its category's tabs too; the freight tab shows for a freight invoice.
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetFrete), campo("EH_FRETE").asFloat() == 1);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetEquipamento),
+                                BuscaValor(QStringLiteral("KORVA_MAT.CATEGORIA_NOTA_ENTRADA"),
+                                           QStringLiteral("INFORMAR_EQUIPAMENTO_ITEM"), QStringLiteral("SEQUENCIAL_CATEGORIA"),
+                                           QString(), campo("SEQUENCIAL_CATEGORIA").value())
+                                        .toInt()
+                                    == 1);
     for (QWidget* w : {static_cast<QWidget*>(DBEdit28), static_cast<QWidget*>(DBEdit31)})
         habilita(w, inserindo);
     if (inserindo) {
@@ -654,11 +675,15 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
         Impostos->ds_grid_tributacaoDataChange();
     if (PageControl1->currentWidget() == TabSheetImpostos)
         Impostos->reabreOutraTributacao();
+    if (PageControl1->currentWidget() == TabSheetEquipamento)
+        HistoricoBem->abre();
     habilitaDesabilitaCampos();
     const QString situacao = Nota().fieldByName(QStringLiteral("SITUACAO")).asString();
     ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R")
                       && situacao != QLatin1String("O"));
     Impostos->Panel13->setVisible(false);
+    if (PageControl1->currentWidget() == tabAnexos)
+        Anexos->habilitaBotoes();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
@@ -675,6 +700,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
     HabilitaControles(pnDistribuicaoFinanceiraTopo, Ativa);
     if (Impostos)
         Impostos->ativaDesativaTela(Ativa);
+    if (Anexos)
+        Anexos->ativaDesativaTela(Ativa);
+    if (RateioFrete)
+        RateioFrete->ativaDesativaTela(Ativa);
     for (QWidget* w : {TabSheetConferencia, TabSheetEquipamento, TabInvoice})
         HabilitaControles(w, Ativa);
     pnTopoEsquerdo->setEnabled(Ativa);

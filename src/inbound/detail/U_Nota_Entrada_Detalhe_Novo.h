@@ -28,8 +28,11 @@ class DataSource;
 class SpeedButton;
 } // namespace ui
 
+class TF_Nota_Entrada_Anexos;
+class TF_Nota_Entrada_Historico_Bem;
 class TF_Nota_Entrada_Impostos;
 class TF_Nota_Entrada_Itens;
+class TF_Nota_Entrada_Rateio_Frete;
 class TF_Nota_Entrada_Novo;
 
 // An XML mapping screen is creating the invoice: the screens ask nothing.
@@ -138,14 +141,23 @@ public:
     TF_Nota_Entrada_Impostos* Impostos = nullptr;
     db::Query* Q_Grid_Tributacao = nullptr;
     QWidget* TabSheetFrete;
+    // The freight tab: the goods invoices of a freight invoice (Q_Frete_Nota).
+    TF_Nota_Entrada_Rateio_Frete* RateioFrete = nullptr;
+    db::Query* Q_Frete_Nota = nullptr;
     QWidget* TabSheetCusto;
     QGroupBox* GrCusto;
     QGroupBox* GrTitulo;
     QGroupBox* GrIcmsIpi;
     QWidget* TabSheetEquipamento;
+    // The equipment-history tab (Q_HistoricoEquip).
+    TF_Nota_Entrada_Historico_Bem* HistoricoBem = nullptr;
+    db::Query* Q_HistoricoEquip = nullptr;
     QWidget* TabInvoice;
     QWidget* tsDocumentosRelacionados;
     QWidget* tabAnexos;
+    // The attachments tab (Q_NotaEntradaAnexos).
+    TF_Nota_Entrada_Anexos* Anexos = nullptr;
+    db::Query* Q_NotaEntradaAnexos = nullptr;
     QWidget* TabSheetConferencia;
     QTabWidget* pgcConferencia;
     QWidget* tbsDivergenciaNota;

@@ -497,8 +497,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
 
         PnRecepcao->setVisible(um("SOLICITA_NUMERO_RECEPCAO"));
         Estoque = int(col("ESTOQUE"));
-        PageControl1->setTabVisible(PageControl1->indexOf(TabSheetFrete), false);
         const bool frete = um("FRETE");
+        PageControl1->setTabVisible(PageControl1->indexOf(TabSheetFrete), frete);
         if (frete)
             pnDistribuicaoFinanceiraTopo->setVisible(true);
         else if (db::Field* f = talvez("UF_DESTINO"); f && !f->isNull())
