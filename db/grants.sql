@@ -965,3 +965,8 @@ GRANT INSERT (id_item_reduvizo, sequencial_romaneio, sequencial_pedido, integrad
   cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_xml, cte_pdf)
   ON korva_ven.item_reduvizo TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio_reduvizo, korva_ven.sq_item_reduvizo TO korva_user;
+-- Received documents: the list reads them and their stored XML; the manifest
+-- and the download go through korva_fis.pkg_mde; the export reads the root
+-- folder; a Multi CT-e import records its last error on the CT-e's row.
+GRANT SELECT ON korva_fis.mde_xmlnfe, korva_fis.parametro_livros, korva_ven.reduvizo_complementar TO korva_user;
+GRANT UPDATE (cte_log_erros) ON korva_ven.item_reduvizo, korva_ven.reduvizo_complementar TO korva_user;
