@@ -24,6 +24,11 @@ protected:
                  .arg(data, chave));
         guardaXml(chave, u"<nfeProc>%1</nfeProc>"_s.arg(numero));
     }
+    void caminhoBase(const QString& pasta)
+    {
+        exec(u"INSERT INTO korva_fis.parametro_livros (codigo_empresa, caminho_base) VALUES (301, '%1')"
+             " ON CONFLICT (codigo_empresa) DO UPDATE SET caminho_base = EXCLUDED.caminho_base"_s.arg(pasta));
+    }
     static QString le(const QString& caminho)
     {
         QFile f(caminho);
@@ -35,8 +40,7 @@ TEST_F(ExportacaoXmlTest, MarkedInvoicesLandInTheirMonthsUnderTheTaxNumberAndAnE
 {
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
-    exec(u"INSERT INTO korva_fis.parametro_livros (codigo_empresa, caminho_base) VALUES (301, '%1')"
-         " ON CONFLICT (codigo_empresa) DO UPDATE SET caminho_base = EXCLUDED.caminho_base"_s.arg(base.path()));
+    caminhoBase(base.path());
     const QString janeiro = nfe(8701).chave, fevereiro = nfe(8702).chave, existente = nfe(8703).chave;
     notaComXml(7101, u"2024-01-15"_s, janeiro);
     notaComXml(7102, u"2024-02-10"_s, fevereiro);
@@ -101,8 +105,7 @@ TEST_F(ExportacaoXmlTest, AFolderThatCannotBeMadeStopsTheExportWithoutAPartialFi
 {
     QTemporaryDir base;
     ASSERT_TRUE(base.isValid());
-    exec(u"INSERT INTO korva_fis.parametro_livros (codigo_empresa, caminho_base) VALUES (301, '%1')"
-         " ON CONFLICT (codigo_empresa) DO UPDATE SET caminho_base = EXCLUDED.caminho_base"_s.arg(base.path()));
+    caminhoBase(base.path());
     const QString marco = nfe(8711).chave;
     notaComXml(7111, u"2024-03-05"_s, marco);
     const QString pasta = base.path() + u"/12345678000195"_s;

@@ -474,18 +474,8 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(QObject* Sender)
     q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Combo_Empresa->keyValue().toDouble());
     const int campo = ComboCampo->currentIndex();
     const QString texto = Word_Search->text().trimmed();
-    if (!texto.isEmpty()) {
-        const PredicadoNotaEntrada p = MontaPredicadoNotaEntrada(0, campo, ComboOperador->currentIndex(), texto);
-        if (!p.valido) {
-            ui::Dialogs::instance().information(S("Conteúdo digitado é inválido para pesquisar o campo \"") +
-                                                    ComboCampo->currentText() + QStringLiteral("\"."),
-                                                S("Informação"));
-            Word_Search->setFocus();
-            return;
-        }
-        SubstituiSQL(q, QStringLiteral("/*FILTRO*/"), p.condicao);
-        q.paramByName(QStringLiteral("VALOR_PESQUISA")).setValue(p.valor);
-    }
+    if (!aplicaPredicado(q, 0))
+        return;
     // A key is found whatever its date and situation.
     const bool chave = campo == 1 && !texto.isEmpty();
     q.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setAsFloat(chave ? 1 : 0);
@@ -724,6 +714,27 @@ void TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick(QObject*)
 {
     if (Q_Nota_Entrada->active() && !Q_Nota_Entrada->isEmpty())
         ExportaGrid(grd_NotasEntrada);
+}
+
+// The search line's predicate on the tab's query; false, with the message,
+// when the typed value does not fit its field.
+bool TF_Nota_Entrada_Novo::aplicaPredicado(db::Query& q, int aba)
+{
+    const QString texto = Word_Search->text().trimmed();
+    if (texto.isEmpty())
+        return true;
+    const PredicadoNotaEntrada p =
+        MontaPredicadoNotaEntrada(aba, ComboCampo->currentIndex(), ComboOperador->currentIndex(), texto);
+    if (!p.valido) {
+        ui::Dialogs::instance().information(S("Conteúdo digitado é inválido para pesquisar o campo \"") +
+                                                ComboCampo->currentText() + QStringLiteral("\"."),
+                                            S("Informação"));
+        Word_Search->setFocus();
+        return false;
+    }
+    SubstituiSQL(q, QStringLiteral("/*FILTRO*/"), p.condicao);
+    q.paramByName(QStringLiteral("VALOR_PESQUISA")).setValue(p.valor);
+    return true;
 }
 
 QVariant TF_Nota_Entrada_Novo::estiloCelula(int row, int, int role) const

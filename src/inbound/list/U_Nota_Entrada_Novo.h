@@ -227,6 +227,7 @@ private:
     void localizaAbaImportacao(bool porControle);
     void localizaImportacaoXml(bool porControle);
     void localizaReduvIZo();
+    bool aplicaPredicado(db::Query& q, int aba);
     QVariant estiloImportacaoXml(int row, int column, int role) const;
     void marcaTodos(int modo);
     int selecionadosAutorizados() const;

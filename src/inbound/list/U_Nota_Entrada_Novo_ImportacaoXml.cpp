@@ -335,18 +335,8 @@ void TF_Nota_Entrada_Novo::localizaImportacaoXml(bool porControle)
     q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Combo_Empresa->keyValue().toDouble());
     const int campo = ComboCampo->currentIndex();
     const QString t = Word_Search->text().trimmed();
-    if (!t.isEmpty()) {
-        const PredicadoNotaEntrada p = MontaPredicadoNotaEntrada(1, campo, ComboOperador->currentIndex(), t);
-        if (!p.valido) {
-            ui::Dialogs::instance().information(S("Conteúdo digitado é inválido para pesquisar o campo \"") +
-                                                    ComboCampo->currentText() + QStringLiteral("\"."),
-                                                S("Informação"));
-            Word_Search->setFocus();
-            return;
-        }
-        SubstituiSQL(q, QStringLiteral("/*FILTRO*/"), p.condicao);
-        q.paramByName(QStringLiteral("VALOR_PESQUISA")).setValue(p.valor);
-    }
+    if (!aplicaPredicado(q, 1))
+        return;
     q.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setAsFloat(campo == 1 && !t.isEmpty() ? 1 : 0);
     q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(QDateTime(cxDataInicial->date(), QTime()));
     q.paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(QDateTime(cxDataFinal->date(), QTime()));

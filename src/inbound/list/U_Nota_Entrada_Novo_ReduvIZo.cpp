@@ -190,18 +190,8 @@ void TF_Nota_Entrada_Novo::localizaReduvIZo()
     q.setSql(SQLOriginalReduvIZO);
     const int campo = ComboCampo->currentIndex();
     const QString t = Word_Search->text().trimmed();
-    if (!t.isEmpty()) {
-        const PredicadoNotaEntrada p = MontaPredicadoNotaEntrada(2, campo, ComboOperador->currentIndex(), t);
-        if (!p.valido) {
-            ui::Dialogs::instance().information(S("Conteúdo digitado é inválido para pesquisar o campo \"") +
-                                                    ComboCampo->currentText() + QStringLiteral("\"."),
-                                                S("Informação"));
-            Word_Search->setFocus();
-            return;
-        }
-        SubstituiSQL(q, QStringLiteral("/*FILTRO*/"), p.condicao);
-        q.paramByName(QStringLiteral("VALOR_PESQUISA")).setValue(p.valor);
-    }
+    if (!aplicaPredicado(q, 2))
+        return;
     q.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setAsFloat(campo == 1 && !t.isEmpty() ? 1 : 0);
     q.paramByName(QStringLiteral("DATA_INICIAL")).setAsDateTime(QDateTime(cxDataInicialReduvIZO->date(), QTime()));
     q.paramByName(QStringLiteral("DATA_FINAL")).setAsDateTime(QDateTime(cxDataFinalReduvIZO->date(), QTime()));
