@@ -80,7 +80,7 @@ SELECT 97300 + r.n, r.chave, CASE r.n WHEN 7302 THEN '2' WHEN 7303 THEN '1' ELSE
        'AUTORIZADA|135|Evento registrado e vinculado a NF-e'
   FROM recebido_demo r WHERE r.n IN (7302, 7303, 7311);
 
--- Company 56's Multi CT-e: three CT-e of load list 1156 that the
+-- Company 56's Multi CT-e: three CT-e of an earlier load that the
 -- integration stored: 95601 (layout 3.00) goes to the mapping screen, 95602
 -- came without its XML, 95603 is a complementary CT-e.
 UPDATE korva_ven.parametros SET reduvizo_categoria = 9301, reduvizo_comp_categoria = 9301,
@@ -98,7 +98,7 @@ SELECT v.id, v.versao, korva_nfe.chave_acesso(50, CAST(korva.sysdate() AS date),
   FROM (VALUES (95601, '3.00'), (95602, '4.00'), (95603, '4.00')) v (id, versao);
 INSERT INTO korva_ven.item_reduvizo (id_item_reduvizo, sequencial_romaneio, integrado, protocolo_integracao,
                                      cte_numero, cte_serie, cte_chave_acesso, cte_data_emissao, cte_situacao, cte_xml)
-SELECT m.id, 1156, 1, m.id, m.id - 95000, '1', m.chave, CAST(korva.sysdate() AS date) + INTERVAL '6 hours', 'A',
+SELECT m.id, NULL, 1, m.id, m.id - 95000, '1', m.chave, CAST(korva.sysdate() AS date) + INTERVAL '6 hours', 'A',
        CASE WHEN m.id = 95601 THEN pg_temp.xml_cte(m.chave, m.versao, substr(m.chave, 7, 14), m.id - 95000, 980.00) END
   FROM multi_cte_demo m WHERE m.id < 95603;
 INSERT INTO korva_ven.reduvizo_complementar (id_reduvizo_complementar, integrado, protocolo_integracao, cte_numero,

@@ -3,6 +3,12 @@
 // routines, the forced download, and the generation up to the mapping screen.
 #include "inbound/Recebidos.h"
 
+#include "inbound/manifesto/U_HistoricoManifesto.h"
+#include "support/XlsxReader.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QFont>
 
 namespace korva::lista_entrada {
@@ -151,6 +157,12 @@ TEST_F(ManifestoTest, RowsTakeTheLegendsColoursAndACancelledOneIsStruckOut)
     evento(2302, ciente.chave, "2");
     evento(2303, confirmada.chave, "1");
     evento(2304, baixada.chave, "2");
+    // A CT-e without its total takes its stored XML's; an unreadable XML none.
+    const Documento frete = cte(8306), quebrado = cte(8307);
+    recebe(2306, frete, "CTE");
+    recebe(2307, quebrado, "CTE", "AUTORIZADA", "S", false);
+    guardaXml(quebrado.chave, u"<cteProc><CTe>"_s);
+    exec(u"UPDATE korva_fis.mde_consultaretorno SET valor_total = NULL WHERE id_mdeconsultaretorno IN (2306, 2307)"_s);
     test::ScriptedDialogs dialogs;
     abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
         abaXml(l);
@@ -168,6 +180,38 @@ TEST_F(ManifestoTest, RowsTakeTheLegendsColoursAndACancelledOneIsStruckOut)
             EXPECT_EQ(m->data(i, Qt::FontRole).value<QFont>().strikeOut(), c.riscada);
         }
         EXPECT_EQ(l.lbLegendaPendente->palette().color(QPalette::WindowText), QColor(Qt::red));
+        EXPECT_EQ(l.Q_ImportaXML->fieldByName(u"VALORTOTAL"_s).valueAt(linhaDa(l, frete.chave)).toDouble(), 160);
+        EXPECT_TRUE(l.Q_ImportaXML->fieldByName(u"VALORTOTAL"_s).valueAt(linhaDa(l, quebrado.chave)).isNull());
+
+        // "MDe"'s "..." on a row with events: its history, read only.
+        const int coluna = m->columnOf(u"MDEDESCRICAO"_s);
+        EXPECT_EQ(l.grd_ImportacaoXml->indexWidget(m->index(linhaDa(l, pendente.chave), coluna)), nullptr);
+        QWidget* celula = l.grd_ImportacaoXml->indexWidget(m->index(linhaDa(l, ciente.chave), coluna));
+        ASSERT_NE(celula, nullptr);
+        dialogs.expectModal([&](QWidget* w) {
+            auto* h = qobject_cast<TF_HistoricoManifesto*>(w);
+            EXPECT_TRUE(h);
+            if (h) {
+                EXPECT_EQ(h->chave, ciente.chave);
+                EXPECT_EQ(h->Q_Historico->recordCount(), 1);
+                EXPECT_FALSE(h->B_Grava->isVisible());
+            }
+            return 0;
+        });
+        ASSERT_TRUE(test::UiDriver::pressButton(celula->findChild<QAbstractButton*>()));
+
+        // The grid to a spreadsheet, its columns as shown.
+        const QString arquivo = QDir::tempPath() + u"/recebidos-exportados.xlsx"_s;
+        QFile::remove(arquivo);
+        dialogs.expectSaveFile(arquivo);
+        dialogs.expectMessage(u"Exportação do grid concluída."_s);
+        ASSERT_TRUE(test::UiDriver::pressButton(l.btnExportaExcel));
+        const test::XlsxReader x(arquivo);
+        QStringList titulos;
+        for (char c = 'A'; c <= 'M'; ++c)
+            titulos << x.cell(QString(QLatin1Char(c)) + u"1"_s).value.toString();
+        EXPECT_TRUE(titulos.contains(u"Chave"_s)) << titulos.join(u'|').toStdString();
+        EXPECT_EQ(x.rowCount(), 8);
         l.close();
     });
     dialogs.verify();

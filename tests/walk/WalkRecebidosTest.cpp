@@ -65,7 +65,7 @@ TEST_F(WalkTest, TheReceivedDocumentsTakeAManifestEventAndReachTheMappingScreen)
     expectFits();
 }
 
-// "Multi CTe" on company 56: the CT-e of load list 1156; importing 95602
+// "Multi CTe" on company 56: the CT-e of an earlier load; importing 602
 // records that its XML is missing in "Erro".
 TEST_F(WalkTest, TheMultiCteTabRecordsTheImportsErrorOnTheRow)
 {

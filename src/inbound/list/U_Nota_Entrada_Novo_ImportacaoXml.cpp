@@ -11,6 +11,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "framework/ToolBarBand.h"
 #include "framework/WaitCursor.h"
 #include "inbound/list/PesquisaNotaEntrada.h"
 #include "inbound/list/U_Nota_Entrada_ExportarXml.h"
@@ -614,7 +615,7 @@ void TF_Nota_Entrada_Novo::cxEditRepository1ButtonItem1PropertiesButtonClick(QOb
         h->empresa = QString::number(Combo_Empresa->keyValue().toDouble(), 'f', 0);
     } else {
         h->chave = Q_ImportaXML->fieldByName(QStringLiteral("CHAVE")).asString();
-        h->B_Grava->setVisible(false);
+        ToolBarBand::setButtonVisible(h->B_Grava, false);
     }
     h->abre();
     ui::Dialogs::instance().showModal(h.get());
