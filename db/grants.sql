@@ -997,3 +997,8 @@ GRANT USAGE ON SEQUENCE korva_mat.sq_historico_nota_equipamento TO korva_user;
 GRANT SELECT, INSERT (sequencial_frete_nota_entrada, sequencial_nota_frete, sequencial_nota_entrada),
   UPDATE (sequencial_nota_frete, sequencial_nota_entrada), DELETE ON korva_mat.frete_nota_entrada TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_frete_nota_entrada TO korva_user;
+-- Received documents: the list reads them and their stored XML; the manifest
+-- and the download go through korva_fis.pkg_mde; the export reads the root
+-- folder; a Multi CT-e import records its last error on the CT-e's row.
+GRANT SELECT ON korva_fis.mde_xmlnfe, korva_fis.parametro_livros, korva_ven.reduvizo_complementar TO korva_user;
+GRANT UPDATE (cte_log_erros) ON korva_ven.item_reduvizo, korva_ven.reduvizo_complementar TO korva_user;

@@ -4,6 +4,8 @@
 #include "inbound/Lista.h"
 
 #include "edoc/U_eDoc.h"
+#include "db/Query.h"
+#include "inbound/manifesto/U_HistoricoManifesto.h"
 #include "support/FakeDocumentManager.h"
 #include "support/XlsxReader.h"
 
@@ -76,7 +78,7 @@ TEST_F(TelaNotasEntradaTest, BoxesTakeTheRoutinesCaptionsAndColoursAndRowsTheirB
     dialogs.verify();
 }
 
-TEST_F(TelaNotasEntradaTest, NewRefusesAllCompaniesNewAndAlterOpenTheDetailAndHistoryIsNotBuiltYet)
+TEST_F(TelaNotasEntradaTest, NewRefusesAllCompaniesNewAndAlterOpenTheDetailAndHistoryShowsTheKeysEvents)
 {
     test::ScriptedDialogs dialogs;
     abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
@@ -109,7 +111,22 @@ TEST_F(TelaNotasEntradaTest, NewRefusesAllCompaniesNewAndAlterOpenTheDetailAndHi
         QAbstractButton* historico = botao(5001);
         ASSERT_NE(historico, nullptr);
         l.grd_NotasEntrada->scrollTo(l.grd_NotasEntrada->model()->index(0, 18));
-        dialogs.expectMessage(u"A função \"Histórico de Manifesto\" ainda não está disponível nesta versão."_s);
+        // The key's events, newest first; "&Sincronizar" reads them again.
+        dialogs.expectModal([&](QWidget* w) {
+            auto* h = qobject_cast<TF_HistoricoManifesto*>(w);
+            EXPECT_TRUE(h);
+            if (!h)
+                return 0;
+            EXPECT_EQ(h->chave, chave(5001));
+            EXPECT_EQ(h->empresa, u"301"_s);
+            EXPECT_EQ(h->Q_Historico->recordCount(), 2);
+            exec(u"INSERT INTO korva_nfe.historico_manifesto (id_historico_manifesto, chave_acesso, evento)"
+                 " VALUES (90, '%1', '2')"_s.arg(chave(5001)));
+            EXPECT_TRUE(test::UiDriver::pressButton(h->B_Grava));
+            EXPECT_EQ(h->Q_Historico->recordCount(), 3);
+            exec(u"DELETE FROM korva_nfe.historico_manifesto WHERE id_historico_manifesto = 90"_s);
+            return 0;
+        });
         ASSERT_TRUE(test::UiDriver::pressButton(historico));
         l.close();
     });

@@ -172,8 +172,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     pgPrincipal->addTab(tsNotasEntrada, QStringLiteral("Notas de Entrada"));
     pgPrincipal->addTab(tsImportacaoXML, S("Importação XML"));
     pgPrincipal->addTab(tsReduvIzo, QStringLiteral("Multi CTe"));
-    // The received documents and the Multi CT-e import are not built yet.
-    pgPrincipal->setTabVisible(1, false);
+    // The Multi CT-e tab shows when the company's integration is on (show).
     pgPrincipal->setTabVisible(2, false);
     v->addWidget(pgPrincipal, 1);
 
@@ -240,6 +239,9 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     rodape->addWidget(btn_ExportaExcelNotaEntrada);
     rodape->addStretch(1);
     n->addLayout(rodape);
+
+    criaAbaImportacaoXml();
+    criaAbaReduvIZo();
 
     mainLayout()->addWidget(corpo, 1);
     resize(1340, 640);
@@ -330,6 +332,8 @@ void TF_Nota_Entrada_Novo::FormShow(QObject* Sender)
     const QDate hoje = DataServidor().date();
     DataInicialEd->setDate(hoje.addDays(-60));
     DataFinalEd->setDate(hoje);
+    for (QDateEdit* d : {cxDataInicial, cxDataFinal, cxDataInicialReduvIZO, cxDataFinalReduvIZO})
+        d->setDate(hoje);
 
     ComboCampo->setCurrentIndex(0);
     Q_ConfigKorva->close();
@@ -400,7 +404,7 @@ void TF_Nota_Entrada_Novo::FormShow(QObject* Sender)
         tipo_ambiente = r.text(0, 1).toInt();
         tipo_emissor = r.text(0, 2).toInt();
     }
-    // The Multi CT-e tab waits for its import; the switch is read all the same.
+    pgPrincipal->setTabVisible(2, r.rows() > 0 && r.text(0, 3).toInt() == 1);
 }
 
 void TF_Nota_Entrada_Novo::setNotaSuprimento(int valor)
@@ -457,8 +461,12 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen()
             f->setDisplayFormat(QStringLiteral(",0.00"));
 }
 
-void TF_Nota_Entrada_Novo::btnLocalizaClick(QObject*)
+void TF_Nota_Entrada_Novo::btnLocalizaClick(QObject* Sender)
 {
+    if (pgPrincipal->currentWidget() != tsNotasEntrada) {
+        localizaAbaImportacao(Sender != nullptr);
+        return;
+    }
     WaitCursor espera;
     db::Query& q = *Q_Nota_Entrada;
     q.close();
@@ -466,18 +474,8 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(QObject*)
     q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(Combo_Empresa->keyValue().toDouble());
     const int campo = ComboCampo->currentIndex();
     const QString texto = Word_Search->text().trimmed();
-    if (!texto.isEmpty()) {
-        const PredicadoNotaEntrada p = MontaPredicadoNotaEntrada(0, campo, ComboOperador->currentIndex(), texto);
-        if (!p.valido) {
-            ui::Dialogs::instance().information(S("Conteúdo digitado é inválido para pesquisar o campo \"") +
-                                                    ComboCampo->currentText() + QStringLiteral("\"."),
-                                                S("Informação"));
-            Word_Search->setFocus();
-            return;
-        }
-        SubstituiSQL(q, QStringLiteral("/*FILTRO*/"), p.condicao);
-        q.paramByName(QStringLiteral("VALOR_PESQUISA")).setValue(p.valor);
-    }
+    if (!aplicaPredicado(q, 0))
+        return;
     // A key is found whatever its date and situation.
     const bool chave = campo == 1 && !texto.isEmpty();
     q.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setAsFloat(chave ? 1 : 0);
@@ -522,7 +520,8 @@ void TF_Nota_Entrada_Novo::Word_SearchChange(QObject*)
     const bool livre = Word_Search->text().isEmpty() || ComboCampo->currentIndex() != 1;
     for (QWidget* w : std::initializer_list<QWidget*>{CkbAbertas, CkbDivergentes, CkbFechadas, CkbAdvertencia,
                                                       CkbCanceladas, CkbDenegadas, DataInicialEd, DataFinalEd,
-                                                      lbSituacao, lbPeriodoEntrada})
+                                                      cxDataInicial, cxDataFinal, cxDataInicialReduvIZO,
+                                                      cxDataFinalReduvIZO, lbSituacao, lbPeriodoEntrada})
         w->setEnabled(livre);
 }
 
@@ -599,8 +598,9 @@ void TF_Nota_Entrada_Novo::pgPrincipalChange(QObject*)
     const bool notas = pgPrincipal->currentWidget() == tsNotasEntrada;
     for (QWidget* b : std::initializer_list<QWidget*>{B_Novo, B_Altera, B_Exclui, B_Filtro, BtneDoc})
         b->setEnabled(notas);
-    if (notas)
-        btnLocalizaClick(pgPrincipal);
+    if (notas || pgPrincipal->currentWidget() == tsReduvIzo
+        || (Q_ImportaXML && (!Q_ImportaXML->active() || Q_ImportaXML->isEmpty())))
+        btnLocalizaClick(nullptr);
 }
 
 namespace {
@@ -627,16 +627,14 @@ void TF_Nota_Entrada_Novo::view_NotasEntradaULTIMO_EVENTOGetProperties()
         b->setToolTip(S("Histórico de Manifesto"));
         b->setFixedWidth(20);
         h->addWidget(b);
-        ui::on(b, &QAbstractButton::clicked, this, [this, b] { cxEditRepository1ButtonItem1PropertiesButtonClick(b); });
+        ui::on(b, &QAbstractButton::clicked, this, [this, b, linha] {
+            Q_Nota_Entrada->setRecNo(linha + 1);
+            cxEditRepository1ButtonItem1PropertiesButtonClick(b);
+        });
         grd_NotasEntrada->setIndexWidget(m->index(linha, kColunaMde), celula);
     }
 }
 
-// The manifest history comes with the received documents.
-void TF_Nota_Entrada_Novo::cxEditRepository1ButtonItem1PropertiesButtonClick(QObject*)
-{
-    throw NotAvailableYet(S("Histórico de Manifesto"));
-}
 
 bool TF_Nota_Entrada_Novo::recusaTodas()
 {
@@ -716,6 +714,27 @@ void TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick(QObject*)
 {
     if (Q_Nota_Entrada->active() && !Q_Nota_Entrada->isEmpty())
         ExportaGrid(grd_NotasEntrada);
+}
+
+// The search line's predicate on the tab's query; false, with the message,
+// when the typed value does not fit its field.
+bool TF_Nota_Entrada_Novo::aplicaPredicado(db::Query& q, int aba)
+{
+    const QString texto = Word_Search->text().trimmed();
+    if (texto.isEmpty())
+        return true;
+    const PredicadoNotaEntrada p =
+        MontaPredicadoNotaEntrada(aba, ComboCampo->currentIndex(), ComboOperador->currentIndex(), texto);
+    if (!p.valido) {
+        ui::Dialogs::instance().information(S("Conteúdo digitado é inválido para pesquisar o campo \"") +
+                                                ComboCampo->currentText() + QStringLiteral("\"."),
+                                            S("Informação"));
+        Word_Search->setFocus();
+        return false;
+    }
+    SubstituiSQL(q, QStringLiteral("/*FILTRO*/"), p.condicao);
+    q.paramByName(QStringLiteral("VALOR_PESQUISA")).setValue(p.valor);
+    return true;
 }
 
 QVariant TF_Nota_Entrada_Novo::estiloCelula(int row, int, int role) const

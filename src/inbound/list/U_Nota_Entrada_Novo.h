@@ -2,14 +2,19 @@
 
 #include "framework/C_EntryGrid2.h"
 
+#include <QByteArray>
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
 class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QProgressBar;
 class QTabWidget;
+class QTextEdit;
 class QWidget;
 
 namespace korva {
@@ -130,6 +135,78 @@ public:
     // unknown one is the window text colour.
     static QColor CorPorNome(const QString& nome);
 
+    // "Importação XML": the documents addressed to the company, their
+    // manifest events, the XML download and export, the inbound invoices
+    // made from them (U_Nota_Entrada_Novo_ImportacaoXml.cpp).
+    db::Query* Q_ImportaXML = nullptr;
+    db::Query* Q_ResultadoDownload = nullptr;
+    db::Query* Q_ResultadoCiencia = nullptr;
+    db::Query* Q_ParametrosEDoc = nullptr;
+    db::Query* Q_ConsultaNota = nullptr;
+    ui::DataSource* DS_ImportaXML = nullptr;
+    ui::DBGrid* grd_ImportacaoXml = nullptr;
+    QTextEdit* redtResultado = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QDateEdit* cxDataInicial = nullptr;
+    QDateEdit* cxDataFinal = nullptr;
+    ui::SpeedButton* b_SelecionarTodos = nullptr;
+    ui::SpeedButton* b_DesmarcarTodos = nullptr;
+    ui::SpeedButton* b_InverterSelecao = nullptr;
+    ui::SpeedButton* btnExportaExcel = nullptr;
+    ui::SpeedButton* b_mde = nullptr;
+    ui::SpeedButton* b_download = nullptr;
+    ui::SpeedButton* SpeedButton3 = nullptr;
+    ui::SpeedButton* b_Exporta_Xml = nullptr;
+    ui::SpeedButton* b_importa_nota = nullptr;
+    QLabel* lbLegendaPendente = nullptr;
+    QLabel* lbLegendaManifestado = nullptr;
+    QLabel* lbLegendaManifestadoConfirmado = nullptr;
+    QLabel* lbLegendaManifestadoOperacaoNaoRealizada = nullptr;
+    QLabel* lbLegendaXmlBaixado = nullptr;
+    QString SQLOriginalImportaXML;
+    // Q_ImportaXML's text as designed.
+    static QString SqlImportaXML();
+    // The manager's connection as ConectaManagerEDoc set it: the three
+    // headers and the basic authentication (never logged).
+    QList<QPair<QByteArray, QByteArray>> cabecalhosManager;
+    QString usuarioManager, senhaManager;
+
+    void RegistraResultado(const QString& texto, const QColor& cor, bool negrito = false);
+    void view_ImportacaoXmlCheckPropertiesEditValueChanged();
+    void b_SelecionarTodosClick(QObject* Sender);
+    void b_DesmarcarTodosClick(QObject* Sender);
+    void b_InverterSelecaoClick(QObject* Sender);
+    void ConectaManagerEDoc();
+    void b_mdeClick(QObject* Sender);
+    void EnviaManifestacao(const QString& especie);
+    void b_downloadClick(QObject* Sender);
+    void btnExportaExcelClick(QObject* Sender);
+    void b_Exporta_XmlClick(QObject* Sender);
+    void b_importa_notaClick(QObject* Sender);
+    // False when the key's generation stopped the run.
+    bool ImportaXmlChave(const QVariant& empresa, const QString& chave, const QString& especie, const QString& documento);
+    bool PreparaImportacaoCTe(const QByteArray& xml, const QString& especie);
+    QString VersaoXml(const QByteArray& xml, const QString& especie);
+
+    // "Multi CTe": the integration's CT-e and their import
+    // (U_Nota_Entrada_Novo_ReduvIZo.cpp).
+    db::Query* Q_ReduvIZO = nullptr;
+    db::Query* Q_ParametroReduvIzo = nullptr;
+    ui::DataSource* DS_ReduvIZO = nullptr;
+    ui::DBGrid* grd_ReduvIZO = nullptr;
+    QDateEdit* cxDataInicialReduvIZO = nullptr;
+    QDateEdit* cxDataFinalReduvIZO = nullptr;
+    ui::SpeedButton* btnPosicinarInconcistencia = nullptr;
+    ui::SpeedButton* btnImportarReduvIZO = nullptr;
+    QLabel* pnlGerandoNota = nullptr;
+    QString SQLOriginalReduvIZO;
+
+    void btnImportarReduvIZOClick(QObject* Sender);
+    void ImportaReduvIZo(const QVariant& empresa, const QString& chave, const QString& numero);
+    void GravaLogErroReduvIZO(double protocolo, const QString& mensagem);
+    void NotificarErroReduvIZO(QObject* Sender, const QString& mensagem);
+    void btnPosicinarInconcistenciaClick(QObject* Sender);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FormKeyPress(QObject* Sender, QChar& Key) override;
@@ -143,6 +220,18 @@ private:
     void selecionaEmpresaAtual();
     bool recusaTodas();
     QVariant estiloCelula(int row, int column, int role) const;
+    // The two import tabs, built into their pages.
+    void criaAbaImportacaoXml();
+    void criaAbaReduvIZo();
+    // The search of the active import tab (porControle: a user's action).
+    void localizaAbaImportacao(bool porControle);
+    void localizaImportacaoXml(bool porControle);
+    void localizaReduvIZo();
+    bool aplicaPredicado(db::Query& q, int aba);
+    QVariant estiloImportacaoXml(int row, int column, int role) const;
+    void marcaTodos(int modo);
+    int selecionadosAutorizados() const;
+    bool m_revertendoMarca = false;
 };
 extern TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo;
 
