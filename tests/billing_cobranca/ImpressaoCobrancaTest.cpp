@@ -1,3 +1,4 @@
+#include "banking/engine/gbCobranca.h"
 #include "billing/Fixture.h"
 
 #include "banking/ModeloPagina.h"
@@ -641,6 +642,9 @@ TEST_F(ImpressaoCobrancaTest, BoletosDaListaNaImpressoraDePagina)
 TEST_F(ImpressaoCobrancaTest, EachInstalmentIsDueItsOwnDaysOnTheTitlesBoletosAndDuplicates)
 {
     const QStringList datas{u"31/12/2026"_s, u"30/01/2027"_s, u"01/03/2027"_s};
+    // The boletos print the day they are made: a day none of the due dates is.
+    gbDefinirRelogio([] { return QDateTime(QDate(2026, 12, 2), QTime(10, 0)); });
+    const auto relogio = qScopeGuard([] { gbDefinirRelogio({}); });
     exec(u"INSERT INTO korva_fin.parametros (codigo_empresa, imprime_boleto_laser) VALUES (%1, 1);"
          "UPDATE korva.config_korva SET imprime_duplicata = 'ex_impressao_duplicata_dusmera'"_s.arg(n(m_empresa)));
     const double r = cenario->romaneio(m_empresa);

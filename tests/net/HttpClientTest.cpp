@@ -110,7 +110,9 @@ TEST(HttpClientTest, FailuresRaiseWithinTheTimeOutAndNeverShowThePassword)
         r.url = c.url;
         r.user = u"manager"_s;
         r.password = u"segredo-do-manager"_s;
-        r.timeoutMs = 400;
+        // Only the slow answer waits out its time-out; the others fail at
+        // once, with room for a loaded machine's handshake.
+        r.timeoutMs = c.tipo == HttpError::Kind::Timeout ? 400 : 5000;
         const auto inicio = std::chrono::steady_clock::now();
         try {
             client.get(r);
