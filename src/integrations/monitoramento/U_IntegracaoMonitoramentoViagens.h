@@ -216,6 +216,12 @@ public:
     static QString valorRavex(db::Query& q, const char* campo, bool ponto = false);
     // "2024-02-23T08:05:09.000Z": local time as it is, marked Z.
     static QString dataRavex(const QDateTime& d);
+    // The id Ravex gave written on its row: the id as text (empty: NULL, the
+    // row still to be sent), the row by its number.
+    static void gravaIdRavex(const QString& sql, const QString& id, double chave);
+    // The write-back of "tabela.coluna" on the row whose "chave" is valor.
+    static std::function<void(const QString&)> gravaIdEm(const char* tabela, const char* chave, double valor,
+                                                         const char* coluna = "ID_INTEGRACAO_RAVEX");
     // Trafegus: master data searched and registered, the trip.
     bool BuscarVeiculoTrafegus(const QString& ARecurso, int AIdAPI);
     bool EnviarVeiculoTrafegus(const QString& ARecurso, int AIdAPI);

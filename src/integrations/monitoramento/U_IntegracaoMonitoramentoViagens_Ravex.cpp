@@ -163,9 +163,25 @@ QString substitui(QString endereco, const QString& marcador, const QString& valo
     return endereco.replace(marcador, net::HttpClient::pathSegment(valor));
 }
 
-// The id Ravex gave, written on its row: the id as text (an empty one
-// leaves the row as not sent), the row by its number.
-void gravaId(const char* sql, const QString& id, double chave)
+// Where each object of the trip keeps the id Ravex gave it.
+struct Destino {
+    const char* tabela;
+    const char* chave;
+    const char* coluna;
+};
+const Destino kViagem{"KORVA_VEN.ROMANEIO", "SEQUENCIAL_ROMANEIO", "ID_VIAGEM_MONITORAMENTO"};
+const Destino kEntrega{"KORVA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO", "ID_ENTREGA_MONITORAMENTO"};
+const Destino kNota{"KORVA_NFE.NOTA_FISCAL", "ID_NOTA_FISCAL", "ID_INTEGRACAO_MONITORAMENTO"};
+const Destino kItem{"KORVA_NFE.ITEM_NOTA_FISCAL", "ID_ITEM_NOTA_FISCAL", "ID_INTEGRACAO_MONITORAMENTO"};
+
+void gravaId(const Destino& d, const QString& id, double chave)
+{
+    TF_IntegracaoMonitoramentoViagens::gravaIdEm(d.tabela, d.chave, chave, d.coluna)(id);
+}
+
+} // namespace
+
+void TF_IntegracaoMonitoramentoViagens::gravaIdRavex(const QString& sql, const QString& id, double chave)
 {
     db::Params p;
     db::Param& valor = p.add(u"ID"_s, db::DataType::String);
@@ -174,19 +190,16 @@ void gravaId(const char* sql, const QString& id, double chave)
     else
         valor.setAsString(id);
     p.add(u"CHAVE"_s).setAsFloat(chave);
-    db::Session::defaultSession()->exec(QString::fromLatin1(sql), p);
+    db::Session::defaultSession()->exec(sql, p);
 }
 
-const char* const kGravaViagem = "UPDATE KORVA_VEN.ROMANEIO SET ID_VIAGEM_MONITORAMENTO = CAST(:ID AS numeric) "
-                                 "WHERE SEQUENCIAL_ROMANEIO = :CHAVE";
-const char* const kGravaEntrega = "UPDATE KORVA_VEN.PEDIDO SET ID_ENTREGA_MONITORAMENTO = CAST(:ID AS numeric) "
-                                  "WHERE SEQUENCIAL_PEDIDO = :CHAVE";
-const char* const kGravaNota = "UPDATE KORVA_NFE.NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = CAST(:ID AS numeric) "
-                               "WHERE ID_NOTA_FISCAL = :CHAVE";
-const char* const kGravaItem = "UPDATE KORVA_NFE.ITEM_NOTA_FISCAL SET ID_INTEGRACAO_MONITORAMENTO = CAST(:ID AS numeric) "
-                               "WHERE ID_ITEM_NOTA_FISCAL = :CHAVE";
-
-} // namespace
+std::function<void(const QString&)> TF_IntegracaoMonitoramentoViagens::gravaIdEm(const char* tabela, const char* chave,
+                                                                                double valor, const char* coluna)
+{
+    const QString sql = u"UPDATE %1 SET %2 = CAST(:ID AS numeric) WHERE %3 = :CHAVE"_s.arg(
+        QLatin1String(tabela), QLatin1String(coluna), QLatin1String(chave));
+    return [sql, valor](const QString& id) { gravaIdRavex(sql, id, valor); };
+}
 
 void TF_IntegracaoMonitoramentoViagens::criaConsultasRavex()
 {
@@ -409,7 +422,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarViagemFaturada(const QString& ARec
     op.estilo = EstiloRavex::Sinaliza;
     op.inicio = u"Enviando Viagem Faturada"_s;
     op.corpo = QString::fromStdString(j.dump());
-    op.grava = [this](const QString& id) { gravaId(kGravaViagem, id, vSequencialRomaneio); };
+    op.grava = [this](const QString& id) { gravaId(kViagem, id, vSequencialRomaneio); };
     op.objeto = u"a viagem faturada do romaneio "_s + chave();
     op.sucesso = u"Viagem Faturada enviada com sucesso"_s;
     op.identificador = u"Confirmação de Envio de Viagem Faturada Concluído"_s;
@@ -472,7 +485,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarEntrega(const QString& ARecurso, i
     op.endereco = [viagem](const QString& en) { return substitui(en, u":id_viagem_monitoramento"_s, viagem); };
     op.corpo = QString::fromStdString(j.dump());
     const double pedido = vSequencialPedido;
-    op.grava = [pedido](const QString& id) { gravaId(kGravaEntrega, id, pedido); };
+    op.grava = [pedido](const QString& id) { gravaId(kEntrega, id, pedido); };
     op.objeto = u"a entrega do pedido "_s + db::floatToStr(pedido);
     op.sucesso = u"Entrega enviada com sucesso"_s;
     op.identificador = u"Confirmação de Envio de Entrega Concluído"_s;
@@ -546,7 +559,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarNotasFiscais(const QString& ARecur
     op.corpo = QString::fromStdString(j.dump());
     const double nota = vSequencialNota;
     op.grava = [this, nota, viagem, entrega](const QString& id) {
-        gravaId(kGravaNota, id, nota);
+        gravaId(kNota, id, nota);
         m_notaItensRavex = {viagem, entrega, id};
     };
     op.objeto = u"a nota fiscal "_s + valorRavex(n, "NUMERO") + u" série "_s + valorRavex(n, "SERIE");
@@ -592,7 +605,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensNotasFiscais(const QString& A
     };
     op.corpo = QString::fromStdString(j.dump());
     const double item = vSequencialItemNota;
-    op.grava = [item](const QString& id) { gravaId(kGravaItem, id, item); };
+    op.grava = [item](const QString& id) { gravaId(kItem, id, item); };
     op.objeto = u"o item "_s + db::floatToStr(item) + u" da nota fiscal"_s;
     op.sucesso = u"Itens da Nota Fiscal enviado com sucesso..."_s;
     op.identificador = u"Envio Itens da Nota Fiscal Concluído"_s;
@@ -620,19 +633,19 @@ bool TF_IntegracaoMonitoramentoViagens::cancelarViagemFaturada(const QString& AR
     // cancelled at Ravex would skip the still-marked rows on its next send.
     op.grava = [this](const QString&) {
         db::Session::defaultSession()->transact([this] {
-            gravaId(kGravaViagem, QString(), vSequencialRomaneio);
+            gravaId(kViagem, QString(), vSequencialRomaneio);
             openQuerys(u"MonitoramentoRavex"_s);
             for (Q_Entregas->first(); !Q_Entregas->eof(); Q_Entregas->next()) {
                 vSequencialPedido = Q_Entregas->fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat();
-                gravaId(kGravaEntrega, QString(), vSequencialPedido);
+                gravaId(kEntrega, QString(), vSequencialPedido);
             }
             for (Q_NotasFiscais->first(); !Q_NotasFiscais->eof(); Q_NotasFiscais->next()) {
                 vSequencialNota = Q_NotasFiscais->fieldByName(u"ID_NOTA_FISCAL"_s).asFloat();
-                gravaId(kGravaNota, QString(), vSequencialNota);
+                gravaId(kNota, QString(), vSequencialNota);
                 abreItensNotaRavex(vSequencialNota);
                 for (Q_ItensNotasFiscais->first(); !Q_ItensNotasFiscais->eof(); Q_ItensNotasFiscais->next()) {
                     vSequencialItemNota = Q_ItensNotasFiscais->fieldByName(u"ID_ITEM_NOTA"_s).asFloat();
-                    gravaId(kGravaItem, QString(), vSequencialItemNota);
+                    gravaId(kItem, QString(), vSequencialItemNota);
                 }
             }
         });

@@ -131,19 +131,6 @@ db::Query* consultaRota(QObject* dono, const char* nome, const QString& sql)
     return q;
 }
 
-// The id bound as text (empty: NULL, the row still to be sent), the row by its number.
-void gravaIdRota(const QString& sql, const QString& id, double chave)
-{
-    db::Params p;
-    db::Param& valor = p.add(u"ID"_s, db::DataType::String);
-    if (id.isEmpty())
-        valor.clear();
-    else
-        valor.setAsString(id);
-    p.add(u"CHAVE"_s).setAsFloat(chave);
-    db::Session::defaultSession()->exec(sql, p);
-}
-
 QString json(const nlohmann::ordered_json& j) { return QString::fromStdString(j.dump()); }
 std::string s(db::Query& q, const char* nome, bool ponto = false)
 {
@@ -168,13 +155,11 @@ void TF_IntegracaoMonitoramentoViagens::gravaIdPonto(const char* coluna, const Q
 {
     // The place when the order's place has the state, else the customer.
     const bool local = col(*Q_Pedido, "IDENTIFICAUF") == u"localEntrega"_s && !nuloRota(*Q_Pedido, "SEQUENCIAL_LOCAL_ENTREGA");
-    const QString c = QString::fromLatin1(coluna);
     if (local)
-        gravaIdRota(u"UPDATE KORVA_FIN.LOCAL_ENTREGA SET %1 = CAST(:ID AS numeric) WHERE SEQUENCIAL_LOCAL_ENTREGA = :CHAVE"_s.arg(c),
-                    id, Q_Pedido->fieldByName(u"SEQUENCIAL_LOCAL_ENTREGA"_s).asFloat());
+        gravaIdEm("KORVA_FIN.LOCAL_ENTREGA", "SEQUENCIAL_LOCAL_ENTREGA",
+                  Q_Pedido->fieldByName(u"SEQUENCIAL_LOCAL_ENTREGA"_s).asFloat(), coluna)(id);
     else
-        gravaIdRota(u"UPDATE KORVA_FIN.CLIENTE SET %1 = CAST(:ID AS numeric) WHERE CODIGO_CLIENTE = :CHAVE"_s.arg(c), id,
-                    Q_Pedido->fieldByName(u"CODIGO_CLIENTE"_s).asFloat());
+        gravaIdEm("KORVA_FIN.CLIENTE", "CODIGO_CLIENTE", Q_Pedido->fieldByName(u"CODIGO_CLIENTE"_s).asFloat(), coluna)(id);
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ObterEstado(const QString& ARecurso, int AIdAPI)
@@ -237,11 +222,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarGrupoReferencia(const QString& ARe
     op.inicio = u"Enviando Tipo de Cliente..."_s;
     op.corpo = json({{"nome", vEntradaRoteirizacao.DESCRICAO_TIPO_CLIENTE.toStdString()}});
     const double tipo = vSequencialTipoCliente;
-    op.grava = [tipo](const QString& id) {
-        gravaIdRota(u"UPDATE KORVA_FIN.TIPO_CLIENTE SET ID_INTEGRACAO_RAVEX = CAST(:ID AS numeric) "
-                    "WHERE SEQUENCIAL_TIPO_CLIENTE = :CHAVE"_s,
-                    id, tipo);
-    };
+    op.grava = gravaIdEm("KORVA_FIN.TIPO_CLIENTE", "SEQUENCIAL_TIPO_CLIENTE", tipo);
     op.objeto = u"o tipo de cliente "_s + db::floatToStr(tipo);
     op.sucesso = u"Tipo de Cliente enviado com sucesso..."_s;
     op.identificador = u"Confirmação de Envio do Grupo de Referência Concluído"_s;
@@ -286,10 +267,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPontoReferencia(const QString& ARe
     op.inicio = u"Enviando Ponto de Referencia..."_s;
     op.corpo = json(j);
     const double cliente = vCodigoCliente;
-    op.grava = [cliente](const QString& id) {
-        gravaIdRota(u"UPDATE KORVA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = CAST(:ID AS numeric) WHERE CODIGO_CLIENTE = :CHAVE"_s,
-                    id, cliente);
-    };
+    op.grava = gravaIdEm("KORVA_FIN.CLIENTE", "CODIGO_CLIENTE", cliente);
     op.objeto = u"o cliente "_s + db::floatToStr(cliente);
     op.sucesso = u"Ponto de Referência enviado com sucesso..."_s;
     op.identificador = u"Envio de Ponto de Referência Concluído"_s;
@@ -312,10 +290,7 @@ bool TF_IntegracaoMonitoramentoViagens::alterarPontoReferencia(const QString& AR
     op.corpo = json(pontoReferencia(*Q_Pedido));
     op.chaveId = u"id"_s;
     const double cliente = vCodigoCliente;
-    op.grava = [cliente](const QString& id) {
-        gravaIdRota(u"UPDATE KORVA_FIN.CLIENTE SET ID_INTEGRACAO_RAVEX = CAST(:ID AS numeric) WHERE CODIGO_CLIENTE = :CHAVE"_s,
-                    id, cliente);
-    };
+    op.grava = gravaIdEm("KORVA_FIN.CLIENTE", "CODIGO_CLIENTE", cliente);
     op.objeto = u"o cliente "_s + db::floatToStr(cliente);
     op.sucesso = u"Ponto de Referência alterado com sucesso..."_s;
     op.identificador = u"Update de Ponto de Referência Concluído"_s;
@@ -342,10 +317,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarProdutos(const QString& ARecurso, 
     op.inicio = u"Enviando Produto: "_s + produto;
     op.corpo = json(j);
     const double chaveProduto = vSequencialProduto;
-    op.grava = [chaveProduto](const QString& id) {
-        gravaIdRota(u"UPDATE KORVA_VEN.PRODUTO SET ID_INTEGRACAO_RAVEX = CAST(:ID AS numeric) WHERE SEQUENCIAL_PRODUTO = :CHAVE"_s,
-                    id, chaveProduto);
-    };
+    op.grava = gravaIdEm("KORVA_VEN.PRODUTO", "SEQUENCIAL_PRODUTO", chaveProduto);
     op.objeto = u"o produto "_s + produto;
     op.sucesso = u"Produto: "_s + produto + u" enviado com sucesso!"_s;
     op.identificador = u"Envio de Produto Concluído"_s;
@@ -382,10 +354,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarPedido(const QString& ARecurso, in
     op.inicio = u"Enviando Pedido"_s;
     op.corpo = json(j);
     const double pedido = vSequencialPedido;
-    op.grava = [pedido](const QString& id) {
-        gravaIdRota(u"UPDATE KORVA_VEN.PEDIDO SET ID_INTEGRACAO_RAVEX = CAST(:ID AS numeric) WHERE SEQUENCIAL_PEDIDO = :CHAVE"_s,
-                    id, pedido);
-    };
+    op.grava = gravaIdEm("KORVA_VEN.PEDIDO", "SEQUENCIAL_PEDIDO", pedido);
     op.objeto = u"o pedido "_s + db::floatToStr(pedido);
     op.identificador = u"Confirmação de Envio do Pedido Concluído"_s;
     op.chaveDoId = [](const QString& id) { return id; };
@@ -409,11 +378,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarItensPedido(const QString& ARecurs
     op.endereco = [pedido](const QString& e) { return segmento(e, u":id_pedido"_s, pedido); };
     op.corpo = json(j);
     const double chaveItem = vSequencialItemPedido;
-    op.grava = [chaveItem](const QString& id) {
-        gravaIdRota(u"UPDATE KORVA_VEN.ITEM_PEDIDO SET ID_INTEGRACAO_RAVEX = CAST(:ID AS numeric) "
-                    "WHERE SEQUENCIAL_ITEM_PEDIDO = :CHAVE"_s,
-                    id, chaveItem);
-    };
+    op.grava = gravaIdEm("KORVA_VEN.ITEM_PEDIDO", "SEQUENCIAL_ITEM_PEDIDO", chaveItem);
     op.objeto = u"o item "_s + item + u" do pedido"_s;
     op.sucesso = u"Itens do Pedido: "_s + item + u" enviado com sucesso..."_s;
     op.identificador = u"Confirmação de Envio de Itens do Pedido Concluído"_s;
@@ -441,10 +406,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarTipoVeiculo(const QString& ARecurs
     op.inicio = u"Enviando Tipo Veículo..."_s;
     op.corpo = json(j);
     const double tipo = t.fieldByName(u"CODIGO_TIPO"_s).asFloat();
-    op.grava = [tipo](const QString& id) {
-        gravaIdRota(u"UPDATE KORVA_FRO.TIPO_FROTA SET ID_INTEGRACAO_RAVEX = CAST(:ID AS numeric) WHERE CODIGO_TIPO = :CHAVE"_s,
-                    id, tipo);
-    };
+    op.grava = gravaIdEm("KORVA_FRO.TIPO_FROTA", "CODIGO_TIPO", tipo);
     op.objeto = u"o tipo de veículo "_s + db::floatToStr(tipo);
     op.sucesso = u"Tipo Veículo enviado com sucesso..."_s;
     op.identificador = u"Envio de Tipo Veículo Concluído"_s;
@@ -467,9 +429,7 @@ bool TF_IntegracaoMonitoramentoViagens::localizarTransportadora(const QString& A
     const double dono = Q_Veiculo->fieldByName(u"CODIGO_PROPRIETARIO"_s).asFloat();
     op.grava = [this, dono](const QString& id) {
         vExisteTransportadora = true;
-        gravaIdRota(u"UPDATE KORVA_FRO.PROPRIETARIO SET ID_INTEGRACAO_RAVEX = CAST(:ID AS numeric) "
-                    "WHERE CODIGO_PROPRIETARIO = :CHAVE"_s,
-                    id, dono);
+        gravaIdEm("KORVA_FRO.PROPRIETARIO", "CODIGO_PROPRIETARIO", dono)(id);
     };
     op.objeto = u"a transportadora "_s + db::floatToStr(dono);
     op.sucesso = u"Atualização Transportadora enviado com sucesso..."_s;
@@ -504,11 +464,7 @@ bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(const QString& ARecur
     op.inicio = u"Enviando Veículo"_s;
     op.corpo = json(j);
     const double veiculo = v.fieldByName(u"CODIGO_EQUIPAMENTO"_s).asFloat();
-    op.grava = [veiculo](const QString& id) {
-        gravaIdRota(u"UPDATE KORVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = CAST(:ID AS numeric) "
-                    "WHERE CODIGO_EQUIPAMENTO = :CHAVE"_s,
-                    id, veiculo);
-    };
+    op.grava = gravaIdEm("KORVA_FRO.EQUIPAMENTO", "CODIGO_EQUIPAMENTO", veiculo);
     op.objeto = u"o veículo "_s + db::floatToStr(veiculo);
     op.sucesso = u"Veículo enviado com sucesso..."_s;
     op.identificadorDoId = [](const QString& id) { return id; };
@@ -538,11 +494,7 @@ bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(const QString& ARecu
     op.endereco = [equipamento](const QString& e) { return e + net::HttpClient::pathSegment(equipamento); };
     op.corpo = json(j);
     const double veiculo = v.fieldByName(u"CODIGO_EQUIPAMENTO"_s).asFloat();
-    op.grava = [veiculo](const QString& id) {
-        gravaIdRota(u"UPDATE KORVA_FRO.EQUIPAMENTO SET ID_INTEGRACAO_RAVEX = CAST(:ID AS numeric) "
-                    "WHERE CODIGO_EQUIPAMENTO = :CHAVE"_s,
-                    id, veiculo);
-    };
+    op.grava = gravaIdEm("KORVA_FRO.EQUIPAMENTO", "CODIGO_EQUIPAMENTO", veiculo);
     op.objeto = u"o veículo "_s + db::floatToStr(veiculo);
     op.sucesso = u"Veículo enviado com sucesso..."_s;
     op.identificadorDoId = [](const QString& id) { return id; };
