@@ -62,12 +62,7 @@ CREATE TABLE IF NOT EXISTS korva_mat.conversao_unidade (
 -- An item's batches: the product, quantity and unit of each.
 ALTER TABLE korva_mat.lote_validade
   ADD COLUMN IF NOT EXISTS sequencial_produto    numeric,
-  ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5),
-  ADD COLUMN IF NOT EXISTS data_validade         timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS numero_lote_fabrica   varchar(60),
-  ADD COLUMN IF NOT EXISTS documento             varchar(60),
-  ADD COLUMN IF NOT EXISTS referencia            varchar(60),
-  ADD COLUMN IF NOT EXISTS referencia2           varchar(60);
+  ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5);
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_lote_validade START 900000;
 
 -- Where an item's assets stand: a cost object for so many of them.

@@ -562,8 +562,15 @@ TEST_F(ItensNotaEntradaTest, EachCheckRefusesThePostWithItsMessageAndWritesNothi
          "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por "
          "Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
          false},
-        {"unknown CST", poeItem({{"CODIGO_SITUACAO_TRIBUTARIA", u"999"_s}}), "Código Situação Tributária ICMS inválido!",
-         true},
+        // An invoice of Brazil stops earlier, at the situation checks; another reaches this one.
+        {"unknown CST",
+         [](TF_Nota_Entrada_Detalhe_Novo& d) {
+             item(d, "CODIGO_SITUACAO_TRIBUTARIA").setAsString(u"999"_s);
+             poe(d, "CODIGO_PAIS", u"598"_s);
+         },
+         "Código Situação Tributária ICMS inválido!", true},
+        {"unknown CST of an invoice of Brazil", poeItem({{"CODIGO_SITUACAO_TRIBUTARIA", u"999"_s}}),
+         "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!", false},
         {"reduction CST without reduction", poeItem({{"CODIGO_SITUACAO_TRIBUTARIA", u"020"_s}, {"REDUCAO_ICMS", 0.0}}),
          "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
          "Redução.",

@@ -84,8 +84,7 @@ const char* const kSqlSeriePlaca = R"sql(SELECT /*PRG #1757*/ ROW_NUMBER() OVER 
  ORDER BY I.ID_ITEM_ENTRADA_BEM)sql";
 
 const char* const kSqlLoteValidade = R"sql(SELECT /*PRG #1757*/ L.ID_LOTE_VALIDADE, L.SEQUENCIAL_ITEM_ENTRADA,
-       L.SEQUENCIAL_PRODUTO, L.QUANTIDADE, L.CODIGO_UNIDADE_MEDIDA, L.DATA_VALIDADE, L.NUMERO_LOTE_FABRICA,
-       L.DOCUMENTO, L.REFERENCIA, L.REFERENCIA2
+       L.SEQUENCIAL_PRODUTO, L.QUANTIDADE, L.CODIGO_UNIDADE_MEDIDA
   FROM KORVA_MAT.LOTE_VALIDADE L
  WHERE L.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
  ORDER BY L.ID_LOTE_VALIDADE)sql";
@@ -394,8 +393,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     DBGrid2 = new ui::DBGrid(TabLoteValidade);
     DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
     DBGrid2->setDataSource(DS_LoteValidade);
-    DBGrid2->setColumns({{QStringLiteral("NUMERO_LOTE_FABRICA"), QStringLiteral("Lote")},
-                         {QStringLiteral("DATA_VALIDADE"), QStringLiteral("Validade")},
+    DBGrid2->setColumns({{QStringLiteral("SEQUENCIAL_PRODUTO"), QStringLiteral("Produto")},
                          {QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade")},
                          {QStringLiteral("CODIGO_UNIDADE_MEDIDA"), QStringLiteral("Unidade")}});
     DBGrid2->setReadOnly(true);
