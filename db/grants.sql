@@ -966,9 +966,8 @@ GRANT INSERT (id_item_reduvizo, sequencial_romaneio, sequencial_pedido, integrad
   ON korva_ven.item_reduvizo TO korva_user;
 GRANT USAGE ON SEQUENCE korva_ven.sq_romaneio_reduvizo, korva_ven.sq_item_reduvizo TO korva_user;
 -- The inbound item screen: the situations' and credits' tables it checks
--- against, the item's units, batches, locations and trip expenses; the close
+-- against, the item's trip expenses; the close
 -- puts the item's assets at their location's cost object.
 GRANT SELECT ON korva_fis.tipo_credito_pis_cofins, korva_fis.tipo_credito_cfop, korva_fis.base_credito_pis_cofins,
-  korva_fis.base_credito_cfop, korva_fis.vw_formato_icms_st_retido, korva_mat.conversao_unidade,
-  korva_fis.cte_viagem_despesa TO korva_user;
+  korva_fis.base_credito_cfop, korva_fis.vw_formato_icms_st_retido, korva_fis.cte_viagem_despesa TO korva_user;
 GRANT UPDATE (codigo_objeto_custo) ON korva_fis.bem TO korva_user;

@@ -49,7 +49,9 @@ UPDATE korva_mat.item_entrada
    SET situacao_tributaria_ipi = '02', codigo_base_credito = 2, codigo_tipo_credito = 1, quantidade_caixa = 1
  WHERE sequencial_nota_entrada IN (9301, 9309, 9317);
 
-UPDATE korva_mat.nota_entrada SET sequencial_categoria = 9372 WHERE sequencial_nota_entrada = 9325;
+-- 4025, entered again three days ago, so that the list shows it.
+UPDATE korva_mat.nota_entrada SET sequencial_categoria = 9372, data_entrada = CAST(korva.sysdate() AS date) - 3
+ WHERE sequencial_nota_entrada = 9325;
 INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
                                     codigo_almoxarifado, codigo_unidade_medida, unidade_entrada, quantidade,
                                     quantidade_und, quantidade_conversao, quantidade_caixa, valor_unitario_item,

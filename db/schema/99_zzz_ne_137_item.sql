@@ -52,13 +52,6 @@ SELECT v.codigo, v.descricao
   FROM (VALUES (1::numeric, 'ICMS/ST Retido Anteriormente'::varchar),
                (2::numeric, 'ICMS/ST Apurado no Momento da Entrada no Estabelecimento'::varchar)) v (codigo, descricao);
 
--- The units a material converts into (the material registry writes them).
-CREATE TABLE IF NOT EXISTS korva_mat.conversao_unidade (
-  codigo_material          numeric NOT NULL,
-  unidade_medida_conversao varchar(5) NOT NULL,
-  PRIMARY KEY (codigo_material, unidade_medida_conversao)
-);
-
 -- An item's batches: the product, quantity and unit of each.
 ALTER TABLE korva_mat.lote_validade
   ADD COLUMN IF NOT EXISTS sequencial_produto    numeric,

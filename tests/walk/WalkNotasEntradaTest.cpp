@@ -413,8 +413,6 @@ TEST_F(WalkTest, TheInboundInvoiceTakesAManualTaxLineAndAWithholding)
               QStringLiteral("1:2:100.00:0.00:: 20:1:1000.00:15.00:0:1"));
 }
 
-} // namespace korva::walk
-
 // "Modifica" on 4001's salt opens the item screen with its batch page: the
 // whole window, 742 pixels high, on a 1366x768 display.
 TEST_F(WalkTest, TheInboundItemScreenOpensOnTheBatchItem)
@@ -449,3 +447,5 @@ TEST_F(WalkTest, TheInboundItemScreenOpensOnTheBatchItem)
     expectMessages({QStringLiteral("Dados alterados. Deseja gravar o registro?")});
     expectFits();
 }
+
+} // namespace korva::walk

@@ -483,12 +483,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
         DBTxtQdtEstoque->setFocusPolicy(Qt::NoFocus);
         DBTxtQdtEstoque->setFrame(false);
         AplicaEstadoEdicao(DBTxtQdtEstoque, EstadoEdicao::Travado);
+        QPalette p = DBTxtQdtEstoque->palette();
+        p.setColor(QPalette::Text, QColor(0, 0, 128));
+        DBTxtQdtEstoque->setPalette(p);
+        QFont f = DBTxtQdtEstoque->font();
+        f.setBold(true);
+        DBTxtQdtEstoque->setFont(f);
         vCalculaQtdeEstoque = true;
     } else {
         DBTxtQdtEstoque->setGeometry(DBTxtQdtEstoque->x(), DBTxtDescUnidadeEntrada->y() - 4, DBTxtQdtEstoque->width(), 21);
         DBTxtQdtEstoque->setFocusPolicy(Qt::StrongFocus);
         DBTxtQdtEstoque->setFrame(true);
         AplicaEstadoEdicao(DBTxtQdtEstoque, EstadoEdicao::Editavel);
+        DBTxtQdtEstoque->setPalette(QPalette());
+        DBTxtQdtEstoque->setFont(QFont());
         Label23->hide();
         DBEdit19->hide();
         if (editando() || inserindo())
