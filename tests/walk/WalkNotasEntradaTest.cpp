@@ -414,7 +414,8 @@ TEST_F(WalkTest, TheInboundInvoiceTakesAManualTaxLineAndAWithholding)
 }
 
 // "Modifica" on 4001's salt opens the item screen with its batch page: the
-// whole window, 742 pixels high, on a 1366x768 display.
+// whole window, 742 pixels high (740 beside a display's panel), on a
+// 1366x768 display.
 TEST_F(WalkTest, TheInboundItemScreenOpensOnTheBatchItem)
 {
     openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
@@ -427,11 +428,13 @@ TEST_F(WalkTest, TheInboundItemScreenOpensOnTheBatchItem)
             ASSERT_TRUE(Walker::row(itens, QStringLiteral("Nome"), QStringLiteral("SAL MINERAL")));
             Walker::onNextWindow(QStringLiteral("item SAL MINERAL"), [](QWidget* item) {
                 EXPECT_EQ(item->windowTitle(), QStringLiteral("Detalhes Item Entrada"));
-                EXPECT_EQ(item->height(), 742);
+                EXPECT_GE(item->height(), 740);
+                EXPECT_LE(item->height(), 742);
                 EXPECT_EQ(item->width(), 1018);
                 auto* paginas = item->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
                 ASSERT_NE(paginas, nullptr);
                 EXPECT_TRUE(paginas->isVisible());
+                EXPECT_LE(paginas->mapTo(item, QPoint(0, paginas->height())).y(), item->height());
                 EXPECT_EQ(paginas->tabText(paginas->currentIndex()), QStringLiteral("Lote Validade"));
                 EXPECT_TRUE(item->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-item-entrada.png")));
                 Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));

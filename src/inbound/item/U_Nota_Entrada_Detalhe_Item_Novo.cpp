@@ -535,7 +535,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AjustaForm()
     for (QWidget* p : std::initializer_list<QWidget*>{TabSheet2, TabLoteValidade, TabSheet1, TS_Importacao})
         algumaPagina = algumaPagina || paginaVisivel(PageControl1, p);
     PageControl1->setVisible(algumaPagina);
-    setFixedSize(kLargura, algumaPagina ? kAlturaComPaginas : kAlturaSemPaginas);
+    const int altura = algumaPagina ? kAlturaComPaginas : kAlturaSemPaginas;
+    // Two pixels may go to the panel of a 768-pixel display: every control
+    // ends above them.
+    setMinimumSize(kLargura, algumaPagina ? kAlturaComPaginas - 2 : altura);
+    setMaximumSize(kLargura, altura);
+    resize(kLargura, altura);
     mantemNaTela(30);
 }
 

@@ -210,12 +210,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     rotulo(pnlValores, QStringLiteral("Almoxarifado"), 8, 2);
     DBEdit11 = edit(pnlValores, "DBEdit11", "CODIGO_ALMOXARIFADO", 8, 18, 60);
     b_almoxarifado = botao(pnlValores, "b_almoxarifado", QStringLiteral("..."), 70, 18);
-    Label23 = rotulo(pnlValores, QStringLiteral("Quantidade Caixas / Peças"), 100, 2, 150);
+    Label23 = rotulo(pnlValores, QStringLiteral("Quantidade Caixas / Peças"), 100, 2, 165);
     Label23->setObjectName(QStringLiteral("Label23"));
     DBEdit19 = edit(pnlValores, "DBEdit19", "QUANTIDADE_CAIXA", 100, 18);
-    rotulo(pnlValores, QStringLiteral("Qtde. Compra"), 256, 2);
-    DBEdit13 = edit(pnlValores, "DBEdit13", "QUANTIDADE_CONVERSAO", 256, 18);
-    rotulo(pnlValores, QStringLiteral("Unidade"), 352, 2);
+    rotulo(pnlValores, QStringLiteral("Qtde. Compra"), 270, 2);
+    DBEdit13 = edit(pnlValores, "DBEdit13", "QUANTIDADE_CONVERSAO", 270, 18);
+    rotulo(pnlValores, QStringLiteral("Unidade"), 366, 2);
     DBLookupComboBox1 = new ui::DBLookupComboBox(pnlValores);
     DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     DBLookupComboBox1->setDataSource(ds);
@@ -223,11 +223,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     DBLookupComboBox1->setListSource(DS_Unidade);
     DBLookupComboBox1->setKeyField(QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
     DBLookupComboBox1->setListField(QStringLiteral("DESCRICAO"));
-    DBLookupComboBox1->setGeometry(352, 18, 120, 21);
-    rotulo(pnlValores, QStringLiteral("Qtde. Estoque"), 480, 2);
-    DBTxtDescUnidadeEntrada = rotulo(pnlValores, QString(), 580, 22, 60);
+    DBLookupComboBox1->setGeometry(366, 18, 120, 21);
+    rotulo(pnlValores, QStringLiteral("Qtde. Estoque"), 494, 2);
+    DBTxtDescUnidadeEntrada = rotulo(pnlValores, QString(), 594, 22, 60);
     DBTxtDescUnidadeEntrada->setObjectName(QStringLiteral("DBTxtDescUnidadeEntrada"));
-    DBTxtQdtEstoque = edit(pnlValores, "DBTxtQdtEstoque", "QUANTIDADE_UND", 480, 18);
+    DBTxtQdtEstoque = edit(pnlValores, "DBTxtQdtEstoque", "QUANTIDADE_UND", 494, 18);
     rotulo(pnlValores, QStringLiteral("Valor Unitário"), 8, 42);
     DBEdit3 = edit(pnlValores, "DBEdit3", "VALOR_UNITARIO_ITEM", 8, 58);
     rotulo(pnlValores, QStringLiteral("% Desconto"), 104, 42);
@@ -275,10 +275,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     chkLiberadoICMS = caixa(TSICMS, "chkLiberadoICMS", QStringLiteral("Liberar"), "LIBERADO_VALOR_ICMS_NFE", 290, 48, 80);
     rotulo(TSICMS, QStringLiteral("% Desoneração"), 400, 8);
     Edt_AliquotaDesoneracao = edit(TSICMS, "Edt_AliquotaDesoneracao", "ALIQUOTA_DESONERACAO", 400, 24, 60);
-    rotulo(TSICMS, QStringLiteral("Valor Desoneração"), 470, 8);
-    Edt_ValorDesoneracao = edit(TSICMS, "Edt_ValorDesoneracao", "VALOR_DESONERACAO", 470, 24);
+    rotulo(TSICMS, QStringLiteral("Valor Desoneração"), 520, 8);
+    Edt_ValorDesoneracao = edit(TSICMS, "Edt_ValorDesoneracao", "VALOR_DESONERACAO", 520, 24);
     chkLiberadaValorDesoneracao = caixa(TSICMS, "chkLiberadaValorDesoneracao", QStringLiteral("Liberar"),
-                                        "LIBERA_VALOR_DESONERACAO", 470, 48, 80);
+                                        "LIBERA_VALOR_DESONERACAO", 520, 48, 80);
     dbCheckImprimeObsLivros = caixa(TSICMS, "dbCheckImprimeObsLivros", QStringLiteral("Imprime na OBS. dos Livros"),
                                     "IMPRIME_OBS_LIVROS", 8, 80, 200);
 
@@ -353,13 +353,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     GroupBox2 = new QGroupBox(QStringLiteral("Estoque"), Panel1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     GroupBox2->setGeometry(764, 0, 250, 89);
-    cbIcms = caixa(GroupBox2, "cbIcms", QStringLiteral("ICMS (-)"), "CREDITA_ICMS", 6, 16, 78);
-    cbIpi = caixa(GroupBox2, "cbIpi", QStringLiteral("IPI (-)"), "CREDITA_IPI", 86, 16, 78);
-    cbPis = caixa(GroupBox2, "cbPis", QStringLiteral("PIS (-)"), "CREDITA_PIS", 166, 16, 78);
-    cbCofins = caixa(GroupBox2, "cbCofins", QStringLiteral("COFINS (-)"), "CREDITA_COFINS", 6, 38, 78);
-    CBICMSST = caixa(GroupBox2, "CBICMSST", QStringLiteral("ICMS ST (+)"), "CREDITA_ICMS_ST", 86, 38, 78);
-    cbxDifAliquota = caixa(GroupBox2, "cbxDifAliquota", QStringLiteral("DIF (+)"), "CREDITA_DIFERENCIAL_ALIQUOTA", 166,
-                           38, 78);
+    cbIcms = caixa(GroupBox2, "cbIcms", QStringLiteral("ICMS (-)"), "CREDITA_ICMS", 6, 16, 84);
+    cbIpi = caixa(GroupBox2, "cbIpi", QStringLiteral("IPI (-)"), "CREDITA_IPI", 92, 16, 66);
+    cbPis = caixa(GroupBox2, "cbPis", QStringLiteral("PIS (-)"), "CREDITA_PIS", 176, 16, 70);
+    cbCofins = caixa(GroupBox2, "cbCofins", QStringLiteral("COFINS (-)"), "CREDITA_COFINS", 6, 38, 84);
+    CBICMSST = caixa(GroupBox2, "CBICMSST", QStringLiteral("ICMS ST (+)"), "CREDITA_ICMS_ST", 92, 38, 84);
+    cbxDifAliquota = caixa(GroupBox2, "cbxDifAliquota", QStringLiteral("DIF (+)"), "CREDITA_DIFERENCIAL_ALIQUOTA", 176,
+                           38, 70);
     Label10 = rotulo(GroupBox2, QStringLiteral("Custo Médio Unit."), 6, 68, 110);
     Label10->setObjectName(QStringLiteral("Label10"));
     DBEdit10 = edit(GroupBox2, "DBEdit10", "VALOR_UNITARIO", 120, 64, 120);
@@ -368,7 +368,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     // The lower pages.
     PageControl1 = new QTabWidget(Corpo);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    PageControl1->setGeometry(4, 478, 1010, 224);
+    PageControl1->setGeometry(4, 478, 1010, 218);
     TabSheet2 = pagina(PageControl1, "TabSheet2", QStringLiteral("Distribuição Financeira"));
     grdObjetoCusto = new ui::DBGrid(TabSheet2);
     grdObjetoCusto->setObjectName(QStringLiteral("grdObjetoCusto"));
