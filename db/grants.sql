@@ -1002,3 +1002,9 @@ GRANT USAGE ON SEQUENCE korva_mat.sq_frete_nota_entrada TO korva_user;
 -- folder; a Multi CT-e import records its last error on the CT-e's row.
 GRANT SELECT ON korva_fis.mde_xmlnfe, korva_fis.parametro_livros, korva_ven.reduvizo_complementar TO korva_user;
 GRANT UPDATE (cte_log_erros) ON korva_ven.item_reduvizo, korva_ven.reduvizo_complementar TO korva_user;
+-- The inbound item screen: the situations' and credits' tables it checks
+-- against, the item's trip expenses; the close
+-- puts the item's assets at their location's cost object.
+GRANT SELECT ON korva_fis.tipo_credito_pis_cofins, korva_fis.tipo_credito_cfop, korva_fis.base_credito_pis_cofins,
+  korva_fis.base_credito_cfop, korva_fis.vw_formato_icms_st_retido, korva_fis.cte_viagem_despesa TO korva_user;
+GRANT UPDATE (codigo_objeto_custo) ON korva_fis.bem TO korva_user;

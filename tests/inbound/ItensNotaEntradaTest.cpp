@@ -75,8 +75,22 @@ protected:
             " ON CONFLICT (codigo_situacao_tributaria) DO UPDATE SET codigo_tipo_reducao = EXCLUDED.codigo_tipo_reducao,"
             " substituicao_tributaria = EXCLUDED.substituicao_tributaria,"
             " codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao;"
-            "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, tipo_natureza) VALUES"
-            " (1101, 'Compra para industrialização', 'DE'), (2101, 'Compra de fora', 'FE') ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, tipo_natureza, operacao) VALUES"
+            " (1101, 'Compra para industrialização', 'DE', 'E'), (2101, 'Compra de fora', 'FE', 'E')"
+            " ON CONFLICT DO NOTHING;"
+            // The situations and credits the item checks accept.
+            "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao,"
+            " codigo_tipo_tributacao, tributado_aliquota_zero) VALUES ('049', 'Outras entradas', 'E', 3, 0),"
+            " ('052', 'Isenta', 'E', 2, 0), ('050', 'Tributada', 'E', 1, 0), ('099', 'Alíquota zero', 'E', 1, 1)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, descricao, operacao,"
+            " codigo_tipo_tributacao, tributado_aliquota_zero) VALUES ('70', 'Sem crédito', 'E', 2, 0),"
+            " ('01', 'Tributada', 'E', 1, 0), ('06', 'Alíquota zero', 'E', 1, 1), ('99', 'Outras', 'E', 1, 0)"
+            " ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fis.tipo_credito_pis_cofins VALUES (1, 'Alíquota Básica') ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fis.base_credito_pis_cofins VALUES (1, 'Aquisição de insumos') ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fis.tipo_credito_cfop VALUES (1101, 1), (2101, 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO korva_fis.base_credito_cfop VALUES (1101, 1), (2101, 1) ON CONFLICT DO NOTHING;"
             "INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, descricao_exportacao,"
             " descricao_faturamento, peso_liquido, apuracao_quantidade_expedida) VALUES"
             " (81001, 81001, 'BEEF EXPORT', 'CARNE FATURADA', 1, 1), (81002, 81002, 'BOX EXPORT', 'CAIXA FATURADA', 0.5, 0);"
@@ -110,9 +124,9 @@ protected:
                      " quantidade_und, quantidade_conversao, valor_unitario_item, valor_mercadoria, valor_total,"
                      " valor_unitario, codigo_natureza_operacao, codigo_situacao_tributaria, icms, base_calculo_icms,"
                      " valor_icms_nfe, valor_icms_st, valor_frete, icms_diferido, situacao_tributaria_pis,"
-                     " situacao_tributaria_cofins)"
+                     " situacao_tributaria_cofins, situacao_tributaria_ipi, codigo_base_credito, codigo_tipo_credito)"
                      " VALUES (%1%2, %1, %3, 8101, '%4', '%4', 10, 10, 10, 10, 100, 100, 10, 1101, '000', 12, 100, 12,"
-                     " %5, 2, 0, '70', '70')")
+                     " %5, 2, 0, '70', '70', '049', 1, 1)")
                      .arg(n)
                      .arg(i, 2, 10, QLatin1Char('0'))
                      .arg(i == 2 ? 81002 : 81001)
@@ -187,11 +201,16 @@ TEST_F(ItensNotaEntradaTest, TheItemsTabShowsTheInvoicesItemsInSevenBands)
         EXPECT_EQ(item(d, "VALOR_TOTAL").displayFormat(), u"###,###,##0.00"_s);
         EXPECT_EQ(item(d, "VALOR_UNITARIO").displayFormat(), u"###,##0.0000000"_s);
         EXPECT_EQ(item(d, "QUANTIDADE_CAIXA").displayFormat(), u",0"_s);
-        // Adding and changing come with the item screen.
-        dialogs.expectMessage(u"A função \"Adiciona\" ainda não está disponível nesta versão."_s);
-        EXPECT_TRUE(test::UiDriver::pressButton(d.Itens->b_add_item));
-        dialogs.expectMessage(u"A função \"Modifica\" ainda não está disponível nesta versão."_s);
-        EXPECT_TRUE(test::UiDriver::pressButton(d.Itens->b_modifica_item));
+        // Adding and changing open the item screen, on a new row and on the current one.
+        for (QWidget* b : std::initializer_list<QWidget*>{d.Itens->b_add_item, d.Itens->b_modifica_item}) {
+            dialogs.expectModal([&](QWidget* w) {
+                EXPECT_EQ(QString::fromLatin1(w->metaObject()->className()), u"korva::TF_Nota_Entrada_Detalhe_Item_Novo"_s);
+                EXPECT_EQ(d.Q_Item_Entrada->state(),
+                          b == d.Itens->b_add_item ? db::DatasetState::Insert : db::DatasetState::Edit);
+                return 0;
+            });
+            EXPECT_TRUE(test::UiDriver::pressButton(b));
+        }
     });
     dialogs.verify();
 }
@@ -317,7 +336,9 @@ TEST_F(ItensNotaEntradaTest, TheFirstItemsTaxesDecideWhetherTheItemsCostsAreReco
         limpa();
         nota(kNota, 1, 2);
         exec(QStringLiteral("UPDATE korva_mat.item_entrada SET situacao_tributaria_ipi = '%1',"
-                            " codigo_situacao_tributaria = '%2', situacao_tributaria_pis = '%3'"
+                            " codigo_situacao_tributaria = '%2', situacao_tributaria_pis = '%3', ipi = 5,"
+                            " valor_ipi_nfe = 5, aliquota_percentual_pis = 1.65, aliquota_percentual_cofins = 7.6,"
+                            " valor_pis_nfe = 1.65, valor_cofins_nfe = 7.6"
                             " WHERE sequencial_item_entrada = 810101;"
                             "UPDATE korva_mat.item_entrada SET base_calculo_icms_st = 50, aliquota_icms_st = 15,"
                             " valor_icms_st = 7.5 WHERE sequencial_item_entrada = 810101"
@@ -541,8 +562,15 @@ TEST_F(ItensNotaEntradaTest, EachCheckRefusesThePostWithItsMessageAndWritesNothi
          "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por "
          "Nota de Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!",
          false},
-        {"unknown CST", poeItem({{"CODIGO_SITUACAO_TRIBUTARIA", u"999"_s}}), "Código Situação Tributária ICMS inválido!",
-         true},
+        // An invoice of Brazil stops earlier, at the situation checks; another reaches this one.
+        {"unknown CST",
+         [](TF_Nota_Entrada_Detalhe_Novo& d) {
+             item(d, "CODIGO_SITUACAO_TRIBUTARIA").setAsString(u"999"_s);
+             poe(d, "CODIGO_PAIS", u"598"_s);
+         },
+         "Código Situação Tributária ICMS inválido!", true},
+        {"unknown CST of an invoice of Brazil", poeItem({{"CODIGO_SITUACAO_TRIBUTARIA", u"999"_s}}),
+         "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!", false},
         {"reduction CST without reduction", poeItem({{"CODIGO_SITUACAO_TRIBUTARIA", u"020"_s}, {"REDUCAO_ICMS", 0.0}}),
          "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de "
          "Redução.",

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 
@@ -284,9 +285,14 @@ TEST_F(WalkTest, TheInboundInvoiceItemsAreListedAndDeleted)
             EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Nome")),
                       (QStringList{QStringLiteral("BOI GORDO EM PÉ"), QStringLiteral("CAIXA DE PAPELÃO 30KG"),
                                    QStringLiteral("SAL MINERAL")}));
-            Walker::answer(QStringLiteral("A função \"Adiciona\" ainda não está disponível nesta versão."),
-                           QStringLiteral("OK"));
+            Walker::onNextWindow(QStringLiteral("novo item da nota 4001"), [](QWidget* item) {
+                EXPECT_EQ(item->windowTitle(), QStringLiteral("Detalhes Item Entrada"));
+                Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+                EXPECT_TRUE(Walker::click(item, QStringLiteral("&Sair")));
+            });
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Adiciona")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Nome")).size(), 3);
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
         });
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
@@ -311,7 +317,7 @@ TEST_F(WalkTest, TheInboundInvoiceItemsAreListedAndDeleted)
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
         EXPECT_TRUE(Walker::settled());
     });
-    expectMessages({QStringLiteral("A função \"Adiciona\" ainda não está disponível nesta versão."),
+    expectMessages({QStringLiteral("Dados alterados. Deseja gravar o registro?"),
                     QStringLiteral("Deseja excluir todos os registros selecionados?")});
     expectFits();
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(count(i.*), ' ', max(n.substituicao_icms), ' ', max(n.peso_liquido))"
@@ -452,6 +458,44 @@ TEST_F(WalkTest, TheInboundInvoiceAttachmentsRefuseTheSupplierScript)
         EXPECT_TRUE(Walker::settled());
     });
     expectMessages({QStringLiteral("Arquivo executável: não será aberto. Salve-o e verifique antes de abrir.")});
+    expectFits();
+}
+
+// "Modifica" on 4001's salt opens the item screen with its batch page: the
+// whole window, 742 pixels high (740 beside a display's panel), on a
+// 1366x768 display.
+TEST_F(WalkTest, TheInboundItemScreenOpensOnTheBatchItem)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4001")));
+        Walker::onNextWindow(QStringLiteral("itens da nota 4001"), [](QWidget* detalhe) {
+            QTableView* itens = Walker::grid(detalhe, QStringLiteral("Nome"));
+            ASSERT_NE(itens, nullptr);
+            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Nome"), QStringLiteral("SAL MINERAL")));
+            Walker::onNextWindow(QStringLiteral("item SAL MINERAL"), [](QWidget* item) {
+                EXPECT_EQ(item->windowTitle(), QStringLiteral("Detalhes Item Entrada"));
+                EXPECT_GE(item->height(), 740);
+                EXPECT_LE(item->height(), 742);
+                EXPECT_EQ(item->width(), 1018);
+                auto* paginas = item->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+                ASSERT_NE(paginas, nullptr);
+                EXPECT_TRUE(paginas->isVisible());
+                EXPECT_LE(paginas->mapTo(item, QPoint(0, paginas->height())).y(), item->height());
+                EXPECT_EQ(paginas->tabText(paginas->currentIndex()), QStringLiteral("Lote Validade"));
+                EXPECT_TRUE(item->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-item-entrada.png")));
+                Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+                EXPECT_TRUE(Walker::click(item, QStringLiteral("&Sair")));
+            });
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Modifica")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectMessages({QStringLiteral("Dados alterados. Deseja gravar o registro?")});
     expectFits();
 }
 

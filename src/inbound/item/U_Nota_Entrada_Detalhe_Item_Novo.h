@@ -1,0 +1,270 @@
+#pragma once
+
+#include "framework/C_DetailGrid2.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+class QAction;
+class QCheckBox;
+class QDialog;
+class QLineEdit;
+class QGroupBox;
+class QLabel;
+class QMoveEvent;
+class QTabWidget;
+
+namespace korva {
+
+namespace db {
+class Query;
+}
+namespace ui {
+class DBCheckBox;
+class DBEdit;
+class DBGrid;
+class DBLookupComboBox;
+class DBMemo;
+class DBRadioGroup;
+class DataSource;
+class SpeedButton;
+} // namespace ui
+
+class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+
+// The screen of one inbound item: the current row of the detail's
+// Q_Item_Entrada, laid out at every show by the invoice's situation and
+// import, its category, the company's country and the configuration. One
+// instance lives as long as its detail screen.
+class TF_Nota_Entrada_Detalhe_Item_Novo : public TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Entrada_Detalhe_Item_Novo(TF_Nota_Entrada_Detalhe_Novo& detalhe);
+    ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
+
+    // Regions.
+    QWidget* Corpo;
+    QWidget* pnlCodigo;
+    QWidget* pnlValores;
+    QWidget* Panel1;
+    QGroupBox* GroupBox1; // "Tributação"
+    QGroupBox* GroupBox2; // "Estoque"
+    QTabWidget* PageControl4;
+    QWidget* TSICMS;
+    QWidget* TSICMSST;
+    QWidget* TSIPI;
+    QWidget* TSPISCOFINS;
+    QWidget* TSISS;
+    QWidget* TSIVA;
+    QWidget* TSDIFAL;
+    QWidget* TSPrevidencia;
+    QTabWidget* PageControl1;
+    QWidget* TabSheet2;       // "Distribuição Financeira"
+    QWidget* TabLoteValidade; // "Lote Validade"
+    QWidget* TabSheet1;       // "Patrimônio"
+    QWidget* TS_Importacao;   // "Importação"
+
+    // Material, warehouse and values.
+    ui::DBEdit* DBEdit1; // CODIGO_MATERIAL
+    ui::SpeedButton* b_fornecedor;
+    QLabel* lblNomeMaterial;
+    QWidget* pnlNotaSaida;
+    QWidget* pnlFabricante;
+    QLineEdit* Edit1; // the supplier's code of the material
+    ui::DBCheckBox* cbTipoAplicacao;
+    ui::DBMemo* DBMemo1; // DETALHES
+    ui::DBEdit* DBEdit11; // CODIGO_ALMOXARIFADO
+    ui::SpeedButton* b_almoxarifado;
+    QLabel* Label23;
+    ui::DBEdit* DBEdit19; // QUANTIDADE_CAIXA
+    ui::DBEdit* DBEdit13; // QUANTIDADE_CONVERSAO
+    ui::DBLookupComboBox* DBLookupComboBox1; // CODIGO_UNIDADE_MEDIDA
+    ui::DBEdit* DBTxtQdtEstoque;             // QUANTIDADE_UND
+    QLabel* DBTxtDescUnidadeEntrada;
+    ui::DBEdit* DBEdit3;  // VALOR_UNITARIO_ITEM
+    ui::DBEdit* DBEdit12; // PERCENTUAL_DESCONTO_ITEM
+    ui::DBEdit* DBEdit17; // VALOR_DESCONTO_ITEM
+    ui::DBEdit* DBEdit2;  // VALOR_MERCADORIA
+    ui::DBEdit* DBEdit15; // VALOR_IPI
+    ui::DBEdit* DBEdit16; // VALOR_FRETE
+
+    // Taxes.
+    ui::DBEdit* DBEdit18; // CFOP
+    ui::SpeedButton* btnVisualizaRegrasImpostos;
+    ui::DBEdit* DBEdit20; // ICMS CST
+    ui::DBEdit* DBEdit7;  // BASE_CALCULO_ICMS
+    ui::DBEdit* DBEdit4;  // ICMS rate
+    ui::DBEdit* DBEdit44; // ICMS value
+    ui::DBCheckBox* chkLiberadaBaseICMS;
+    ui::DBCheckBox* chkLiberadoICMS;
+    ui::DBCheckBox* dbCheckImprimeObsLivros;
+    ui::DBLookupComboBox* DBLCBFormatoICMSST;
+    ui::DBEdit* DbEdtBaseCalculoAproveitamentoICMSST;
+    ui::DBEdit* DbEdtAliquotaAproveitamentoICMSST;
+    ui::DBEdit* DbEdtValorAproveitamentoICMSST;
+    ui::DBEdit* DBEdit38; // IPI CST
+    ui::DBEdit* DBEdit5;  // IPI rate
+    ui::DBEdit* DBEdit48; // IPI value
+    ui::DBCheckBox* chkLiberadoIPI;
+    ui::DBEdit* DBEdit51; // PIS/COFINS CST
+    ui::DBEdit* DBEdit49; // credit base
+    QLabel* DBText14;
+    ui::DBEdit* DBEdit50; // credit type
+    QLabel* DBText15;
+    ui::DBEdit* DBEdit53; // PIS rate
+    ui::DBEdit* DBEdit54; // COFINS rate
+    ui::DBEdit* DBEdit56; // PIS value
+    ui::DBEdit* DBEdit57; // COFINS value
+    ui::DBCheckBox* chkLiberadoPIS;
+    ui::DBCheckBox* chkLiberadoCOFINS;
+    ui::DBEdit* DBEdit58; // ISS value
+    ui::DBCheckBox* chkLiberadoISS;
+    ui::DBEdit* Edt_AliquotaDesoneracao;
+    ui::DBEdit* Edt_ValorDesoneracao;
+    ui::DBCheckBox* chkLiberadaValorDesoneracao;
+    ui::DBEdit* Edt_ValorDiferencialAliquota;
+    ui::DBCheckBox* CKLIBERABASEDIF;
+    ui::DBCheckBox* chkPossuiContribuicao;
+    ui::DBCheckBox* chkLiberaRetencaoPrincipal;
+    ui::DBCheckBox* chkLiberaRetencaoAdicional;
+    QLabel* lblDetalhesRetencaoPrincipal;
+    QLabel* lblDetalhesRetencaoAdicional;
+
+    // Stock credits and the average unit cost.
+    ui::DBCheckBox* cbIcms;
+    ui::DBCheckBox* cbIpi;
+    ui::DBCheckBox* cbPis;
+    ui::DBCheckBox* cbCofins;
+    ui::DBCheckBox* CBICMSST;
+    ui::DBCheckBox* cbxDifAliquota;
+    QLabel* Label10;
+    ui::DBEdit* DBEdit10; // VALOR_UNITARIO
+
+    // Lower pages.
+    ui::DBGrid* grdObjetoCusto;
+    ui::SpeedButton* b_exc_obj_custo_empenho;
+    ui::SpeedButton* btnDespesa;
+    ui::DBGrid* DBGrid2; // batches
+    ui::SpeedButton* b_AdicionaLote;
+    ui::SpeedButton* b_ModificaLote;
+    ui::SpeedButton* b_ExcluiLote;
+    QTabWidget* pcPatrimonio;
+    QWidget* tsBem;
+    QWidget* tsAgregado;
+    QTabWidget* pcLocalizacao;
+    QWidget* tsObjetoCusto; // "Objeto Custo"
+    ui::DBGrid* grdLocalizacao;
+    QAction* MenuItem1; // "Adiciona"
+    QAction* MenuItem2; // "Exclui"
+    ui::DBCheckBox* chkGerarCIAP;
+    ui::DBRadioGroup* rgViaTransporteIntermediador;
+    ui::DBRadioGroup* rgTipoIntermediador;
+    QLabel* lblValorAdicionalRenovacao;
+    ui::DBEdit* DBEValorAdicionalRenovacao;
+    QLabel* lbIntermediador;
+    ui::DBEdit* DBIntermediador;
+    ui::SpeedButton* b_Intermediador;
+    QLabel* DBTxtIntermediador;
+    ui::DBEdit* DBEdit66; // UF_DESEMBARACO
+
+    db::Query* Q_Categoria;
+    db::Query* Q_FormatoICMSSTRetido;
+    ui::DataSource* DS_FormatoICMSSTRetido;
+    db::Query* Q_Unidade;
+    ui::DataSource* DS_Unidade;
+    db::Query* Q_Objeto_Custo_Empenho;
+    ui::DataSource* DS_Objeto_Custo_Empenho;
+    db::Query* Q_Total_Custo;
+    db::Query* Q_Viagem_Despesa;
+    db::Query* Q_Localizacao_Bem;
+    ui::DataSource* DS_Localizacao_Bem;
+    db::Query* Q_Bens;
+    db::Query* Q_SeriePlaca;
+    db::Query* Q_LoteValidade;
+    ui::DataSource* DS_LoteValidade;
+    db::Query* Q_TotalLote;
+    db::Query* Q_Adicao;
+
+    // State the show keeps; the other item routines read it.
+    double valor_total_Old = 0, valor_total_New = 0, valor_frete_Old = 0, valor_frete_New = 0, quantidade_Old = 0,
+           quantidade_new = 0, valor_unitario_Old = 0, valor_unitario_new = 0, valor_ipi_Old = 0, valor_ipi_New = 0,
+           desconto_Old = 0, desconto_New = 0, qtde_caixas_Old = 0, qtde_caixas_New = 0, base_Old = 0, base_New = 0,
+           aliq_Old = 0, aliq_New = 0, aliq_red_Old = 0, aliq_red_New = 0, qtd_compra_old = 0, qtd_compra_new = 0,
+           qtd_estoque_old = 0, qtd_estoque_new = 0, valorDescontoOld = 0, valorDescontoNew = 0, valorBaseCiapOld = 0,
+           valorBaseCiapNew = 0, Custo_medio_unit_old = 0, Custo_medio_unit_new = 0, aliq_Desoneracao_Old = 0,
+           aliq_Desoneracao_New = 0, aliq_estado_origem_old = 0, aliq_estado_origem_new = 0,
+           aliq_icms_interno_old = 0, aliq_icms_interno_new = 0, Cfop_Old = 0, CFOP_new = 0, old_total_item = 0,
+           new_total_item = 0;
+    QString sit_trib_Old, sit_trib_New, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new, sitTribIPIOld,
+        sitTribIPINew, codBemOld, codBemNew;
+    double Qtde_Old = 0, Qtde_Conv = 0;
+    QString UNIDADE_MEDIDA_OLD;
+    double ValorUnitarioAntigo = 0, ValorAntigo = 0;
+    bool Novo = false;
+    bool ClickAdiciona = false;
+    int plano_contas_unificado = 0;
+    int controle_patrimonial = 0;
+    QString vOperacaoControlePatrimonial;
+    bool vImpostoEntradaAutomatico = false;
+    QVariant vDataImpostoEntradaAutomatico;
+    QVariant qtde_objeto;
+    bool executaVerificaSituacao = false;
+    bool vCalculaQtdeEstoque = true;
+    bool validaBaseCiap = false;
+    int V_CodigoTipoTributacao = 0, V_Diferimento = 0, V_CodigoTipoReducao = 0;
+    QString V_CodigoSituacaoTributaria;
+    int tagLoteValidade = 0;
+    int tagGerarCIAP = 0;
+
+    void FormShow(QObject* Sender) override;
+    void FormClose(QObject* Sender, TCloseAction& Action) override;
+    void B_GravaClick(QObject* Sender) override;
+    void B_NovoClick(QObject* Sender) override;
+    void B_SairClick(QObject* Sender) override;
+    void PageControl1Change(QObject* Sender);
+    void TabSheet2Show(QObject* Sender);
+    void AjustaForm();
+
+    // The item checks of the detail's post: the CFOP, then the credit base
+    // and type, the three situations and the natural-person rule.
+    bool ValidaCFOPEntrada();
+    bool validaCodigosFiscais();
+    // Brings the control named (or bound to the field named) into view and focuses it.
+    void foca(const QString& aba, const QString& controle);
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    void montaTela();
+    void montaDatasets();
+    void ligaEventos();
+    db::Query& Item() const;
+    db::Query& Nota() const;
+    QString situacao() const;
+    double cabecalho(const char* campo) const;
+    double categoria(const char* campo) const;
+    bool inserindo() const;
+    bool editando() const;
+    int paisEmpresa() const;
+    void reabreItem(db::Query* q, const char* parametro, const QVariant& valor);
+    void tiraFotoValores();
+    void abreObjetoCusto();
+    void espalhaBens();
+    void mantemNaTela(int limiteInferior);
+
+    TF_Nota_Entrada_Detalhe_Novo& m_detalhe;
+    ui::DataSource* m_itens;
+    bool m_mostrando = false;
+    // The three dialogs the screen owns.
+    std::unique_ptr<TF_Nota_Entrada_Detalhe_Item_RegrasImposto> m_regras;
+    std::unique_ptr<QDialog> m_objetoCusto;
+    std::unique_ptr<QDialog> m_adicao;
+};
+
+extern TF_Nota_Entrada_Detalhe_Item_Novo* F_Nota_Entrada_Detalhe_Item_Novo;
+
+} // namespace korva
