@@ -8,6 +8,7 @@
 #include "db/Session.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
+#include "inbound/detail/custo/U_Nota_Entrada_Custo.h"
 #include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
@@ -447,6 +448,8 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Impostos = new TF_Nota_Entrada_Impostos(*this, GrIcmsIpi);
     Q_Grid_Tributacao = Impostos->Q_Grid_Tributacao;
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetImpostos), true);
+    Custo = new TF_Nota_Entrada_Custo(*this, GrCusto, tbsContabil);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetCusto), true);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
     ligaEdicoes();
@@ -550,18 +553,15 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     if (editando)
         numero_antigo = campo("NOTA_ENTRADA").asFloat();
 
-    const QVariant custo = BuscaConfig(QStringLiteral("DATA_SISTEMA_CUSTO_NE"));
-    if (inserindo)
-        GrCusto->setVisible(!custo.isNull());
-    else
-        GrCusto->setVisible(!custo.isNull() && !campo("DATA_ENTRADA").isNull()
-                            && custo.toDateTime() <= campo("DATA_ENTRADA").asDateTime());
+    Custo->exibeGrupo(inserindo);
 
     plano_contas_unificado = BuscaConfig(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
     const bool unificado = plano_contas_unificado == 1;
     pnDistribuicaoFinanceiraTopo->setVisible(unificado
                                              && !PageControl1->isTabVisible(PageControl1->indexOf(TabSheetItens)));
-    L_Empenho->setText(unificado ? S("Conta Contábil") : S("Empenho"));
+    Custo->configuraPlano(unificado);
+    Custo->reabre();
+    Custo->reabreReferenciadas();
     if (editando && unificado)
         verifica_conta_contabil(campo("CODIGO_EMPENHO").asFloat());
 
@@ -652,8 +652,11 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
         Impostos->abaAtivada();
     if (Q_Grid_Tributacao->active())
         Impostos->ds_grid_tributacaoDataChange();
+    Custo->reabreReferenciadas();
     if (PageControl1->currentWidget() == TabSheetImpostos)
         Impostos->reabreOutraTributacao();
+    if (PageControl1->currentWidget() == TabSheetCusto)
+        Custo->abaAtivada();
     habilitaDesabilitaCampos();
     const QString situacao = Nota().fieldByName(QStringLiteral("SITUACAO")).asString();
     ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R")
@@ -675,6 +678,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
     HabilitaControles(pnDistribuicaoFinanceiraTopo, Ativa);
     if (Impostos)
         Impostos->ativaDesativaTela(Ativa);
+    if (Custo)
+        Custo->ativaDesativaTela(Ativa);
     for (QWidget* w : {TabSheetConferencia, TabSheetEquipamento, TabInvoice})
         HabilitaControles(w, Ativa);
     pnTopoEsquerdo->setEnabled(Ativa);
@@ -850,9 +855,16 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double codigo_empenho
             .setValue(Q_ContaContabil->fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value());
         n.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))
             .setValue(Q_ContaContabil->fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).value());
-    } else if (centro != 1) {
+        if (Custo)
+            Custo->travaObjetoCabecalho(true);
+    } else if (centro != 0) {
+        if (Custo && n.fieldByName(QStringLiteral("SITUACAO")).asString() != QLatin1String("F"))
+            Custo->travaObjetoCabecalho(false);
+    } else {
         n.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).clear();
         n.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).clear();
+        if (Custo)
+            Custo->travaObjetoCabecalho(true);
     }
 }
 

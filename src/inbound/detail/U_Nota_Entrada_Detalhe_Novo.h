@@ -28,6 +28,7 @@ class DataSource;
 class SpeedButton;
 } // namespace ui
 
+class TF_Nota_Entrada_Custo;
 class TF_Nota_Entrada_Impostos;
 class TF_Nota_Entrada_Itens;
 class TF_Nota_Entrada_Novo;
@@ -140,6 +141,8 @@ public:
     QWidget* TabSheetFrete;
     QWidget* TabSheetCusto;
     QGroupBox* GrCusto;
+    // The financial distribution of GrCusto and the "Contábil" tab's fields.
+    TF_Nota_Entrada_Custo* Custo = nullptr;
     QGroupBox* GrTitulo;
     QGroupBox* GrIcmsIpi;
     QWidget* TabSheetEquipamento;
