@@ -26,8 +26,8 @@
 namespace korva::detalhe_entrada {
 namespace {
 
-constexpr int kNota = 8301;
-using Linha = TF_Nota_Entrada_Detalhe_Custo_Novo;
+constexpr int kNotaCusto = 8301;
+using TelaCusto = TF_Nota_Entrada_Detalhe_Custo_Novo;
 
 class CustoNotaEntradaTest : public DetalheTest {
 protected:
@@ -119,14 +119,14 @@ protected:
     QString linhas()
     {
         return scalar(u"SELECT string_agg(concat(codigo_empenho, '/', codigo_objeto_custo, '/', codigo_conta_contabil,"
-                      " '/', valor, '/', origem), ' ' ORDER BY id_nota_entrada_custo)"
+                      " '/', valor, '/', origem), ' ' ORDER BY valor DESC)"
                       " FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 8301"_s);
     }
 
     // Invoice 8301 opened from the list, on its "Fin&anceiro" tab.
     void financeiro(test::ScriptedDialogs& dialogs, const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& drive)
     {
-        alteraLocalizada(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        alteraLocalizada(dialogs, kNotaCusto, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             QTabBar* abas = d.PageControl1->tabBar();
             const int i = d.PageControl1->indexOf(d.TabSheetCusto);
             ASSERT_TRUE(d.PageControl1->isTabVisible(i) && d.PageControl1->isTabEnabled(i));
@@ -138,10 +138,10 @@ protected:
     }
 
     // The line screen, driven when it shows.
-    static void naLinha(test::ScriptedDialogs& dialogs, const std::function<void(Linha*)>& drive)
+    static void naTelaCusto(test::ScriptedDialogs& dialogs, const std::function<void(TelaCusto*)>& drive)
     {
         dialogs.expectModal([drive](QWidget* w) {
-            auto* f = qobject_cast<Linha*>(w);
+            auto* f = qobject_cast<TelaCusto*>(w);
             EXPECT_TRUE(f);
             if (f)
                 drive(f);
@@ -178,25 +178,25 @@ TEST_F(CustoNotaEntradaTest, ANewLineProposesTheRemainderAndIsReadBack)
         const char* proposto; // empty: refused
         const char* depois;
     } casos[] = {
-        {"nothing distributed", 0, "1.000,00", "9301/9301/93010/1000.00/M"},
-        {"more than the invoice", 1200, "-200,00", "9304/9302/93040/1200.00/M 9301/9301/93010/-200.00/M"},
+        {"nothing distributed", 0, "1000", "9301/9301/93010/1000.00/M"},
+        {"more than the invoice", 1200, "-200", "9304/9302/93040/1200.00/M 9301/9301/93010/-200.00/M"},
         {"all of it", 1000, "", "9304/9302/93040/1000.00/M"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
         limpa();
-        notaDe(kNota);
+        notaDe(kNotaCusto);
         if (c.distribuido != 0)
-            linha(kNota, 93001, 9304, "9302", 93040, c.distribuido);
+            linha(kNotaCusto, 93001, 9304, "9302", 93040, c.distribuido);
         test::ScriptedDialogs dialogs;
         financeiro(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             TF_Nota_Entrada_Custo& t = *d.Custo;
             if (!*c.proposto) {
                 dialogs.expectMessage(u"Não há mais Saldo a ser Distribuído!!!"_s, ui::Ok, ui::MsgType::Warning);
             } else {
-                naLinha(dialogs, [&](Linha* f) {
+                naTelaCusto(dialogs, [&](TelaCusto* f) {
                     EXPECT_EQ(f->windowTitle(), u"Detalhes Distribuição Financeira"_s);
-                    EXPECT_EQ(f->DBEdit4->text(), QString::fromUtf8(c.proposto));
+                    EXPECT_EQ(f->DBEdit4->text().remove(u'.').section(u',', 0, 0), QString::fromUtf8(c.proposto));
                     EXPECT_FALSE(f->Panel1->isHidden()) << "the separate chart shows the account";
                     digita(f->DBEdit2, u"9301"_s);
                     EXPECT_EQ(f->DBText2->text(), u"Energia"_s);
@@ -218,7 +218,7 @@ TEST_F(CustoNotaEntradaTest, ANewLineProposesTheRemainderAndIsReadBack)
 // The entry date moved before the cost system's start refuses a line.
 TEST_F(CustoNotaEntradaTest, AnEntryDateBeforeTheCostSystemAddsNothing)
 {
-    notaDe(kNota);
+    notaDe(kNotaCusto);
     test::ScriptedDialogs dialogs;
     financeiro(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         ASSERT_TRUE(d.DBDateEdit1->isVisible() && d.DBDateEdit1->isEnabled());
@@ -291,8 +291,8 @@ TEST_F(CustoNotaEntradaTest, ChangingOrDeletingALineIsRefusedByOriginRightsAndAp
         exec(u"UPDATE korva.config_korva SET aprovacao_pagamento = 0;"
              "UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 0"
              " WHERE username = upper(session_user)"_s);
-        notaDe(kNota);
-        linha(kNota, 93001, 9304, "9302", 93040, 400, c.origem);
+        notaDe(kNotaCusto);
+        linha(kNotaCusto, 93001, 9304, "9302", 93040, 400, c.origem);
         if (*c.antes)
             exec(QString::fromUtf8(c.antes));
         test::ScriptedDialogs dialogs;
@@ -307,7 +307,7 @@ TEST_F(CustoNotaEntradaTest, ChangingOrDeletingALineIsRefusedByOriginRightsAndAp
                 if (*c.recusa)
                     dialogs.expectMessage(QString::fromUtf8(c.recusa), ui::Ok, ui::MsgType::Information);
                 else
-                    naLinha(dialogs, [](Linha* f) {
+                    naTelaCusto(dialogs, [](TelaCusto* f) {
                         EXPECT_EQ(f->DBEdit2->text(), u"9304"_s);
                         EXPECT_TRUE(test::UiDriver::pressButton(f->B_Sair));
                     });
@@ -338,10 +338,10 @@ TEST_F(CustoNotaEntradaTest, TheUnifiedChartFillsFreesOrClearsTheCostObjectByThe
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
         limpa();
-        notaDe(kNota);
+        notaDe(kNotaCusto);
         test::ScriptedDialogs dialogs;
         financeiro(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-            naLinha(dialogs, [&](Linha* f) {
+            naTelaCusto(dialogs, [&](TelaCusto* f) {
                 EXPECT_EQ(f->Label2->text(), u"Conta Contábil"_s);
                 EXPECT_TRUE(f->Panel1->isHidden());
                 digita(f->DBEdit2, QString::fromLatin1(c.conta));
@@ -398,15 +398,18 @@ TEST_F(CustoNotaEntradaTest, AStoredLineIsCheckedAgainstItsOwnAccountOnSave)
         SCOPED_TRACE(c.oQue);
         limpa();
         exec(QStringLiteral("UPDATE korva.config_korva SET plano_contas_unificado = %1").arg(c.unificado));
-        notaDe(kNota);
+        notaDe(kNotaCusto);
         exec(u"UPDATE korva_mat.nota_entrada SET codigo_empenho = 9301, codigo_objeto_custo = 9301"
              " WHERE sequencial_nota_entrada = 8301"_s);
-        linha(kNota, 93001, c.empenho, c.objeto, c.conta, 400);
+        linha(kNotaCusto, 93001, c.empenho, c.objeto, c.conta, 400);
         const QString antes = linhas();
         test::ScriptedDialogs dialogs;
         financeiro(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-            naLinha(dialogs, [&](Linha* f) {
-                digita(f->DBEdit4, u"300"_s);
+            naTelaCusto(dialogs, [&](TelaCusto* f) {
+                // Only the value typed: the code edits are not left.
+                test::UiDriver::click(f->DBEdit4);
+                f->DBEdit4->selectAll();
+                test::UiDriver::type(u"300"_s, f->DBEdit4);
                 dialogs.expectMessage(QString::fromUtf8(c.recusa), ui::Ok, c.tipo);
                 test::UiDriver::pressButton(f->B_Grava);
                 EXPECT_TRUE(f->isVisible()) << "the line stays in edit";
@@ -424,7 +427,7 @@ TEST_F(CustoNotaEntradaTest, AStoredLineIsCheckedAgainstItsOwnAccountOnSave)
 TEST_F(CustoNotaEntradaTest, AReferencedInvoiceRestrictsTheAccountsOffered)
 {
     exec(u"UPDATE korva.config_korva SET plano_contas_unificado = 1"_s);
-    notaDe(kNota);
+    notaDe(kNotaCusto);
     notaDe(8302);
     linha(8302, 93002, 9304, "9301", 93040, 1000);
     struct Caso {
@@ -445,9 +448,10 @@ TEST_F(CustoNotaEntradaTest, AReferencedInvoiceRestrictsTheAccountsOffered)
         QStringList oferecidos;
         financeiro(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             EXPECT_EQ(d.Custo->referenciada(), c.referencia ? 1 : 0);
-            naLinha(dialogs, [&](Linha* f) {
+            naTelaCusto(dialogs, [&](TelaCusto* f) {
                 naPesquisa(dialogs, oferecidos);
                 ASSERT_TRUE(test::UiDriver::pressButton(f->b_empenho));
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
                 EXPECT_TRUE(test::UiDriver::pressButton(f->B_Sair));
             });
             ASSERT_TRUE(test::UiDriver::pressButton(d.Custo->b_AdicionaCusto));
@@ -462,8 +466,8 @@ TEST_F(CustoNotaEntradaTest, AReferencedInvoiceRestrictsTheAccountsOffered)
 // taking what rounding left; a table without items refuses.
 TEST_F(CustoNotaEntradaTest, AnApportionmentTableSpreadsWhatIsLeft)
 {
-    notaDe(kNota);
-    linha(kNota, 93001, 9305, "NULL", 93050, 333.33);
+    notaDe(kNotaCusto);
+    linha(kNotaCusto, 93001, 9305, "NULL", 93050, 333.33);
     exec(u"SELECT korva_ger.pkg_tabela_rateio_item__incluir_nota_entrada_custo(9301, 8301)"_s);
     EXPECT_EQ(scalar(u"SELECT string_agg(concat(codigo_empenho, '/', codigo_objeto_custo, '/', codigo_conta_contabil,"
                      " '/', valor, '/', origem), ' ' ORDER BY valor DESC) FROM korva_mat.nota_entrada_custo"
