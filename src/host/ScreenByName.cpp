@@ -52,6 +52,8 @@ const ScreenName kScreens[] = {
     {"notas-entrada", std::nullopt, std::nullopt, "korva::TF_Nota_Entrada_Novo"},
     // The automatic inbound tax rules' viewer: the lowest rule of each tax, no keys.
     {"regras-imposto-entrada", std::nullopt, std::nullopt, "korva::TF_Nota_Entrada_Detalhe_Item_RegrasImposto"},
+    // The quick entry of related documents: the newest open inbound invoice, no keys.
+    {"nota-entrada-documentos", std::nullopt, std::nullopt, "korva::TF_Nota_Entrada_Detalhe_Documentos_Novo"},
 };
 
 } // namespace

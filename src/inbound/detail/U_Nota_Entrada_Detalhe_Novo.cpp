@@ -9,6 +9,7 @@
 #include "finance/titulo_pagar/U_Titulo_Pagar.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
 #include "inbound/detail/custo/U_Nota_Entrada_Custo.h"
+#include "inbound/detail/documentos/U_Nota_Entrada_Documentos.h"
 #include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
@@ -450,6 +451,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetImpostos), true);
     Custo = new TF_Nota_Entrada_Custo(*this, GrCusto, tbsContabil);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetCusto), true);
+    Documentos = new TF_Nota_Entrada_Documentos(*this, tsDocumentosRelacionados);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
     ligaEdicoes();
@@ -562,6 +564,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     Custo->configuraPlano(unificado);
     Custo->reabre();
     Custo->reabreReferenciadas();
+    Documentos->reabre();
     if (editando && unificado)
         verifica_conta_contabil(campo("CODIGO_EMPENHO").asFloat());
 
@@ -657,6 +660,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
         Impostos->reabreOutraTributacao();
     if (PageControl1->currentWidget() == TabSheetCusto)
         Custo->abaAtivada();
+    if (PageControl1->currentWidget() == tsDocumentosRelacionados)
+        Documentos->abaAtivada();
     habilitaDesabilitaCampos();
     const QString situacao = Nota().fieldByName(QStringLiteral("SITUACAO")).asString();
     ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R")
@@ -680,6 +685,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
         Impostos->ativaDesativaTela(Ativa);
     if (Custo)
         Custo->ativaDesativaTela(Ativa);
+    if (Documentos)
+        Documentos->ativaDesativaTela(Ativa);
     for (QWidget* w : {TabSheetConferencia, TabSheetEquipamento, TabInvoice})
         HabilitaControles(w, Ativa);
     pnTopoEsquerdo->setEnabled(Ativa);

@@ -29,6 +29,7 @@ class SpeedButton;
 } // namespace ui
 
 class TF_Nota_Entrada_Custo;
+class TF_Nota_Entrada_Documentos;
 class TF_Nota_Entrada_Impostos;
 class TF_Nota_Entrada_Itens;
 class TF_Nota_Entrada_Novo;
@@ -148,6 +149,8 @@ public:
     QWidget* TabSheetEquipamento;
     QWidget* TabInvoice;
     QWidget* tsDocumentosRelacionados;
+    // The documents the invoice refers to, and the origin invoice's search.
+    TF_Nota_Entrada_Documentos* Documentos = nullptr;
     QWidget* tabAnexos;
     QWidget* TabSheetConferencia;
     QTabWidget* pgcConferencia;

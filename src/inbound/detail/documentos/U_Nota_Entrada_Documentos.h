@@ -22,6 +22,7 @@ class DataSource;
 class SpeedButton;
 } // namespace ui
 
+class TF_Nota_Entrada_Detalhe_Documentos_Novo;
 class TF_Nota_Entrada_Detalhe_Novo;
 
 enum class TTipo_Nota { tn_Entrada, tn_Saida };
@@ -52,6 +53,8 @@ public:
     QAction* ModificaDoc;
     QAction* ExcluiDoc;
     ui::SpeedButton* b_NF_Origem;
+    // The quick entry of related documents.
+    TF_Nota_Entrada_Detalhe_Documentos_Novo* Rapida;
 
     void reabre();
     // The kind's controls: manual apportionment only for "NE", the freight

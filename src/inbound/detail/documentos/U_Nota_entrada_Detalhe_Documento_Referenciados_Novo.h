@@ -115,6 +115,7 @@ public:
     void b_pesquisaClick(ui::DBEdit* edit, const QString& sql, QObject* Sender, int resultado);
 
 private:
+    void removeLinhaDoRomaneio();
     void montaEntrada(ui::DataSource* linhas);
     void montaSaida(ui::DataSource* linhas);
     void montaRecebimento(ui::DataSource* linhas);
