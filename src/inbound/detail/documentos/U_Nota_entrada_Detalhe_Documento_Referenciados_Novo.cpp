@@ -678,6 +678,18 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::B_GravaClick(QObject*
 
 // ---- Inbound invoice ---------------------------------------------------------
 
+QString TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::SqlNotaCandidata()
+{
+    return S("SELECT /*PRG #1754*/ N.SEQUENCIAL_NOTA_ENTRADA FROM KORVA_MAT.NOTA_ENTRADA N"
+             " LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
+             " LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
+             " WHERE N.NOTA_ENTRADA = :NUMERO AND NVL(F.CGC, C.CGC) = :CGC"
+             " AND NVL(N.SITUACAO, 'A') NOT IN ('R', 'C') AND N.SEQUENCIAL_NOTA_ENTRADA <> :CHAVE"
+             " AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D"
+             " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :CHAVE AND D.NOTA_ENTRADA_RELACIONADA = N.SEQUENCIAL_NOTA_ENTRADA)"
+             " ORDER BY N.SEQUENCIAL_NOTA_ENTRADA LIMIT 1");
+}
+
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edt_fornecedor_cliente_neExit()
 {
     cgc_atual = edt_fornecedor_cliente_ne->text();
@@ -708,16 +720,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edt_numero_nota_neExi
         bool ok = false;
         const double n = seq_atual.trimmed().toDouble(&ok);
         if (ok) {
-            const db::Result r = le(S("SELECT /*PRG #1754*/ N.SEQUENCIAL_NOTA_ENTRADA FROM KORVA_MAT.NOTA_ENTRADA N"
-                                      " LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
-                                      " LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
-                                      " WHERE N.NOTA_ENTRADA = :NUMERO AND NVL(F.CGC, C.CGC) = :CGC"
-                                      " AND NVL(N.SITUACAO, 'A') NOT IN ('R', 'C') AND N.SEQUENCIAL_NOTA_ENTRADA <> :CHAVE"
-                                      " AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D"
-                                      " WHERE D.SEQUENCIAL_NOTA_ENTRADA = :CHAVE"
-                                      " AND D.NOTA_ENTRADA_RELACIONADA = N.SEQUENCIAL_NOTA_ENTRADA)"
-                                      " ORDER BY N.SEQUENCIAL_NOTA_ENTRADA LIMIT 1"),
-                                    {{"NUMERO", n}, {"CGC", edt_fornecedor_cliente_ne->text().trimmed()}, {"CHAVE", chave}});
+            const db::Result r =
+                le(SqlNotaCandidata(), {{"NUMERO", n}, {"CGC", edt_fornecedor_cliente_ne->text().trimmed()}, {"CHAVE", chave}});
             if (r.rows() > 0)
                 result = r.text(0, 0).toDouble();
         }

@@ -107,6 +107,10 @@ public:
     // The load-list mode stored its rows: the screen closes after the save.
     bool fecharAposGravar = false;
 
+    // The inbound invoice a typed number and CNPJ name (:NUMERO, :CGC), not
+    // the invoice :CHAVE itself nor one it refers to already.
+    static QString SqlNotaCandidata();
+
     void FormShow(QObject* Sender) override;
     void pc_NotasChange();
     void limparCampos();
