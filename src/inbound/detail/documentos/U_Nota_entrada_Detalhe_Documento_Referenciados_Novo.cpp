@@ -204,10 +204,19 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::montaEntrada(ui::Data
     ui::on(b_numero_nota_ne, &QAbstractButton::clicked, this, [this] {
         const QString chave = numero(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat());
         const QString cnpj = edt_fornecedor_cliente_ne->text().trimmed();
-        // The typed CNPJ narrows the list only when it is digits.
+        // The typed CNPJ narrows the list by the codes a bound query finds for it.
         QString filtro;
-        if (!cnpj.isEmpty() && std::all_of(cnpj.begin(), cnpj.end(), [](QChar c) { return c.isDigit(); }))
-            filtro = S(" AND P.CGC = '%1'").arg(cnpj);
+        if (!cnpj.isEmpty()) {
+            QStringList codigos{QStringLiteral("-1")};
+            const db::Result r = le(S("SELECT 'F', CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR WHERE CGC = :CGC"
+                                      " UNION ALL SELECT 'C', CODIGO_CLIENTE FROM KORVA_FIN.CLIENTE WHERE CGC = :CGC"),
+                                    {{"CGC", cnpj}});
+            QStringList fornecedores = codigos, clientes = codigos;
+            for (int i = 0; i < r.rows(); ++i)
+                (r.text(i, 0) == QLatin1String("F") ? fornecedores : clientes) << numero(r.text(i, 1).toDouble());
+            filtro = S(" AND ((P.LADO = 'F' AND P.CODIGO IN (%1)) OR (P.LADO = 'C' AND P.CODIGO IN (%2)))")
+                         .arg(fornecedores.join(u','), clientes.join(u','));
+        }
         b_pesquisaClick(edt_numero_nota_ne,
                         S("SELECT /*PRG #1754*/ N.NOTA_ENTRADA \"Número Documento\", N.SERIE \"Série\","
                           " N.ESPECIE \"Espécie\", P.RAZAO_SOCIAL \"Fornecedor/Cliente\","
