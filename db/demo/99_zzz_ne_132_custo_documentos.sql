@@ -23,18 +23,14 @@ INSERT INTO korva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (9691, 
 INSERT INTO korva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho, codigo_objeto_custo,
                                           percentual)
 VALUES (9691, 9691, 9691, 9681, 70), (9692, 9691, 9692, 9683, 30);
--- 4001 is spread in part: 1.000,00 on energy at slaughter.
-INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,
-                                          codigo_objeto_custo, codigo_conta_contabil, valor, origem)
-VALUES (9691, 9301, 9691, 9681, 96910, 1000.00, 'M');
-SELECT setval('korva_mat.sq_nota_entrada_custo', 9700);
 
 -- Categories whose invoices refer to documents typed by hand.
 INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario, devolucao,
                                               livro_fiscal, obrigatorio_titulo_pagar, frete, relacionar_documentos,
-                                              permitir_digitacao_manual, permite_relacionar_romaneio)
-VALUES (9351, 'Frete sobre vendas', 0, 0, 0, 0, 1, 1, 1, 0),
-       (9352, 'Compra com notas relacionadas', 0, 0, 1, 0, 0, 1, 1, 0);
+                                              permitir_digitacao_manual, permite_relacionar_romaneio, imprime_nota,
+                                              id_modelo_documento_efd)
+VALUES (9351, 'Frete sobre vendas', 0, 0, 0, 0, 1, 1, 1, 0, 0, 1),
+       (9352, 'Compra com notas relacionadas', 0, 0, 1, 0, 0, 1, 1, 0, 0, 1);
 -- Serra Azul carried load list 99351: NF 9351 and 9352, and 9353, cancelled.
 INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, cnpj, id_entidade)
 VALUES (99351, 'TRANSPORTES SERRA AZUL LTDA', korva.demo_cnpj('445566770003'), 99303);
@@ -51,11 +47,16 @@ INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie
                                     origem, data_entrada, data_emissao, sequencial_categoria, codigo_indice,
                                     codigo_fornecedor, total_produtos, valor_total, tipo_documentos_relacionados,
                                     rateio_manual)
-VALUES (9351, 4051, '1', 'CTE', 3, 'A', 'M', CAST(korva.sysdate() AS date), CAST(korva.sysdate() AS date) - 1, 9351, 1,
+VALUES (9351, 4051, '1', 'NF', 3, 'A', 'M', CAST(korva.sysdate() AS date), CAST(korva.sysdate() AS date) - 1, 9351, 1,
         9303, 450.00, 450.00, 'NS', 0),
-       (9352, 4052, '1', 'NFE', 3, 'A', 'M', CAST(korva.sysdate() AS date), CAST(korva.sysdate() AS date) - 1, 9352, 1,
+       (9352, 4052, '1', 'NF', 3, 'A', 'M', CAST(korva.sysdate() AS date), CAST(korva.sysdate() AS date) - 1, 9352, 1,
         9301, 3000.00, 3000.00, 'NE', 1);
 SELECT setval('korva_mat.sq_nota_entrada_documentos', 9400);
+-- 4052 is spread in part: 1.000,00 on energy at slaughter.
+INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,
+                                          codigo_objeto_custo, codigo_conta_contabil, valor, origem)
+VALUES (9691, 9352, 9691, 9681, 96910, 1000.00, 'M');
+SELECT setval('korva_mat.sq_nota_entrada_custo', 9700);
 
 -- A cattle farmer with his property, for producer invoices typed by hand.
 INSERT INTO korva_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao) VALUES (9351, 5, 'Pecuarista')

@@ -8,15 +8,15 @@
 
 namespace korva::walk {
 
-// 4001 "Fin&anceiro": a line for what is left on commitment 9692 and cost
-// object 9683, its account brought by the commitment.
+// 4052 "Fin&anceiro": a line for the 2.000,00 left on commitment 9692 and
+// cost object 9683, its account brought by the commitment.
 TEST_F(WalkTest, TheInboundInvoiceValueIsSpreadOverACommitment)
 {
     openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
         QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
         ASSERT_NE(notas, nullptr);
-        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4001")));
-        Walker::onNextWindow(QStringLiteral("detalhe da nota 4001"), [&](QWidget* detalhe) {
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4052")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota 4052"), [&](QWidget* detalhe) {
             ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Fin&anceiro")));
             QTableView* linhas = Walker::grid(detalhe, QStringLiteral("Objeto Custo"));
             ASSERT_NE(linhas, nullptr) << Walker::texts(detalhe).toStdString();
@@ -27,6 +27,8 @@ TEST_F(WalkTest, TheInboundInvoiceValueIsSpreadOverACommitment)
                 auto* objeto = linha->findChild<QLineEdit*>(QStringLiteral("DBEdit1"));
                 auto* conta = linha->findChild<QLineEdit*>(QStringLiteral("DBEdit3"));
                 ASSERT_TRUE(empenho && objeto && conta);
+                EXPECT_EQ(linha->findChild<QLineEdit*>(QStringLiteral("DBEdit4"))->text().section(u',', 0, 0).remove(u'.'),
+                          QStringLiteral("2000"));
                 Walker::type(empenho, QStringLiteral("9692"));
                 Walker::type(objeto, QStringLiteral("9683"));
                 EXPECT_EQ(conta->text(), QStringLiteral("9692"));
@@ -41,8 +43,8 @@ TEST_F(WalkTest, TheInboundInvoiceValueIsSpreadOverACommitment)
         EXPECT_TRUE(Walker::settled());
     });
     expectMessages();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT sum(valor) FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 9301")),
-              scalar(QStringLiteral("SELECT valor_total FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 9301")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT sum(valor) FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 9352")),
+              QStringLiteral("3000.00"));
     expectFits();
 }
 
