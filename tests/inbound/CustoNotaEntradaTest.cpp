@@ -3,7 +3,9 @@
 // cost-system date, of a fully distributed invoice, of lines that come from
 // the items, of each right of the staff record and of approved titles; the
 // line screen over both charts of accounts and the checks before a line is
-// stored; the accounts a reference restricts; an apportionment table applied.
+// stored; the accounts a reference restricts; an apportionment table and a
+// freight invoice's related invoices spread by the database; the header's own
+// commitment and cost object on "Contábil".
 #include "inbound/Detalhe.h"
 
 #include "db/Field.h"
@@ -75,7 +77,7 @@ protected:
     void TearDown() override
     {
         exec(u"UPDATE korva.config_korva SET data_sistema_custo_ne = NULL, plano_contas_unificado = 0,"
-             " aprovacao_pagamento = 0"_s);
+             " aprovacao_pagamento = 0, utiliza_objeto_custo_entrada = 0"_s);
         limpa();
         DetalheTest::TearDown();
     }
@@ -475,6 +477,86 @@ TEST_F(CustoNotaEntradaTest, AnApportionmentTableSpreadsWhatIsLeft)
               u"9301/9301/93010/400.00/T 9305//93050/333.33/M 9304/9302/93040/266.67/T"_s);
     EXPECT_THROW(exec(u"SELECT korva_ger.pkg_tabela_rateio_item__incluir_nota_entrada_custo(9399, 8301)"_s),
                  std::exception);
+}
+
+} // namespace
+} // namespace korva::detalhe_entrada
+
+namespace korva::detalhe_entrada {
+namespace {
+
+// A freight invoice without lines takes its related invoices' distribution
+// in proportion, the last line the cent rounding left; one with lines keeps them.
+TEST_F(CustoNotaEntradaTest, AFreightInvoiceTakesTheDistributionOfTheInvoicesItCarried)
+{
+    exec(u"INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+         " frete) VALUES (3301, 'Frete de compra', 0, 1) ON CONFLICT (sequencial_categoria) DO UPDATE SET frete = 1"_s);
+    notaDe(kNotaCusto);
+    notaDe(8302);
+    exec(u"UPDATE korva_mat.nota_entrada SET sequencial_categoria = 3301, valor_total = 100 WHERE sequencial_nota_entrada = 8301;"
+         "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada,"
+         " nota_entrada_relacionada, tipo) VALUES (93001, 8301, 8302, 'E')"_s);
+    linha(8302, 93002, 9301, "9301", 93010, 200);
+    linha(8302, 93003, 9304, "9302", 93040, 400);
+    const QString gera = u"SELECT korva_mat.pkg_nota_entrada_custo__gera_custo_nota_frete(8301)"_s;
+    exec(gera);
+    EXPECT_EQ(linhas(), u"9304/9302/93040/66.67/F 9301/9301/93010/33.33/F"_s);
+    exec(gera);
+    EXPECT_EQ(linhas(), u"9304/9302/93040/66.67/F 9301/9301/93010/33.33/F"_s) << "lines of its own are kept";
+}
+
+} // namespace
+} // namespace korva::detalhe_entrada
+
+namespace korva::detalhe_entrada {
+namespace {
+
+// "Contábil": the header's commitment and cost object refused inactive, and in
+// the unified chart the account's only cost object filled and locked.
+TEST_F(CustoNotaEntradaTest, TheHeadersCommitmentAndCostObjectAreChecked)
+{
+    exec(u"INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho, ativo,"
+         " tipo_empenho_financeiro) VALUES (9308, 'Desativado', 9301, 0, 1), (9309, 'Não financeiro', 9301, 1, 0)"
+         " ON CONFLICT (codigo_empenho) DO NOTHING;"
+         "UPDATE korva.config_korva SET utiliza_objeto_custo_entrada = 1"_s);
+    struct Caso {
+        const char* oQue;
+        int unificado;
+        const char* campo;
+        const char* codigo;
+        const char* recusa;
+        const char* objeto; // the header's cost object after the exit
+        bool objetoLivre;
+    } casos[] = {
+        {"an inactive commitment", 0, "DBEdit23", "9308", "Empenho Desativado!!", "", true},
+        {"a commitment not for finance", 0, "DBEdit23", "9309", "Empenho não ativado para Financeiro!!", "", true},
+        {"an inactive account", 1, "DBEdit23", "9308", "Conta Contábil Desativada!!", "", false},
+        {"an account of one cost object", 1, "DBEdit23", "9301", "", "9301", false},
+        {"an account of two", 1, "DBEdit23", "9304", "", "", true},
+        {"an inactive cost object", 0, "DBEdit24", "9303", "Objeto de Custo não esta Ativo!!", "9303", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        limpa();
+        exec(QStringLiteral("UPDATE korva.config_korva SET plano_contas_unificado = %1").arg(c.unificado));
+        notaDe(kNotaCusto);
+        test::ScriptedDialogs dialogs;
+        alteraLocalizada(dialogs, kNotaCusto, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            QTabBar* abas = d.PageControl2->tabBar();
+            const int i = d.PageControl2->indexOf(d.tbsContabil);
+            ASSERT_TRUE(d.PageControl2->isTabVisible(i) && abas->isVisible());
+            test::UiDriver::clickAt(abas, abas->tabRect(i).center());
+            TF_Nota_Entrada_Custo& t = *d.Custo;
+            EXPECT_EQ(t.L_Empenho->text(), c.unificado ? u"Conta Contábil"_s : u"Empenho"_s);
+            if (*c.recusa)
+                dialogs.expectMessage(QString::fromUtf8(c.recusa), ui::Ok, ui::MsgType::Warning);
+            digita(QLatin1String(c.campo) == QLatin1String("DBEdit23") ? t.DBEdit23 : t.DBEdit24, QString::fromLatin1(c.codigo));
+            EXPECT_EQ(t.DBEdit24->text(), QString::fromLatin1(c.objeto));
+            EXPECT_EQ(t.b_objeto_custo->isEnabled(), c.objetoLivre);
+            d.Lista->Q_Nota_Entrada->cancel();
+        });
+        dialogs.verify();
+    }
 }
 
 } // namespace
