@@ -1008,3 +1008,21 @@ GRANT UPDATE (cte_log_erros) ON korva_ven.item_reduvizo, korva_ven.reduvizo_comp
 GRANT SELECT ON korva_fis.tipo_credito_pis_cofins, korva_fis.tipo_credito_cfop, korva_fis.base_credito_pis_cofins,
   korva_fis.base_credito_cfop, korva_fis.vw_formato_icms_st_retido, korva_fis.cte_viagem_despesa TO korva_user;
 GRANT UPDATE (codigo_objeto_custo) ON korva_fis.bem TO korva_user;
+-- The inbound invoice's financial distribution typed on its detail, its
+-- apportionment tables and the documents it refers to.
+GRANT SELECT ON korva_mat.grupo_conta_contabil, korva_ven.tipo_entidade, korva_mat.nota_entrada_documentos TO korva_user;
+GRANT INSERT (id_nota_entrada_custo, sequencial_nota_entrada, codigo_objeto_custo, codigo_empenho,
+  codigo_conta_contabil, valor, origem),
+  UPDATE (codigo_objeto_custo, codigo_empenho, codigo_conta_contabil, valor), DELETE
+  ON korva_mat.nota_entrada_custo TO korva_user;
+GRANT INSERT (id_nota_entrada_documentos, sequencial_nota_entrada, nota_entrada_relacionada, nota_saida_relacionada,
+  id_nota_fiscal_produtor, tipo, id_recebimento_gado, valor_rateio, sequencial_romaneio, np_modelo_documento_fiscal,
+  np_especie, np_chave_acesso, np_numero_nota_fiscal_produtor, np_serie, np_id_propriedade_rural, np_id_entidade,
+  np_data_emissao, id_cte),
+  UPDATE (nota_entrada_relacionada, nota_saida_relacionada, id_nota_fiscal_produtor, tipo, id_recebimento_gado,
+  valor_rateio, sequencial_romaneio, np_modelo_documento_fiscal, np_especie, np_chave_acesso,
+  np_numero_nota_fiscal_produtor, np_serie, np_id_propriedade_rural, np_id_entidade, np_data_emissao, id_cte), DELETE
+  ON korva_mat.nota_entrada_documentos TO korva_user;
+GRANT UPDATE (codigo_empenho, codigo_objeto_custo, tipo_documentos_relacionados, rateio_manual)
+  ON korva_mat.nota_entrada TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_custo, korva_mat.sq_nota_entrada_documentos TO korva_user;

@@ -29,6 +29,7 @@
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "integrations/monitoramento/U_IntegracaoPedidosRoteirizacao.h"
+#include "inbound/detail/documentos/U_Nota_Entrada_Detalhe_Documentos_Novo.h"
 #include "db/Query.h"
 #include "db/Session.h"
 
@@ -132,6 +133,25 @@ void abreNotasEntrada()
     F_Nota_Entrada_Novo = lista.get();
     ui::Dialogs::instance().showModal(lista.get());
     F_Nota_Entrada_Novo = nullptr;
+}
+
+// The quick entry of related documents over the company's newest open inbound invoice.
+void abreNotaEntradaDocumentos()
+{
+    db::Query q(nullptr, db::Session::defaultSession());
+    q.setSql(QStringLiteral("SELECT SEQUENCIAL_NOTA_ENTRADA, SEQUENCIAL_CATEGORIA FROM KORVA_MAT.NOTA_ENTRADA"
+                            " WHERE CODIGO_EMPRESA = :EMPRESA AND SITUACAO = 'A'"
+                            " ORDER BY DATA_ENTRADA DESC, SEQUENCIAL_NOTA_ENTRADA DESC LIMIT 1"));
+    q.paramByName(QStringLiteral("EMPRESA")).setValue(EmpresaAtual());
+    q.open();
+    if (q.isEmpty()) {
+        ui::Dialogs::instance().information(QString::fromUtf8("Não há nota de entrada aberta nesta empresa."));
+        return;
+    }
+    TF_Nota_Entrada_Detalhe_Documentos_Novo tela;
+    tela.SequencialNotaEntrada = q.field(0).asFloat();
+    tela.SequencialCategoria = q.field(1).asFloat();
+    ui::Dialogs::instance().showModal(&tela);
 }
 
 // The postal-code search by address; the chosen code is looked up.
@@ -272,6 +292,8 @@ const Tela kTelas[] = {
     {"regras-imposto-entrada", abreRegrasImpostoEntrada},
     // ---- Route planning at Ravex: the route planner's stand-in (integrations/monitoramento) ----
     {"roteirizacao", abreRoteirizacao},
+    // The quick entry of an open inbound invoice's related documents (inbound/detail/documentos).
+    {"nota-entrada-documentos", abreNotaEntradaDocumentos},
 };
 
 } // namespace

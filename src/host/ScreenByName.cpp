@@ -54,6 +54,8 @@ const ScreenName kScreens[] = {
     {"regras-imposto-entrada", std::nullopt, std::nullopt, "korva::TF_Nota_Entrada_Detalhe_Item_RegrasImposto"},
     // ---- Route planning at Ravex: the stand-in chooses its company, no keys (integrations/monitoramento) ----
     {"roteirizacao", std::nullopt, std::nullopt, "korva::TF_IntegracaoPedidosRoteirizacao"},
+    // The quick entry of related documents: the newest open inbound invoice, no keys.
+    {"nota-entrada-documentos", std::nullopt, std::nullopt, "korva::TF_Nota_Entrada_Detalhe_Documentos_Novo"},
 };
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "inbound/detail/anexos/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "inbound/detail/equipamento/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "inbound/detail/frete/U_Nota_Entrada_Frete_Novo.h"
+#include "inbound/detail/custo/U_Nota_Entrada_Custo.h"
+#include "inbound/detail/documentos/U_Nota_Entrada_Documentos.h"
 #include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
@@ -457,6 +459,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Q_HistoricoEquip = HistoricoBem->Q_HistoricoEquip;
     RateioFrete = new TF_Nota_Entrada_Rateio_Frete(*this, TabSheetFrete);
     Q_Frete_Nota = RateioFrete->Q_Frete_Nota;
+    Custo = new TF_Nota_Entrada_Custo(*this, GrCusto, tbsContabil);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetCusto), true);
+    Documentos = new TF_Nota_Entrada_Documentos(*this, tsDocumentosRelacionados);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
     ligaEdicoes();
@@ -571,18 +576,16 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     if (editando)
         numero_antigo = campo("NOTA_ENTRADA").asFloat();
 
-    const QVariant custo = BuscaConfig(QStringLiteral("DATA_SISTEMA_CUSTO_NE"));
-    if (inserindo)
-        GrCusto->setVisible(!custo.isNull());
-    else
-        GrCusto->setVisible(!custo.isNull() && !campo("DATA_ENTRADA").isNull()
-                            && custo.toDateTime() <= campo("DATA_ENTRADA").asDateTime());
+    Custo->exibeGrupo(inserindo);
 
     plano_contas_unificado = BuscaConfig(QStringLiteral("PLANO_CONTAS_UNIFICADO")).toInt();
     const bool unificado = plano_contas_unificado == 1;
     pnDistribuicaoFinanceiraTopo->setVisible(unificado
                                              && !PageControl1->isTabVisible(PageControl1->indexOf(TabSheetItens)));
-    L_Empenho->setText(unificado ? S("Conta Contábil") : S("Empenho"));
+    Custo->configuraPlano(unificado);
+    Custo->reabre();
+    Custo->reabreReferenciadas();
+    Documentos->reabre();
     if (editando && unificado)
         verifica_conta_contabil(campo("CODIGO_EMPENHO").asFloat());
 
@@ -673,10 +676,15 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
         Impostos->abaAtivada();
     if (Q_Grid_Tributacao->active())
         Impostos->ds_grid_tributacaoDataChange();
+    Custo->reabreReferenciadas();
     if (PageControl1->currentWidget() == TabSheetImpostos)
         Impostos->reabreOutraTributacao();
     if (PageControl1->currentWidget() == TabSheetEquipamento)
         HistoricoBem->abre();
+    if (PageControl1->currentWidget() == TabSheetCusto)
+        Custo->abaAtivada();
+    if (PageControl1->currentWidget() == tsDocumentosRelacionados)
+        Documentos->abaAtivada();
     habilitaDesabilitaCampos();
     const QString situacao = Nota().fieldByName(QStringLiteral("SITUACAO")).asString();
     ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R")
@@ -704,6 +712,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
         Anexos->ativaDesativaTela(Ativa);
     if (RateioFrete)
         RateioFrete->ativaDesativaTela(Ativa);
+    if (Custo)
+        Custo->ativaDesativaTela(Ativa);
+    if (Documentos)
+        Documentos->ativaDesativaTela(Ativa);
     for (QWidget* w : {TabSheetConferencia, TabSheetEquipamento, TabInvoice})
         HabilitaControles(w, Ativa);
     pnTopoEsquerdo->setEnabled(Ativa);
@@ -879,9 +891,16 @@ void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(double codigo_empenho
             .setValue(Q_ContaContabil->fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value());
         n.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO"))
             .setValue(Q_ContaContabil->fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).value());
-    } else if (centro != 1) {
+        if (Custo)
+            Custo->travaObjetoCabecalho(true);
+    } else if (centro != 0) {
+        if (Custo && n.fieldByName(QStringLiteral("SITUACAO")).asString() != QLatin1String("F"))
+            Custo->travaObjetoCabecalho(false);
+    } else {
         n.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).clear();
         n.fieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).clear();
+        if (Custo)
+            Custo->travaObjetoCabecalho(true);
     }
 }
 

@@ -30,6 +30,8 @@ class SpeedButton;
 
 class TF_Nota_Entrada_Anexos;
 class TF_Nota_Entrada_Historico_Bem;
+class TF_Nota_Entrada_Custo;
+class TF_Nota_Entrada_Documentos;
 class TF_Nota_Entrada_Impostos;
 class TF_Nota_Entrada_Itens;
 class TF_Nota_Entrada_Rateio_Frete;
@@ -146,6 +148,8 @@ public:
     db::Query* Q_Frete_Nota = nullptr;
     QWidget* TabSheetCusto;
     QGroupBox* GrCusto;
+    // The financial distribution of GrCusto and the "Contábil" tab's fields.
+    TF_Nota_Entrada_Custo* Custo = nullptr;
     QGroupBox* GrTitulo;
     QGroupBox* GrIcmsIpi;
     QWidget* TabSheetEquipamento;
@@ -154,6 +158,8 @@ public:
     db::Query* Q_HistoricoEquip = nullptr;
     QWidget* TabInvoice;
     QWidget* tsDocumentosRelacionados;
+    // The documents the invoice refers to, and the origin invoice's search.
+    TF_Nota_Entrada_Documentos* Documentos = nullptr;
     QWidget* tabAnexos;
     // The attachments tab (Q_NotaEntradaAnexos).
     TF_Nota_Entrada_Anexos* Anexos = nullptr;

@@ -11,6 +11,7 @@
 #include "framework/C_PesquisaGlobal5.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
 #include "inbound/detail/cabecalho/U_Nota_Entrada_CabecalhoSql.h"
+#include "inbound/detail/documentos/U_Nota_Entrada_Documentos.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -606,6 +607,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
         const bool origemVisivel = categoriaNotaComplemento == 1;
         for (QWidget* w : std::initializer_list<QWidget*>{LblNFOrigem, dbNFOrigem, LblSerieComplemento, dbSerieOrigem})
             w->setVisible(origemVisivel);
+        if (Documentos)
+            Documentos->b_NF_Origem->setVisible(origemVisivel);
         if (!origemVisivel)
             for (const char* c : {"NOTA_COMPLEMENTO", "SERIE_COMPLEMENTO"})
                 if (db::Field* f = talvez(c); f && !f->isNull())

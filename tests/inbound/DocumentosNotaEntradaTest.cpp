@@ -1,0 +1,307 @@
+// The detail's "Documentos Relacionados": an inbound invoice referred to by
+// number with every refusal of the save rules, manual apportionment up to the
+// invoice's value, a whole load list with its child loads, and a producer's
+// NF-e whose key names another CNPJ than the farmer's property.
+#include "inbound/Detalhe.h"
+
+#include "db/Field.h"
+#include "db/Query.h"
+#include "inbound/detail/documentos/U_Nota_Entrada_Documentos.h"
+#include "inbound/detail/documentos/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
+#include "support/NFe.h"
+#include "support/UiDriver.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/SpeedButton.h"
+
+#include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace korva::detalhe_entrada {
+namespace {
+
+constexpr int kNotaDocumentos = 8401;
+using TelaDocumento = TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo;
+
+class DocumentosNotaEntradaTest : public DetalheTest {
+protected:
+    void SetUp() override
+    {
+        DetalheTest::SetUp();
+        if (!s_documentos) {
+            exec(u"INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+                 " imprime_nota, ativa, id_modelo_documento_efd, relacionar_documentos, permitir_digitacao_manual)"
+                 " VALUES (3401, 'Compra com documentos', 0, 0, 1, 1, 1, 1);"
+                 "INSERT INTO korva_ven.romaneio (sequencial_romaneio, sequencial_romaneio_mestre, transbordo_carga, data)"
+                 " VALUES (8401, NULL, 0, DATE '2026-12-10'), (8402, 8401, 1, DATE '2026-12-10'),"
+                 " (8403, NULL, 0, DATE '2026-12-11');"
+                 "INSERT INTO korva_ven.tipo_entidade (id_tipo_entidade, codigo_tipo_entidade, descricao)"
+                 " VALUES (9401, 5, 'Pecuarista');"
+                 "INSERT INTO korva_ven.entidade (id_entidade, nome, tipo_entidade, ativa, codigo_entidade, cpf_cnpj)"
+                 " VALUES (9401, 'João Criador', 'J', 1, 9401, '11.222.333/0001-81');"
+                 "INSERT INTO korva_ven.relacionamento_entidade (id_entidade, id_tipo_entidade) VALUES (9401, 9401);"
+                 "INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade, cnpj_propriedade)"
+                 " VALUES (9401, 'Fazenda Três Marias', 9401, '11444777000161');"_s);
+            s_documentos = true;
+        }
+        limpa();
+    }
+
+    void TearDown() override
+    {
+        limpa();
+        DetalheTest::TearDown();
+    }
+
+    void limpa()
+    {
+        exec(u"DELETE FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada BETWEEN 8401 AND 8409;"
+             "DELETE FROM korva_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 84011 AND 84019;"
+             "DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada BETWEEN 8401 AND 8409"_s);
+    }
+
+    // Inbound invoice seq numbered n of the supplier, worth 1000.00.
+    void notaDe(int seq, int n, int fornecedor, const char* situacao = "A", int categoria = 3001)
+    {
+        exec(QStringLiteral("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa,"
+                            " situacao, origem, data_entrada, data_emissao, sequencial_categoria, codigo_indice,"
+                            " codigo_fornecedor, valor_total, total_produtos, especie, serie)"
+                            " VALUES (%1, %2, 301, '%4', 'M', DATE '2026-12-15', DATE '2026-12-06', %5, 1, %3, 1000, 1000,"
+                            " 'NFE', '1')")
+                 .arg(seq)
+                 .arg(n)
+                 .arg(fornecedor)
+                 .arg(QLatin1String(situacao))
+                 .arg(categoria));
+    }
+
+    // The invoice referring, of the kind given.
+    void notaQueRefere(const char* tipo, int rateio = 0)
+    {
+        notaDe(kNotaDocumentos, kNotaDocumentos, 3001, "A", 3401);
+        exec(QStringLiteral("UPDATE korva_mat.nota_entrada SET tipo_documentos_relacionados = '%1', rateio_manual = %2"
+                            " WHERE sequencial_nota_entrada = 8401")
+                 .arg(QLatin1String(tipo))
+                 .arg(rateio));
+    }
+
+    QString referencias()
+    {
+        return scalar(u"SELECT string_agg(concat(tipo, ':', nota_entrada_relacionada, nota_saida_relacionada, '/',"
+                      " sequencial_romaneio, '/', valor_rateio), ' ' ORDER BY nota_entrada_relacionada,"
+                      " nota_saida_relacionada) FROM korva_mat.nota_entrada_documentos"
+                      " WHERE sequencial_nota_entrada = 8401"_s);
+    }
+
+    // Invoice 8401 on its "Documentos Relacionados" tab.
+    void documentos(test::ScriptedDialogs& dialogs, const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& drive)
+    {
+        alteraLocalizada(dialogs, kNotaDocumentos, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            QTabBar* abas = d.PageControl1->tabBar();
+            const int i = d.PageControl1->indexOf(d.tsDocumentosRelacionados);
+            ASSERT_TRUE(d.PageControl1->isTabVisible(i) && d.PageControl1->isTabEnabled(i));
+            test::UiDriver::clickAt(abas, abas->tabRect(i).center());
+            ASSERT_EQ(d.PageControl1->currentWidget(), d.tsDocumentosRelacionados);
+            drive(d);
+        });
+    }
+
+    // "Adiciona registro " with the screen driven as it shows.
+    void adiciona(test::ScriptedDialogs& dialogs, TF_Nota_Entrada_Detalhe_Novo& d, const std::function<void(TelaDocumento*)>& tela)
+    {
+        dialogs.expectModal([tela](QWidget* w) {
+            auto* f = qobject_cast<TelaDocumento*>(w);
+            EXPECT_TRUE(f);
+            if (f)
+                tela(f);
+            return 0;
+        });
+        ASSERT_TRUE(test::UiDriver::pressButton(d.Documentos->b_addDocumentosRelacionados));
+    }
+
+    // Saves the screen: refused, the screen stays and is left unsaved.
+    static void gravaRecusado(test::ScriptedDialogs& dialogs, TelaDocumento* f, const QString& recusa)
+    {
+        dialogs.expectMessage(recusa);
+        test::UiDriver::pressButton(f->B_Grava);
+        EXPECT_TRUE(f->isVisible()) << recusa.toStdString();
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        EXPECT_TRUE(test::UiDriver::pressButton(f->B_Sair));
+    }
+
+    static inline bool s_documentos = false;
+};
+
+// An inbound invoice typed by number, with or without its party's CNPJ.
+TEST_F(DocumentosNotaEntradaTest, AnInboundInvoiceIsReferredByNumberOrRefused)
+{
+    struct Caso {
+        const char* oQue;
+        const char* cnpj;
+        const char* numero;
+        const char* recusa; // empty: stored
+        const char* depois;
+    } casos[] = {
+        {"no number", "", "", "Operação não permitida! Uma nota de entrada deve ser informada!", ""},
+        {"a number no invoice has", "", "9999",
+         "A nota de entrada informada não foi localizada. Por favor, verifique os dados!", ""},
+        {"itself", "", "8401",
+         "Operação não permitida! A Nota Fiscal que está sendo editada não pode ser relacionada a ela mesma!", ""},
+        {"a cancelled invoice", "", "8403", "Operação não permitida! Nota Fiscal Cancelada ou Denegada!", ""},
+        {"a number two parties share", "", "8404",
+         "Existe mais de uma nota de entrada cadastrada com os parametros informados. \rPor favor, localize a nota "
+         "desejada pelo botão de pesquisa!",
+         ""},
+        {"a number of one invoice, among all parties", "", "8402", "", "E:8402//"},
+        {"the same invoice again", "", "8402", "Documento já relacionado!", "E:8402//"},
+        {"a shared number with the CNPJ: the first of it", "11222333000181", "8404", "", "E:8402// E:8404//"},
+    };
+    notaQueRefere("NE");
+    notaDe(8402, 8402, 3002);
+    notaDe(8403, 8403, 3001, "C");
+    notaDe(8404, 8404, 3001);
+    notaDe(8405, 8404, 3006);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        test::ScriptedDialogs dialogs;
+        documentos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            adiciona(dialogs, d, [&](TelaDocumento* f) {
+                EXPECT_EQ(f->pc_Notas->currentWidget(), f->ts_nota_entrada);
+                EXPECT_FALSE(f->DBEditValorRateio->isVisible()) << "no manual apportionment";
+                if (*c.cnpj)
+                    digita(f->edt_fornecedor_cliente_ne, QString::fromLatin1(c.cnpj));
+                if (*c.numero)
+                    digita(f->edt_numero_nota_ne, QString::fromLatin1(c.numero));
+                if (*c.recusa) {
+                    gravaRecusado(dialogs, f, QString::fromUtf8(c.recusa));
+                } else {
+                    EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
+                    EXPECT_FALSE(f->isVisible());
+                }
+            });
+            EXPECT_EQ(d.Documentos->dbcomboTipo->isEnabled(), d.Documentos->q_DocumentosRelacionados->isEmpty());
+        });
+        dialogs.verify();
+        EXPECT_EQ(referencias(), QString::fromLatin1(c.depois));
+    }
+}
+
+// The value left is proposed; the sum up to the invoice's value is accepted.
+TEST_F(DocumentosNotaEntradaTest, ManualApportionmentStopsAtTheInvoicesValue)
+{
+    notaQueRefere("NE", 1);
+    notaDe(8402, 8402, 3002);
+    notaDe(8403, 8403, 3002);
+    notaDe(8404, 8404, 3002);
+    struct Caso {
+        const char* numero;
+        const char* proposto;
+        const char* digitado; // empty: the proposed value kept
+        const char* recusa;
+    } casos[] = {
+        {"8402", "1000", "600", ""},
+        {"8403", "400", "400,01",
+         "Atenção! O valor do Rateio dos documentos referenciados de Entrada R$ 1000,01 ultrapassou o valor da nota "
+         "Fiscal R$ 1000! Por Favor Verifique!"},
+        {"8403", "400", "", ""},
+        {"8404", "0", "",
+         "Atenção! Quando a opção Rateio Manual estiver selecionada para os documentos referenciados é obrigatório "
+         "preencher o Valor de Rateio!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        test::ScriptedDialogs dialogs;
+        documentos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            EXPECT_TRUE(d.Documentos->checkRateioManual->isChecked());
+            adiciona(dialogs, d, [&](TelaDocumento* f) {
+                ASSERT_TRUE(f->DBEditValorRateio->isVisible());
+                EXPECT_EQ(f->DBEditValorRateio->text().section(u',', 0, 0).remove(u'.'), QString::fromLatin1(c.proposto));
+                digita(f->edt_numero_nota_ne, QString::fromLatin1(c.numero));
+                if (*c.digitado)
+                    digita(f->DBEditValorRateio, QString::fromLatin1(c.digitado));
+                if (*c.recusa) {
+                    gravaRecusado(dialogs, f, QString::fromUtf8(c.recusa));
+                } else {
+                    EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
+                    EXPECT_FALSE(f->isVisible());
+                }
+            });
+        });
+        dialogs.verify();
+    }
+    EXPECT_EQ(referencias(), u"E:8402//600.00 E:8403//400.00"_s);
+}
+
+// A load list brings its invoices and its child loads' (the master stored
+// for a transhipment), leaving out the referenced, cancelled and denied.
+TEST_F(DocumentosNotaEntradaTest, ALoadListBringsEveryInvoiceStillAvailable)
+{
+    notaQueRefere("NS");
+    exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, codigo_cliente,"
+         " nota_saida, serie, especie, situacao, data_emissao, valor_total) VALUES"
+         " (84011, 301, 8401, 3001, 7011, '1', 'NFE', 'A', DATE '2026-12-10', 100),"
+         " (84012, 301, 8401, 3001, 7012, '1', 'NFE', 'C', DATE '2026-12-10', 100),"
+         " (84013, 301, 8402, 3001, 7013, '1', 'NFE', 'A', DATE '2026-12-10', 100),"
+         " (84014, 301, 8401, 3001, 7014, '1', 'NFE', 'R', DATE '2026-12-10', 100),"
+         " (84015, 301, 8401, 3001, 7015, '1', 'NFE', 'A', DATE '2026-12-10', 100);"
+         "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada,"
+         " nota_saida_relacionada, tipo, sequencial_romaneio) VALUES (84001, 8401, 84015, 'S', 8401)"_s);
+    for (const char* recusa : {"", "Não existem notas disponíveis para o romaneio informado!"}) {
+        SCOPED_TRACE(recusa);
+        test::ScriptedDialogs dialogs;
+        documentos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            adiciona(dialogs, d, [&](TelaDocumento* f) {
+                EXPECT_EQ(f->pc_Notas->currentWidget(), f->ts_nota_saida);
+                digita(f->edt_romaneio_ns, u"8401"_s);
+                if (*recusa) {
+                    gravaRecusado(dialogs, f, QString::fromUtf8(recusa));
+                } else {
+                    EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
+                    EXPECT_FALSE(f->isVisible());
+                }
+            });
+            EXPECT_EQ(d.Documentos->q_DocumentosRelacionados->recordCount(), 3);
+        });
+        dialogs.verify();
+        EXPECT_EQ(referencias(), u"S:84011/8401/ S:84013/8401/ S:84015/8401/"_s);
+    }
+}
+
+// The key of a producer's NF-e must carry the property's CNPJ.
+TEST_F(DocumentosNotaEntradaTest, AProducersKeyOfAnotherCnpjNamesBoth)
+{
+    notaQueRefere("NP");
+    const QString chave = test::chaveAcesso(35, QDate(2026, 12, 6), u"11222333000181"_s, 55, 1, 321, 1, 10000321);
+    test::ScriptedDialogs dialogs;
+    documentos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        adiciona(dialogs, d, [&](TelaDocumento* f) {
+            ASSERT_EQ(f->pc_Notas->currentWidget(), f->TabNP);
+            EXPECT_EQ(f->DBComboBox1->text(), u"NFP"_s);
+            EXPECT_FALSE(f->DBEdit10ChaveAcesso->isEnabled());
+            f->DBLookupComboBox1->setCurrentIndex(2);
+            emit f->DBLookupComboBox1->activated(2);
+            EXPECT_EQ(f->DBComboBox1->text(), u"NFe"_s);
+            ASSERT_TRUE(f->DBEdit10ChaveAcesso->isEnabled());
+            digita(f->DBEdit10ChaveAcesso, chave);
+            digita(f->DBEdit1, u"321"_s);
+            digita(f->DBEdit8, u"1"_s);
+            digita(f->DBEdit2, u"9401"_s);
+            EXPECT_EQ(f->txt_pecuarista->text(), u"João Criador"_s);
+            EXPECT_EQ(f->txt_propriedade->text(), u"Fazenda Três Marias"_s);
+            dialogs.expectMessage(u"O CNPJ 11222333000181 informado na chave de acesso diverge do CNPJ cadastrado na "
+                                  "Propriedade rural ou Entidade 11444777000161 !"_s,
+                                  ui::Ok, ui::MsgType::Error);
+            test::UiDriver::pressButton(f->B_Grava);
+            EXPECT_TRUE(f->isVisible());
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            EXPECT_TRUE(test::UiDriver::pressButton(f->B_Sair));
+        });
+    });
+    dialogs.verify();
+    EXPECT_EQ(referencias(), QString());
+}
+
+} // namespace
+} // namespace korva::detalhe_entrada
