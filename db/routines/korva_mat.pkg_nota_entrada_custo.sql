@@ -113,7 +113,8 @@ END;
 $$;
 
 -- A freight invoice without a distribution of its own takes that of the
--- inbound invoices it refers to, in proportion to their lines.
+-- inbound invoices it carried ("Rateio de Frete") or refers to, in
+-- proportion to their lines.
 CREATE FUNCTION korva_mat.pkg_nota_entrada_custo__gera_custo_nota_frete(p_sequencial_nota_entrada numeric)
 RETURNS void
 LANGUAGE plpgsql AS $$
@@ -139,9 +140,14 @@ BEGIN
          array_agg(c.valor ORDER BY c.codigo_empenho, c.codigo_objeto_custo)
     INTO v_empenhos, v_objetos, v_pesos
     FROM (SELECT c.codigo_empenho, c.codigo_objeto_custo, sum(c.valor) valor
-            FROM korva_mat.nota_entrada_documentos d
-            JOIN korva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = d.nota_entrada_relacionada
-           WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada AND d.tipo = 'E'
+            FROM (SELECT d.nota_entrada_relacionada nota
+                    FROM korva_mat.nota_entrada_documentos d
+                   WHERE d.sequencial_nota_entrada = p_sequencial_nota_entrada AND d.tipo = 'E'
+                  UNION
+                  SELECT f.sequencial_nota_entrada
+                    FROM korva_mat.frete_nota_entrada f
+                   WHERE f.sequencial_nota_frete = p_sequencial_nota_entrada) d
+            JOIN korva_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = d.nota
            GROUP BY c.codigo_empenho, c.codigo_objeto_custo
           HAVING sum(c.valor) > 0) c;
   PERFORM korva_mat.pkg_nota_entrada_custo__reparte(p_sequencial_nota_entrada, v_valor, 'F', v_empenhos, v_objetos,

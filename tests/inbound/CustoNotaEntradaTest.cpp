@@ -503,6 +503,14 @@ TEST_F(CustoNotaEntradaTest, AFreightInvoiceTakesTheDistributionOfTheInvoicesItC
     EXPECT_EQ(linhas(), u"9304/9302/93040/66.67/F 9301/9301/93010/33.33/F"_s);
     exec(gera);
     EXPECT_EQ(linhas(), u"9304/9302/93040/66.67/F 9301/9301/93010/33.33/F"_s) << "lines of its own are kept";
+    // The goods invoice linked on "Rateio de Frete" instead: the same lines.
+    exec(u"DELETE FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 8301;"
+         "DELETE FROM korva_mat.nota_entrada_documentos WHERE id_nota_entrada_documentos = 93001;"
+         "INSERT INTO korva_mat.frete_nota_entrada (sequencial_frete_nota_entrada, sequencial_nota_frete,"
+         " sequencial_nota_entrada) VALUES (93005, 8301, 8302)"_s);
+    exec(gera);
+    EXPECT_EQ(linhas(), u"9304/9302/93040/66.67/F 9301/9301/93010/33.33/F"_s);
+    exec(u"DELETE FROM korva_mat.frete_nota_entrada WHERE sequencial_frete_nota_entrada = 93005"_s);
 }
 
 } // namespace
