@@ -71,6 +71,7 @@ public:
     ui::SpeedButton* btn_ExportaExcelNotaEntrada;
     ui::SpeedButton* btnLocaliza;
     ui::SpeedButton* BtneDoc;
+    ui::SpeedButton* btnImportarXML;
 
     bool vAtivaCadNotaEntrada = false;
     bool telaChamadaNotaEntrada = false;
@@ -87,6 +88,8 @@ public:
     QString SQLOriginalNotaEntrada;
     double vPropriedadeImpressao = 0;
     QString vTipoClienteImpressao;
+    // The title number the import found for an expense contract's instalment.
+    QString v_numero_titulo;
 
     void FormShow(QObject* Sender) override;
     void btnLocalizaClick(QObject* Sender);
@@ -94,6 +97,8 @@ public:
     void B_AlteraClick(QObject* Sender) override;
     void B_ExcluiClick(QObject* Sender) override;
     void BtneDocClick(QObject* Sender);
+    // The XML import dialog on the chosen company.
+    void btnImportarXMLClick(QObject* Sender);
     void btn_ExportaExcelNotaEntradaClick(QObject* Sender);
     void ComboCampoCloseUp(QObject* Sender);
     void ComboOperadorCloseUp(QObject* Sender);
