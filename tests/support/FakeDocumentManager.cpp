@@ -780,7 +780,8 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
         return discard(r.form.value(QStringLiteral("chaveNota")));
     if (p == QLatin1String("nfe/xml")) {
         const QString key = r.query.value(QStringLiteral("chavenota"));
-        const QString xml = m_documents.value(key).value(QStringLiteral("xmldestinatario"));
+        const QString xml = m_xmls.contains(key) ? m_xmls.value(key)
+                                                 : m_documents.value(key).value(QStringLiteral("xmldestinatario"));
         if (xml.isEmpty())
             return errorText(QStringLiteral("EspdManNFeHandleNotFoundException"), QStringLiteral("XML não encontrado"));
         return xml.toUtf8();
@@ -1126,6 +1127,12 @@ QByteArray FakeDocumentManager::pdv(const ManagerRequest& r)
 } // namespace korva::test
 
 namespace korva::test {
+
+void FakeDocumentManager::storeXml(const QString& key, const QByteArray& text)
+{
+    std::lock_guard lock(m_lock);
+    m_xmls.insert(key, QString::fromUtf8(text));
+}
 
 void FakeDocumentManager::setXmlAccount(const Credentials& account)
 {

@@ -656,6 +656,8 @@ void TF_Dados_XML_Novo::FormShow(QObject* Sender)
     if (edt_ChaveAcesso->isEnabled() && edt_ChaveAcesso->isVisible())
         edt_ChaveAcesso->setFocus();
     vAtivaModoDesenvolvedor = false;
+    if (RGPTIPO->itemIndex() != 1)
+        edt_ChaveAcesso->setMaxLength(44);
     setWindowTitle(QStringLiteral("Dados XML"));
 }
 
@@ -665,6 +667,9 @@ void TF_Dados_XML_Novo::FormKeyDown()
     if (!LeConfiguracao(QStringLiteral("importacao_xml/modo_desenvolvedor"), false).toBool())
         return;
     vAtivaModoDesenvolvedor = !vAtivaModoDesenvolvedor;
+    // The NF-e's edit takes a file path then.
+    if (RGPTIPO->itemIndex() != 1)
+        edt_ChaveAcesso->setMaxLength(vAtivaModoDesenvolvedor ? 32767 : 44);
     setWindowTitle(vAtivaModoDesenvolvedor ? QStringLiteral("Dados XML - Modo Desenvolvedor Ativado")
                                            : QStringLiteral("Dados XML"));
 }

@@ -279,6 +279,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     edt_CategoriaEntrada = new TNumEdit(corpo);
     edt_CategoriaEntrada->setObjectName(QStringLiteral("edt_CategoriaEntrada"));
     edt_CategoriaEntrada->setFixedWidth(70);
+    edt_CategoriaEntrada->SetDecimals(0);
     b_Pesquisa = new ui::SpeedButton(QStringLiteral("..."), corpo);
     b_Pesquisa->setObjectName(QStringLiteral("b_Pesquisa"));
     lblCategoria = new QLabel(corpo);
@@ -563,10 +564,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
         carregaDocumentosRelacionados();
     // 16. The item table is empty until the category is entered.
     Confere = true;
-    bool ok = false;
-    const double categoria = edt_CategoriaEntrada->text().trimmed().toDouble(&ok);
+    const double categoria = edt_CategoriaEntrada->Value();
     const QString data = QString(edt_Data->text()).remove(QLatin1Char('/')).trimmed();
-    lbPreenchimento->setVisible(data.isEmpty() || !ok || categoria == 0 || categoria != qint64(categoria));
+    lbPreenchimento->setVisible(data.isEmpty() || categoria == 0 || categoria != qint64(categoria));
     HabilitaDesabilitaColunasImpostoAuto();
 }
 
@@ -698,7 +698,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterScroll()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(QObject*)
 {
-    if (!edt_CategoriaEntrada->text().trimmed().isEmpty())
+    if (edt_CategoriaEntrada->Value() != 0)
         throw NotAvailableYet(S("Categoria de Entrada"));
 }
 

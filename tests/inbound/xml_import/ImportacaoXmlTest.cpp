@@ -13,6 +13,7 @@
 #include "inbound/xml_import/RetornoManagerXml.h"
 #include "inbound/xml_import/U_Dados_XML_Novo.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/DocumentoFiscalXml.h"
 #include "support/FakeDocumentManager.h"
 #include "ui/Edit.h"
@@ -126,7 +127,7 @@ protected:
     // The manager holds the text under the key.
     void guarda(const QString& chave, const QByteArray& texto)
     {
-        manager->storeDocument(chave, {{u"xmldestinatario"_s, QString::fromUtf8(texto)}});
+        manager->storeXml(chave, texto);
     }
 
     static void escolhe(ui::RadioGroup* g, int item)
@@ -299,6 +300,35 @@ TEST_F(ImportacaoXmlTest, UmaContaRecusadaPeloGerenciadorNaoMostraASenha)
     EXPECT_EQ(mensagens.first().caption, u"Erro ao importar XML"_s);
     EXPECT_EQ(mensagens.first().text, e.first());
     EXPECT_FALSE(tudoMostrado(dialogs).contains(kSenha));
+}
+
+// Ctrl+Shift+M reads the NF-e from a local file only where the installation allows it.
+TEST_F(ImportacaoXmlTest, ModoDesenvolvedorSoComOAjusteDaInstalacao)
+{
+    const DocumentoFiscalXml d = nfe(7151);
+    const QString semExtensao = arquivo(u"nfe7151.xml"_s, d.xml()).chopped(4);
+    for (const bool permitido : {false, true}) {
+        SCOPED_TRACE(permitido);
+        novoManager();
+        ajustes();
+        test::ConfiguracaoTeste config(permitido ? "[importacao_xml]\nmodo_desenvolvedor=true\n" : "");
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            test::UiDriver::press(Qt::Key_M, dlg.edt_ChaveAcesso, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(dlg.windowTitle(), permitido ? u"Dados XML - Modo Desenvolvedor Ativado"_s : u"Dados XML"_s);
+            EXPECT_EQ(dlg.modoDesenvolvedor(), permitido);
+            if (permitido) {
+                esperaTela(dialogs, [](Tela& t) { EXPECT_EQ(t.L_Documento->text(), u"7151"_s); });
+            } else {
+                dialogs.expectMessageStartingWith(u"Nota Fiscal não encontrada!"_s);
+                dialogs.expectMessageStartingWith(u"Nota Fiscal não encontrada!"_s);
+            }
+            importa(dlg, semExtensao);
+        });
+        // Off, the path went to the manager as a key.
+        EXPECT_EQ(manager->requestsTo(u"nfe/xml"_s).size(), permitido ? 0 : 1);
+        EXPECT_EQ(erros().size(), permitido ? 0 : 1);
+    }
 }
 
 // ---- the NF-e import ----
