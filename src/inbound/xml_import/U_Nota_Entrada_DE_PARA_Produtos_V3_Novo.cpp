@@ -164,6 +164,24 @@ QGroupBox* caixa(QWidget* pai, const char* nome, const char* titulo)
     return g;
 }
 
+ui::DBGrid* grade(QWidget* pai, const char* nome, ui::DataSource* fonte, const QList<ui::DatasetModel::Column>& colunas,
+                  bool leitura)
+{
+    auto* g = new ui::DBGrid(pai);
+    g->setObjectName(QLatin1String(nome));
+    g->setDataSource(fonte);
+    g->setReadOnly(leitura);
+    g->setColumns(colunas);
+    return g;
+}
+
+ui::SpeedButton* botao(QWidget* pai, const char* nome, const QString& texto)
+{
+    auto* b = new ui::SpeedButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
 ui::Edit* edit(QWidget* pai, const char* nome, int largura = 0)
 {
     auto* e = new ui::Edit(pai);
@@ -280,8 +298,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     edt_CategoriaEntrada->setObjectName(QStringLiteral("edt_CategoriaEntrada"));
     edt_CategoriaEntrada->setFixedWidth(70);
     edt_CategoriaEntrada->SetDecimals(0);
-    b_Pesquisa = new ui::SpeedButton(QStringLiteral("..."), corpo);
-    b_Pesquisa->setObjectName(QStringLiteral("b_Pesquisa"));
+    b_Pesquisa = botao(corpo, "b_Pesquisa", QStringLiteral("..."));
     lblCategoria = new QLabel(corpo);
     lblCategoria->setObjectName(QStringLiteral("lblCategoria"));
     auto* linhaCategoria = new QHBoxLayout;
@@ -290,8 +307,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     linhaCategoria->addWidget(lblCategoria, 1);
     cab->addWidget(rotulo("Categoria de Entrada"), 0, 5);
     cab->addLayout(linhaCategoria, 1, 5);
-    btnPreview = new ui::SpeedButton(QStringLiteral("&DANFE"), corpo);
-    btnPreview->setObjectName(QStringLiteral("btnPreview"));
+    btnPreview = botao(corpo, "btnPreview", QStringLiteral("&DANFE"));
     cab->addWidget(btnPreview, 1, 6);
     cab->setColumnStretch(1, 1);
     cab->setColumnStretch(5, 1);
@@ -348,23 +364,18 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     auto* baixo = new QHBoxLayout;
     grpTitulos = caixa(corpo, "grpTitulos", "Títulos a Pagar");
     auto* vt = new QVBoxLayout(grpTitulos);
-    grdTitulos = new ui::DBGrid(grpTitulos);
-    grdTitulos->setObjectName(QStringLiteral("grdTitulos"));
-    grdTitulos->setDataSource(DS_Titulos);
-    grdTitulos->setReadOnly(true);
-    grdTitulos->setColumns({ui::Coluna("Fornecedor", "Fornecedor"), ui::Coluna("RazaoSocial", "Razão Social"),
-                            ui::Coluna("NumeroDuplicata", "Título"), ui::Coluna("Valor", "Valor"),
-                            ui::Coluna("DataVencimento", "Vencimento"),
-                            ui::Coluna("AdiantamentoDescricao", "Adiantamento")});
+    grdTitulos = grade(grpTitulos, "grdTitulos", DS_Titulos,
+                       {ui::Coluna("Fornecedor", "Fornecedor"), ui::Coluna("RazaoSocial", "Razão Social"),
+                        ui::Coluna("NumeroDuplicata", "Título"), ui::Coluna("Valor", "Valor"),
+                        ui::Coluna("DataVencimento", "Vencimento"), ui::Coluna("AdiantamentoDescricao", "Adiantamento")},
+                       true);
     vt->addWidget(grdTitulos, 1);
     pTituloPagar = new QWidget(grpTitulos);
     pTituloPagar->setObjectName(QStringLiteral("pTituloPagar"));
     auto* ht = new QHBoxLayout(pTituloPagar);
     ht->setContentsMargins(0, 0, 0, 0);
-    sbInserirTitulo = new ui::SpeedButton(QStringLiteral("Inserir"), pTituloPagar);
-    sbInserirTitulo->setObjectName(QStringLiteral("sbInserirTitulo"));
-    sbExcluirTitulo = new ui::SpeedButton(QStringLiteral("Excluir"), pTituloPagar);
-    sbExcluirTitulo->setObjectName(QStringLiteral("sbExcluirTitulo"));
+    sbInserirTitulo = botao(pTituloPagar, "sbInserirTitulo", QStringLiteral("Inserir"));
+    sbExcluirTitulo = botao(pTituloPagar, "sbExcluirTitulo", QStringLiteral("Excluir"));
     ht->addWidget(sbInserirTitulo);
     ht->addWidget(sbExcluirTitulo);
     ht->addStretch(1);
@@ -373,24 +384,21 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
 
     grpDocReferenciados = caixa(corpo, "grpDocReferenciados", "Documentos Referenciados");
     auto* vd = new QVBoxLayout(grpDocReferenciados);
-    grdDocRelacionados = new ui::DBGrid(grpDocReferenciados);
-    grdDocRelacionados->setObjectName(QStringLiteral("grdDocRelacionados"));
-    grdDocRelacionados->setDataSource(DS_DocRelacionados);
-    grdDocRelacionados->setReadOnly(true);
-    grdDocRelacionados->setColumns({ui::Coluna("Mod", "Modelo"), ui::Coluna("Nota", "Nota"),
-                                    ui::Coluna("DataEmissao", "Data Emissão"), ui::Coluna("especie", "Espécie"),
-                                    ui::Coluna("serie", "Série"), ui::ColunaLargura("chaveacesso", "Chave Acesso", 300, true)});
+    grdDocRelacionados = grade(grpDocReferenciados, "grdDocRelacionados", DS_DocRelacionados,
+                               {ui::Coluna("Mod", "Modelo"), ui::Coluna("Nota", "Nota"),
+                                ui::Coluna("DataEmissao", "Data Emissão"), ui::Coluna("especie", "Espécie"),
+                                ui::Coluna("serie", "Série"), ui::ColunaLargura("chaveacesso", "Chave Acesso", 300, true)},
+                               true);
     vd->addWidget(grdDocRelacionados);
     baixo->addWidget(grpDocReferenciados, 3);
 
     GBDistribuicao = caixa(corpo, "GBDistribuicao", "Distribuição Financeira");
     auto* vdi = new QVBoxLayout(GBDistribuicao);
-    grdDistribuicao = new ui::DBGrid(GBDistribuicao);
-    grdDistribuicao->setObjectName(QStringLiteral("grdDistribuicao"));
-    grdDistribuicao->setDataSource(DS_Distribuicao);
-    grdDistribuicao->setColumns({ui::Coluna("CodigoContaContabil", "Conta"), ui::Coluna("ContaContabil", "Descrição"),
-                                 ui::Coluna("CodigoObjetoCusto", "Objeto Custo"), ui::Coluna("ObjetoCusto", "Descrição"),
-                                 ui::Coluna("Valor", "Valor")});
+    grdDistribuicao = grade(GBDistribuicao, "grdDistribuicao", DS_Distribuicao,
+                            {ui::Coluna("CodigoContaContabil", "Conta"), ui::Coluna("ContaContabil", "Descrição"),
+                             ui::Coluna("CodigoObjetoCusto", "Objeto Custo"), ui::Coluna("ObjetoCusto", "Descrição"),
+                             ui::Coluna("Valor", "Valor")},
+                            false);
     vdi->addWidget(grdDistribuicao);
     GBDistribuicao->setVisible(false);
     baixo->addWidget(GBDistribuicao, 2);
