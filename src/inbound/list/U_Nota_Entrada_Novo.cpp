@@ -289,6 +289,12 @@ TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()
 
 void TF_Nota_Entrada_Novo::formCreate()
 {
+    // First: the dialog's creation lets pending events run, which must not
+    // take the close queued below.
+    delete F_Dados_XML_Novo;
+    F_Dados_XML_Novo = new TF_Dados_XML_Novo(this);
+    F_Dados_XML_Novo->contextoLista.atualizaLista = [this] { btnLocalizaClick(btnLocaliza); };
+    F_Dados_XML_Novo->contextoLista.v_numero_titulo = &v_numero_titulo;
     vAtivaCadNotaEntrada = true;
     if (BuscaConfig(QStringLiteral("ATIVA_NOTA_ENTRADA_UNIFICADA")).toInt() == 0) {
         vAtivaCadNotaEntrada = false;
@@ -303,10 +309,7 @@ void TF_Nota_Entrada_Novo::formCreate()
         // The detail lives as long as the list; finance reads it by its global.
         m_detalhe = new TF_Nota_Entrada_Detalhe_Novo(this);
     }
-    delete F_Dados_XML_Novo;
-    F_Dados_XML_Novo = new TF_Dados_XML_Novo(this);
-    F_Dados_XML_Novo->contextoLista.atualizaLista = [this] { btnLocalizaClick(btnLocaliza); };
-    F_Dados_XML_Novo->contextoLista.v_numero_titulo = &v_numero_titulo;
+
     Q_Empresa->open();
     const double atual = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     const QVariant empresa = atual > 0 ? QVariant(atual) : EmpresaAtual();

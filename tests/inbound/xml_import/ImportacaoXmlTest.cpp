@@ -350,6 +350,12 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
          " (7102, 87102, 301, 'A', 'X', DATE '2026-12-12', DATE '2026-12-10', 3001, 1, 3001, '%1', 10, 'NFE', '1')"_s
              .arg(duplicada.chave()));
     const QByteArray nua = QByteArray(duplicada.xml()).replace("nfeProc", "nfeProx");
+    DocumentoFiscalXml v310 = DocumentoFiscalXml::NFe(u"3.10"_s);
+    v310.com(u"ide/nNF"_s, u"7105"_s);
+    DocumentoFiscalXml v200 = DocumentoFiscalXml::NFe(u"2.00"_s);
+    v200.com(u"ide/nNF"_s, u"7106"_s);
+    const QString tela310 = NotAvailableYet(u"Importação de XML CTe 2.00 e NFe 3.10"_s).text();
+    const QString tela200 = NotAvailableYet(u"Importação de XML"_s).text();
 
     struct Caso {
         const char* nome;
@@ -387,6 +393,9 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
          u"7103"_s},
         {"emitente desconhecido", desconhecido.chave(), desconhecido.xml(), {},
          {{u"Fornecedor não cadastrado"_s, ui::MsgType::Information, u"Importação XML"_s}}, {}, {}},
+        {"3.10: a tela que ainda não há", v310.chave(), v310.xml(), {}, {{tela310, ui::MsgType::Information, {}}}, {}, {}},
+        {"2.00: a tela mais antiga, que ainda não há", v200.chave(), v200.xml(), {},
+         {{tela200, ui::MsgType::Information, {}}}, {}, {}},
         {"raiz NFe sem o processo", u"7204"_s, nua, {},
          {{xml_import::MensagemRaizInvalida(), ui::MsgType::Error, u"Erro ao importar XML"_s}},
          {xml_import::MensagemRaizInvalida()}, {}},
@@ -450,6 +459,11 @@ TEST_F(ImportacaoXmlTest, CTeDeArquivo)
         });
         ASSERT_TRUE(test::UiDriver::pressButton(d.B_Importa));
         EXPECT_EQ(d.edt_ChaveAcesso->text(), semExtensao + u".xml"_s);
+
+        // A CT-e 2.00 belongs to the older screen, not built yet.
+        dialogs.expectMessage(NotAvailableYet(u"Importação de XML CTe 2.00 e NFe 3.10"_s).text(), ui::Ok,
+                              ui::MsgType::Information);
+        importa(d, arquivo(u"ctes/cte7302.xml"_s, cte(7302, u"2.00"_s).xml()));
 
         dialogs.expectMessage(u"Arquivo Inexistente !"_s, ui::Ok, ui::MsgType::Error);
         importa(d, m_pasta.filePath(u"nenhum.xml"_s));
