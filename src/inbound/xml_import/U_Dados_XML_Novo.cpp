@@ -301,14 +301,7 @@ void TF_Dados_XML_Novo::B_ImportaClick(QObject*)
         return;
     }
     QString texto;
-    if (!pasta) {
-        QFile f(edt_ChaveAcesso->text());
-        if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
-                                         .arg(edt_ChaveAcesso->text(), f.errorString())
-                                         .toStdString());
-        texto = xml_import::TextoArquivoXml(f.readAll());
-    } else {
+    if (pasta) {
         // The folder's own files, in name order: the last match wins.
         const QString folder = edt_ChaveAcesso->text().trimmed();
         const QString backup = edtCaminhoBackup->text().trimmed();
@@ -335,6 +328,14 @@ void TF_Dados_XML_Novo::B_ImportaClick(QObject*)
         texto = xml_import::TextoArquivoXml(sXML);
     }
     try {
+        if (!pasta) {
+            QFile f(edt_ChaveAcesso->text());
+            if (!f.open(QIODevice::ReadOnly))
+                throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                                             .arg(edt_ChaveAcesso->text(), f.errorString())
+                                             .toStdString());
+            texto = xml_import::TextoArquivoXml(f.readAll());
+        }
         inicializaDePara(texto, QStringLiteral("CTE"));
     } catch (...) {
         const std::exception_ptr e = std::current_exception();
@@ -555,7 +556,9 @@ void TF_Dados_XML_Novo::moverXML()
     if (!f.open(QIODevice::WriteOnly) || f.write(sXML) != sXML.size() || !f.commit())
         throw std::runtime_error(
             QStringLiteral("Não foi possível mover o arquivo %1 para %2: %3").arg(origem, destino, f.errorString()).toStdString());
-    QFile::remove(origem);
+    if (!QFile::remove(origem))
+        throw std::runtime_error(
+            QStringLiteral("O arquivo %1 foi copiado para %2, mas não pôde ser removido.").arg(origem, destino).toStdString());
 }
 
 void TF_Dados_XML_Novo::mostraControlesPasta(bool pasta)
@@ -635,9 +638,9 @@ void TF_Dados_XML_Novo::btnCaminhoBackupClick(QObject*)
     salvarRegistro(pasta, QStringLiteral("caminhoBackup"));
 }
 
-void TF_Dados_XML_Novo::edt_ChaveAcessoExit(QObject* Sender)
+void TF_Dados_XML_Novo::edt_ChaveAcessoExit(QObject*)
 {
-    if (Sender != edt_ChaveAcesso || RGPTIPO->itemIndex() != 1 || edt_ChaveAcesso->text().isEmpty())
+    if (RGPTIPO->itemIndex() != 1 || edt_ChaveAcesso->text().isEmpty())
         return;
     if (RGTipoImportacao->itemIndex() == 0)
         edt_ChaveAcesso->setText(comExtensao(edt_ChaveAcesso->text()));
