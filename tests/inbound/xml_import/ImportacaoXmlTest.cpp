@@ -465,6 +465,15 @@ TEST_F(ImportacaoXmlTest, CTeDeArquivo)
                               ui::MsgType::Information);
         importa(d, arquivo(u"ctes/cte7302.xml"_s, cte(7302, u"2.00"_s).xml()));
 
+        // A file that is no XML: the reading's own box, then the error goes on.
+        dialogs.expectMessageStartingWith(QString());
+        importa(d, arquivo(u"ctes/quebrado.xml"_s, "<cteProc><CTe>"));
+        ASSERT_FALSE(dialogs.records().isEmpty());
+        EXPECT_EQ(dialogs.records().last().caption, u"Erro ao Recuperar XML do Cte! "_s);
+        const QStringList e = erros();
+        ASSERT_EQ(e.size(), 1);
+        EXPECT_EQ(dialogs.records().last().text, e.first());
+
         dialogs.expectMessage(u"Arquivo Inexistente !"_s, ui::Ok, ui::MsgType::Error);
         importa(d, m_pasta.filePath(u"nenhum.xml"_s));
         EXPECT_EQ(QApplication::focusWidget(), d.edt_ChaveAcesso);
