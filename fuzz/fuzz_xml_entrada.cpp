@@ -1,6 +1,8 @@
-// The inbound NF-e and CT-e readers over any bytes: the version of both
-// kinds, then every reader of the document when it binds.
+// The inbound NF-e and CT-e readers over any bytes: the manager's reply and
+// the file's text, the version of both kinds, then every reader of the
+// document when it binds.
 #include "inbound/xml_import/LeitorDocumentoFiscal.h"
+#include "inbound/xml_import/RetornoManagerXml.h"
 #include "inbound/xml_import/VersaoXml.h"
 
 #include <cstdint>
@@ -8,7 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace korva::xml_import;
-    const QByteArray xml(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString texto = TextoArquivoXml(bytes);
+    TrataRetornoServidor(texto, QStringLiteral(";"));
+    TrataRetornoServidor(texto, QStringLiteral("|"));
+    RetiraCaracteres(texto);
+    const QByteArray xml = bytes.startsWith("<?") ? XmlEmUtf8(texto) : bytes;
     VersaoXml(xml, QStringLiteral("NFE"));
     VersaoXml(xml, QStringLiteral("CTE"));
     FiscalXmlDocument documento;

@@ -256,27 +256,29 @@ TEST_F(GeracaoXmlTest, EachRefusalStopsTheKeyAndAPassingOneReachesTheMappingScre
         for (const Caso& c : casos) {
             SCOPED_TRACE(c.nome);
             exec(u"DELETE FROM korva_fis.mde_consultaretorno; DELETE FROM korva_fis.mde_xmlnfe;"_s);
-            Mapeamento::Entregas().clear();
+            QList<TelaAberta> abertas;
             recebe(2400, c.d, c.especie);
             if (c.prepara)
                 c.prepara(c.d);
             ASSERT_TRUE(test::UiDriver::pressButton(l.btnLocaliza));
             ASSERT_TRUE(test::UiDriver::pressButton(l.b_SelecionarTodos));
             if (c.ultima.isEmpty())
-                dialogs.expectMessage(kAviso);
+                esperaMapeamento(dialogs, abertas);
             ASSERT_TRUE(test::UiDriver::pressButton(l.b_importa_nota));
             if (c.ultima.isEmpty()) {
-                ASSERT_EQ(Mapeamento::Entregas().size(), 1);
-                const Mapeamento::Entrega& e = Mapeamento::Entregas().first();
+                ASSERT_EQ(abertas.size(), 1);
+                const TelaAberta& e = abertas.first();
+                EXPECT_EQ(e.titulo, u"Importação de XML CTe 3.00 e NFe 4.00"_s);
+                EXPECT_EQ(e.documento, QString::number(c.d.numero));
+                EXPECT_EQ(e.remetente, u"Pecuária Boa Vista"_s);
                 EXPECT_EQ(e.chave, c.d.chave);
                 EXPECT_EQ(e.especie, QLatin1String(c.especie));
                 EXPECT_EQ(e.empresa, 301);
                 EXPECT_EQ(e.cnpjEmitente, kCnpjFornecedor);
-                // The supplier and the state go with an NF-e only.
-                EXPECT_EQ(e.fornecedor, QLatin1String(c.especie) == u"NFE"_s ? 3001 : 0);
+                // The state goes with an NF-e only.
                 EXPECT_EQ(e.uf, QLatin1String(c.especie) == u"NFE"_s ? u"SP"_s : QString());
             } else {
-                EXPECT_TRUE(Mapeamento::Entregas().isEmpty());
+                EXPECT_TRUE(abertas.isEmpty());
                 const QString ultima = log(l).last();
                 EXPECT_TRUE(ultima.startsWith(c.ultima)) << ultima.toStdString();
             }
@@ -301,7 +303,6 @@ TEST_F(GeracaoXmlTest, ElevenAreRefusedTenPassADuplicateStopsTheRunAndPendingEdi
         ASSERT_TRUE(test::UiDriver::pressButton(l.b_SelecionarTodos));
         ASSERT_TRUE(test::UiDriver::pressButton(l.b_importa_nota));
         EXPECT_EQ(log(l).last(), u"Não é permitido selecionar mais que 10 notas simultaneamente!"_s);
-        EXPECT_TRUE(Mapeamento::Entregas().isEmpty());
 
         // Another screen's pending work is never committed by the run.
         marca(l, d[0].chave);
@@ -311,13 +312,14 @@ TEST_F(GeracaoXmlTest, ElevenAreRefusedTenPassADuplicateStopsTheRunAndPendingEdi
         EXPECT_TRUE(db::Session::defaultSession()->inTransaction());
         db::Session::defaultSession()->rollback();
 
+        QList<TelaAberta> abertas;
         for (int n = 0; n < 10; ++n)
-            dialogs.expectMessage(kAviso);
+            esperaMapeamento(dialogs, abertas);
         ASSERT_TRUE(test::UiDriver::pressButton(l.b_importa_nota));
-        EXPECT_EQ(Mapeamento::Entregas().size(), 10);
+        EXPECT_EQ(abertas.size(), 10);
 
         // A workstation registers the second key meanwhile: the run stops there.
-        Mapeamento::Entregas().clear();
+        abertas.clear();
         ASSERT_TRUE(test::UiDriver::pressButton(l.b_SelecionarTodos));
         marca(l, d[10].chave);
         const int segunda = 2;
@@ -325,9 +327,9 @@ TEST_F(GeracaoXmlTest, ElevenAreRefusedTenPassADuplicateStopsTheRunAndPendingEdi
         exec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, situacao,"
              " origem, data_entrada, sequencial_categoria, codigo_indice, chave_acesso_nfe) VALUES (7001, 7001, 301, 'A',"
              " 'M', DATE '2026-12-10', 3001, 1, '%1')"_s.arg(chave));
-        dialogs.expectMessage(kAviso);
+        esperaMapeamento(dialogs, abertas);
         ASSERT_TRUE(test::UiDriver::pressButton(l.b_importa_nota));
-        EXPECT_EQ(Mapeamento::Entregas().size(), 1);
+        EXPECT_EQ(abertas.size(), 1);
         const QString texto = l.redtResultado->toPlainText();
         EXPECT_TRUE(texto.contains(u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema"_s));
         EXPECT_TRUE(texto.contains(u"Documento: 7001"_s)) << texto.toStdString();
@@ -393,7 +395,6 @@ TEST_F(GeracaoXmlTest, AMissingXmlIsDownloadedWithItsOutcomeAndGeneratedOnTheNex
         EXPECT_TRUE(r.contains(
             u"Pelo menos um XML foi recebido, atualize a pesquisa (F3), e importe Notas de Entrada."_s));
         EXPECT_TRUE(r.contains(u"XML não encontrado! Chave de acesso: "_s + invalido.chave));
-        EXPECT_TRUE(Mapeamento::Entregas().isEmpty());
         EXPECT_EQ(scalar(u"SELECT xml_download || xml_exportado FROM korva_fis.mde_consultaretorno"
                          " WHERE id_mdeconsultaretorno = 2605"_s),
                   u"SS"_s);
@@ -401,10 +402,11 @@ TEST_F(GeracaoXmlTest, AMissingXmlIsDownloadedWithItsOutcomeAndGeneratedOnTheNex
         // The run searched again: what arrived is generated now.
         ASSERT_EQ(l.Q_ImportaXML->fieldByName(u"XML"_s).valueAt(linhaDa(l, chega.chave)).toString(), u"Sim"_s);
         marca(l, chega.chave);
-        dialogs.expectMessage(kAviso);
+        QList<TelaAberta> abertas;
+        esperaMapeamento(dialogs, abertas);
         ASSERT_TRUE(test::UiDriver::pressButton(l.b_importa_nota));
-        ASSERT_EQ(Mapeamento::Entregas().size(), 1);
-        EXPECT_EQ(Mapeamento::Entregas().first().chave, chega.chave);
+        ASSERT_EQ(abertas.size(), 1);
+        EXPECT_EQ(abertas.first().chave, chega.chave);
         l.close();
     });
     dialogs.verify();

@@ -8,25 +8,51 @@
 #include "inbound/manifesto/U_Notas_Destinadas_Mde.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "support/DocumentoFiscalXml.h"
+#include "support/ScriptedDialogs.h"
+#include "ui/Dialogs.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QList>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTextEdit>
 
 namespace korva::lista_entrada {
 
-using Mapeamento = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
-
 inline const QString kCnpjEmpresa = QStringLiteral("12345678000195");
 inline const QString kSenha = QStringLiteral("Segredo#135");
-inline const QString kAviso =
-    QStringLiteral("A função \"Importação de XML CTe 3.00 e NFe 4.00\" ainda não está disponível nesta versão.");
+// Where the unattended Multi CT-e import stops until the category's item load is built.
+inline const QString kCategoriaIndisponivel =
+    QStringLiteral("A função \"Categoria de Entrada\" ainda não está disponível nesta versão.");
+
+// The mapping screen as it opened on a generated document: what it shows
+// and the hand-over it holds.
+struct TelaAberta {
+    QString titulo, documento, remetente;
+    QString chave, especie, uf, cnpjEmitente;
+    double empresa = 0;
+};
+
+// The next modal is the mapping screen; what it showed goes to abertas and
+// the user leaves it.
+inline void esperaMapeamento(test::ScriptedDialogs& dialogs, QList<TelaAberta>& abertas)
+{
+    dialogs.expectModal([&abertas](QWidget* w) {
+        auto* t = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo*>(w);
+        EXPECT_TRUE(t);
+        if (t)
+            abertas << TelaAberta{t->windowTitle(), t->L_Documento->text(), t->L_Remetente->text(), t->nChaveAcesso,
+                                  t->nEspecie,     t->UfEmpresa,           t->CNPJEmitente,         t->CodigoEmpresa};
+        return int(ui::Cancel);
+    });
+}
 
 // A document as the authority returns it: NF-e or CT-e numbered n.
 struct Documento {
     QString chave;
     QByteArray xml;
+    int numero = 0;
 };
 
 inline Documento nfe(int n, const QString& versao = QStringLiteral("4.00"), const QString& emitente = kCnpjFornecedor,
@@ -34,14 +60,14 @@ inline Documento nfe(int n, const QString& versao = QStringLiteral("4.00"), cons
 {
     test::DocumentoFiscalXml d = test::DocumentoFiscalXml::NFe(versao);
     d.com(u"ide/nNF"_s, QString::number(n)).com(u"emit/CNPJ"_s, emitente).com(u"dest/CNPJ"_s, destinatario);
-    return {d.chave(), d.xml()};
+    return {d.chave(), d.xml(), n};
 }
 
 inline Documento cte(int n, const QString& versao = QStringLiteral("4.00"))
 {
     test::DocumentoFiscalXml d = test::DocumentoFiscalXml::CTe(versao);
     d.com(u"ide/nCT"_s, QString::number(n)).com(u"emit/CNPJ"_s, kCnpjFornecedor);
-    return {d.chave(), d.xml()};
+    return {d.chave(), d.xml(), n};
 }
 
 class RecebidosTest : public ListaTest {
@@ -67,7 +93,6 @@ protected:
         exec(u"DELETE FROM korva_fis.mde_consultaretorno; DELETE FROM korva_fis.mde_xmlnfe;"
              "DELETE FROM korva_nfe.historico_manifesto WHERE id_historico_manifesto >= 100;"
              "DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada >= 7000;"_s);
-        Mapeamento::Entregas().clear();
     }
 
     // A received row of company 301 issued today, with its stored XML unless

@@ -315,6 +315,36 @@ void FakeDocumentManager::manager(const httplib::Request& req, httplib::Response
             it->pop_front();
         }
     }
+    // The XML fetch of the inbound import goes with basic authentication and
+    // the account's headers, no cookie: anything else is refused as the
+    // manager's web server refuses it.
+    if (r.path == QLatin1String("nfe/xml") && !r.headers.contains(QStringLiteral("cookie"))) {
+        const Credentials conta = xmlAccount();
+        const QByteArray esperado =
+            "Basic " + (conta.user + QLatin1Char(':') + conta.password).toUtf8().toBase64();
+        const bool aceito = r.method == QLatin1String("GET") &&
+                            r.headers.value(QStringLiteral("authorization")).toUtf8() == esperado &&
+                            r.headers.value(QStringLiteral("encode")) == QLatin1String("true") &&
+                            r.headers.value(QStringLiteral("cnpj")) == conta.cnpj &&
+                            r.headers.value(QStringLiteral("grupo")) == conta.grupo;
+        if (!aceito) {
+            problem(QStringLiteral("basic authentication or headers of nfe/xml"));
+            res.status = 401;
+            res.set_content("Unauthorized", "text/plain; charset=utf-8");
+            return;
+        }
+        std::lock_guard lock(m_lock);
+        auto it = m_scripts.find(r.path);
+        if (it != m_scripts.end() && !it->empty()) {
+            const Reply roteiro = std::move(it->front());
+            it->pop_front();
+            res.status = roteiro.status;
+            res.set_content(roteiro.body.toStdString(), "text/plain; charset=utf-8");
+            return;
+        }
+        res.set_content(defaultReply(r).toStdString(), "text/plain; charset=utf-8");
+        return;
+    }
     if (!cookieCerto && dfe) {
         problem(QStringLiteral("cookie of %1: \"%2\"").arg(r.path, cookie));
         res.set_content("EXCEPTION,EspdAPIWebAuthenticationException,Usuário ou senha inválidos.",
@@ -750,7 +780,8 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
         return discard(r.form.value(QStringLiteral("chaveNota")));
     if (p == QLatin1String("nfe/xml")) {
         const QString key = r.query.value(QStringLiteral("chavenota"));
-        const QString xml = m_documents.value(key).value(QStringLiteral("xmldestinatario"));
+        const QString xml = m_xmls.contains(key) ? m_xmls.value(key)
+                                                 : m_documents.value(key).value(QStringLiteral("xmldestinatario"));
         if (xml.isEmpty())
             return errorText(QStringLiteral("EspdManNFeHandleNotFoundException"), QStringLiteral("XML não encontrado"));
         return xml.toUtf8();
@@ -1091,6 +1122,32 @@ QByteArray FakeDocumentManager::pdv(const ManagerRequest& r)
         return errorText(QStringLiteral("EspdManNFCeHandleNotFoundException"),
                          QStringLiteral("NFCe não encontrada no Manager"));
     return "OK";
+}
+
+} // namespace korva::test
+
+namespace korva::test {
+
+void FakeDocumentManager::storeXml(const QString& key, const QByteArray& text)
+{
+    std::lock_guard lock(m_lock);
+    m_xmls.insert(key, QString::fromUtf8(text));
+}
+
+void FakeDocumentManager::setXmlAccount(const Credentials& account)
+{
+    std::lock_guard lock(m_lock);
+    m_xmlAccount = account;
+}
+
+FakeDocumentManager::Credentials FakeDocumentManager::xmlAccount() const
+{
+    std::lock_guard lock(m_lock);
+    if (m_xmlAccount)
+        return *m_xmlAccount;
+    Credentials c = m_expected;
+    c.cnpj = expectedCnpj();
+    return c;
 }
 
 } // namespace korva::test

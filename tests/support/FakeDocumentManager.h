@@ -197,6 +197,14 @@ public:
     // Decodes a form or query value ("+" as a blank).
     static QString decode(const QByteArray& value);
 
+    // The account of the XML fetch (nfe/xml with basic authentication and
+    // the headers "encode" = "true", "cnpj" (digits) and "grupo"; 401
+    // otherwise): the expected credentials unless set.
+    void setXmlAccount(const Credentials& account);
+    // The text the XML fetch of a key answers (no consulta lists it).
+    void storeXml(const QString& key, const QByteArray& text);
+    Credentials xmlAccount() const;
+
     // Requests that lacked or differed in what they must carry, in words.
     QStringList problems() const;
 
@@ -345,6 +353,8 @@ private:
     void problem(const QString& text);
 
     Credentials m_expected;
+    std::optional<Credentials> m_xmlAccount;
+    QMap<QString, QString> m_xmls;
     std::deque<Reply> m_replies;
     QMap<QString, Reply> m_registry;
     QMap<QString, std::deque<Reply>> m_scripts;

@@ -1,5 +1,6 @@
 #include "support/GerenciadorDemo.h"
 
+#include "support/DocumentoFiscalXml.h"
 #include "support/NFe.h"
 
 #include <QDate>
@@ -50,6 +51,7 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager)
 {
     // "Preview" of any NF-e it authorised shows a DANFE.
     manager.setDrawDanfe(true);
+    preparaImportacaoXmlDemo(manager);
     manager.setCertificateExpiry(QDate::currentDate().addDays(200).toString(u"dd/MM/yyyy"_s) + u" 23:59:59"_s);
     // 8502 is a duplicity, authorised by "Resolve"; 8503 is rejected and
     // authorised when sent again.
@@ -105,6 +107,59 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager)
         manager.answerRegistry(bloqueado.cnpj,
                                {200, FakeDocumentManager::consCad(u"111"_s, u"Consulta cadastro com uma ocorrência"_s, {bloqueado}), 0});
         manager.answerRegistry(cnpjDe(u"334445586106"_s), {503, "Serviço indisponível", 0});
+    }
+}
+
+namespace {
+
+// NF-e 7461 to 7463 of the XML import: the issuer's CNPJ of each.
+QString emitenteImportacaoXml(int n)
+{
+    return cnpjDe(n == 2 ? u"445566770047"_s : u"445566770045"_s);
+}
+
+DocumentoFiscalXml nfeImportacaoXmlDemo(int n)
+{
+    DocumentoFiscalXml d = DocumentoFiscalXml::NFe();
+    d.com(u"ide/natOp"_s, u"VENDA DE MERCADORIA"_s).com(u"ide/serie"_s, u"1"_s)
+        .com(u"ide/nNF"_s, QString::number(7460 + n)).com(u"ide/dhEmi"_s, u"2026-03-10T08:30:00-03:00"_s);
+    d.com(u"emit/CNPJ"_s, emitenteImportacaoXml(n))
+        .com(u"emit/xNome"_s, n == 2 ? u"QUEIJARIA SEM CADASTRO LTDA"_s : u"LATICINIOS VALE VERDE LTDA"_s);
+    d.com(u"dest/CNPJ"_s, u"33222111000100"_s).com(u"dest/xNome"_s, u"FRIGORIFICO DEMONSTRACAO NORTE LTDA"_s);
+    const struct {
+        const char* codigo;
+        const char* descricao;
+        const char* qtde;
+        const char* unitario;
+        const char* valor;
+    } itens[] = {{"QJ-01", "QUEIJO MUSSARELA PECA", "40.0000", "18.5000", "740.00"},
+                 {"MT-02", "MANTEIGA 500G", "20.0000", "12.0000", "240.00"}};
+    for (const auto& i : itens) {
+        DocumentoFiscalXml::Grupo item = d.item();
+        item.com(u"prod/cProd"_s, QLatin1String(i.codigo)).com(u"prod/xProd"_s, QLatin1String(i.descricao))
+            .com(u"prod/CFOP"_s, u"6102"_s).com(u"prod/uCom"_s, u"KG"_s).com(u"prod/qCom"_s, QLatin1String(i.qtde))
+            .com(u"prod/vUnCom"_s, QLatin1String(i.unitario)).com(u"prod/vProd"_s, QLatin1String(i.valor));
+        item.com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s);
+    }
+    d.com(u"total/ICMSTot/vProd"_s, u"980.00"_s).com(u"total/ICMSTot/vNF"_s, u"980.00"_s);
+    d.com(u"transp/modFrete"_s, u"0"_s).com(u"transp/transporta/UF"_s, u"SP"_s)
+        .com(u"transp/veicTransp/placa"_s, u"QAB1C23"_s);
+    d.novo(u"transp/vol"_s).com(u"esp"_s, u"CAIXA"_s).com(u"pesoL"_s, u"60.000"_s).com(u"pesoB"_s, u"64.500"_s);
+    return d;
+}
+
+} // namespace
+
+QString chaveImportacaoXmlDemo(int n)
+{
+    return nfeImportacaoXmlDemo(n).chave();
+}
+
+void preparaImportacaoXmlDemo(FakeDocumentManager& manager)
+{
+    for (int n = 1; n <= 3; ++n) {
+        const DocumentoFiscalXml d = nfeImportacaoXmlDemo(n);
+        manager.storeXml(d.chave(), d.xml());
     }
 }
 

@@ -20,6 +20,12 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager);
 QString chaveEntradaSefazDemo(int n);
 void preparaArmazenamentoDemo(FakeXmlStorage& armazenamento, FakeDocumentManager& manager);
 
+// The NF-e of the demo's XML import (db/demo/99_zzz_ne_145_importacao_xml.sql),
+// fetched by key: 1 of supplier 9461, 2 of an issuer who is no supplier, 3
+// already entered as invoice 7463. preparaGerenciadorDemo stores them.
+QString chaveImportacaoXmlDemo(int n);
+void preparaImportacaoXmlDemo(FakeDocumentManager& manager);
+
 // The SAT service of the demo's third till (db/demo/91_pdv_sat.sql), on the
 // demo manager's second port; its cookie is the demo settings' [sat].
 FakeDocumentManager::Credentials credenciaisSATDemo();

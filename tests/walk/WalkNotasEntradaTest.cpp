@@ -6,6 +6,7 @@
 #include "walk/WalkFixture.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -496,6 +497,80 @@ TEST_F(WalkTest, TheInboundItemScreenOpensOnTheBatchItem)
         EXPECT_TRUE(Walker::settled());
     });
     expectMessages({QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    expectFits();
+}
+
+} // namespace korva::walk
+
+namespace korva::walk {
+
+// "Importar XML" on company 3: the demo manager's NF-e 7461 of Laticínios
+// Vale Verde opens the current mapping screen on its header and issuer; 7462
+// comes from no supplier; the folder's CT-e 7471, read as a file, shows the
+// paper invoice it carries.
+TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    QTemporaryDir preferencias;
+    qputenv("XDG_CONFIG_HOME", preferencias.path().toUtf8());
+    QFile leiame(test::sourceDir() + QStringLiteral("/README.md"));
+    ASSERT_TRUE(leiame.open(QIODevice::ReadOnly));
+    const QString readme = QString::fromUtf8(leiame.readAll());
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(readme.contains(test::chaveImportacaoXmlDemo(n))) << n;
+    const QString cte = QStringLiteral("CTe50261244556677004688570010000074711470074710");
+    EXPECT_TRUE(readme.contains(cte));
+    const QString arquivoCte = test::sourceDir() + QStringLiteral("/db/demo/xml_cte/") + cte;
+    ASSERT_TRUE(QFile::exists(arquivoCte + QStringLiteral(".xml")));
+
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [&](QWidget* list) {
+        Walker::onNextWindow(QStringLiteral("Dados XML"), [&](QWidget* dialogo) {
+            EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Dados XML"));
+            auto* chave = dialogo->findChild<QLineEdit*>(QStringLiteral("edt_ChaveAcesso"));
+            ASSERT_TRUE(chave);
+            Walker::onNextWindow(QStringLiteral("a tela da NF-e 7461"), [](QWidget* tela) {
+                EXPECT_EQ(tela->windowTitle(), QStringLiteral("Importação de XML CTe 3.00 e NFe 4.00"));
+                const QString t = Walker::texts(tela);
+                EXPECT_TRUE(t.contains(QStringLiteral("7461"))) << t.toStdString();
+                EXPECT_TRUE(t.contains(QStringLiteral("Laticínios Vale Verde"))) << t.toStdString();
+                EXPECT_TRUE(t.contains(QStringLiteral("Títulos a Pagar")));
+                EXPECT_FALSE(t.contains(QStringLiteral("Documentos Referenciados")));
+                EXPECT_TRUE(tela->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-importacao-nfe.png")));
+                EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Sair")));
+            });
+            Walker::type(chave, test::chaveImportacaoXmlDemo(1));
+            ASSERT_TRUE(Walker::click(dialogo, QStringLiteral("&Importa")));
+            EXPECT_TRUE(Walker::settled());
+
+            Walker::answer(QStringLiteral("Fornecedor não cadastrado"), QStringLiteral("OK"));
+            Walker::type(chave, test::chaveImportacaoXmlDemo(2));
+            ASSERT_TRUE(Walker::click(dialogo, QStringLiteral("&Importa")));
+            EXPECT_TRUE(Walker::settled());
+
+            ASSERT_TRUE(Walker::click(dialogo, QStringLiteral("CTe")));
+            EXPECT_TRUE(Walker::texts(dialogo).contains(QStringLiteral("Arquivo XML")));
+            Walker::onNextWindow(QStringLiteral("a tela do CT-e 7471"), [](QWidget* tela) {
+                const QString t = Walker::texts(tela);
+                EXPECT_TRUE(t.contains(QStringLiteral("7471"))) << t.toStdString();
+                EXPECT_TRUE(t.contains(QStringLiteral("Transportes Vale Verde"))) << t.toStdString();
+                EXPECT_TRUE(t.contains(QStringLiteral("Documentos Referenciados")));
+                QTableView* docs = Walker::grid(tela, QStringLiteral("Chave Acesso"));
+                ASSERT_NE(docs, nullptr);
+                EXPECT_EQ(Walker::columnTexts(docs, QStringLiteral("Espécie")), QStringList{QStringLiteral("NF")});
+                EXPECT_TRUE(tela->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-importacao-cte.png")));
+                EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Sair")));
+            });
+            Walker::type(chave, arquivoCte);
+            ASSERT_TRUE(Walker::click(dialogo, QStringLiteral("&Importa")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(dialogo->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-dados-xml.png")));
+            EXPECT_TRUE(Walker::click(dialogo, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Importar XML")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    qunsetenv("XDG_CONFIG_HOME");
+    expectMessages({QStringLiteral("Fornecedor não cadastrado")});
     expectFits();
 }
 

@@ -11,9 +11,6 @@
 namespace korva::walk {
 
 namespace {
-const QString kAviso =
-    QStringLiteral("A função \"Importação de XML CTe 3.00 e NFe 4.00\" ainda não está disponível nesta versão.");
-
 QString resultado(QWidget* list)
 {
     auto* r = list->findChild<QTextEdit*>(QStringLiteral("redtResultado"));
@@ -54,19 +51,24 @@ TEST_F(WalkTest, TheReceivedDocumentsTakeAManifestEventAndReachTheMappingScreen)
         EXPECT_TRUE(Walker::settled());
         EXPECT_TRUE(resultado(list).contains(QStringLiteral("Operação executada com sucesso!"))) << resultado(list).toStdString();
 
-        Walker::answer(kAviso, QStringLiteral("OK"));
+        Walker::onNextWindow(QStringLiteral("a tela da 7301"), [](QWidget* tela) {
+            EXPECT_EQ(tela->windowTitle(), QStringLiteral("Importação de XML CTe 3.00 e NFe 4.00"));
+            const QString t = Walker::texts(tela);
+            EXPECT_TRUE(t.contains(QStringLiteral("7301"))) << t.toStdString();
+            EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Sair")));
+        });
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Gerar Nota Entrada")));
         EXPECT_TRUE(Walker::settled());
         ASSERT_TRUE(marca(recebidos, QStringLiteral("7307")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Gerar Nota Entrada")));
         EXPECT_TRUE(resultado(list).contains(QStringLiteral("Versão de XML não suportada!"))) << resultado(list).toStdString();
     });
-    expectMessages({kAviso});
+    expectMessages();
     expectFits();
 }
 
 // "Multi CTe" on company 56: the CT-e of an earlier load; importing 602
-// records that its XML is missing in "Erro".
+// records that its XML is missing in "Erro", 601 where the mapping stops.
 TEST_F(WalkTest, TheMultiCteTabRecordsTheImportsErrorOnTheRow)
 {
     openByName(QStringLiteral("notas-entrada"), 56, QStringLiteral("Notas Entrada"), [](QWidget* list) {
@@ -79,6 +81,12 @@ TEST_F(WalkTest, TheMultiCteTabRecordsTheImportsErrorOnTheRow)
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("602")));
         const QString erro = Walker::columnTexts(ctes, QStringLiteral("Erro")).at(ctes->currentIndex().row());
         EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: "))) << erro.toStdString();
+        // 601 is loaded by the mapping screen, unshown, up to its category.
+        ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("601")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("Importar Multi CTe")));
+        ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("601")));
+        EXPECT_EQ(Walker::columnTexts(ctes, QStringLiteral("Erro")).at(ctes->currentIndex().row()),
+                  QStringLiteral("A função \"Categoria de Entrada\" ainda não está disponível nesta versão."));
     });
     expectMessages();
     expectFits();

@@ -16,6 +16,7 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
 #include "inbound/list/PesquisaNotaEntrada.h"
 #include "inbound/list/U_Nota_Entrada_NovoSql.h"
+#include "inbound/xml_import/U_Dados_XML_Novo.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
 #include "ui/ComboBox.h"
@@ -118,6 +119,8 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
     btnLocaliza = Band.addButton(QStringLiteral("btnLocaliza"), QStringLiteral("&Localiza"),
                                  QStringLiteral("Localizar os registros de Notas Fiscais"));
     BtneDoc = Band.addButton(QStringLiteral("BtneDoc"), QStringLiteral("e&Doc"), QStringLiteral("Abrir gerenciador eDoc"));
+    btnImportarXML = Band.addButton(QStringLiteral("btnImportarXML"), QStringLiteral("Importar XML"),
+                                    QStringLiteral("Importar o XML de uma NF-e ou CT-e"));
 
     auto* corpo = new QWidget(this);
     auto* v = new QVBoxLayout(corpo);
@@ -248,6 +251,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
 
     ui::on(btnLocaliza, &QAbstractButton::clicked, this, [this] { btnLocalizaClick(btnLocaliza); });
     ui::on(BtneDoc, &QAbstractButton::clicked, this, [this] { BtneDocClick(BtneDoc); });
+    ui::on(btnImportarXML, &QAbstractButton::clicked, this, [this] { btnImportarXMLClick(btnImportarXML); });
     ui::on(btn_ExportaExcelNotaEntrada, &QAbstractButton::clicked, this,
            [this] { btn_ExportaExcelNotaEntradaClick(btn_ExportaExcelNotaEntrada); });
     ui::on(btnPesquisaEmitente, &QAbstractButton::clicked, this, [this] { btnPesquisaEmitenteClick(btnPesquisaEmitente); });
@@ -280,12 +284,18 @@ TF_Nota_Entrada_Novo::~TF_Nota_Entrada_Novo()
         }
     }
     delete m_detalhe;
+    delete F_Dados_XML_Novo;
     if (F_Nota_Entrada_Novo == this)
         F_Nota_Entrada_Novo = nullptr;
 }
 
 void TF_Nota_Entrada_Novo::formCreate()
 {
+    // First: the dialog's creation lets pending events run, which must not
+    // take the close queued below.
+    delete F_Dados_XML_Novo;
+    F_Dados_XML_Novo = new TF_Dados_XML_Novo(this);
+    F_Dados_XML_Novo->contextoLista = contextoImportacao();
     vAtivaCadNotaEntrada = true;
     if (BuscaConfig(QStringLiteral("ATIVA_NOTA_ENTRADA_UNIFICADA")).toInt() == 0) {
         vAtivaCadNotaEntrada = false;
@@ -300,6 +310,7 @@ void TF_Nota_Entrada_Novo::formCreate()
         // The detail lives as long as the list; finance reads it by its global.
         m_detalhe = new TF_Nota_Entrada_Detalhe_Novo(this);
     }
+
     Q_Empresa->open();
     const double atual = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     const QVariant empresa = atual > 0 ? QVariant(atual) : EmpresaAtual();
@@ -753,6 +764,21 @@ QVariant TF_Nota_Entrada_Novo::estiloCelula(int row, int, int role) const
         if (s == QLatin1String(codigo))
             return c->palette().color(QPalette::WindowText);
     return QColor(Qt::black);
+}
+
+ContextoListaEntrada TF_Nota_Entrada_Novo::contextoImportacao()
+{
+    ContextoListaEntrada c;
+    c.atualizaLista = [this] { btnLocalizaClick(btnLocaliza); };
+    c.v_numero_titulo = &v_numero_titulo;
+    return c;
+}
+
+void TF_Nota_Entrada_Novo::btnImportarXMLClick(QObject* Sender)
+{
+    F_Dados_XML_Novo->FNotaEntradaNovo = false;
+    const QVariant empresa = Combo_Empresa->keyValue();
+    F_Dados_XML_Novo->ImportaXML(Sender, empresa.isNull() || empresa.toDouble() <= 0 ? EmpresaAtual() : empresa);
 }
 
 } // namespace korva

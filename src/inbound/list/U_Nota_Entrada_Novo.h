@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/C_EntryGrid2.h"
+#include "inbound/xml_import/ContextoImportacaoXml.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -76,6 +77,7 @@ public:
     ui::SpeedButton* btn_ExportaExcelNotaEntrada;
     ui::SpeedButton* btnLocaliza;
     ui::SpeedButton* BtneDoc;
+    ui::SpeedButton* btnImportarXML;
 
     bool vAtivaCadNotaEntrada = false;
     bool telaChamadaNotaEntrada = false;
@@ -92,6 +94,8 @@ public:
     QString SQLOriginalNotaEntrada;
     double vPropriedadeImpressao = 0;
     QString vTipoClienteImpressao;
+    // The title number the import found for an expense contract's instalment.
+    QString v_numero_titulo;
 
     void FormShow(QObject* Sender) override;
     void btnLocalizaClick(QObject* Sender);
@@ -99,6 +103,8 @@ public:
     void B_AlteraClick(QObject* Sender) override;
     void B_ExcluiClick(QObject* Sender) override;
     void BtneDocClick(QObject* Sender);
+    // The XML import dialog on the chosen company.
+    void btnImportarXMLClick(QObject* Sender);
     void btn_ExportaExcelNotaEntradaClick(QObject* Sender);
     void ComboCampoCloseUp(QObject* Sender);
     void ComboOperadorCloseUp(QObject* Sender);
@@ -187,6 +193,8 @@ public:
     bool ImportaXmlChave(const QVariant& empresa, const QString& chave, const QString& especie, const QString& documento);
     bool PreparaImportacaoCTe(const QByteArray& xml, const QString& especie);
     QString VersaoXml(const QByteArray& xml, const QString& especie);
+    // Shows the mapping screen the generation filled; released on its close.
+    void MostraMapeamento();
 
     // "Multi CTe": the integration's CT-e and their import
     // (U_Nota_Entrada_Novo_ReduvIZo.cpp).
@@ -213,6 +221,8 @@ protected:
 
 private:
     TF_Nota_Entrada_Detalhe_Novo* m_detalhe = nullptr;
+    // What the list lends the import dialog and the mapping screen.
+    ContextoListaEntrada contextoImportacao();
     void formCreate();
     void Q_Nota_EntradaBeforeOpen();
     void Q_Nota_EntradaAfterOpen();

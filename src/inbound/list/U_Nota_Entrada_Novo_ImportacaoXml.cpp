@@ -740,8 +740,8 @@ bool TF_Nota_Entrada_Novo::PreparaImportacaoCTe(const QByteArray& xml, const QSt
     }
     delete F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
     F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(this);
-    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->XMLDocument1.Active = false;
-    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->XMLDocument1.XML = xml;
+    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->XMLDocument1.ativo = false;
+    F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->XMLDocument1.texto = QString::fromUtf8(xml);
     F_Nota_Entrada_DE_PARA_Produtos_V3_Novo->ExecutaWS(especie);
     return true;
 }
@@ -793,8 +793,8 @@ bool TF_Nota_Entrada_Novo::ImportaXmlChave(const QVariant& empresa, const QStrin
             t->CodigoEmpresa = empresa.toDouble();
             t->UfEmpresa = p.fieldByName(QStringLiteral("UF")).asString();
             t->nChaveAcesso = chave;
-            t->XMLDocument1.Active = false;
-            t->XMLDocument1.XML = xml;
+            t->XMLDocument1.ativo = false;
+            t->XMLDocument1.texto = QString::fromUtf8(xml);
             t->ExecutaWS(QStringLiteral("NFE"));
         } catch (const std::exception&) {
             erro(ui::exceptionText(std::current_exception()));
@@ -849,8 +849,17 @@ bool TF_Nota_Entrada_Novo::ImportaXmlChave(const QVariant& empresa, const QStrin
     t.CodigoEmpresa = empresa.toDouble();
     t.nChaveAcesso = chave;
     t.nEspecie = especie;
-    t.ShowModal();
+    MostraMapeamento();
     return true;
+}
+
+void TF_Nota_Entrada_Novo::MostraMapeamento()
+{
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* t = F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+    t->contextoLista = contextoImportacao();
+    t->setWindowState(t->windowState() | Qt::WindowMaximized);
+    ui::Dialogs::instance().showModal(t);
+    delete t;
 }
 
 } // namespace korva

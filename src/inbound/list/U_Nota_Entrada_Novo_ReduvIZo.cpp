@@ -10,6 +10,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "framework/NumEdit.h"
 #include "inbound/detail/itens/ImportacaoNotaEntrada.h"
 #include "inbound/list/PesquisaNotaEntrada.h"
 #include "inbound/tax_rules/U_RegraImpostoEntrada.h"
@@ -314,14 +315,14 @@ void TF_Nota_Entrada_Novo::ImportaReduvIZo(const QVariant& empresa, const QStrin
     t->nChaveAcesso = chave;
     t->nEspecie = QStringLiteral("CTE");
     ImportacaoNotaEntrada::atual().vImportandoReduvIZo = true;
-    t->XMLDocument1.Active = false;
-    t->XMLDocument1.XML = xml;
+    t->XMLDocument1.ativo = false;
+    t->XMLDocument1.texto = QString::fromUtf8(xml);
     t->ExecutaWS(QStringLiteral("CTE"));
     t->HabilitaDesabilitaImpostoEntradaAutomatico();
     t->CarregaDadosNotaFiscal();
     const QDate emissao = q.fieldByName(QStringLiteral("CTE_DATA_EMISSAO")).asDateTime().date();
-    t->edt_DataEmi->setDate(emissao);
-    t->edt_Data->setDate(emissao);
+    t->edt_DataEmi->setText(emissao.toString(QStringLiteral("dd/MM/yyyy")));
+    t->edt_Data->setText(emissao.toString(QStringLiteral("dd/MM/yyyy")));
     t->edt_CategoriaEntrada->setText(QString::number(id_categoria_ReduvIZo, 'f', 0));
     t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);
     db::Query& r = *Q_ParametroReduvIzo;

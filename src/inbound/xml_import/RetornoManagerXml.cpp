@@ -1,0 +1,116 @@
+#include "inbound/xml_import/RetornoManagerXml.h"
+
+#include "db/Format.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+
+namespace korva::xml_import {
+
+QString TextoNotaNaoEncontrada()
+{
+    return QString::fromUtf8(
+        "Nota Fiscal não encontrada! \r\nPor favor, verifique estes passos:\r\n\r\n1) Integridade do XML ( Pode estar "
+        "corrompido).\r\n2) Está salvo em formato ANSI.\r\nCaso afirmativo siga os seguintes passos:\r\n1) Descarte o "
+        "XML enviado pelo fornecedor.\r\n2) Efetue o download do XML no site da receita federal utilizando a chave de "
+        "acesso da nota e o Certificado Digital.\r\n3) Salve em formato ANSI.\r\n4) Importe novamente na pasta do "
+        "edoc.\r\n5) Tente novamente.");
+}
+
+std::optional<FalhaRetornoXml> TrataRetornoServidor(const QString& retorno, const QString& delimitador)
+{
+    const QString maiusculo = retorno.toUpper();
+    if (!maiusculo.contains(QLatin1String("EXCEPTION")))
+        return std::nullopt;
+    if (maiusculo.contains(QLatin1String("ESPDMANNFEHANDLENOTFOUNDEXCEPTION")))
+        return FalhaRetornoXml{TextoNotaNaoEncontrada(), true};
+    QString resto = retorno;
+    for (int vez = 0; vez < 2 && !delimitador.isEmpty(); ++vez) {
+        const qsizetype p = resto.indexOf(delimitador);
+        if (p < 0)
+            break;
+        resto = resto.mid(p + delimitador.size());
+    }
+    return FalhaRetornoXml{resto, false};
+}
+
+QString EnderecoServidorXml(const QString& host, const QString& porta)
+{
+    const QString h = host.trimmed();
+    const QString base = h.left(4) == QLatin1String("http") ? h : QStringLiteral("http://") + h;
+    return base + QLatin1Char(':') + porta.trimmed();
+}
+
+QString TextoArquivoXml(const QByteArray& bytes)
+{
+    QByteArray b = bytes;
+    if (b.startsWith("\xEF\xBB\xBF"))
+        b = b.mid(3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString texto = utf8.decode(b);
+    if (!utf8.hasError())
+        return texto;
+    // Only the declaration is looked at: its encoding name, in its quotes.
+    static const QRegularExpression declaracao(
+        QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([A-Za-z0-9_.:-]+)["'])"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = declaracao.match(QString::fromLatin1(b.left(200)));
+    const QString nome = m.hasMatch() ? m.captured(1).toLower() : QString();
+    if (nome == QLatin1String("iso-8859-1") || nome == QLatin1String("latin1") || nome == QLatin1String("latin-1"))
+        return QString::fromLatin1(b);
+    return db::fromWindows1252(b);
+}
+
+QByteArray XmlEmUtf8(const QString& texto)
+{
+    static const QRegularExpression declaracao(
+        QStringLiteral(R"(^(\s*<\?xml[^>]*encoding\s*=\s*)(["'])[^"']*\2)"), QRegularExpression::CaseInsensitiveOption);
+    QString t = texto;
+    const QRegularExpressionMatch m = declaracao.match(t);
+    if (m.hasMatch())
+        t.replace(m.capturedStart(0), m.capturedLength(0), m.captured(1) + QStringLiteral("\"UTF-8\""));
+    return t.toUtf8();
+}
+
+QString RetiraCaracteres(const QString& retorno)
+{
+    // In this order: the later steps meet what the earlier ones left of text
+    // read in a wrong code page.
+    static const struct {
+        const char* de;
+        const char* para;
+    } kTroca[] = {
+        {"Á", "A"}, {"À", "A"}, {"Â", "A"}, {"Ä", "A"}, {"Ã", "A"},
+        {"á", "a"}, {"à", "a"}, {"â", "a"}, {"ä", "a"}, {"ã", "a"},
+        {"É", "E"}, {"È", "E"}, {"Ê", "E"}, {"Ë", "E"},
+        {"é", "e"}, {"è", "e"}, {"ê", "e"}, {"ë", "e"},
+        {"Í", "I"}, {"Ì", "I"}, {"Î", "I"}, {"Ï", "I"},
+        {"í", "i"}, {"ì", "i"}, {"î", "i"}, {"ï", "i"},
+        {"Ó", "O"}, {"Ò", "O"}, {"Ô", "O"}, {"Ö", "O"}, {"Õ", "O"},
+        {"ó", "o"}, {"ò", "o"}, {"ô", "o"}, {"ö", "o"}, {"õ", "o"},
+        {"Ú", "U"}, {"Ù", "U"}, {"Û", "U"}, {"Ü", "U"},
+        {"ú", "u"}, {"ù", "u"}, {"û", "u"}, {"ü", "u"},
+        {"Ç", "C"}, {"ç", "c"}, {"ý", "y"}, {"Ý", "Y"},
+        {"%", "e"}, {"$", "s"}, {"&", "e"}, {"#", "e"}, {"@", "a"},
+        {"°", ""},
+        {"#", "e"},
+        {"º", ""}, {"ª", ""}, {"^", ""}, {"~", ""}, {"´", ""}, {"`", ""},
+        {"Å", "A"}, {"Æ", "A"},
+        {"Ð", "D"}, {"Ò", "O"}, {"Ø", "O"}, {"Ý", "Y"}, {"Þ", "P"}, {"ß", "B"}, {"ð", "O"}, {"ø", "O"},
+        {"ý", "y"}, {"þ", "P"}, {"ÿ", "y"},
+        {"Ã‡Ãƒ", "CA"},
+        {"*", ""},
+        {"A‡", "C"},
+        {"i»¿", ""}, {"¿", ""},
+        {"A§", "C"}, {"A£", "a"},
+        {"‡", ""},
+        {"A£o", "ao"}, {"A©", "e"},
+        {"§", ""}, {"£", ""}, {"‡", ""}, {"£", ""}, {"©", ""},
+    };
+    QString t = retorno;
+    for (const auto& troca : kTroca)
+        t.replace(QString::fromUtf8(troca.de), QString::fromUtf8(troca.para), Qt::CaseSensitive);
+    return t.trimmed();
+}
+
+} // namespace korva::xml_import

@@ -1,0 +1,749 @@
+// The XML import as a user reaches it from the inbound list's "Importar XML":
+// the company's settings, the NF-e fetched from the document manager (its
+// address, headers and account), the manager's error replies, the version,
+// the duplicate, recipient and supplier checks, the CT-e file and folder
+// imports with their preferences and backup, and the current mapping
+// screen's loading of header, issuer, transport and carried documents.
+#include "inbound/Lista.h"
+
+#include "db/MemTable.h"
+#include "framework/NotAvailable.h"
+#include "framework/NumEdit.h"
+#include "inbound/detail/itens/ImportacaoNotaEntrada.h"
+#include "inbound/xml_import/RetornoManagerXml.h"
+#include "inbound/xml_import/U_Dados_XML_Novo.h"
+#include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "support/ConfiguracaoTeste.h"
+#include "support/DocumentoFiscalXml.h"
+#include "support/FakeDocumentManager.h"
+#include "ui/Edit.h"
+#include "ui/RadioGroup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <tuple>
+
+namespace korva::importacao_xml_teste {
+namespace {
+
+using namespace Qt::StringLiterals;
+using lista_entrada::kCnpjFornecedor;
+using test::DocumentoFiscalXml;
+using test::ScriptedDialogs;
+using Tela = TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+using Mensagem = std::tuple<QString, ui::MsgType, QString>;
+
+const QString kGrupo = u"grupo 301/a"_s;
+const QString kUsuario = u"xml-usuario"_s;
+// Characters a URL or header would mangle: only basic authentication carries it.
+const QString kSenha = u"s&nh@:72ç"_s;
+const QString kCnpjEmpresa = test::cnpjDe(u"556677880001"_s);
+const QString kCnpjOutro = test::cnpjDe(u"998877660001"_s);
+const QString kCpfProdutor = test::cpfDe(u"123456789"_s);
+
+QString formatado(const QString& c)
+{
+    return u"%1.%2.%3/%4-%5"_s.arg(c.mid(0, 2), c.mid(2, 3), c.mid(5, 3), c.mid(8, 4), c.mid(12, 2));
+}
+
+// An NF-e 4.00 of the supplier addressed to company 301.
+DocumentoFiscalXml nfe(int numero)
+{
+    DocumentoFiscalXml d = DocumentoFiscalXml::NFe();
+    d.com(u"ide/nNF"_s, QString::number(numero)).com(u"ide/dhEmi"_s, u"2026-12-10T08:00:00-03:00"_s);
+    d.com(u"emit/CNPJ"_s, kCnpjFornecedor).com(u"dest/CNPJ"_s, kCnpjEmpresa);
+    d.com(u"total/ICMSTot/vNF"_s, u"1500.25"_s);
+    return d;
+}
+
+// A CT-e of the supplier (a carrier too) addressed to company 301.
+DocumentoFiscalXml cte(int numero, const QString& versao = u"4.00"_s)
+{
+    DocumentoFiscalXml d = DocumentoFiscalXml::CTe(versao);
+    d.com(u"ide/nCT"_s, QString::number(numero)).com(u"ide/dhEmi"_s, u"2026-12-11T09:00:00-03:00"_s);
+    d.com(u"emit/CNPJ"_s, kCnpjFornecedor).com(u"dest/CNPJ"_s, kCnpjEmpresa);
+    d.com(u"vPrest/vTPrest"_s, u"320.00"_s);
+    return d;
+}
+
+class ImportacaoXmlTest : public lista_entrada::ListaTest {
+protected:
+    void SetUp() override
+    {
+        ListaTest::SetUp();
+        novoManager();
+        if (!s_importacao) {
+            exec(u"UPDATE korva_fis.empresa SET cgc = '%1' WHERE codigo_empresa = 301;"
+                 "UPDATE korva_ven.entidade SET cpf_cnpj = '%2' WHERE id_entidade = 3001;"
+                 "INSERT INTO korva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, uf) VALUES"
+                 " (3101, 'Sítio do Produtor', 'F', '%3', 'MS');"
+                 "INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf,"
+                 " natureza_estabelecimento) VALUES (3101, 3101, 'SÍTIO DO PRODUTOR', '%3', 'MS', 2);"
+                 "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao,"
+                 " utiliza_permissao_usuario, devolucao, solicitar_boletim_ocorrencia, contrato_despesa,"
+                 " exige_ordem_compra_animais) VALUES (3101, 'Devolução de gado', 0, 0, 1, 0, 1),"
+                 " (3102, 'Despesa de gado', 0, 0, 0, 1, 1), (3103, 'Despesa', 0, 0, 0, 1, 0);"
+                 "INSERT INTO korva_nfe.parametros (codigo_empresa) VALUES (301) ON CONFLICT DO NOTHING;"_s
+                     .arg(formatado(kCnpjEmpresa), kCnpjFornecedor, kCpfProdutor));
+            s_importacao = true;
+        }
+        ajustes();
+        qputenv("XDG_CONFIG_HOME", m_config.path().toUtf8());
+    }
+
+    void TearDown() override
+    {
+        qunsetenv("XDG_CONFIG_HOME");
+        manager.reset();
+        ListaTest::TearDown();
+    }
+
+    void novoManager()
+    {
+        manager = std::make_unique<test::FakeDocumentManager>(
+            test::FakeDocumentManager::Credentials{kGrupo, kCnpjEmpresa, kUsuario, kSenha});
+        manager->setDelimiter(u";"_s);
+        manager->start();
+    }
+
+    // Company 301's account at the manager, then the SQL given (a column nulled).
+    void ajustes(const QString& depois = {}, const QString& host = u"'http://127.0.0.1'"_s)
+    {
+        exec(u"UPDATE korva_nfe.parametros SET xml_host = %1, xml_porta = %2, xml_grupo = '%3', xml_usuario = '%4',"
+             " xml_senha = '%5', edoc_delimitador = ';', identificacao_ambiente_nfe = 1 WHERE codigo_empresa = 301;"_s
+                 .arg(host)
+                 .arg(manager->port())
+                 .arg(kGrupo, kUsuario, kSenha)
+             + depois);
+    }
+
+    // The manager holds the text under the key.
+    void guarda(const QString& chave, const QByteArray& texto)
+    {
+        manager->storeXml(chave, texto);
+    }
+
+    static void escolhe(ui::RadioGroup* g, int item)
+    {
+        const QList<QRadioButton*> botoes = g->findChildren<QRadioButton*>();
+        ASSERT_GT(botoes.size(), item);
+        QRadioButton* b = botoes[item];
+        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << b->text().toStdString();
+        // A radio wider than its caption takes no click past it.
+        test::UiDriver::clickAt(b, QPoint(b->height() / 2, b->height() / 2));
+        ASSERT_EQ(g->itemIndex(), item);
+    }
+
+    // The list, "Importar XML" and the dialog, which drive fills and leaves.
+    void naImportacao(ScriptedDialogs& dialogs, const std::function<void(TF_Dados_XML_Novo&)>& drive)
+    {
+        abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto* d = qobject_cast<TF_Dados_XML_Novo*>(w);
+                EXPECT_TRUE(d);
+                if (d)
+                    drive(*d);
+                return 0;
+            });
+            EXPECT_TRUE(test::UiDriver::pressButton(l.btnImportarXML));
+        });
+    }
+
+    // Types the text into the first edit and presses "&Importa".
+    static void importa(TF_Dados_XML_Novo& d, const QString& texto)
+    {
+        d.edt_ChaveAcesso->setFocus();
+        d.edt_ChaveAcesso->setText(texto);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.B_Importa));
+    }
+
+    // The mapping screen shows; check reads it while it is shown.
+    static void esperaTela(ScriptedDialogs& dialogs, const std::function<void(Tela&)>& check)
+    {
+        dialogs.expectModal([check](QWidget* w) {
+            auto* t = qobject_cast<Tela*>(w);
+            EXPECT_TRUE(t);
+            if (t) {
+                EXPECT_EQ(t->windowTitle(), u"Importação de XML CTe 3.00 e NFe 4.00"_s);
+                check(*t);
+            }
+            return 0;
+        });
+    }
+
+    // An NF-e key of the manager holding the document: its screen's check.
+    void importaNFe(const DocumentoFiscalXml& d, const std::function<void(Tela&)>& check)
+    {
+        guarda(d.chave(), d.xml());
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            esperaTela(dialogs, check);
+            importa(dlg, d.chave());
+        });
+    }
+
+    // The errors the application's handler received, taken.
+    QStringList erros()
+    {
+        const QStringList e = m_erros;
+        m_erros.clear();
+        return e;
+    }
+
+    // Every text the user was shown or the handler received.
+    QString tudoMostrado(const ScriptedDialogs& dialogs) const
+    {
+        QStringList t = m_erros;
+        for (const auto& r : dialogs.records())
+            t << r.caption << r.text;
+        return t.join(u'\n');
+    }
+
+    // A file of the test's folder with these bytes.
+    QString arquivo(const QString& nome, const QByteArray& bytes)
+    {
+        const QString caminho = m_pasta.filePath(nome);
+        QDir().mkpath(QFileInfo(caminho).path());
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return caminho;
+    }
+
+    std::unique_ptr<test::FakeDocumentManager> manager;
+    QTemporaryDir m_config;
+    QTemporaryDir m_pasta;
+    static inline bool s_importacao = false;
+};
+
+// ---- settings and the fetch ----
+
+TEST_F(ImportacaoXmlTest, CadaAjusteAusenteDizQualENaoAbreODialogo)
+{
+    const struct {
+        const char* coluna;
+        const char* mensagem;
+    } casos[] = {{"xml_host", "Atenção! Host não configurado!"},
+                 {"xml_porta", "Atenção! Porta não configurada!"},
+                 {"xml_grupo", "Atenção! Grupo não configurado!"},
+                 {"xml_usuario", "Atenção! Usuario não configurado!"},
+                 {"xml_senha", "Atenção! Senha não configurada!"},
+                 {"edoc_delimitador", "Atenção! Delimitador não configurado!"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        ajustes(u"UPDATE korva_nfe.parametros SET %1 = NULL WHERE codigo_empresa = 301;"_s.arg(QLatin1String(c.coluna)));
+        ScriptedDialogs dialogs;
+        abreLista(dialogs, [](TF_Nota_Entrada_Novo& l) { EXPECT_TRUE(test::UiDriver::pressButton(l.btnImportarXML)); });
+        EXPECT_EQ(erros(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_EQ(dialogs.records().size(), 1); // the list alone
+    }
+    EXPECT_TRUE(manager->managerRequests().isEmpty());
+}
+
+TEST_F(ImportacaoXmlTest, ABuscaLevaAChaveCodificadaOsCabecalhosEAContaSemMostrarASenha)
+{
+    const QString naoEncontrada = xml_import::TextoNotaNaoEncontrada();
+    // A host with its scheme is taken as it stands, one without gets http.
+    for (const QString& host : {u"'http://127.0.0.1'"_s, u"'127.0.0.1'"_s}) {
+        SCOPED_TRACE(host.toStdString());
+        novoManager();
+        ajustes({}, host);
+        const QString chave = u"3526 12&ChaveNota=x"_s;
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& d) {
+            dialogs.expectMessage(naoEncontrada, ui::Ok, ui::MsgType::Warning);
+            dialogs.expectMessage(naoEncontrada, ui::Ok, ui::MsgType::Error);
+            importa(d, chave);
+        });
+        EXPECT_EQ(erros(), QStringList{naoEncontrada});
+        const QList<test::FakeDocumentManager::ManagerRequest> pedidos = manager->requestsTo(u"nfe/xml"_s);
+        ASSERT_EQ(pedidos.size(), 1);
+        const auto& p = pedidos.first();
+        EXPECT_EQ(p.method, u"GET"_s);
+        EXPECT_EQ(p.query.value(u"chavenota"_s), chave);
+        EXPECT_EQ(p.query.value(u"encode"_s), u"true"_s);
+        EXPECT_EQ(p.query.value(u"grupo"_s), kGrupo);
+        EXPECT_EQ(p.query.value(u"cnpj"_s), kCnpjEmpresa);
+        EXPECT_EQ(p.query.size(), 4);
+        EXPECT_EQ(p.headers.value(u"encode"_s), u"true"_s);
+        EXPECT_EQ(p.headers.value(u"cnpj"_s), kCnpjEmpresa);
+        EXPECT_EQ(p.headers.value(u"grupo"_s), kGrupo);
+        EXPECT_EQ(p.headers.value(u"authorization"_s),
+                  u"Basic "_s + QString::fromLatin1((kUsuario + u':' + kSenha).toUtf8().toBase64()));
+        EXPECT_TRUE(manager->problems().isEmpty()) << manager->problems().join(u'\n').toStdString();
+        EXPECT_FALSE(tudoMostrado(dialogs).contains(kSenha));
+    }
+}
+
+TEST_F(ImportacaoXmlTest, UmaContaRecusadaPeloGerenciadorNaoMostraASenha)
+{
+    manager->setXmlAccount({kGrupo, kCnpjEmpresa, kUsuario, u"outra"_s});
+    ScriptedDialogs dialogs;
+    naImportacao(dialogs, [&](TF_Dados_XML_Novo& d) {
+        dialogs.expectMessageStartingWith(QString());
+        importa(d, lista_entrada::chave(7001));
+    });
+    const QStringList e = erros();
+    ASSERT_EQ(e.size(), 1);
+    QList<ScriptedDialogs::Record> mensagens;
+    for (const auto& r : dialogs.records())
+        if (r.kind == ScriptedDialogs::Kind::Message)
+            mensagens << r;
+    ASSERT_EQ(mensagens.size(), 1);
+    EXPECT_EQ(mensagens.first().caption, u"Erro ao importar XML"_s);
+    EXPECT_EQ(mensagens.first().text, e.first());
+    EXPECT_FALSE(tudoMostrado(dialogs).contains(kSenha));
+}
+
+// Ctrl+Shift+M reads the NF-e from a local file only where the installation allows it.
+TEST_F(ImportacaoXmlTest, ModoDesenvolvedorSoComOAjusteDaInstalacao)
+{
+    const DocumentoFiscalXml d = nfe(7151);
+    const QString semExtensao = arquivo(u"nfe7151.xml"_s, d.xml()).chopped(4);
+    for (const bool permitido : {false, true}) {
+        SCOPED_TRACE(permitido);
+        novoManager();
+        ajustes();
+        test::ConfiguracaoTeste config(permitido ? "[importacao_xml]\nmodo_desenvolvedor=true\n" : "");
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            test::UiDriver::press(Qt::Key_M, dlg.edt_ChaveAcesso, Qt::ControlModifier | Qt::ShiftModifier);
+            EXPECT_EQ(dlg.windowTitle(), permitido ? u"Dados XML - Modo Desenvolvedor Ativado"_s : u"Dados XML"_s);
+            EXPECT_EQ(dlg.modoDesenvolvedor(), permitido);
+            if (permitido) {
+                esperaTela(dialogs, [](Tela& t) { EXPECT_EQ(t.L_Documento->text(), u"7151"_s); });
+            } else {
+                dialogs.expectMessageStartingWith(u"Nota Fiscal não encontrada!"_s);
+                dialogs.expectMessageStartingWith(u"Nota Fiscal não encontrada!"_s);
+            }
+            importa(dlg, semExtensao);
+        });
+        // Off, the path went to the manager as a key.
+        EXPECT_EQ(manager->requestsTo(u"nfe/xml"_s).size(), permitido ? 0 : 1);
+        EXPECT_EQ(erros().size(), permitido ? 0 : 1);
+    }
+}
+
+// ---- the NF-e import ----
+
+TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
+{
+    const QString naoEncontrada = xml_import::TextoNotaNaoEncontrada();
+    const QString versao = u"Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"_s;
+    DocumentoFiscalXml duasVersoes = nfe(7101);
+    duasVersoes.com(u"infAdic/@versao"_s, u"3.10"_s).com(u"infAdic/infCpl"_s, u"Duas versoes"_s);
+    DocumentoFiscalXml duplicada = nfe(7102);
+    DocumentoFiscalXml outroDestino = nfe(7103);
+    outroDestino.com(u"dest/CNPJ"_s, kCnpjOutro);
+    DocumentoFiscalXml desconhecido = nfe(7104);
+    desconhecido.com(u"emit/CNPJ"_s, test::cnpjDe(u"101010100001"_s));
+    exec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, situacao,"
+         " origem, data_entrada, data_emissao, sequencial_categoria, codigo_indice, codigo_fornecedor,"
+         " chave_acesso_nfe, valor_total, especie, serie) VALUES"
+         " (7102, 87102, 301, 'A', 'X', DATE '2026-12-12', DATE '2026-12-10', 3001, 1, 3001, '%1', 10, 'NFE', '1')"_s
+             .arg(duplicada.chave()));
+    const QByteArray nua = QByteArray(duplicada.xml()).replace("nfeProc", "nfeProx");
+    DocumentoFiscalXml v310 = DocumentoFiscalXml::NFe(u"3.10"_s);
+    v310.com(u"ide/nNF"_s, u"7105"_s);
+    DocumentoFiscalXml v200 = DocumentoFiscalXml::NFe(u"2.00"_s);
+    v200.com(u"ide/nNF"_s, u"7106"_s);
+    const QString tela310 = NotAvailableYet(u"Importação de XML CTe 2.00 e NFe 3.10"_s).text();
+    const QString tela200 = NotAvailableYet(u"Importação de XML"_s).text();
+
+    struct Caso {
+        const char* nome;
+        QString chave;
+        // What the manager answers for the key (nothing: its not-found reply).
+        QByteArray resposta;
+        QString depois; // SQL before the import
+        QList<Mensagem> mensagens;
+        QStringList erros;
+        QString numeroNaTela; // the screen shows, with this number
+    };
+    const Caso casos[] = {
+        {"chave vazia", u"   "_s, {}, {},
+         {{u"É necessário informar uma chave de acesso! Por favor Verifique!"_s, ui::MsgType::Warning, {}}}, {}, {}},
+        {"não encontrada, em qualquer caixa", u"7200"_s, "Exception;espdmanNFeHandleNotFoundEXCEPTION;Nota ausente", {},
+         {{naoEncontrada, ui::MsgType::Warning, {}}, {naoEncontrada, ui::MsgType::Error, u"Erro ao importar XML"_s}},
+         {naoEncontrada}, {}},
+        {"o texto depois do segundo delimitador", u"7201"_s, "x;EXCEPTION;Falha", {},
+         {{u"Falha"_s, ui::MsgType::Error, u"Erro ao importar XML"_s}}, {u"Falha"_s}, {}},
+        {"com | as barras saem antes", u"7202"_s, "x|EXCEPTION|Falha",
+         u"UPDATE korva_nfe.parametros SET edoc_delimitador = '|' WHERE codigo_empresa = 301"_s,
+         {{u"xEXCEPTIONFalha"_s, ui::MsgType::Error, u"Erro ao importar XML"_s}}, {u"xEXCEPTIONFalha"_s}, {}},
+        {"3.10 e 4.00: a tela atual", duasVersoes.chave(), duasVersoes.xml(), {}, {}, {}, u"7101"_s},
+        {"sem versão", u"7203"_s, "<nfeProc><NFe/></nfeProc>", {}, {{versao, ui::MsgType::Warning, {}}}, {}, {}},
+        {"já cadastrada", duplicada.chave(), duplicada.xml(), {},
+         {{u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 87102\r"
+           "Data de Entrada: 12/12/2026"_s,
+           ui::MsgType::Error, {}}},
+         {}, {}},
+        {"outro destinatário em produção", outroDestino.chave(), outroDestino.xml(), {},
+         {{u"CNPJ do Destinatário da Nota não confere com a Empresa selecionada."_s, ui::MsgType::Error, u"Erro"_s}},
+         {}, {}},
+        {"outro destinatário em homologação", outroDestino.chave(), outroDestino.xml(),
+         u"UPDATE korva_nfe.parametros SET identificacao_ambiente_nfe = 2 WHERE codigo_empresa = 301"_s, {}, {},
+         u"7103"_s},
+        {"emitente desconhecido", desconhecido.chave(), desconhecido.xml(), {},
+         {{u"Fornecedor não cadastrado"_s, ui::MsgType::Information, u"Importação XML"_s}}, {}, {}},
+        {"3.10: a tela que ainda não há", v310.chave(), v310.xml(), {}, {{tela310, ui::MsgType::Information, {}}}, {}, {}},
+        {"2.00: a tela mais antiga, que ainda não há", v200.chave(), v200.xml(), {},
+         {{tela200, ui::MsgType::Information, {}}}, {}, {}},
+        {"raiz NFe sem o processo", u"7204"_s, nua, {},
+         {{xml_import::MensagemRaizInvalida(), ui::MsgType::Error, u"Erro ao importar XML"_s}},
+         {xml_import::MensagemRaizInvalida()}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoManager();
+        ajustes(c.depois);
+        if (!c.resposta.isEmpty())
+            guarda(c.chave, c.resposta);
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& d) {
+            for (const auto& [texto, tipo, titulo] : c.mensagens)
+                dialogs.expectMessage(texto, ui::Ok, tipo);
+            if (!c.numeroNaTela.isEmpty())
+                esperaTela(dialogs, [&](Tela& t) { EXPECT_EQ(t.L_Documento->text(), c.numeroNaTela); });
+            importa(d, c.chave);
+            // The dialog stays open with what was typed.
+            EXPECT_EQ(d.edt_ChaveAcesso->text(), c.chave);
+        });
+        EXPECT_EQ(erros(), c.erros);
+        int i = 0;
+        for (const auto& r : dialogs.records())
+            if (r.kind == ScriptedDialogs::Kind::Message) {
+                ASSERT_LT(i, c.mensagens.size());
+                const QString& titulo = std::get<2>(c.mensagens[i++]);
+                if (!titulo.isEmpty())
+                    EXPECT_EQ(r.caption, titulo);
+            }
+        EXPECT_EQ(i, c.mensagens.size());
+        // No screen is left behind.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(qobject_cast<Tela*>(w));
+        EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo, nullptr);
+        if (QString(c.nome) == u"chave vazia"_s)
+            EXPECT_TRUE(manager->managerRequests().isEmpty());
+    }
+}
+
+// ---- the CT-e file and folder ----
+
+TEST_F(ImportacaoXmlTest, CTeDeArquivo)
+{
+    const DocumentoFiscalXml doc = cte(7301);
+    const QString semExtensao = arquivo(u"ctes/cte7301.xml"_s, doc.xml()).chopped(4);
+    ScriptedDialogs dialogs;
+    naImportacao(dialogs, [&](TF_Dados_XML_Novo& d) {
+        escolhe(d.RGPTIPO, 1);
+        EXPECT_EQ(d.lblComando->text(), u"Arquivo XML"_s);
+        EXPECT_TRUE(d.b_arquivo->isVisible());
+        // Completed on leaving the field, and again before the import.
+        d.edt_ChaveAcesso->setFocus();
+        d.edt_ChaveAcesso->setText(semExtensao);
+        d.RGPTIPO->findChildren<QRadioButton*>().value(1)->setFocus();
+        EXPECT_EQ(d.edt_ChaveAcesso->text(), semExtensao + u".xml"_s);
+        d.edt_ChaveAcesso->setText(semExtensao);
+        esperaTela(dialogs, [](Tela& t) {
+            EXPECT_EQ(t.L_Documento->text(), u"7301"_s);
+            EXPECT_EQ(t.nEspecie, u"CTE"_s);
+            EXPECT_TRUE(t.nChaveAcesso.isEmpty());
+        });
+        ASSERT_TRUE(test::UiDriver::pressButton(d.B_Importa));
+        EXPECT_EQ(d.edt_ChaveAcesso->text(), semExtensao + u".xml"_s);
+
+        // A CT-e 2.00 belongs to the older screen, not built yet.
+        dialogs.expectMessage(NotAvailableYet(u"Importação de XML CTe 2.00 e NFe 3.10"_s).text(), ui::Ok,
+                              ui::MsgType::Information);
+        importa(d, arquivo(u"ctes/cte7302.xml"_s, cte(7302, u"2.00"_s).xml()));
+
+        // A file that is no XML: the reading's own box, then the error goes on.
+        dialogs.expectMessageStartingWith(QString());
+        importa(d, arquivo(u"ctes/quebrado.xml"_s, "<cteProc><CTe>"));
+        ASSERT_FALSE(dialogs.records().isEmpty());
+        EXPECT_EQ(dialogs.records().last().caption, u"Erro ao Recuperar XML do Cte! "_s);
+        const QStringList e = erros();
+        ASSERT_EQ(e.size(), 1);
+        EXPECT_EQ(dialogs.records().last().text, e.first());
+
+        dialogs.expectMessage(u"Arquivo Inexistente !"_s, ui::Ok, ui::MsgType::Error);
+        importa(d, m_pasta.filePath(u"nenhum.xml"_s));
+        EXPECT_EQ(QApplication::focusWidget(), d.edt_ChaveAcesso);
+    });
+    EXPECT_TRUE(erros().isEmpty());
+}
+
+TEST_F(ImportacaoXmlTest, CTeDaPastaPelaChave)
+{
+    const QString pasta = m_pasta.filePath(u"entrada"_s);
+    const QString backup = m_pasta.filePath(u"movidos/2026"_s);
+    DocumentoFiscalXml primeiro = cte(7401);
+    DocumentoFiscalXml segundo = cte(7401);
+    // Latin-1 bytes: the move must keep them as they are.
+    segundo.com(u"ide/nCT"_s, u"7402"_s).com(u"compl/xObs"_s, u"Ação"_s);
+    const QString chave = primeiro.chave();
+    arquivo(u"entrada/a_"_s + chave + u".xml"_s, primeiro.xml());
+    const QByteArray latino = QByteArray(segundo.xml())
+                                  .replace("encoding=\"UTF-8\"", "encoding=\"ISO-8859-1\"")
+                                  .replace("Ação", "A\xe7\xe3o");
+    arquivo(u"entrada/b_"_s + chave + u".XML"_s, latino);
+    arquivo(u"entrada/c_"_s + chave + u".txt"_s, "não é XML");
+
+    ScriptedDialogs dialogs;
+    naImportacao(dialogs, [&](TF_Dados_XML_Novo& d) {
+        escolhe(d.RGPTIPO, 1);
+        escolhe(d.RGTipoImportacao, 1);
+        EXPECT_EQ(d.lblComando->text(), u"Caminho"_s);
+        EXPECT_TRUE(d.edtChaveAcesso->isVisible());
+        EXPECT_TRUE(d.btnImportacaoPasta->isVisible());
+        dialogs.expectDirectory(pasta);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.btnImportacaoPasta));
+        dialogs.expectDirectory(backup);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.btnCaminhoBackup));
+        EXPECT_EQ(d.edt_ChaveAcesso->text(), pasta);
+
+        d.edtChaveAcesso->setText(chave.left(43));
+        dialogs.expectMessage(u"Informe uma chave válida! Por favor Verifique!"_s, ui::Ok, ui::MsgType::Warning);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.B_Importa));
+        EXPECT_FALSE(QDir(backup).exists()); // refused before the scan
+
+        d.edtChaveAcesso->setText(cte(7499).chave());
+        dialogs.expectMessage(u"Arquivo xml não encontrado!"_s, ui::Ok, ui::MsgType::Warning);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.B_Importa));
+
+        d.edtChaveAcesso->setText(chave);
+        esperaTela(dialogs, [&](Tela& t) {
+            EXPECT_EQ(t.L_Documento->text(), u"7402"_s); // the last by name
+            EXPECT_EQ(t.nChaveAcesso, chave);
+        });
+        ASSERT_TRUE(test::UiDriver::pressButton(d.B_Importa));
+        EXPECT_TRUE(QDir(backup).exists());
+
+        // A backup that cannot take the file leaves the source whole.
+        const QString destino = QDir(backup).filePath(u"b_"_s + chave + u".XML"_s);
+        QDir().mkpath(destino);
+        EXPECT_THROW(d.moverXML(), std::runtime_error);
+        EXPECT_TRUE(QFile::exists(QDir(pasta).filePath(u"b_"_s + chave + u".XML"_s)));
+        QDir(destino).removeRecursively();
+        d.moverXML();
+        EXPECT_FALSE(QFile::exists(QDir(pasta).filePath(u"b_"_s + chave + u".XML"_s)));
+        QFile movido(destino);
+        ASSERT_TRUE(movido.open(QIODevice::ReadOnly));
+        EXPECT_EQ(movido.readAll(), latino);
+        EXPECT_TRUE(QFile::exists(QDir(pasta).filePath(u"a_"_s + chave + u".xml"_s)));
+    });
+    EXPECT_TRUE(erros().isEmpty());
+
+    // A new dialog (a new list) reads the preferences back.
+    ScriptedDialogs outra;
+    naImportacao(outra, [&](TF_Dados_XML_Novo& d) {
+        escolhe(d.RGPTIPO, 1);
+        escolhe(d.RGTipoImportacao, 1);
+        EXPECT_EQ(d.edt_ChaveAcesso->text(), pasta);
+        EXPECT_EQ(d.edtCaminhoBackup->text(), backup);
+        EXPECT_TRUE(d.edtChaveAcesso->text().isEmpty());
+    });
+}
+
+// ---- the loading of the current screen ----
+
+TEST_F(ImportacaoXmlTest, CargaDaTelaAtual)
+{
+    exec(u"INSERT INTO korva_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, codigo_empresa, emitente,"
+         " usuario_criacao, data_criacao, chave_acesso, serie, numero_documento, data_emissao) VALUES"
+         " (7501, 'A', 1, 301, 0, 'DEMO', TIMESTAMP '2026-12-01 08:30:00', '%1', '2', 88501,"
+         " TIMESTAMP '2026-12-01 08:30:00')"_s
+             .arg(lista_entrada::chave(7501)));
+    DocumentoFiscalXml cte47 = cte(7502);
+    DocumentoFiscalXml cteCurto = cte(7503);
+    cteCurto.com(u"@Id"_s, u"CTe123"_s);
+    DocumentoFiscalXml semData = nfe(7504);
+    semData.sem(u"ide/dhEmi"_s);
+    DocumentoFiscalXml volumes = nfe(7505);
+    volumes.novo(u"transp/vol"_s).com(u"esp"_s, u"CAIXA"_s).com(u"pesoL"_s, u"10.000"_s).com(u"pesoB"_s, u"11.000"_s);
+    volumes.novo(u"transp/vol"_s).com(u"esp"_s, u"PALETE"_s).com(u"pesoL"_s, u"20.000"_s).com(u"pesoB"_s, u"22.000"_s);
+    DocumentoFiscalXml porCpf = nfe(7506);
+    porCpf.emitentePorCpf(kCpfProdutor);
+    DocumentoFiscalXml comNotas = cte(7507);
+    comNotas.novo(u"infCTeNorm/infDoc/infNFe"_s).com(u"chave"_s, lista_entrada::chave(7501));
+    comNotas.novo(u"infCTeNorm/infDoc/infNFe"_s).com(u"chave"_s, lista_entrada::chave(7599));
+
+    // NF-e by the key from the manager.
+    importaNFe(volumes, [](Tela& t) {
+        EXPECT_EQ(t.ChaveAcessoNFe.left(3), u"NFe"_s);
+        EXPECT_EQ(t.DataEmissao, u"10/12/2026"_s);
+        EXPECT_EQ(t.edt_DataEmi->text(), u"10/12/2026"_s);
+        EXPECT_FALSE(t.edt_DataEmi->isEnabled());
+        EXPECT_EQ(t.EspVol, u"PALETE"_s);
+        EXPECT_EQ(t.PesoBruto, u"22.000"_s);
+        EXPECT_EQ(t.PesoLiquido, u"20.000"_s);
+        EXPECT_EQ(t.nValotTotalNF, 1500.25);
+        EXPECT_EQ(t.L_Remetente->text(), u"Pecuária Boa Vista"_s);
+        EXPECT_EQ(t.codigo_fornecedor, 3001);
+        EXPECT_EQ(t.EnquadramentoFornecedorDescricao, u"Simples Nacional"_s);
+        EXPECT_EQ(t.NaturezaEstabelecimentoDescricao, u"Nulo"_s);
+        EXPECT_EQ(t.UfDestinatario, u"SP"_s);
+        EXPECT_TRUE(t.btnPreview->isVisible());
+        EXPECT_FALSE(t.grpDocReferenciados->isVisible());
+        EXPECT_FALSE(t.pTituloPagar->isVisible());
+        EXPECT_TRUE(t.lbPreenchimento->isVisible());
+        EXPECT_TRUE(t.Confere);
+        EXPECT_EQ(vEspecieXML, u"NFe"_s);
+        EXPECT_EQ(t.RxMemoryData->recordCount(), 0);
+        EXPECT_EQ(t.RxMemoryData->fieldByName(u"AliquotaPis"_s).displayFormat(), u",00.0000"_s);
+    });
+    importaNFe(semData, [](Tela& t) {
+        EXPECT_EQ(t.DataEmissao, u"//"_s);
+        EXPECT_TRUE(t.edt_DataEmi->text().isEmpty());
+        EXPECT_TRUE(t.edt_DataEmi->isEnabled());
+        EXPECT_TRUE(t.PesoBruto.isEmpty());
+    });
+    importaNFe(porCpf, [](Tela& t) {
+        EXPECT_EQ(t.CNPJEmitente, kCpfProdutor);
+        EXPECT_EQ(t.L_Remetente->text(), u"Sítio do Produtor"_s);
+        EXPECT_EQ(t.codigo_fornecedor, 3101);
+        EXPECT_EQ(t.NaturezaEstabelecimentoDescricao, u"Fabricante"_s);
+    });
+
+    // CT-e from a file.
+    auto importaCTe = [this](const DocumentoFiscalXml& d, const std::function<void(Tela&)>& check) {
+        const QString caminho = arquivo(u"cte_"_s + QString::number(qHash(d.xml())) + u".xml"_s, d.xml());
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            escolhe(dlg.RGPTIPO, 1);
+            esperaTela(dialogs, check);
+            importa(dlg, caminho);
+        });
+    };
+    importaCTe(cte47, [&](Tela& t) {
+        EXPECT_EQ(t.ChaveAcessoNFe, cte47.chave());
+        EXPECT_EQ(t.Especie, u"57"_s);
+        EXPECT_EQ(t.ValorTotal, u"320.00"_s);
+        EXPECT_EQ(t.PesoBruto, u"0"_s);
+        EXPECT_FALSE(t.btnPreview->isVisible());
+        EXPECT_TRUE(t.grpDocReferenciados->isVisible());
+        EXPECT_TRUE(t.pTituloPagar->isVisible());
+        EXPECT_EQ(vEspecieXML, u"CTe"_s);
+    });
+    importaCTe(cteCurto, [](Tela& t) { EXPECT_EQ(t.ChaveAcessoNFe, u"CTe123"_s); });
+    importaCTe(comNotas, [](Tela& t) {
+        db::MemTable& r = *t.RxMemoryDocRelacionados;
+        ASSERT_EQ(r.recordCount(), 2);
+        r.first();
+        EXPECT_EQ(r.fieldByName(u"chaveacesso"_s).asString(), lista_entrada::chave(7501));
+        EXPECT_EQ(r.fieldByName(u"DataEmissao"_s).asString(), u"01/12/2026"_s);
+        EXPECT_EQ(r.fieldByName(u"serie"_s).asString(), u"2"_s);
+        EXPECT_EQ(r.fieldByName(u"Nota"_s).asFloat(), 88501);
+        EXPECT_EQ(r.fieldByName(u"especie"_s).asString(), u"NFe"_s);
+        EXPECT_EQ(r.fieldByName(u"Mod"_s).asString(), u"NFe"_s);
+        r.next();
+        EXPECT_EQ(r.fieldByName(u"chaveacesso"_s).asString(), lista_entrada::chave(7599));
+        EXPECT_TRUE(r.fieldByName(u"DataEmissao"_s).asString().isEmpty());
+        EXPECT_TRUE(r.fieldByName(u"serie"_s).asString().isEmpty());
+        EXPECT_TRUE(r.fieldByName(u"Nota"_s).isNull());
+    });
+    EXPECT_TRUE(erros().isEmpty());
+
+    // A CT-e issuer who is no entity: the header read so far stays, nothing else.
+    DocumentoFiscalXml estranho = cte(7508);
+    estranho.com(u"emit/CNPJ"_s, test::cnpjDe(u"202020200001"_s));
+    estranho.novo(u"infCTeNorm/infDoc/infNFe"_s).com(u"chave"_s, lista_entrada::chave(7501));
+    importaCTe(estranho, [](Tela& t) {
+        EXPECT_EQ(t.NumeroNota, u"7508"_s);
+        EXPECT_EQ(t.RxMemoryDocRelacionados->recordCount(), 0);
+        EXPECT_EQ(t.RxMTitulos->recordCount(), 0);
+        EXPECT_FALSE(t.Confere);
+    });
+    EXPECT_EQ(erros(), QStringList{u"Entidade não cadastrada"_s});
+}
+
+TEST_F(ImportacaoXmlTest, ExigenciasDaCategoria)
+{
+    const struct {
+        double categoria;
+        int boletim, contrato, animais;
+        const char* caixaVisivel;
+    } casos[] = {{3101, 0, 0, 1, "GBOrdemCompraAnimais"},
+                 {3102, 0, 0, 1, "GBOrdemCompraAnimais"},
+                 {3103, 0, 1, 0, "GBContratoDespesa"},
+                 {3001, 0, 0, 0, "GBOrdemCompra"}};
+    importaNFe(nfe(7601), [&](Tela& t) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.categoria);
+            t.q_CategoriaEntrada->close();
+            t.q_CategoriaEntrada->paramByName(u"SEQUENCIAL_CATEGORIA"_s).setAsFloat(c.categoria);
+            t.q_CategoriaEntrada->open();
+            t.limpaParametrosCategoria();
+            t.carregaParametrosCategoria();
+            EXPECT_EQ(t.solicita_boletim_ocorrencia, c.boletim);
+            EXPECT_EQ(t.contrato_despesa, c.contrato);
+            EXPECT_EQ(t.ordem_compra_animais, c.animais);
+            QStringList visiveis;
+            for (QGroupBox* g : {t.GBOrdemCompra, t.GBOrdemCompraAnimais, t.GBContratoDespesa, t.GBBoletimOcorrencia,
+                                 t.GBRegraFinanceira})
+                if (g->isVisible())
+                    visiveis << g->objectName();
+            EXPECT_EQ(visiveis, QStringList{QLatin1String(c.caixaVisivel)});
+        }
+    });
+    EXPECT_TRUE(erros().isEmpty());
+}
+
+// The Multi CT-e imports drive the screen without showing it.
+TEST_F(ImportacaoXmlTest, ImportacaoSemUsuarioNaoAbreDialogo)
+{
+    naConexao(u"SELECT korva.pkg_korva__set_empresa(301)"_s);
+    ZAVede(nullptr, host(), nullptr);
+    ScriptedDialogs dialogs;
+    QWidget dono;
+    DocumentoFiscalXml d = cte(7701);
+    d.novo(u"infCTeNorm/infDoc/infNFe"_s).com(u"chave"_s, lista_entrada::chave(7599));
+    auto* tela = new Tela(&dono);
+    tela->CodigoEmpresa = 301;
+    tela->UfEmpresa = u"SP"_s;
+    tela->nChaveAcesso = d.chave();
+    tela->nEspecie = u"CTE"_s;
+    ImportacaoNotaEntrada::atual().vImportacaoAutomatica = true;
+    tela->XMLDocument1.ativo = false;
+    tela->XMLDocument1.texto = QString::fromUtf8(d.xml());
+    tela->ExecutaWS(u"CTE"_s);
+    tela->HabilitaDesabilitaImpostoEntradaAutomatico();
+    tela->CarregaDadosNotaFiscal();
+    tela->edt_DataEmi->setText(u"11/12/2026"_s);
+    tela->edt_Data->setText(u"16/12/2026"_s);
+    tela->edt_CategoriaEntrada->setText(u"3001"_s);
+    // The item load and the save come with their own screens' work.
+    EXPECT_THROW(tela->edt_CategoriaEntradaExit(tela->edt_CategoriaEntrada), NotAvailableYet);
+    tela->ReduvIzo_CONTA = 1;
+    tela->ReduvIzo_OBJETO_CUSTO = 2;
+    EXPECT_THROW(tela->B_GravaClick(tela->B_Grava), NotAvailableYet);
+    EXPECT_TRUE(ImportacaoNotaEntrada::atual().vImportacaoAutomatica);
+    EXPECT_EQ(tela->CNPJEmitente, kCnpjFornecedor);
+    EXPECT_EQ(tela->L_Documento->text(), u"7701"_s);
+    EXPECT_EQ(tela->RxMemoryDocRelacionados->recordCount(), 1);
+    EXPECT_FALSE(tela->isVisible());
+    delete tela;
+    ImportacaoNotaEntrada::atual().vImportacaoAutomatica = false;
+    EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+TEST(RetornoManagerXml, TextosRetirados)
+{
+    EXPECT_EQ(xml_import::RetiraCaracteres(u"Ação"_s), u"Acao"_s);
+    EXPECT_EQ(xml_import::RetiraCaracteres(u" 50% "_s), u"50e"_s);
+    EXPECT_EQ(xml_import::TextoArquivoXml(QByteArray("<a>A\xe7\xe3o</a>")), u"<a>Ação</a>"_s);
+    EXPECT_EQ(xml_import::TextoArquivoXml(QByteArray("\xEF\xBB\xBF<a>Ação</a>")), u"<a>Ação</a>"_s);
+    EXPECT_EQ(xml_import::TextoArquivoXml(QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\x80</a>")),
+              u"<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\u0080</a>"_s);
+}
+
+} // namespace
+} // namespace korva::importacao_xml_teste
