@@ -10,6 +10,8 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
 #include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
+#include "inbound/detail/ordens/U_Nota_Entrada_Ordens.h"
+#include "inbound/detail/titulos/U_Nota_Entrada_Titulos.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "integrations/api/Reclassificacao.h"
 #include "ui/Abort.h"
@@ -447,6 +449,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Impostos = new TF_Nota_Entrada_Impostos(*this, GrIcmsIpi);
     Q_Grid_Tributacao = Impostos->Q_Grid_Tributacao;
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetImpostos), true);
+    Ordens = new TF_Nota_Entrada_Ordens(*this, GroupBox1);
+    Titulos = new TF_Nota_Entrada_Titulos(*this, GrTitulo);
+    PageControl1->setTabVisible(PageControl1->indexOf(TabSheetCusto), true);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
     ligaEdicoes();
@@ -520,6 +525,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     pgcConferencia->setCurrentIndex(0);
     abreTitulosPagar();
     Itens->abre();
+    Ordens->abre();
 
     const bool complemento = BuscaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1;
     DBEdit30->setVisible(complemento);
@@ -659,6 +665,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
     ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R")
                       && situacao != QLatin1String("O"));
     Impostos->Panel13->setVisible(false);
+    controlaBotoesTitulosPagar();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
@@ -713,6 +720,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
         a->setEnabled(false);
     if (Itens)
         Itens->ativaDesativaTela(Ativa, importada);
+    if (Ordens)
+        Ordens->ativaDesativaTela(Ativa);
+    if (Titulos)
+        Titulos->ativaDesativaTela(Ativa);
     // Enabling the header keeps the identity of an invoice with content locked.
     if (Ativa && Itens)
         habilitaDesabilitaCampos();
