@@ -62,6 +62,8 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_compra (
 CREATE INDEX IF NOT EXISTS item_compra_ordem ON korva_mat.item_compra (ano_ordem_compra, numero_ordem_compra);
 -- The head office of a branch supplier (the supplier register writes it).
 ALTER TABLE korva_mat.fornecedor ADD COLUMN IF NOT EXISTS cgc_matriz varchar(20);
+-- The account a supplier's titles are booked to (the supplier register writes it).
+ALTER TABLE korva_mat.fornecedor ADD COLUMN IF NOT EXISTS codigo_empenho numeric;
 -- Whether an order's discount reaches the invoice.
 ALTER TABLE korva_mat.parametro_materiais
   ADD COLUMN IF NOT EXISTS considera_desc_oc_ne       numeric(1) DEFAULT 0,

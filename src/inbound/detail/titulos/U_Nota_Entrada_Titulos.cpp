@@ -9,6 +9,7 @@
 #include "finance/titulo_pagar/U_Titulo_Pagar.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
 #include "framework/DetailSave.h"
+#include "framework/ToolBarBand.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/detail/ordens/U_Nota_Entrada_Ordens.h"
@@ -70,11 +71,12 @@ const char* const kSqlPlano = R"sql(SELECT /*PRG #1754*/
 const char* const kSqlGeraTitulo = R"sql(INSERT /*PRG #1754*/ INTO KORVA_FIN.TITULO_PAGAR (SEQUENCIAL_TITULO_PAGAR,
   CODIGO_FORNECEDOR, DATA_EMISSAO, DATA_VENCIMENTO_ORIGINAL, DATA_VENCIMENTO, VALOR, NUMERO_TITULO, MULTA, MORA_DIARIA,
   DESCONTO, VALOR_PAGO, ABATIMENTO, DESPESAS, DESCONTO_DIARIO, JUROS_MULTA, JUROS_MORA, SEQUENCIAL_ESPECIE_TITULO,
-  ORIGEM, CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA_LOCAL)
+  ORIGEM, CODIGO_EMPRESA, CODIGO_INDICE, NUMERO_TITULO_BANCO, SEQUENCIAL_NOTA_ENTRADA, CODIGO_EMPRESA_LOCAL,
+  USUARIO_CRIACAO)
 SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, N.DATA_ENTRADA, N.DATA_ENTRADA + CAST(:DIAS AS integer),
        N.DATA_ENTRADA + CAST(:DIAS AS integer), :VALOR, :NUMERO_TITULO, 0, 0, 0, 0, 0, 0, 0, 0, 0,
        (SELECT PM.SEQUENCIAL_ESPECIE_DEFAULT FROM KORVA_MAT.PARAMETRO_MATERIAIS PM WHERE PM.CODIGO_EMPRESA = N.CODIGO_EMPRESA),
-       'M', N.CODIGO_EMPRESA, N.CODIGO_INDICE, '.', N.SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL
+       'M', N.CODIGO_EMPRESA, N.CODIGO_INDICE, '.', N.SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL, :USUARIO
   FROM KORVA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)sql";
 
 } // namespace
@@ -414,11 +416,12 @@ void TF_Nota_Entrada_Titulos::geraTitulosAutomaticos(double valor, double retido
             db::Params p;
             p.add(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsFloat(chave);
             p.add(QStringLiteral("CODIGO_FORNECEDOR")).setAsFloat(credor);
-            p.add(QStringLiteral("DIAS")).setAsFloat(f("DIAS_VENCIMENTO"));
+            p.add(QStringLiteral("DIAS"), db::DataType::Integer).setValue(qlonglong(f("DIAS_VENCIMENTO")));
             p.add(QStringLiteral("VALOR")).setAsFloat(parcela);
             p.add(QStringLiteral("NUMERO_TITULO"), db::DataType::String).setAsString(numeroTitulo());
             p.add(QStringLiteral("CODIGO_EMPRESA_LOCAL")).setValue(cobranca);
             p.add(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota());
+            p.add(QStringLiteral("USUARIO"), db::DataType::String).setAsString(UsuarioBanco().trimmed());
             s->exec(QString::fromUtf8(kSqlGeraTitulo), p);
             db::Params c;
             c.add(QStringLiteral("NOTA")).setValue(nota());
@@ -532,7 +535,7 @@ void TF_Nota_Entrada_Titulos::geraTituloPelasTelas(double valor, double retido, 
     TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
     d.Novo1->setShortcut(QKeySequence());
     d.AtivaOuDesativa = true;
-    d.B_Novo->setVisible(false);
+    ToolBarBand::setButtonVisible(d.B_Novo, false);
     d.Novo1->setVisible(false);
     d.Novo1->setEnabled(false);
     d.RG_Origem->setEnabled(false);
@@ -567,7 +570,7 @@ void TF_Nota_Entrada_Titulos::b_modifica_vencimentoClick()
             ui::Dialogs::instance().information(S("Usuário não possui direitos para alterar este vencimento !"));
         } else {
             TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
-            d.B_Novo->setVisible(false);
+            ToolBarBand::setButtonVisible(d.B_Novo, false);
             d.Novo1->setVisible(false);
             d.Novo1->setEnabled(false);
             d.Novo1->setShortcut(QKeySequence());
