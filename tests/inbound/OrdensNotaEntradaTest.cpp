@@ -131,7 +131,7 @@ protected:
 
     QString totais(int n)
     {
-        return scalar(QStringLiteral("SELECT concat(total_produtos, ' ', valor_servico, ' ', valor_ipi, ' ', descontos)"
+        return scalar(QStringLiteral("SELECT concat(total_produtos, ' ', valor_servico, ' ', valor_ipi, ' ', descontos, ' ', valor_total)"
                                      " FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = %1")
                           .arg(n));
     }
@@ -249,9 +249,9 @@ TEST_F(OrdensNotaEntradaTest, TheSaveGeneratesTheOrdersItemsAndTotalsWhenAsked)
         const char* itens;
         const char* totais;
     } casos[] = {
-        {"generation on", 1, "OC-100", "13101:10.000:125.00 13102:1.000:40.00", "125.00 40.00 3.00 5.00"},
-        {"generation off", 0, "OC-100", "", "0.00 0.00 0.00 0.00"},
-        {"a service-only order", 1, "OC-400", "13102:2.000:80.00", "0.00 80.00 0.00 0.00"},
+        {"generation on", 1, "OC-100", "13101:10.000:125.00 13102:1.000:40.00", "125.00 40.00 3.00 5.00 163.00"},
+        {"generation off", 0, "OC-100", "", "0.00 0.00 0.00 0.00 0.00"},
+        {"a service-only order", 1, "OC-400", "13102:2.000:80.00", "0.00 80.00 0.00 0.00 80.00"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -108,10 +108,10 @@ TF_Nota_Entrada_Ordens::TF_Nota_Entrada_Ordens(TF_Nota_Entrada_Detalhe_Novo& det
         grupo->setLayout(v);
     }
     auto* botoes = new QHBoxLayout;
-    b_add_ordem = new ui::SpeedButton(QStringLiteral("Adiciona"), grupo);
+    b_add_ordem = new ui::SpeedButton(QStringLiteral("Adiciona Ordem"), grupo);
     b_add_ordem->setObjectName(QStringLiteral("b_add_ordem"));
     b_add_ordem->setToolTip(QStringLiteral("Adiciona registro "));
-    b_exclui_ordem = new ui::SpeedButton(QStringLiteral("Exclui"), grupo);
+    b_exclui_ordem = new ui::SpeedButton(QStringLiteral("Exclui Ordem"), grupo);
     b_exclui_ordem->setObjectName(QStringLiteral("b_exclui_ordem"));
     b_exclui_ordem->setToolTip(QStringLiteral("Exclui registro "));
     botoes->addWidget(b_add_ordem);
@@ -217,6 +217,8 @@ void TF_Nota_Entrada_Ordens::b_add_ordemClick()
     m_detalhe.Itens->PesoNota();
     if (m_detalhe.DBEdit7->onExit)
         m_detalhe.DBEdit7->onExit(m_detalhe.DBEdit7);
+    // The invoice's total from its products, services and taxes, saved.
+    m_detalhe.Itens->AtualizaValorNota();
     gravaCabecalho();
 }
 

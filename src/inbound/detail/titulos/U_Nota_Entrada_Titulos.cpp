@@ -110,9 +110,9 @@ TF_Nota_Entrada_Titulos::TF_Nota_Entrada_Titulos(TF_Nota_Entrada_Detalhe_Novo& d
         botoes->addWidget(b);
         return b;
     };
-    b_add_vencimento = botao("b_add_vencimento", "Adiciona", "Adiciona um novo registro");
-    b_modifica_vencimento = botao("b_modifica_vencimento", "Modifica", "Edita o registro corrente");
-    b_exclui_vencimento = botao("b_exclui_vencimento", "Exclui", "Exclui o registro corrente");
+    b_add_vencimento = botao("b_add_vencimento", "Adiciona Título", "Adiciona um novo registro");
+    b_modifica_vencimento = botao("b_modifica_vencimento", "Modifica Título", "Edita o registro corrente");
+    b_exclui_vencimento = botao("b_exclui_vencimento", "Exclui Título", "Exclui o registro corrente");
     botoes->addStretch(1);
     v->addWidget(pnBotoes);
     view_Titulo_Pagar = new ui::DBTableView(grupo);
