@@ -974,3 +974,9 @@ GRANT SELECT ON korva_mat.ordem_compra, korva_mat.item_compra, korva_mat.cotacao
 GRANT INSERT, DELETE ON korva_mat.ordem_compra_entregue TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_ordem_compra_entregue, korva_mat.sq_vencimentos_nota TO korva_user;
 GRANT INSERT, DELETE ON korva_mat.vencimentos_nota TO korva_user;
+-- The cattle purchase orders an invoice settles and the fuel orders it pays.
+GRANT SELECT ON korva_pec.ordem_compra_gado, korva_pec.propriedade_rural, korva_fis.cte_viagem,
+  korva_fis.cte_viagem_abastecimento TO korva_user;
+GRANT INSERT, DELETE ON korva_mat.nota_entrada_ordem_compra_gado TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_ord_comp_gado TO korva_user;
+GRANT UPDATE (sequencial_nota_entrada) ON korva_fis.cte_viagem_abastecimento TO korva_user;

@@ -8,6 +8,8 @@
 #include "db/Query.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
+#include "inbound/advances/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "ui/DBGrid.h"
 #include "inbound/detail/titulos/U_Nota_Entrada_Titulos.h"
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
@@ -17,6 +19,7 @@
 
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 namespace korva::detalhe_entrada {
 namespace {
@@ -347,6 +350,61 @@ TEST_F(TitulosNotaEntradaTest, TheCategoryDecidesWhichTitleButtonsWork)
         dialogs.verify();
     }
     exec(u"UPDATE korva_mat.categoria_nota_entrada SET obrigatorio_titulo_pagar = 0, contrato_despesa = 0"_s);
+}
+
+// The supplier's advances are offered first: chosen together, the settled
+// one is attached at its open amount, the unsettled one stops with its
+// message; the title screen then opens on what is left.
+TEST_F(TitulosNotaEntradaTest, SettledAdvancesAreAttachedOneByOneBeforeTheTitle)
+{
+    exec(u"UPDATE korva_ven.transportadora SET id_transp_parametros_regras = NULL"_s);
+    nota(1000);
+    titulo(13291, "A", 200, true);
+    titulo(13292, "A", 150, false);
+    exec(u"UPDATE korva_fin.titulo_pagar SET data_emissao = DATE '2026-11-30' WHERE sequencial_titulo_pagar = 13291"_s);
+    test::ScriptedDialogs dialogs;
+    abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* a = qobject_cast<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento*>(w);
+            EXPECT_TRUE(a);
+            if (!a)
+                return 0;
+            EXPECT_EQ(a->windowTitle(), u"Titulo Adiantamento"_s);
+            db::Query& q = *a->Q_Titulo_Adiantamento;
+            EXPECT_EQ(q.recordCount(), 2);
+            ui::DBGrid* g = a->DBGrid1;
+            for (int i = 0; i < q.recordCount(); ++i) {
+                const QModelIndex c = g->model()->index(i, 2);
+                QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(c).center());
+            }
+            EXPECT_EQ(g->selectedCount(), 2);
+            dialogs.expectMessage(u"O adiantamento não está liquidado! Efetue a liquidação deste título (T-13292) para"
+                                  " poder inclui-lo nos Vencimentos desta Nota!"_s);
+            EXPECT_TRUE(test::UiDriver::pressButton(a->SpeedButton1));
+            EXPECT_EQ(q.recordCount(), 1);
+            EXPECT_TRUE(test::UiDriver::pressButton(a->B_Sair));
+            return 0;
+        });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* t = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(t);
+            if (!t)
+                return 0;
+            EXPECT_DOUBLE_EQ(F_Titulo_Pagar->Q_TituloPagar->fieldByName(u"VALOR"_s).asFloat(), 800);
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+            EXPECT_TRUE(test::UiDriver::pressButton(t->B_Sair));
+            return 0;
+        });
+        ASSERT_TRUE(test::UiDriver::pressButton(d.Titulos->b_add_vencimento));
+        EXPECT_EQ(d.Q_Titulo_Pagar->recordCount(), 1);
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat(v.sequencial_titulo_pagar, ':', v.valor_pago, ':', t.sequencial_nota_entrada),"
+                     " ' ') FROM korva_mat.vencimentos_nota v JOIN korva_fin.titulo_pagar t"
+                     " ON t.sequencial_titulo_pagar = v.sequencial_titulo_pagar WHERE v.sequencial_nota_entrada = 13201"_s),
+              u"13291:200.00:13201"_s);
+    EXPECT_EQ(scalar(u"SELECT nvl(sequencial_nota_entrada, 0) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 13292"_s),
+              u"0"_s);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/detail/ordens/U_Nota_Entrada_Ordens.h"
+#include "inbound/detail/ordens/U_Nota_Entrada_OrdensGado.h"
 #include "inbound/detail/titulos/U_Nota_Entrada_Titulos.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "integrations/api/Reclassificacao.h"
@@ -451,6 +452,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetImpostos), true);
     Ordens = new TF_Nota_Entrada_Ordens(*this, GroupBox1);
     Titulos = new TF_Nota_Entrada_Titulos(*this, GrTitulo);
+    OrdensGado = new TF_Nota_Entrada_OrdensGado(*this, groupOrdemCompraAnimais, gbOrdemAbastecimento);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetCusto), true);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
@@ -526,6 +528,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     abreTitulosPagar();
     Itens->abre();
     Ordens->abre();
+    OrdensGado->abre();
 
     const bool complemento = BuscaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1;
     DBEdit30->setVisible(complemento);
@@ -724,6 +727,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
         Ordens->ativaDesativaTela(Ativa);
     if (Titulos)
         Titulos->ativaDesativaTela(Ativa);
+    if (OrdensGado)
+        OrdensGado->ativaDesativaTela(Ativa);
     // Enabling the header keeps the identity of an invoice with content locked.
     if (Ativa && Itens)
         habilitaDesabilitaCampos();

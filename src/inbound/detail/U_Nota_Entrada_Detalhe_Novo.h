@@ -32,6 +32,7 @@ class TF_Nota_Entrada_Impostos;
 class TF_Nota_Entrada_Itens;
 class TF_Nota_Entrada_Novo;
 class TF_Nota_Entrada_Ordens;
+class TF_Nota_Entrada_OrdensGado;
 class TF_Nota_Entrada_Titulos;
 
 // An XML mapping screen is creating the invoice: the screens ask nothing.
@@ -190,6 +191,8 @@ public:
     // The "Ordem Compra" group and the financial tab's payable titles.
     TF_Nota_Entrada_Ordens* Ordens = nullptr;
     TF_Nota_Entrada_Titulos* Titulos = nullptr;
+    // The cattle purchase orders and the fuel orders of their categories.
+    TF_Nota_Entrada_OrdensGado* OrdensGado = nullptr;
     void controlaBotoesTitulosPagar();
     void view_Titulo_PagarDblClick(QObject* Sender);
     bool Valida_GeracaoTitPagar_ImpostosRetidos(double SequencialNotaEntrada);

@@ -144,3 +144,15 @@ SELECT t.sequencial_titulo_pagar, t.codigo_empresa, t.codigo_fornecedor, f.razao
   FROM korva_fin.titulo_pagar t
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
   LEFT JOIN korva_fin.indice i ON i.codigo_indice = t.codigo_indice;
+
+-- Cattle purchase orders (the livestock purchase writes them) with their
+-- value and issue date, linked to the invoices that settle them.
+ALTER TABLE korva_pec.ordem_compra_gado
+  ADD COLUMN IF NOT EXISTS valor_total  numeric(15,2),
+  ADD COLUMN IF NOT EXISTS data_emissao timestamp(0) without time zone;
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_entrada_ord_comp_gado;
+CREATE UNIQUE INDEX IF NOT EXISTS nota_entrada_ordem_compra_gado_chave
+  ON korva_mat.nota_entrada_ordem_compra_gado (sequencial_nota_entrada, id_ordem_compra_animal);
+-- A CT-e trip's issue date; its fuel orders are paid by one inbound invoice.
+ALTER TABLE korva_fis.cte_viagem ADD COLUMN IF NOT EXISTS data_emissao timestamp(0) without time zone;
+CREATE INDEX IF NOT EXISTS cte_viagem_abastecimento_nota ON korva_fis.cte_viagem_abastecimento (sequencial_nota_entrada);
