@@ -38,7 +38,7 @@ VALUES (94131, 2026, 4131, 9402, 100, 0, 'UN', 93, 3.50, 350, 1),
 INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie, codigo_empresa, situacao,
                                     origem, data_entrada, data_emissao, sequencial_categoria, codigo_indice,
                                     codigo_fornecedor, total_produtos, valor_total)
-VALUES (9431, 4131, '1', 'NFE', 3, 'A', 'M', CAST(korva.sysdate() AS date), CAST(korva.sysdate() AS date) - 1, 9301, 1,
+VALUES (9431, 4131, '1', 'NF', 3, 'A', 'M', CAST(korva.sysdate() AS date), CAST(korva.sysdate() AS date) - 1, 9310, 1,
         9332, 0, 0);
 -- The branch's advances: 200.00 settled, 150.00 not yet.
 INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
@@ -64,7 +64,7 @@ ON CONFLICT DO NOTHING;
 INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie, codigo_empresa, situacao,
                                     origem, data_entrada, data_emissao, sequencial_categoria, codigo_indice,
                                     codigo_fornecedor, total_produtos, valor_total)
-VALUES (9432, 4132, '1', 'NFE', 3, 'A', 'M', CAST(korva.sysdate() AS date), CAST(korva.sysdate() AS date) - 1, 9331, 1,
+VALUES (9432, 4132, '1', 'NF', 3, 'A', 'M', CAST(korva.sysdate() AS date), CAST(korva.sysdate() AS date) - 1, 9331, 1,
         9303, 1000, 1000);
 INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, valor)
 VALUES (9432, 9432, 9131, 1000);

@@ -9,6 +9,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "inbound/detail/ordens/U_Nota_Entrada_Ordens.h"
+#include "inbound/orders/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "inbound/orders/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
@@ -297,6 +298,40 @@ TEST_F(OrdensNotaEntradaTest, AFailingGenerationLeavesNoItemsAndNoOpenTransactio
     m_erros.clear();
     EXPECT_EQ(itens(13101), QString());
     EXPECT_EQ(PQtransactionStatus(host()), PQTRANS_IDLE);
+}
+
+// "Histórico OC" shows for an item whose material a delivered order holds and
+// lists the invoices that delivered that order, highest number first.
+TEST_F(OrdensNotaEntradaTest, TheOrderHistoryListsTheInvoicesOfTheItemsOrder)
+{
+    exec(u"UPDATE korva.config_korva SET gerar_item_entrada = 1"_s);
+    nota(13101, 3001);
+    nota(13102, 13102);
+    exec(u"INSERT INTO korva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra)"
+         " VALUES (13102, 2026, 1)"_s);
+    test::ScriptedDialogs dialogs;
+    abre(dialogs, 13101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_FALSE(d.Ordens->b_Historico_OC->isVisible());
+        adiciona(dialogs, d, u"OC-100"_s);
+        ASSERT_EQ(d.Q_Item_Entrada->recordCount(), 2);
+        ASSERT_EQ(d.Q_Item_Entrada->fieldByName(u"CODIGO_MATERIAL"_s).asInteger(), 13101);
+        ASSERT_TRUE(d.Ordens->b_Historico_OC->isVisible());
+        dialogs.expectModal([&](QWidget* w) {
+            auto* h = qobject_cast<TF_Nota_Entrada_Detalhe_OC_Novo*>(w);
+            EXPECT_TRUE(h);
+            if (!h)
+                return 0;
+            EXPECT_EQ(h->windowTitle(), u"Notas de Entrada vinculadas ao Item da Ordem de Compra"_s);
+            EXPECT_EQ(h->DBText3->text(), u"13101 - Arame liso"_s);
+            QStringList notas;
+            for (h->Q_Notas->first(); !h->Q_Notas->eof(); h->Q_Notas->next())
+                notas << h->Q_Notas->fieldByName(u"NOTA_ENTRADA"_s).asString();
+            EXPECT_EQ(notas, (QStringList{u"13102"_s, u"13101"_s}));
+            return 0;
+        });
+        ASSERT_TRUE(test::UiDriver::pressButton(d.Ordens->b_Historico_OC));
+    });
+    dialogs.verify();
 }
 
 } // namespace

@@ -378,23 +378,23 @@ TEST_F(TitulosNotaEntradaTest, SettledAdvancesAreAttachedOneByOneBeforeTheTitle)
                 QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(c).center());
             }
             EXPECT_EQ(g->selectedCount(), 2);
-            dialogs.expectMessage(u"O adiantamento não está liquidado! Efetue a liquidação deste título (T-13292) para"
-                                  " poder inclui-lo nos Vencimentos desta Nota!"_s);
             EXPECT_TRUE(test::UiDriver::pressButton(a->SpeedButton1));
             EXPECT_EQ(q.recordCount(), 1);
             EXPECT_TRUE(test::UiDriver::pressButton(a->B_Sair));
             return 0;
         });
+        dialogs.expectMessage(u"O adiantamento não está liquidado! Efetue a liquidação deste título (T-13292) para"
+                              " poder inclui-lo nos Vencimentos desta Nota!"_s);
         dialogs.expectModal([&](QWidget* w) {
             auto* t = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
             EXPECT_TRUE(t);
             if (!t)
                 return 0;
             EXPECT_DOUBLE_EQ(F_Titulo_Pagar->Q_TituloPagar->fieldByName(u"VALOR"_s).asFloat(), 800);
-            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
             EXPECT_TRUE(test::UiDriver::pressButton(t->B_Sair));
             return 0;
         });
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
         ASSERT_TRUE(test::UiDriver::pressButton(d.Titulos->b_add_vencimento));
         EXPECT_EQ(d.Q_Titulo_Pagar->recordCount(), 1);
     });

@@ -443,7 +443,7 @@ TEST_F(WalkTest, TheInboundInvoiceTakesAPurchaseOrderAnAdvanceAndItsCarriersTitl
                 EXPECT_TRUE(Walker::click(adiantamentos, QStringLiteral("&Sair")));
             });
             Walker::onNextWindow(QStringLiteral("título a pagar da nota 4131"), [](QWidget* titulo) {
-                EXPECT_TRUE(Walker::texts(titulo).contains(QStringLiteral("4131"))) << Walker::texts(titulo).toStdString();
+                EXPECT_TRUE(Walker::texts(titulo).contains(QStringLiteral("570,00"))) << Walker::texts(titulo).toStdString();
                 EXPECT_TRUE(Walker::click(titulo, QStringLiteral("&Sair")));
             });
             Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));

@@ -8,6 +8,7 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
+#include "inbound/orders/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "inbound/orders/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -20,6 +21,7 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QVBoxLayout>
 
@@ -157,6 +159,79 @@ TF_Nota_Entrada_Ordens::TF_Nota_Entrada_Ordens(TF_Nota_Entrada_Detalhe_Novo& det
     ui::on(b_exclui_ordem, &QAbstractButton::clicked, this, [this] { b_exclui_ordemClick(); });
 
     F_Nota_Entrada_Detalhe_Ordem_Novo = new TF_Nota_Entrada_Detalhe_Ordem_Novo(detalhe, *this);
+
+    Q_ItensOrdemCompra = new db::Query(this);
+    Q_ItensOrdemCompra->setObjectName(QStringLiteral("Q_ItensOrdemCompra"));
+    Q_ItensOrdemCompra->setSql(S(R"sql(SELECT /*PRG #1754*/ I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA, I.ID_ITEM_COMPRA,
+       I.CODIGO_MATERIAL, M.NOME DESCR_MATERIAL, I.QUANTIDADE, I.QUANTIDADE_RECEBIDA, I.CODIGO_UNIDADE_MEDIDA,
+       I.VALOR_UNITARIO, I.FRETE, NVL(I.VALOR_ICMS_ST, 0) + NVL(I.VALOR_IPI, 0) VALOR_IMPOSTOS, I.DESCONTO_VALOR,
+       I.ACRESCIMO_VALOR, I.VALOR_TOTAL, concat(I.ANO_ORDEM_COMPRA, '/', I.NUMERO_ORDEM_COMPRA) ANO_NUMERO_ORDEM_COMPRA,
+       NVL(I.QUANTIDADE, 0) - NVL(I.QUANTIDADE_RECEBIDA, 0) QUANTIDADE_SALDO,
+       concat(I.CODIGO_MATERIAL, ' - ', M.NOME) CODIGO_DESCRICAO_MATERIAL
+  FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE O
+  JOIN KORVA_MAT.ITEM_COMPRA I ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
+  JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
+ WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+ ORDER BY I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA, I.ID_ITEM_COMPRA)sql"));
+    DS_ItensOrdemCompra = new ui::DataSource(Q_ItensOrdemCompra, this);
+    // Above the items grid, read-only whatever the invoice's state.
+    b_Historico_OC = new ui::SpeedButton(S("Histórico OC"), detalhe.TabSheetItens);
+    b_Historico_OC->setObjectName(QStringLiteral("b_Historico_OC"));
+    if (auto* aba = qobject_cast<QBoxLayout*>(detalhe.TabSheetItens->layout()))
+        aba->insertWidget(0, b_Historico_OC, 0, Qt::AlignLeft);
+    b_Historico_OC->setVisible(false);
+    ui::on(b_Historico_OC, &QAbstractButton::clicked, this, [this] { b_Historico_OCClick(); });
+    db::Query& itens = *detalhe.Q_Item_Entrada;
+    auto anterior = itens.afterScroll;
+    itens.afterScroll = [this, anterior](db::Dataset& d) {
+        if (anterior)
+            anterior(d);
+        if (!m_detalhe.vSelecao)
+            exibeHistoricoOC();
+    };
+}
+
+// Shown only when a delivered order holds the current item's material.
+void TF_Nota_Entrada_Ordens::exibeHistoricoOC()
+{
+    db::Query& itens = *m_detalhe.Q_Item_Entrada;
+    bool mostra = false;
+    if (Q_Ordem_Compra_Entregue->active() && !Q_Ordem_Compra_Entregue->isEmpty() && itens.active() && !itens.isEmpty()) {
+        db::Query q(nullptr, Nota().session());
+        q.setSql(S("SELECT /*PRG #1754*/ 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE O JOIN KORVA_MAT.ITEM_COMPRA I"
+                   " ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA"
+                   " WHERE O.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND I.CODIGO_MATERIAL = :MATERIAL LIMIT 1"));
+        q.paramByName(QStringLiteral("NOTA")).setValue(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+        q.paramByName(QStringLiteral("MATERIAL")).setValue(itens.fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
+        q.open();
+        mostra = !q.isEmpty();
+    }
+    b_Historico_OC->setVisible(mostra);
+}
+
+void TF_Nota_Entrada_Ordens::b_Historico_OCClick()
+{
+    db::Query& itens = *m_detalhe.Q_Item_Entrada;
+    if (!itens.active() || itens.isEmpty())
+        return;
+    Q_ItensOrdemCompra->close();
+    Q_ItensOrdemCompra->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        .setValue(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+    Q_ItensOrdemCompra->paramByName(QStringLiteral("CODIGO_MATERIAL"))
+        .setValue(itens.fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
+    Q_ItensOrdemCompra->open();
+    if (Q_ItensOrdemCompra->isEmpty())
+        return;
+    for (const char* c : {"VALOR_UNITARIO", "FRETE", "VALOR_IMPOSTOS", "ACRESCIMO_VALOR", "DESCONTO_VALOR", "VALOR_TOTAL"})
+        Q_ItensOrdemCompra->fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.00"));
+    for (const char* c : {"QUANTIDADE", "QUANTIDADE_RECEBIDA", "QUANTIDADE_SALDO"})
+        Q_ItensOrdemCompra->fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.0000 UN"));
+    TF_Nota_Entrada_Detalhe_OC_Novo tela(&m_detalhe, DS_ItensOrdemCompra);
+    tela.abre(Q_ItensOrdemCompra->fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).value(),
+              Q_ItensOrdemCompra->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).value(),
+              Q_ItensOrdemCompra->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
+    tela.DBText3->setText(Q_ItensOrdemCompra->fieldByName(QStringLiteral("CODIGO_DESCRICAO_MATERIAL")).asString());
+    ui::Dialogs::instance().showModal(&tela);
 }
 
 TF_Nota_Entrada_Ordens::~TF_Nota_Entrada_Ordens() = default;
@@ -220,6 +295,7 @@ void TF_Nota_Entrada_Ordens::b_add_ordemClick()
     // The invoice's total from its products, services and taxes, saved.
     m_detalhe.Itens->AtualizaValorNota();
     gravaCabecalho();
+    exibeHistoricoOC();
 }
 
 void TF_Nota_Entrada_Ordens::b_exclui_ordemClick()
@@ -227,10 +303,12 @@ void TF_Nota_Entrada_Ordens::b_exclui_ordemClick()
     if (!b_exclui_ordem->isEnabled() || !Q_Ordem_Compra_Entregue->active() || Q_Ordem_Compra_Entregue->isEmpty())
         return;
     F_Nota_Entrada_Detalhe_Ordem_Novo->ExcluiRegistro(*Q_Ordem_Compra_Entregue);
+    exibeHistoricoOC();
 }
 
 void TF_Nota_Entrada_Ordens::Q_Ordem_Compra_EntregueAfterOpen(db::Dataset& d)
 {
+    exibeHistoricoOC();
     if (db::Field* f = d.findField(QStringLiteral("VALOR_TOTAL")))
         f->setDisplayFormat(QStringLiteral("###,###,##0.00"));
 }

@@ -43,6 +43,12 @@ public:
     QAction* Modifica1;
     QAction* Exclui1;
     TF_Nota_Entrada_Detalhe_Ordem_Novo* F_Nota_Entrada_Detalhe_Ordem_Novo;
+    // The items tab's "Histórico OC": the current item's material in the delivered orders.
+    db::Query* Q_ItensOrdemCompra;
+    ui::DataSource* DS_ItensOrdemCompra;
+    ui::SpeedButton* b_Historico_OC;
+    void exibeHistoricoOC();
+    void b_Historico_OCClick();
 
     // Opens the links of the header's invoice.
     void abre();
