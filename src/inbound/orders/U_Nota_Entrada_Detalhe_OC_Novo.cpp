@@ -2,6 +2,7 @@
 
 #include "db/Field.h"
 #include "db/Query.h"
+#include "inbound/detail/DetalheApoio.h"
 #include "ui/DBTableView.h"
 #include "ui/DataSource.h"
 
@@ -11,24 +12,6 @@
 #include <tuple>
 
 namespace korva {
-
-namespace {
-
-void colunas(ui::DBTableView* v, std::initializer_list<std::tuple<const char*, const char*, int>> lista)
-{
-    QList<ui::DatasetModel::Column> cs;
-    for (const auto& [campo, titulo, largura] : lista) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QLatin1String(campo);
-        c.title = QString::fromUtf8(titulo);
-        c.readOnly = true;
-        c.width = largura;
-        cs << c;
-    }
-    v->setColumns(cs);
-}
-
-} // namespace
 
 TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(QWidget* parent, ui::DataSource* item)
     : TF_Single_Form(parent)
@@ -56,7 +39,7 @@ TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(QWidget* parent
     view_Item = new ui::DBTableView(corpo);
     view_Item->setObjectName(QStringLiteral("view_Item"));
     view_Item->setDataSource(item);
-    colunas(view_Item, {{"ANO_NUMERO_ORDEM_COMPRA", "Ordem Compra", 90},
+    detalhe_apoio::colunasLeitura(view_Item, {{"ANO_NUMERO_ORDEM_COMPRA", "Ordem Compra", 90},
                         {"QUANTIDADE", "Quantidade", 110},
                         {"QUANTIDADE_RECEBIDA", "Recebida", 110},
                         {"QUANTIDADE_SALDO", "Saldo", 110},
@@ -71,7 +54,7 @@ TF_Nota_Entrada_Detalhe_OC_Novo::TF_Nota_Entrada_Detalhe_OC_Novo(QWidget* parent
     view_Notas = new ui::DBTableView(corpo);
     view_Notas->setObjectName(QStringLiteral("view_Notas"));
     view_Notas->setDataSource(DS_Notas);
-    colunas(view_Notas, {{"NOTA_ENTRADA", "Nota Entrada", 90},
+    detalhe_apoio::colunasLeitura(view_Notas, {{"NOTA_ENTRADA", "Nota Entrada", 90},
                          {"SERIE", "Série", 50},
                          {"DATA_EMISSAO", "Data Emissão", 90},
                          {"DATA_ENTRADA", "Data Entrada", 90},

@@ -5,6 +5,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "inbound/detail/DetalheApoio.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
@@ -123,20 +124,10 @@ TF_Nota_Entrada_Ordens::TF_Nota_Entrada_Ordens(TF_Nota_Entrada_Detalhe_Novo& det
     view_OC = new ui::DBTableView(grupo);
     view_OC->setObjectName(QStringLiteral("view_OC"));
     view_OC->setDataSource(DS_Ordem_Compra_Entregue);
-    QList<ui::DatasetModel::Column> cs;
-    for (const auto& [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
-             {"ANO_ORDEM_COMPRA", "Ano", 50},
-             {"NUMERO_ORDEM_COMPRA", "Número", 70},
-             {"CODIGO_EMPENHO", "Conta Contábil", 90},
-             {"PRAZO_PAGAMENTO", "Prazo Pagamento", 160}}) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QLatin1String(campo);
-        c.title = S(titulo);
-        c.readOnly = true;
-        c.width = largura;
-        cs << c;
-    }
-    view_OC->setColumns(cs);
+    detalhe_apoio::colunasLeitura(view_OC, {{"ANO_ORDEM_COMPRA", "Ano", 50},
+                                           {"NUMERO_ORDEM_COMPRA", "Número", 70},
+                                           {"CODIGO_EMPENHO", "Conta Contábil", 90},
+                                           {"PRAZO_PAGAMENTO", "Prazo Pagamento", 160}});
     view_OC->setMinimumHeight(90);
     v->addWidget(view_OC, 1);
 
@@ -243,10 +234,7 @@ db::Query& TF_Nota_Entrada_Ordens::Nota() const
 
 void TF_Nota_Entrada_Ordens::abre()
 {
-    Q_Ordem_Compra_Entregue->close();
-    Q_Ordem_Compra_Entregue->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
-        .setValue(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
-    Q_Ordem_Compra_Entregue->open();
+    detalhe_apoio::reabreDaNota(*Q_Ordem_Compra_Entregue, Nota());
 }
 
 void TF_Nota_Entrada_Ordens::ativaDesativaTela(bool Ativa)
@@ -265,11 +253,7 @@ bool TF_Nota_Entrada_Ordens::variasOrdens() const
 
 void TF_Nota_Entrada_Ordens::gravaCabecalho()
 {
-    db::Query& n = Nota();
-    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
-        n.edit();
-    m_detalhe.Grava();
-    n.edit();
+    detalhe_apoio::gravaCabecalhoEmEdicao(m_detalhe);
 }
 
 void TF_Nota_Entrada_Ordens::b_add_ordemClick()

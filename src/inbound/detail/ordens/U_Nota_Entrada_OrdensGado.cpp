@@ -6,6 +6,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "inbound/detail/DetalheApoio.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "ui/Connect.h"
@@ -35,20 +36,6 @@ QString S(const char* t)
 db::Session* sessao(db::Query& q)
 {
     return q.session() ? q.session() : db::Session::defaultSession();
-}
-
-void colunas(ui::DBTableView* v, std::initializer_list<std::tuple<const char*, const char*, int>> lista)
-{
-    QList<ui::DatasetModel::Column> cs;
-    for (const auto& [campo, titulo, largura] : lista) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QLatin1String(campo);
-        c.title = S(titulo);
-        c.readOnly = true;
-        c.width = largura;
-        cs << c;
-    }
-    v->setColumns(cs);
 }
 
 // The grid's pop-up with "Adiciona" (Insert) and "Exclui" (Ctrl+Delete).
@@ -110,7 +97,7 @@ TF_Nota_Entrada_OrdensGado::TF_Nota_Entrada_OrdensGado(TF_Nota_Entrada_Detalhe_N
     view_OrdCompAnimais = new ui::DBTableView(gado);
     view_OrdCompAnimais->setObjectName(QStringLiteral("view_OrdCompAnimais"));
     view_OrdCompAnimais->setDataSource(dsOrdCompAnimais);
-    colunas(view_OrdCompAnimais, {{"ID_ORDEM_COMPRA_GADO", "Núumero", 60},
+    detalhe_apoio::colunasLeitura(view_OrdCompAnimais, {{"ID_ORDEM_COMPRA_GADO", "Núumero", 60},
                                   {"PECUARISTA", "Pecuarista", 140},
                                   {"PROPRIEDADE", "Propriedade", 140},
                                   {"VALOR_TOTAL", "Valor Total", 90}});
@@ -144,7 +131,7 @@ TF_Nota_Entrada_OrdensGado::TF_Nota_Entrada_OrdensGado(TF_Nota_Entrada_Detalhe_N
     view_OrdemAbastecimento = new ui::DBTableView(abastecimento);
     view_OrdemAbastecimento->setObjectName(QStringLiteral("view_OrdemAbastecimento"));
     view_OrdemAbastecimento->setDataSource(DS_OrdemAbastecimento);
-    colunas(view_OrdemAbastecimento, {{"CODIGO_ORDEM_ABASTECIMENTO", "Abastecimento", 90},
+    detalhe_apoio::colunasLeitura(view_OrdemAbastecimento, {{"CODIGO_ORDEM_ABASTECIMENTO", "Abastecimento", 90},
                                       {"ID_CTE_VIAGEM", "Viagem", 70},
                                       {"DATA_EMISSAO", "Data Emissão", 90}});
     view_OrdemAbastecimento->setMinimumHeight(80);
@@ -169,10 +156,7 @@ db::Query& TF_Nota_Entrada_OrdensGado::Nota() const
 
 void TF_Nota_Entrada_OrdensGado::abre()
 {
-    Q_OrdemAbastecimento->close();
-    Q_OrdemAbastecimento->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
-        .setValue(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
-    Q_OrdemAbastecimento->open();
+    detalhe_apoio::reabreDaNota(*Q_OrdemAbastecimento, Nota());
 }
 
 void TF_Nota_Entrada_OrdensGado::ativaDesativaTela(bool Ativa)
@@ -183,11 +167,7 @@ void TF_Nota_Entrada_OrdensGado::ativaDesativaTela(bool Ativa)
 
 void TF_Nota_Entrada_OrdensGado::gravaCabecalho()
 {
-    db::Query& n = Nota();
-    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
-        n.edit();
-    m_detalhe.Grava();
-    n.edit();
+    detalhe_apoio::gravaCabecalhoEmEdicao(m_detalhe);
 }
 
 // The first order of a new invoice is added before the header may claim one.

@@ -10,6 +10,7 @@
 #include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
 #include "framework/DetailSave.h"
 #include "framework/ToolBarBand.h"
+#include "inbound/detail/DetalheApoio.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/detail/ordens/U_Nota_Entrada_Ordens.h"
@@ -118,22 +119,12 @@ TF_Nota_Entrada_Titulos::TF_Nota_Entrada_Titulos(TF_Nota_Entrada_Detalhe_Novo& d
     view_Titulo_Pagar = new ui::DBTableView(grupo);
     view_Titulo_Pagar->setObjectName(QStringLiteral("view_Titulo_Pagar"));
     view_Titulo_Pagar->setDataSource(DS_Titulo_Pagar);
-    QList<ui::DatasetModel::Column> cs;
-    for (const auto& [campo, titulo, largura] : std::initializer_list<std::tuple<const char*, const char*, int>>{
-             {"DATA_VENCIMENTO", "Vencimento", 90},
-             {"NUMERO_TITULO", "Título", 140},
-             {"CIFRA", "Moeda", 50},
-             {"MORA_DIARIA", "Mora Diária", 80},
-             {"MULTA", "Multa", 80},
-             {"VALOR_TITULO", "Valor", 100}}) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QLatin1String(campo);
-        c.title = S(titulo);
-        c.readOnly = true;
-        c.width = largura;
-        cs << c;
-    }
-    view_Titulo_Pagar->setColumns(cs);
+    detalhe_apoio::colunasLeitura(view_Titulo_Pagar, {{"DATA_VENCIMENTO", "Vencimento", 90},
+                                                     {"NUMERO_TITULO", "Título", 140},
+                                                     {"CIFRA", "Moeda", 50},
+                                                     {"MORA_DIARIA", "Mora Diária", 80},
+                                                     {"MULTA", "Multa", 80},
+                                                     {"VALOR_TITULO", "Valor", 100}});
     v->addWidget(view_Titulo_Pagar, 1);
     lblTotal = new QLabel(grupo);
     lblTotal->setObjectName(QStringLiteral("lblTotalTitulos"));
@@ -292,10 +283,7 @@ void TF_Nota_Entrada_Titulos::b_add_vencimentoClick()
         return;
     m_detalhe.flag = QStringLiteral("Adiciona");
     db::Query& n = Nota();
-    if (n.state() != db::DatasetState::Edit && n.state() != db::DatasetState::Insert)
-        n.edit();
-    m_detalhe.Grava();
-    n.edit();
+    detalhe_apoio::gravaCabecalhoEmEdicao(m_detalhe);
     db::Session* s = sessao(n);
     const QVariant chave = nota();
     const double total = n.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat();
