@@ -663,7 +663,7 @@ GRANT SELECT ON korva_fin.instrucao_cobranca_usuario, korva_fin.remessa, korva_f
 GRANT SELECT ON korva_fin.historico_ocorrencia, korva_fin.ocorrencia_pagar TO korva_user;
 -- The payable detail: collection places by user, conversions, and unlinking a title's inbound invoices.
 GRANT SELECT ON korva_fin.parametro_local_cobranca, korva_fin.item_conversao_pagar TO korva_user;
-GRANT DELETE ON korva_mat.vencimentos_nota TO korva_user;
+GRANT INSERT, DELETE ON korva_mat.vencimentos_nota TO korva_user;
 GRANT SELECT ON korva_acad.pessoa, korva_acad.curso, korva_acad.serie, korva_acad.matricula TO korva_user;
 GRANT SELECT ON korva_ven.tabela_preco_representante, korva_fin.cliente_tabela_preco,
   korva_ven.ocorrencia_tabela_preco, korva_ven.tabela_preco_condicao TO korva_user;
@@ -1026,3 +1026,18 @@ GRANT INSERT (id_nota_entrada_documentos, sequencial_nota_entrada, nota_entrada_
 GRANT UPDATE (codigo_empenho, codigo_objeto_custo, tipo_documentos_relacionados, rateio_manual)
   ON korva_mat.nota_entrada TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_custo, korva_mat.sq_nota_entrada_documentos TO korva_user;
+-- Inbound invoice: the purchase orders it delivers (links written at once),
+-- the carrier plans of automatic freight titles, the withheld taxes' title
+-- set-up, the attached advances unlinked.
+GRANT SELECT ON korva_mat.ordem_compra, korva_mat.item_compra, korva_mat.cotacao_compra,
+  korva_mat.cotacao_compra_fornecedor, korva_mat.condicao_pagamento_compra, korva_ven.transp_parametros_regras,
+  korva_ven.transp_parametros_parcelas, korva_fis.tipo_imposto_titulo TO korva_user;
+GRANT INSERT, DELETE ON korva_mat.ordem_compra_entregue TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_ordem_compra_entregue, korva_mat.sq_vencimentos_nota TO korva_user;
+GRANT INSERT, DELETE ON korva_mat.vencimentos_nota TO korva_user;
+-- The cattle purchase orders an invoice settles and the fuel orders it pays.
+GRANT SELECT ON korva_pec.ordem_compra_gado, korva_pec.propriedade_rural, korva_fis.cte_viagem,
+  korva_fis.cte_viagem_abastecimento TO korva_user;
+GRANT INSERT, DELETE ON korva_mat.nota_entrada_ordem_compra_gado TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_ord_comp_gado TO korva_user;
+GRANT UPDATE (sequencial_nota_entrada) ON korva_fis.cte_viagem_abastecimento TO korva_user;

@@ -574,4 +574,78 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
     expectFits();
 }
 
+// 4131 of Rio Verde's branch takes the head office's order OC-4131: the
+// order's two items come in and the invoice totals 770,00; "Fin&anceiro"
+// offers the branch's advances and attaches the settled one, then "Título a
+// Pagar" opens on the 570,00 left. Serra Azul's freight 4132 gets its
+// carrier's 30 % and 70 % titles at once.
+TEST_F(WalkTest, TheInboundInvoiceTakesAPurchaseOrderAnAdvanceAndItsCarriersTitles)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4131")));
+        Walker::onNextWindow(QStringLiteral("ordem de compra da nota 4131"), [this](QWidget* detalhe) {
+            Walker::onNextWindow(QStringLiteral("ordem OC-4131"), [](QWidget* ordem) {
+                Walker::type(Walker::field(ordem, QStringLiteral("DBEdit1")), QStringLiteral("OC-4131"));
+                EXPECT_TRUE(Walker::click(ordem, QStringLiteral("&Grava")));
+            });
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Adiciona Ordem")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::columnTexts(Walker::grid(detalhe, QStringLiteral("Prazo Pagamento")),
+                                          QStringLiteral("Prazo Pagamento")),
+                      QStringList{QStringLiteral("30/60 dias da entrega")});
+            EXPECT_EQ(scalar(QStringLiteral("SELECT concat(count(*), ' ', sum(valor_total)) FROM korva_mat.item_entrada"
+                                            " WHERE sequencial_nota_entrada = 9431")),
+                      QStringLiteral("2 770.00"));
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Fin&anceiro")));
+            Walker::onNextWindow(QStringLiteral("adiantamentos da filial"), [](QWidget* adiantamentos) {
+                QTableView* titulos = Walker::grid(adiantamentos, QStringLiteral("Número Título"));
+                ASSERT_NE(titulos, nullptr);
+                EXPECT_EQ(Walker::columnTexts(titulos, QStringLiteral("Número Título")),
+                          (QStringList{QStringLiteral("ADT-9131"), QStringLiteral("ADT-9132")}));
+                ASSERT_TRUE(Walker::row(titulos, QStringLiteral("Número Título"), QStringLiteral("ADT-9131"), true));
+                EXPECT_TRUE(Walker::click(adiantamentos, QStringLiteral("Adiciona no Vencimento")));
+                EXPECT_TRUE(Walker::columnTexts(titulos, QStringLiteral("Número Título")).contains(QStringLiteral("ADT-9132")));
+                EXPECT_TRUE(Walker::click(adiantamentos, QStringLiteral("&Sair")));
+            });
+            Walker::onNextWindow(QStringLiteral("título a pagar da nota 4131"), [](QWidget* titulo) {
+                EXPECT_TRUE(Walker::texts(titulo).contains(QStringLiteral("570,00"))) << Walker::texts(titulo).toStdString();
+                EXPECT_TRUE(Walker::click(titulo, QStringLiteral("&Sair")));
+            });
+            Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Adiciona Título")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::columnTexts(Walker::grid(detalhe, QStringLiteral("Vencimento")), QStringLiteral("Título")),
+                      QStringList{QStringLiteral("ADT-9131")});
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4132")));
+        Walker::onNextWindow(QStringLiteral("títulos do frete 4132"), [this](QWidget* detalhe) {
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Fin&anceiro")));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Adiciona Título")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::columnTexts(Walker::grid(detalhe, QStringLiteral("Vencimento")), QStringLiteral("Valor")),
+                      (QStringList{QStringLiteral("300,00"), QStringLiteral("700,00")}));
+            EXPECT_TRUE(detalhe->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-titulos-entrada.png")));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(valor, ':', data_vencimento - data_emissao), ' '"
+                                            " ORDER BY data_vencimento) FROM korva_fin.titulo_pagar"
+                                            " WHERE sequencial_nota_entrada = 9432")),
+                      QStringLiteral("300.00:00:00:00 700.00:30 days"));
+            // The plan's titles go together.
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Exclui Título")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(Walker::grid(detalhe, QStringLiteral("Vencimento"))->model()->rowCount(), 0);
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = 9432")),
+              QStringLiteral("0"));
+}
+
 } // namespace korva::walk

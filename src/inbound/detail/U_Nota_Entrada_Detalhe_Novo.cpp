@@ -15,6 +15,9 @@
 #include "inbound/detail/documentos/U_Nota_Entrada_Documentos.h"
 #include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
+#include "inbound/detail/ordens/U_Nota_Entrada_Ordens.h"
+#include "inbound/detail/ordens/U_Nota_Entrada_OrdensGado.h"
+#include "inbound/detail/titulos/U_Nota_Entrada_Titulos.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "integrations/api/Reclassificacao.h"
 #include "ui/Abort.h"
@@ -462,6 +465,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Custo = new TF_Nota_Entrada_Custo(*this, GrCusto, tbsContabil);
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetCusto), true);
     Documentos = new TF_Nota_Entrada_Documentos(*this, tsDocumentosRelacionados);
+    Ordens = new TF_Nota_Entrada_Ordens(*this, GroupBox1);
+    Titulos = new TF_Nota_Entrada_Titulos(*this, GrTitulo);
+    OrdensGado = new TF_Nota_Entrada_OrdensGado(*this, groupOrdemCompraAnimais, gbOrdemAbastecimento);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
     ligaEdicoes();
@@ -538,6 +544,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     Itens->abre();
     RateioFrete->abre();
     HistoricoBem->abre();
+    Ordens->abre();
+    OrdensGado->abre();
 
     const bool complemento = BuscaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1;
     DBEdit30->setVisible(complemento);
@@ -692,6 +700,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
     Impostos->Panel13->setVisible(false);
     if (PageControl1->currentWidget() == tabAnexos)
         Anexos->habilitaBotoes();
+    controlaBotoesTitulosPagar();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
@@ -754,6 +763,12 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
         a->setEnabled(false);
     if (Itens)
         Itens->ativaDesativaTela(Ativa, importada);
+    if (Ordens)
+        Ordens->ativaDesativaTela(Ativa);
+    if (Titulos)
+        Titulos->ativaDesativaTela(Ativa);
+    if (OrdensGado)
+        OrdensGado->ativaDesativaTela(Ativa);
     // Enabling the header keeps the identity of an invoice with content locked.
     if (Ativa && Itens)
         habilitaDesabilitaCampos();

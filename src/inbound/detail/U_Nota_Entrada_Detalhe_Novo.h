@@ -36,6 +36,9 @@ class TF_Nota_Entrada_Impostos;
 class TF_Nota_Entrada_Itens;
 class TF_Nota_Entrada_Rateio_Frete;
 class TF_Nota_Entrada_Novo;
+class TF_Nota_Entrada_Ordens;
+class TF_Nota_Entrada_OrdensGado;
+class TF_Nota_Entrada_Titulos;
 
 // An XML mapping screen is creating the invoice: the screens ask nothing.
 extern bool vNotaImportadaXML;
@@ -203,6 +206,20 @@ public:
     int utiliza_workflow = 0, plano_contas_unificado = 0;
     int quebraPeso = 0, utilizaQuantidadeCaixa = 0, vNFE_Produtor_Rural = 0, auxT = 0, tamanho_form = 0;
     QString flag, InsereDataVencimentoTitulo;
+    // The "Ordem Compra" group and the financial tab's payable titles.
+    TF_Nota_Entrada_Ordens* Ordens = nullptr;
+    TF_Nota_Entrada_Titulos* Titulos = nullptr;
+    // The cattle purchase orders and the fuel orders of their categories.
+    TF_Nota_Entrada_OrdensGado* OrdensGado = nullptr;
+    void controlaBotoesTitulosPagar();
+    void view_Titulo_PagarDblClick(QObject* Sender);
+    bool Valida_GeracaoTitPagar_ImpostosRetidos(double SequencialNotaEntrada);
+    // False, after its message, when an item's cost distribution differs from its amount.
+    bool verificaDivergenciaRateioItem();
+    void VencimentoSugerido(int Origem, QString& Vencimento);
+    // The supplier's settled advances offered for the invoice's due dates.
+    void AdicionaAdiantamentos();
+    void abreTitulosPagar();
     QString ErroChaveAcessoSefaz = QStringLiteral("N"), v_ChaveAcessoNfe;
     int SincronizaTecnoSpeed = 0;
     QString ServerURL;
@@ -349,7 +366,6 @@ private:
     void montaConsultaSefaz();
     void ModeloExitSefaz();
     void reabre(db::Query& q, const char* parametro, const QVariant& valor);
-    void abreTitulosPagar();
     void montaTransporte();
     db::Query& Nota() const;
 };

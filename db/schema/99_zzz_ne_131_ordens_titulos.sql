@@ -1,0 +1,158 @@
+-- ---- Inbound invoice: purchase orders it delivers, its payable titles ----
+
+-- Purchase orders: the buying department writes them (approved, sent, their
+-- items received); the inbound invoice reads them and generates its items.
+CREATE TABLE IF NOT EXISTS korva_mat.condicao_pagamento_compra (
+  id_condicao_pagamento_compra numeric PRIMARY KEY,
+  descricao                    varchar(100)
+);
+CREATE TABLE IF NOT EXISTS korva_mat.cotacao_compra (
+  id_cotacao_compra numeric PRIMARY KEY
+);
+CREATE TABLE IF NOT EXISTS korva_mat.cotacao_compra_fornecedor (
+  id_cotacao_compra_fornecedor numeric PRIMARY KEY,
+  id_cotacao_compra            numeric NOT NULL REFERENCES korva_mat.cotacao_compra,
+  codigo_fornecedor            numeric,
+  id_condicao_pagamento_compra numeric REFERENCES korva_mat.condicao_pagamento_compra
+);
+CREATE INDEX IF NOT EXISTS cotacao_compra_fornecedor_cotacao ON korva_mat.cotacao_compra_fornecedor (id_cotacao_compra);
+CREATE TABLE IF NOT EXISTS korva_mat.ordem_compra (
+  ano_ordem_compra    numeric NOT NULL,
+  numero_ordem_compra numeric NOT NULL,
+  numero_ordem        varchar(20),
+  codigo_empresa      numeric,
+  codigo_fornecedor   numeric REFERENCES korva_mat.fornecedor,
+  data_emissao        timestamp(0) without time zone,
+  data_previsao_entrega timestamp(0) without time zone,
+  codigo_empenho      numeric,
+  codigo_indice       numeric,
+  id_cotacao_compra   numeric REFERENCES korva_mat.cotacao_compra,
+  forma_pagamento     varchar(100),
+  valor_total         numeric(15,2),
+  valor_descontos     numeric(15,2),
+  valor_acrescimos    numeric(15,2),
+  ipi                 numeric(15,2),
+  enviada             numeric(1) DEFAULT 0,
+  aprovado            varchar(1) DEFAULT 'N',
+  data_baixa          timestamp(0) without time zone,
+  id_integracao       varchar(40),
+  PRIMARY KEY (ano_ordem_compra, numero_ordem_compra)
+);
+CREATE INDEX IF NOT EXISTS ordem_compra_numero ON korva_mat.ordem_compra (rtrim(ltrim(numero_ordem)));
+CREATE INDEX IF NOT EXISTS ordem_compra_fornecedor ON korva_mat.ordem_compra (codigo_fornecedor);
+CREATE TABLE IF NOT EXISTS korva_mat.item_compra (
+  id_item_compra      numeric PRIMARY KEY,
+  ano_ordem_compra    numeric NOT NULL,
+  numero_ordem_compra numeric NOT NULL,
+  codigo_material     numeric REFERENCES korva_mat.material,
+  quantidade          numeric(15,4),
+  quantidade_recebida numeric(15,4) DEFAULT 0,
+  codigo_unidade_medida varchar(5),
+  codigo_almoxarifado numeric,
+  valor_unitario      numeric(15,6),
+  frete               numeric(15,2),
+  valor_icms_st       numeric(15,2),
+  valor_ipi           numeric(15,2),
+  desconto_valor      numeric(15,2),
+  acrescimo_valor     numeric(15,2),
+  valor_total         numeric(15,2),
+  aprovado            numeric(1) DEFAULT 0,
+  FOREIGN KEY (ano_ordem_compra, numero_ordem_compra) REFERENCES korva_mat.ordem_compra
+);
+CREATE INDEX IF NOT EXISTS item_compra_ordem ON korva_mat.item_compra (ano_ordem_compra, numero_ordem_compra);
+-- The head office of a branch supplier (the supplier register writes it).
+ALTER TABLE korva_mat.fornecedor ADD COLUMN IF NOT EXISTS cgc_matriz varchar(20);
+-- The account a supplier's titles are booked to (the supplier register writes it).
+ALTER TABLE korva_mat.fornecedor ADD COLUMN IF NOT EXISTS codigo_empenho numeric;
+-- Whether an order's discount reaches the invoice.
+ALTER TABLE korva_mat.parametro_materiais
+  ADD COLUMN IF NOT EXISTS considera_desc_oc_ne       numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS sequencial_especie_default numeric,
+  ADD COLUMN IF NOT EXISTS complemento_titulo         numeric(1) DEFAULT 0;
+
+-- A delivery link: the invoice and the order's key; the old rows kept their
+-- own key, new ones take it from the sequence.
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_ordem_compra_entregue;
+ALTER TABLE korva_mat.ordem_compra_entregue
+  ADD COLUMN IF NOT EXISTS ano_ordem_compra numeric,
+  ALTER COLUMN id_ordem_compra_entregue SET DEFAULT nextval('korva_mat.sq_ordem_compra_entregue');
+SELECT setval('korva_mat.sq_ordem_compra_entregue', 100000);
+CREATE UNIQUE INDEX IF NOT EXISTS ordem_compra_entregue_chave
+  ON korva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra);
+CREATE INDEX IF NOT EXISTS ordem_compra_entregue_ordem
+  ON korva_mat.ordem_compra_entregue (ano_ordem_compra, numero_ordem_compra);
+-- The links with their order's document number, emission, account and value.
+DROP VIEW IF EXISTS korva_mat.v_ordem_compra_entregue;
+CREATE VIEW korva_mat.v_ordem_compra_entregue AS
+  SELECT e.id_ordem_compra_entregue, e.sequencial_nota_entrada, e.ano_ordem_compra, e.numero_ordem_compra,
+         o.numero_ordem, coalesce(o.data_emissao, e.data_emissao) data_emissao, o.codigo_empenho,
+         o.codigo_fornecedor, o.valor_total, o.id_cotacao_compra
+    FROM korva_mat.ordem_compra_entregue e
+    LEFT JOIN korva_mat.ordem_compra o
+      ON o.ano_ordem_compra = e.ano_ordem_compra AND o.numero_ordem_compra = e.numero_ordem_compra;
+
+-- Carrier installment plans for automatic freight titles.
+CREATE TABLE IF NOT EXISTS korva_ven.transp_parametros_regras (
+  id_transp_parametros_regras numeric PRIMARY KEY,
+  descricao                   varchar(60)
+);
+CREATE TABLE IF NOT EXISTS korva_ven.transp_parametros_parcelas (
+  id_transp_parametros_parcelas numeric PRIMARY KEY,
+  id_transp_parametros_regras   numeric NOT NULL REFERENCES korva_ven.transp_parametros_regras,
+  numero                        numeric NOT NULL,
+  percentual                    numeric(7,4) NOT NULL,
+  dias_vencimento               numeric NOT NULL DEFAULT 0,
+  UNIQUE (id_transp_parametros_regras, numero)
+);
+ALTER TABLE korva_ven.transportadora
+  ADD COLUMN IF NOT EXISTS id_transp_parametros_regras numeric REFERENCES korva_ven.transp_parametros_regras,
+  ADD COLUMN IF NOT EXISTS criterio_aprovacao_parcelas varchar(1);
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS utiliza_fechamento_fin_frete numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS insere_titulo_automatico_nf  numeric(1) DEFAULT 0;
+ALTER TABLE korva_mat.categoria_nota_entrada
+  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric;
+
+-- Withheld taxes that make payable titles, and their title set-up by company.
+ALTER TABLE korva_fis.tipo_imposto
+  ADD COLUMN IF NOT EXISTS gera_titulo_pagar          numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS considera_valor_financeiro numeric(1) DEFAULT 0;
+CREATE TABLE IF NOT EXISTS korva_fis.tipo_imposto_titulo (
+  id_tipo_imposto_titulo numeric PRIMARY KEY,
+  codigo_tipo_imposto    numeric NOT NULL REFERENCES korva_fis.tipo_imposto,
+  codigo_empresa         numeric NOT NULL,
+  codigo_fornecedor      numeric,
+  UNIQUE (codigo_tipo_imposto, codigo_empresa)
+);
+
+-- The attached advances and contract titles of an invoice: one due-date row
+-- per title and invoice.
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_vencimentos_nota START 100000;
+ALTER TABLE korva_mat.vencimentos_nota
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric,
+  ALTER COLUMN id_vencimento_nota SET DEFAULT nextval('korva_mat.sq_vencimentos_nota');
+
+-- Payable titles as the inbound invoice's grid reads them.
+DROP VIEW IF EXISTS korva_fin.v_titulo_pagar;
+CREATE VIEW korva_fin.v_titulo_pagar AS
+SELECT t.sequencial_titulo_pagar, t.codigo_empresa, t.codigo_fornecedor, f.razao_social razao_social_fornecedor,
+       t.numero_titulo, t.data_emissao, t.data_vencimento, t.data_vencimento_original, t.valor, t.mora_diaria,
+       t.multa, t.desconto, t.data_desconto, t.abatimento, t.despesas, t.valor_pago, t.data_baixa, t.origem,
+       t.codigo_empenho, t.codigo_indice, i.cifra, t.numero_titulo_banco, t.codigo_objeto_custo,
+       t.sequencial_especie_titulo, t.sequencial_nota_entrada, t.sequencial_tributacao_entrada,
+       t.codigo_empresa_local, t.situacao_aprovacao, t.observacao
+  FROM korva_fin.titulo_pagar t
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = t.codigo_indice;
+
+-- Cattle purchase orders (the livestock purchase writes them) with their
+-- value and issue date, linked to the invoices that settle them.
+ALTER TABLE korva_pec.ordem_compra_gado
+  ADD COLUMN IF NOT EXISTS valor_total  numeric(15,2),
+  ADD COLUMN IF NOT EXISTS data_emissao timestamp(0) without time zone;
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_entrada_ord_comp_gado;
+CREATE UNIQUE INDEX IF NOT EXISTS nota_entrada_ordem_compra_gado_chave
+  ON korva_mat.nota_entrada_ordem_compra_gado (sequencial_nota_entrada, id_ordem_compra_animal);
+-- A CT-e trip's issue date; its fuel orders are paid by one inbound invoice.
+ALTER TABLE korva_fis.cte_viagem ADD COLUMN IF NOT EXISTS data_emissao timestamp(0) without time zone;
+CREATE INDEX IF NOT EXISTS cte_viagem_abastecimento_nota ON korva_fis.cte_viagem_abastecimento (sequencial_nota_entrada);
