@@ -20,11 +20,17 @@
 #include "ui/Connect.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
+#include "ui/DBRadioGroup.h"
 #include "ui/Dialogs.h"
 #include "ui/Memo.h"
 #include "ui/SpeedButton.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -737,6 +743,29 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
     }
 }
 
+namespace {
+
+// The screen's typing controls: edits, combos, memos and radio groups.
+QList<QWidget*> controlesDigitacao(QWidget* tela)
+{
+    QList<QWidget*> r;
+    for (QWidget* w : tela->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QPlainTextEdit*>(w)
+            || qobject_cast<ui::DBRadioGroup*>(w) || qobject_cast<ui::DBDateEdit*>(w))
+            r << w;
+    return r;
+}
+
+void cor(QWidget* w, bool janela)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, janela ? QApplication::palette().color(QPalette::Base)
+                                      : QApplication::palette().color(QPalette::Button));
+    w->setPalette(p);
+}
+
+} // namespace
+
 void TF_Nota_Entrada_Detalhe_Novo::destravaWorkflow()
 {
     db::Query& n = Nota();
@@ -744,19 +773,31 @@ void TF_Nota_Entrada_Detalhe_Novo::destravaWorkflow()
     BaixarDivergncias1->setEnabled(true);
     ReabrirDivergncias1->setEnabled(false);
     const bool inserindo = n.state() == db::DatasetState::Insert;
-    HabilitaControles(Panel1, true);
-    pnTopoEsquerdo->setEnabled(true);
-    for (ui::DBEdit* e : {DBEdit4, DBEdit25, DBEdit30, DBEdit32, DBEdit2, DBEdit3}) {
-        e->setEnabled(false);
+    // Those that keep their state, those always off, and the dates typed on a new invoice only.
+    const QList<QWidget*> mantidos{DBEdit5, DBEdit28, DBEdit6, DBEdit31, DBEdtCNPJPessoa, DBEdit1, DBEdit26};
+    const QList<QWidget*> desligados{DBEdit4, DBEdit25, DBEdit30, DBEdit32, DBEdit2, DBEdit3};
+    for (QWidget* w : controlesDigitacao(this)) {
+        if (mantidos.contains(w)
+            || (qobject_cast<QLineEdit*>(w) && w->parentWidget() && qobject_cast<ui::DBDateEdit*>(w->parentWidget())))
+            continue;
+        if (w == DBDateEdit1 || w == dbDataEmissao) {
+            w->setEnabled(inserindo);
+            cor(w, inserindo);
+        } else if (qobject_cast<ui::DBDateEdit*>(w)) {
+            continue;
+        } else if (desligados.contains(w)) {
+            w->setEnabled(false);
+            cor(w, true);
+        } else {
+            w->setEnabled(true);
+            cor(w, true);
+        }
     }
-    for (QWidget* w : {static_cast<QWidget*>(DBDateEdit1), static_cast<QWidget*>(dbDataEmissao)})
-        w->setEnabled(inserindo);
     if (inserindo) {
         DBEdtCNPJPessoa->setEnabled(true);
         DBEdit1->setEnabled(true);
     }
-    for (ui::SpeedButton* b : {b_baixar, b_EnviarAnalise})
-        b->setEnabled(true);
+    b_baixar->setEnabled(true);
     b_reabrir->setEnabled(false);
     const QString situacao = n.fieldByName(QStringLiteral("SITUACAO")).asString();
     if ((situacao != QLatin1String("D") && situacao != QLatin1String("V"))
@@ -772,14 +813,13 @@ void TF_Nota_Entrada_Detalhe_Novo::travaWorkflow()
     FecharNota1->setEnabled(false);
     BaixarDivergncias1->setEnabled(false);
     ReabrirDivergncias1->setEnabled(true);
-    HabilitaControles(Panel1, false);
-    HabilitaControles(PageControl1, false);
-    // Save, new and exit stay; every other button of the bands waits.
+    for (QWidget* w : controlesDigitacao(this)) {
+        w->setEnabled(false);
+        cor(w, false);
+    }
+    // Save, new and exit stay; every other button waits for the approval.
     for (ui::SpeedButton* b : findChildren<ui::SpeedButton*>())
-        b->setEnabled(b == B_Novo || b == B_Grava || b == B_Sair);
-    b_reabrir->setEnabled(true);
-    for (ui::SpeedButton* b : {b_baixar, b_EnviarAnalise})
-        b->setEnabled(false);
+        b->setEnabled(b == B_Novo || b == B_Grava || b == B_Sair || b == b_reabrir);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(QObject*)
