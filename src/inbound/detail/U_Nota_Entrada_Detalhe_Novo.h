@@ -345,6 +345,7 @@ private:
     void travaWorkflow();
     bool possuiOrdemCompraEntregue();
     void gravaAuditoriaPendente();
+    void semNovaGravacao();
     void montaProtocolo(print::PageReport& r);
     void montaCabecalho();
     void ligaCabecalho();

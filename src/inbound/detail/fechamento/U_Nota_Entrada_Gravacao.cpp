@@ -60,8 +60,6 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(QObject* Sender)
         }
         if (DBEdit1->isEnabled() && DBEdit1->isVisible())
             DBEdit1->setFocus();
-        if (n.fieldByName(QStringLiteral("DATA_BAIXA_DIVERGENCIA")).isNull() && b_conferir_nota->isEnabled())
-            b_conferir_notaClick(b_conferir_nota);
         if (n.state() != db::DatasetState::Insert && numero_antigo != 0
             && n.fieldByName(QStringLiteral("NOTA_ENTRADA")).asFloat() != numero_antigo) {
             Usuario = UsuarioBanco();
@@ -69,8 +67,18 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(QObject* Sender)
                         + QStringLiteral(" - Numero Novo da Nota: ") + n.fieldByName(QStringLiteral("NOTA_ENTRADA")).asString()
                         + QStringLiteral(" - Usuário: ") + Usuario + QStringLiteral(" - Data: ")
                         + DataServidor().date().toString(QStringLiteral("dd/MM/yyyy"));
-            // Written by the save's commit hook, with the row: a refused save logs nothing.
+            // Written by the commit hook of the save that stores the number:
+            // a refused save logs nothing.
             auditoriaPendente = Log_Korva;
+        }
+        if (n.fieldByName(QStringLiteral("DATA_BAIXA_DIVERGENCIA")).isNull() && b_conferir_nota->isEnabled()) {
+            try {
+                b_conferir_notaClick(b_conferir_nota);
+            } catch (...) {
+                auditoriaPendente.clear();
+                throw;
+            }
+            semNovaGravacao();
         }
     }
     try {
@@ -79,6 +87,15 @@ void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(QObject* Sender)
         auditoriaPendente.clear();
         throw;
     }
+}
+
+// The close just stored the row: an unchanged row is not posted again, so its
+// checks and questions do not run a third time.
+void TF_Nota_Entrada_Detalhe_Novo::semNovaGravacao()
+{
+    db::Query& n = Nota();
+    if (n.state() == db::DatasetState::Edit && !n.updatesPending() && !RegistroAlterado(&n))
+        n.cancel();
 }
 
 // Runs in the save's transaction after the row is stored.
@@ -111,12 +128,14 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(QObject* Sender)
         DBEdtCNPJPessoa->setFocus();
         if (Impostos && Impostos->Edit1)
             Impostos->Edit1->setCurrentIndex(-1);
-        if (n.fieldByName(QStringLiteral("DATA_BAIXA_DIVERGENCIA")).isNull() && b_conferir_nota->isEnabled())
+        if (n.fieldByName(QStringLiteral("DATA_BAIXA_DIVERGENCIA")).isNull() && b_conferir_nota->isEnabled()) {
             b_conferir_notaClick(b_conferir_nota);
-        if (n.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("D")) {
-            if (!editando(n))
-                n.edit();
-            return;
+            if (n.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("D")) {
+                if (!editando(n))
+                    n.edit();
+                return;
+            }
+            semNovaGravacao();
         }
     }
     ativaDesativaTela(true);
