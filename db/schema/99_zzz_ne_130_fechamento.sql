@@ -154,7 +154,9 @@ ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS aprova_titulo_fechamento_nota numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS permite_aprovacao_criador     numeric(1) DEFAULT 0;
 ALTER TABLE korva_mat.fornecedor
-  ADD COLUMN IF NOT EXISTS nome_vendedor varchar(60);
+  ADD COLUMN IF NOT EXISTS nome_vendedor varchar(60),
+  ADD COLUMN IF NOT EXISTS cep           varchar(8),
+  ADD COLUMN IF NOT EXISTS bairro        varchar(60);
 
 -- Purchase orders an invoice delivers: their lines (quantity still open,
 -- price) and their purchase process's payment schedule.
