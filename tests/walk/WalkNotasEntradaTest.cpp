@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QLabel>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -470,6 +471,50 @@ TEST_F(WalkTest, AnInboundInvoiceClosesAndItsWarningIsWrittenOff)
                                     " ' ' ORDER BY nota_entrada) FROM korva_mat.nota_entrada"
                                     " WHERE sequencial_nota_entrada IN (9361, 9362)")),
               QStringLiteral("4061F: 4062F:Preço combinado com o comprador"));
+}
+
+// Company 1 writes warnings off through approval: "&Baixar Divergências" on
+// 4064, once its close left it with a warning, files a pending request and
+// locks the screen but for saving, leaving and reopening the divergences.
+TEST_F(WalkTest, AWorkflowCompanyFilesAnApprovalRequestForItsWarning)
+{
+    openByName(QStringLiteral("notas-entrada"), 1, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4064")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota 4064"), [](QWidget* detalhe) {
+            Walker::onNextWindow(QStringLiteral("divergências da nota 4064"), [](QWidget* lista) {
+                EXPECT_TRUE(Walker::click(lista, QStringLiteral("&Sair")));
+            });
+            ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("&Fechar Nota")));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Conferência")));
+            Walker::onNextWindow(QStringLiteral("justificativa do pedido"), [](QWidget* justificativa) {
+                auto* memo = justificativa->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+                ASSERT_TRUE(memo);
+                memo->setFocus();
+                memo->insertPlainText(QStringLiteral("Reajuste do frete do gado"));
+                EXPECT_TRUE(Walker::click(justificativa, QStringLiteral("&OK")));
+            });
+            ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("&Baixar Divergências")));
+            EXPECT_TRUE(Walker::settled());
+            QAbstractButton* reabrir = Walker::button(detalhe, QStringLiteral("Rea&brir Divergências"));
+            ASSERT_NE(reabrir, nullptr);
+            EXPECT_TRUE(reabrir->isEnabled());
+            EXPECT_FALSE(Walker::button(detalhe, QStringLiteral("&Fechar Nota"))->isEnabled());
+            auto* situacao = detalhe->findChild<QLineEdit*>(QStringLiteral("DBEdtSituacaoWorkflow"));
+            ASSERT_TRUE(situacao);
+            EXPECT_EQ(situacao->text(), QStringLiteral("Pendente"));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectMessages();
+    expectFits();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, ':', justificativa), ' ') FROM"
+                                    " korva_mat.aprovacao_divergencia_workflow WHERE sequencial_nota_entrada = 9364")),
+              QStringLiteral("P:Reajuste do frete do gado"));
 }
 
 } // namespace korva::walk
