@@ -167,6 +167,7 @@ TEST_F(BaixaDivergenciaNotaEntradaTest, TheDirectWriteOffTable)
         {"empty, then cancelled", 9215, 5, false, 0, 1, 0, Resposta::VaziaECancela, {}, u"V|||"_s},
         {"a second user without the right", 9216, 5, false, 1, 1, 1, Resposta::Nenhuma, semPermissao, u"V|||"_s},
         {"a second user with the right", 9217, 5, false, 1, 1, 2, Resposta::Ok, {}, baixada},
+        {"a second user with the right, cancelled", 9219, 5, false, 1, 1, 2, Resposta::Cancela, {}, u"V|||"_s},
         {"a mandatory divergence", 9218, 12, false, 0, 1, 0, Resposta::Nenhuma,
          u"É necessário resolver todas as divergências do tipo \"Obrigatório!\""_s, u"V|||"_s},
     };
@@ -199,6 +200,10 @@ TEST_F(BaixaDivergenciaNotaEntradaTest, TheDirectWriteOffTable)
         });
         dialogs.verify();
         EXPECT_EQ(baixa(c.nota), c.depois);
+        // No confirmation is left for a later write-off.
+        EXPECT_EQ(scalar(u"SELECT autorizacao_baixa_pendente FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada"
+                         " = %1"_s.arg(c.nota)),
+                  u"0"_s);
     }
     parametros(0, 0, 1);
 }

@@ -347,8 +347,9 @@ TEST_F(FechamentoNotaEntradaTest, ATitleThroughFinancialApprovalHoldsTheReopen)
     exec(u"UPDATE korva.config_korva SET aprovacao_pagamento = 0"_s);
 }
 
-// Two workstations: the second close of one invoice, or a reopen after
-// another's write-off, meets an invoice it did not read and is refused.
+// Two workstations: the second close of one invoice, or a reopen from a
+// screen opened before another's write-off, meets an invoice it did not read
+// and is refused; what the other wrote stays.
 TEST_F(FechamentoNotaEntradaTest, AnInvoiceAnotherWorkstationMovedIsRefused)
 {
     const QString texto = u"Nota alterada por outro usuário. Reabra a tela."_s;
@@ -358,20 +359,24 @@ TEST_F(FechamentoNotaEntradaTest, AnInvoiceAnotherWorkstationMovedIsRefused)
         SCOPED_TRACE(n);
         test::ScriptedDialogs dialogs;
         altera(dialogs, n, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-            // The other workstation closes the open one, and reopens and
-            // writes off the closed one, while this screen shows them.
+            // The other workstation closes the open one, and writes off the
+            // closed one, while this screen shows them.
             test::ConnPtr outra = database().connect2();
             naConexao(outra.get(), u"SELECT korva.pkg_korva__set_empresa(301)"_s);
-            naConexao(outra.get(), n == 9171
-                                       ? u"UPDATE korva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 9171"_s
-                                       : u"UPDATE korva_mat.nota_entrada SET situacao = 'V' WHERE sequencial_nota_entrada = 9172"_s);
+            naConexao(outra.get(),
+                      n == 9171 ? u"UPDATE korva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 9171"_s
+                                : u"UPDATE korva_mat.nota_entrada SET usuario_baixa_divergencia = upper(session_user),"
+                                  " data_baixa_divergencia = korva.sysdate(), justificativa_baixa_divergen = 'Baixada"
+                                  " na outra estação' WHERE sequencial_nota_entrada = 9172"_s);
             dialogs.expectMessage(texto);
             EXPECT_TRUE(test::UiDriver::pressButton(d.b_conferir_nota));
         });
         dialogs.verify();
     }
     EXPECT_EQ(situacao(9171), u"F"_s);
-    EXPECT_EQ(situacao(9172), u"V"_s);
+    EXPECT_EQ(scalar(u"SELECT concat(situacao, '|', justificativa_baixa_divergen) FROM korva_mat.nota_entrada"
+                     " WHERE sequencial_nota_entrada = 9172"_s),
+              u"F|Baixada na outra estação"_s);
 }
 
 } // namespace

@@ -592,13 +592,14 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(QObject*)
     }
     db::Params empresa;
     empresa.add(QStringLiteral("CODIGO_EMPRESA")).setValue(n.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    std::unique_ptr<TF_Login_Confirmacao> login;
     if (valor(s,
               QStringLiteral("SELECT /*PRG #1754*/ NVL(PERMITE_BAIXAR_DIVERGENCIA_NE, 0) FROM KORVA_MAT.PARAMETRO_MATERIAIS"
                              " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
               empresa)
             .toInt()
         == 1) {
-        auto login = std::make_unique<TF_Login_Confirmacao>(this);
+        login = std::make_unique<TF_Login_Confirmacao>(this);
         try {
             dlg.showModal(login.get());
         } catch (...) {
@@ -617,17 +618,6 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(QObject*)
                                        "Parâmetros de Materiais, aba Compras, sub-aba Usuários!"));
             return;
         }
-        // The confirming user's own connection names that user on the invoice;
-        // the write-off below uses the confirmation up.
-        try {
-            db::Params p = nota(chave);
-            login->Database_Login.Executa(
-                QStringLiteral("SELECT /*PRG #1754*/ KORVA_MAT.PKG_NOTA_ENTRADA__AUTORIZA_BAIXA_DIVERGENCIA("
-                               ":SEQUENCIAL_NOTA)"),
-                p);
-        } catch (...) {
-            return;
-        }
     }
     if (formaBaixarDivergencia() != 0) {
         verificaAdvertencia();
@@ -637,6 +627,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(QObject*)
     verificaAdvertenciaObrigatoria();
     const std::optional<QString> justificativa = pedeJustificativa(this);
     if (justificativa) {
+        // The confirming user's own connection names that user on the invoice,
+        // for the write-off about to be saved, which uses the confirmation up.
+        if (login) {
+            try {
+                login->Database_Login.Executa(
+                    QStringLiteral("SELECT /*PRG #1754*/ KORVA_MAT.PKG_NOTA_ENTRADA__AUTORIZA_BAIXA_DIVERGENCIA("
+                                   ":SEQUENCIAL_NOTA)"),
+                    nota(chave));
+            } catch (...) {
+                return;
+            }
+        }
         if (!editando(n))
             n.edit();
         n.fieldByName(QStringLiteral("USUARIO_BAIXA_DIVERGENCIA")).setAsString(UsuarioBanco());
