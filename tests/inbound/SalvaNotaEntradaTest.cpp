@@ -257,5 +257,37 @@ TEST_F(SalvaNotaEntradaTest, TheSuggestedDueDate)
     }
 }
 
+// "Selecionar Todos" and "Desmarcar Todos" tick and untick every item and
+// leave the cursor on the item it was on.
+TEST_F(SalvaNotaEntradaTest, SelectAllAndNoneTickEveryItem)
+{
+    nota(9351);
+    exec(u"INSERT INTO korva_mat.material (codigo_material, nome) VALUES (9351, 'A'), (9352, 'B') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (9351, 301,"
+         " 'Geral') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+         " codigo_almoxarifado, quantidade, valor_total) VALUES (93511, 9351, 9351, 9351, 1, 10),"
+         " (93512, 9351, 9352, 9351, 1, 20)"_s);
+    test::ScriptedDialogs dialogs;
+    altera(dialogs, 9351, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        db::Query& itens = *d.Q_Item_Entrada;
+        ASSERT_EQ(itens.recordCount(), 2);
+        itens.last();
+        auto marcados = [&itens] {
+            QString r;
+            for (int i = 0; i < itens.recordCount(); ++i)
+                r += itens.fieldByName(u"SELECIONADO"_s).valueAt(i).toString();
+            return r;
+        };
+        EXPECT_TRUE(test::UiDriver::pressButton(d.b_MarcarTodos));
+        EXPECT_EQ(marcados(), u"11"_s);
+        EXPECT_EQ(itens.recNo(), 2);
+        EXPECT_FALSE(d.vSelecao);
+        EXPECT_TRUE(test::UiDriver::pressButton(d.b_DesmarcarTodos));
+        EXPECT_EQ(marcados(), u"00"_s);
+    });
+    dialogs.verify();
+}
+
 } // namespace
 } // namespace korva::detalhe_entrada

@@ -304,6 +304,8 @@ public:
     void FormClose(QObject* Sender, TCloseAction& Action) override;
     void Valor_Total(QObject* Sender);
     void MarcaTodosItens(int Marca);
+    ui::SpeedButton* b_MarcarTodos = nullptr;
+    ui::SpeedButton* b_DesmarcarTodos = nullptr;
     void VencimentoSugerido(int Origem, QString& Vencimento);
     void btnProtocoloClick(QObject* Sender);
     static QString SqlProtocolo();

@@ -6,6 +6,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "inbound/detail/U_Consulta_Divergencia_Detalhe_Novo.h"
+#include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
@@ -153,6 +154,18 @@ void TF_Nota_Entrada_Detalhe_Novo::montaFechamento()
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetConferencia), true);
 
     montaTotaisFechamento();
+
+    // Ticking every item at once, beside the items' buttons.
+    if (auto* botoes = qobject_cast<QHBoxLayout*>(Itens->Panel7->layout())) {
+        b_MarcarTodos = new ui::SpeedButton(QStringLiteral("Selecionar Todos"), Itens->Panel7);
+        b_MarcarTodos->setObjectName(QStringLiteral("b_MarcarTodos"));
+        b_DesmarcarTodos = new ui::SpeedButton(QStringLiteral("Desmarcar Todos"), Itens->Panel7);
+        b_DesmarcarTodos->setObjectName(QStringLiteral("b_DesmarcarTodos"));
+        botoes->insertWidget(botoes->count() - 1, b_MarcarTodos);
+        botoes->insertWidget(botoes->count() - 1, b_DesmarcarTodos);
+        ui::on(b_MarcarTodos, &QAbstractButton::clicked, this, [this] { MarcaTodosItens(1); });
+        ui::on(b_DesmarcarTodos, &QAbstractButton::clicked, this, [this] { MarcaTodosItens(0); });
+    }
 
     ui::on(b_conferir_nota, &QAbstractButton::clicked, this, [this] {
         if (b_conferir_nota->isEnabled())
