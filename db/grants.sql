@@ -1041,3 +1041,19 @@ GRANT SELECT ON korva_pec.ordem_compra_gado, korva_pec.propriedade_rural, korva_
 GRANT INSERT, DELETE ON korva_mat.nota_entrada_ordem_compra_gado TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_ord_comp_gado TO korva_user;
 GRANT UPDATE (sequencial_nota_entrada) ON korva_fis.cte_viagem_abastecimento TO korva_user;
+
+-- ---- Closing and reopening inbound invoices ----
+-- Divergences are the validation's (korva_mat.pkg_nota_entrada__validar_nota); a write-off's second user is
+-- that user's routine's (korva_mat.pkg_nota_entrada__autoriza_baixa_divergencia); approval requests are filed
+-- pending and decided outside the module.
+GRANT SELECT ON korva_mat.nota_entrada_divergencia, korva_mat.nota_entrada_ocorrencia, korva_mat.nota_entrada_ocorr_item,
+  korva_mat.ocorrencias_compras, korva_mat.entrada_nota_devolucao, korva_mat.nota_devolucao,
+  korva_ven.lote_devolucao, korva_ven.motivo_devolucao_venda, korva_mat.parametro_materiais_usuario_cp,
+  korva_pcp.parametros, korva_pcp.inventario, korva_pcp.inventario_produto, korva_ger.tipo_alcada, korva_ger.alcada,
+  korva_ger.alcada_hierarquia, korva_mat.ordem_compra, korva_mat.item_ordem_compra, korva_mat.forma_pagamento,
+  korva_mat.pagamento_compra TO korva_user;
+GRANT SELECT, INSERT ON korva_mat.aprovacao_divergencia_workflow TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_aprovacao_diverg_workflow TO korva_user;
+-- Return batches and receptions finished by a close, opened again by a reopen.
+GRANT UPDATE (data_fim_processo, usuario_fim_processo) ON korva_ven.lote_devolucao TO korva_user;
+GRANT UPDATE (data_fim_processo, usuario_fim_processo) ON korva_ven.recepcao_produto TO korva_user;

@@ -116,3 +116,37 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN korva_ger.empenho e ON e.codigo_empenho = t.codigo_empenho
    WHERE t.sequencial_titulo_pagar = p_sequencial_titulo_pagar
 $$;
+
+-- korva_fin.pkg_titulo_pagar__concatena_itens_obs_titulo(sequencial_nota): the materials of an inbound invoice
+-- at the end of the observation of its payable titles (its own and those linked through its due dates), once.
+CREATE FUNCTION korva_fin.pkg_titulo_pagar__concatena_itens_obs_titulo(p_sequencial_nota numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_itens varchar;
+BEGIN
+  PERFORM korva_fin.pkg_titulo_pagar__apagar_itens_obs_titulo(p_sequencial_nota);
+  SELECT string_agg(concat(i.codigo_material, ' - ', m.nome), ', ' ORDER BY i.sequencial_item_entrada) INTO v_itens
+    FROM korva_mat.item_entrada i
+    LEFT JOIN korva_mat.material m ON m.codigo_material = i.codigo_material
+   WHERE i.sequencial_nota_entrada = p_sequencial_nota;
+  IF v_itens IS NULL THEN
+    RETURN;
+  END IF;
+  UPDATE korva_fin.titulo_pagar t
+     SET observacao = left(concat(t.observacao, ' [Itens NE: ', v_itens, ']'), 4000)
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota
+      OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM korva_mat.vencimentos_nota v
+                                        WHERE v.sequencial_nota_entrada = p_sequencial_nota);
+END $$;
+
+-- korva_fin.pkg_titulo_pagar__apagar_itens_obs_titulo(sequencial_nota): takes the invoice's materials out of
+-- the observation of its payable titles again.
+CREATE FUNCTION korva_fin.pkg_titulo_pagar__apagar_itens_obs_titulo(p_sequencial_nota numeric) RETURNS void
+LANGUAGE sql AS $$
+  UPDATE korva_fin.titulo_pagar t
+     SET observacao = nullif(regexp_replace(t.observacao, ' ?\[Itens NE: [^]]*\]$', ''), '')
+   WHERE (t.sequencial_nota_entrada = p_sequencial_nota
+          OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM korva_mat.vencimentos_nota v
+                                            WHERE v.sequencial_nota_entrada = p_sequencial_nota))
+     AND t.observacao ~ '\[Itens NE: [^]]*\]$';
+$$;

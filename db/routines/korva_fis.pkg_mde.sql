@@ -104,3 +104,13 @@ BEGIN
 EXCEPTION WHEN others THEN
   RETURN NULL;
 END $$;
+
+-- korva_fis.pkg_mde__fn_situacao_chave(empresa, tipo_consulta, chave): the status text of the key as the last
+-- query stored it ("AUTORIZADA", or code and text separated by "|"); "NÃO LOCALIZADA" when never queried.
+CREATE FUNCTION korva_fis.pkg_mde__fn_situacao_chave(pn_cod_empresa varchar, pv_tipo_consulta varchar,
+                                                     pv_chave varchar) RETURNS varchar
+LANGUAGE sql STABLE AS $$
+  SELECT coalesce((SELECT m.situacao_nfe FROM korva_fis.mde_consultaretorno m
+                    WHERE m.chave = pv_chave AND m.codigo_empresa = CAST(pn_cod_empresa AS numeric)
+                    ORDER BY m.id_mdeconsultaretorno DESC LIMIT 1), 'NÃO LOCALIZADA')
+$$;

@@ -382,17 +382,21 @@ TEST_F(DetalheNotaEntradaTest, TheEdgesThatPassSaveTheInvoice)
         {"espécie noutra caixa, Sim", 5001,
          [](auto& d, auto& dialogs) {
              poe(d, "ESPECIE", u"Nfe"_s);
-             dialogs.expectMessage(u"Já existe uma Nota Fiscal lançada com os dados informados, "
-                                   u"divergindo apenas caracteres em maiúsculo "
-                                   u"ou minúsculo no campo \"Espécie\".\rDeseja realmente gravar essa Nota Fiscal?"_s,
-                                   ui::Yes);
+             // The close that "&Novo" presses saves the typed invoice before it
+             // validates it, then saves its situation: both saves ask.
+             for (int i = 0; i < 2; ++i)
+                 dialogs.expectMessage(u"Já existe uma Nota Fiscal lançada com os dados informados, "
+                                       u"divergindo apenas caracteres em maiúsculo "
+                                       u"ou minúsculo no campo \"Espécie\".\rDeseja realmente gravar essa Nota Fiscal?"_s,
+                                       ui::Yes);
          }},
-        {"complemento de devolução aberto", 7405,
+        // "&Novo" closes what it saves: a complement closes with its origin.
+        {"complemento de devolução com a nota de origem", 7405,
          [](auto& d, auto&) {
              digita(d.DBEdit28, u"3006"_s);
              d.Lista->Q_Nota_Entrada->fieldByName(u"CODIGO_FORNECEDOR"_s).clear();
              digita(d.DBEdit1, u"3001"_s);
-             poe(d, "NOTA_COMPLEMENTO", 9999);
+             poe(d, "NOTA_COMPLEMENTO", 5017);
              poe(d, "SERIE_COMPLEMENTO", u"1"_s);
          }},
         {"data da recepção, Sim", 7301,

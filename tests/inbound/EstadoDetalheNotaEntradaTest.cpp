@@ -120,9 +120,13 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheSituationAndTheImportDecideWhatIsTyped)
             EXPECT_EQ(itens, QLatin1String(c.itens));
             EXPECT_FALSE(d.b_categoria->isEnabled());
             EXPECT_EQ(d.b_empresa->isEnabled(), c.cabecalho);
-            // Buttons of screens still to come do nothing, so they are off.
-            for (QWidget* b : std::initializer_list<QWidget*>{d.b_conferir_nota, d.b_baixar, d.b_EnviarAnalise})
-                EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+            // The close or reopen is offered in every situation; the write-off
+            // of warnings and the protocol of a closed invoice by theirs.
+            EXPECT_TRUE(d.b_conferir_nota->isEnabled());
+            EXPECT_EQ(d.b_baixar->isEnabled(), QLatin1String(c.situacao) == QLatin1String("V"));
+            EXPECT_EQ(d.btnProtocolo->isEnabled(), QLatin1String(c.situacao) == QLatin1String("F"));
+            // Sending to analysis comes with its console.
+            EXPECT_FALSE(d.b_EnviarAnalise->isEnabled());
         });
     }
 }

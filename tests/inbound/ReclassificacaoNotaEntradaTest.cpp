@@ -5,6 +5,7 @@
 
 #include "support/FakeHttpServer.h"
 
+#include <QCheckBox>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -72,10 +73,11 @@ protected:
                                 "nota_entrada, codigo_empresa,"
                                 " situacao, origem, data_entrada, data_emissao, "
                                 "sequencial_categoria, codigo_indice,"
-                                " codigo_fornecedor, valor_total, especie, serie) VALUES (%1, "
+                                " codigo_fornecedor, valor_total, especie, serie, peso_liquido) VALUES (%1, "
                                 "%1, 301, 'A', 'M',"
                                 " DATE '2026-12-15', DATE '2026-12-06', 3001, 1, 3001, 10, "
-                                "'NFE', '1');"
+                                // The net weight the reception below weighed: no divergence.
+                                "'NFE', '1', 12.5);"
                                 "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, "
                                 "sequencial_nota_entrada,"
                                 " codigo_material, quantidade) VALUES (%1, %1, 8001, 1);"
@@ -118,6 +120,11 @@ protected:
         abreLista(
             dialogs,
             [&](TF_Nota_Entrada_Novo& l) {
+                // A save closes the invoice: the closed ones are listed too.
+                if (!l.CkbFechadas->isChecked()) {
+                    test::UiDriver::click(l.CkbFechadas);
+                    test::UiDriver::pressButton(l.btnLocaliza);
+                }
                 clicaLinha(l, n);
                 dialogs.expectModal([&](QWidget* w) {
                     auto& d = *qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w);
@@ -188,6 +195,81 @@ TEST_F(ReclassificacaoNotaEntradaTest, NoCompositeItemOrNoCloseOrReopenPostsNoth
     EXPECT_EQ(servico().requestCount(), antes);
     EXPECT_EQ(total(8002), u"40.00"_s);
     EXPECT_EQ(total(8001), u"50.00"_s);
+}
+
+// The close's press: reaching F posts the close once, the reopen posts once;
+// a save that fails after F leaves the situation as read and posts nothing.
+TEST_F(ReclassificacaoNotaEntradaTest, ACloseAndAReopenPostOnceAFailedSavePostsNothing)
+{
+    exec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, situacao, origem,"
+         " data_entrada, data_emissao, sequencial_categoria, codigo_indice, codigo_fornecedor, valor_total, especie,"
+         " serie, peso_liquido) VALUES (8003, 8003, 301, 'A', 'M', DATE '2026-12-15', DATE '2026-12-06', 3001, 1,"
+         " 3001, 10, 'NFE', '1', 12.5);"
+         "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+         " quantidade) VALUES (8003, 8003, 8001, 1);"
+         "INSERT INTO korva_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, numero_nota,"
+         " serie, id_entidade, tipo_documento) VALUES (8003, 301, DATE '2026-12-15', 8003, '1', 3001, 'N');"
+         "INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto,"
+         " sequencial_produto, codigo_almoxarifado, quantidade, peso) VALUES (8003, 8003, 8002, 3, 4, 12.5);"
+         "INSERT INTO korva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_nota_entrada,"
+         " codigo_material) VALUES (8003, 8003, 8001)"_s);
+    // The server refuses the closed situation of this invoice once.
+    ownerExec(
+        u"CREATE FUNCTION korva_mat.teste_recusa_8003() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+        " IF NEW.sequencial_nota_entrada = 8003 AND NEW.situacao = 'F' THEN RAISE EXCEPTION 'disco cheio'; END IF;"
+        " RETURN NEW; END $$;"
+        "CREATE TRIGGER teste_recusa_8003 BEFORE UPDATE ON korva_mat.nota_entrada FOR EACH ROW"
+        " EXECUTE FUNCTION korva_mat.teste_recusa_8003()"_s);
+    auto pressiona = [this](int n, QString* legenda) {
+        test::ScriptedDialogs dialogs;
+        abreLista(
+            dialogs,
+            [&](TF_Nota_Entrada_Novo& l) {
+                if (!l.CkbFechadas->isChecked()) {
+                    test::UiDriver::click(l.CkbFechadas);
+                    test::UiDriver::pressButton(l.btnLocaliza);
+                }
+                clicaLinha(l, n);
+                dialogs.expectModal([&](QWidget* w) {
+                    auto& d = *qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w);
+                    EXPECT_TRUE(test::UiDriver::pressButton(d.b_conferir_nota));
+                    *legenda = d.b_conferir_nota->text();
+                    EXPECT_EQ(d.EnviaWebHooks, u"N"_s);
+                    return 0;
+                });
+                ASSERT_TRUE(test::UiDriver::pressButton(l.B_Altera));
+            },
+            301, m_conexao.get());
+        dialogs.verify();
+    };
+    auto situacao = [this] {
+        return scalar(u"SELECT concat(situacao, '|', data_baixa_divergencia) FROM korva_mat.nota_entrada"
+                      " WHERE sequencial_nota_entrada = 8003"_s);
+    };
+    const int antes = servico().requestCount();
+    QString legenda;
+    pressiona(8003, &legenda);
+    ASSERT_EQ(m_erros.size(), 1);
+    EXPECT_NE(m_erros.first().indexOf(u"disco cheio"_s), -1);
+    m_erros.clear();
+    EXPECT_EQ(legenda, u"&Fechar Nota"_s);
+    EXPECT_EQ(situacao(), u"A|"_s);
+    EXPECT_EQ(servico().requestCount(), antes);
+
+    ownerExec(u"DROP TRIGGER teste_recusa_8003 ON korva_mat.nota_entrada;"
+                         "DROP FUNCTION korva_mat.teste_recusa_8003()"_s);
+    pressiona(8003, &legenda);
+    EXPECT_EQ(legenda, u"&Reabrir Nota"_s);
+    EXPECT_EQ(situacao(), u"F|"_s);
+    ASSERT_EQ(servico().requestCount(), antes + 1);
+    EXPECT_EQ(QJsonDocument::fromJson(servico().requests().last().body).object().value(u"operacao"_s).toString(),
+              u"insert"_s);
+    pressiona(8003, &legenda);
+    EXPECT_EQ(legenda, u"&Fechar Nota"_s);
+    EXPECT_EQ(situacao(), u"A|"_s);
+    ASSERT_EQ(servico().requestCount(), antes + 2);
+    EXPECT_NE(QJsonDocument::fromJson(servico().requests().last().body).object().value(u"operacao"_s).toString(),
+              u"insert"_s);
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include <QImage>
 #include <QLabel>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -125,6 +127,9 @@ TEST_F(WalkTest, TheInboundInvoiceDetailFollowsTheSituationAndTheImport)
             Walker::type(serie, QStringLiteral("1"));
             Walker::type(modelo, QStringLiteral("57"));
             EXPECT_EQ(serie->text(), QStringLiteral("001"));
+            // 4002 has divergences: leaving it asks first.
+            Walker::answer(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
+                           QStringLiteral("&Sim"));
             Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
         });
@@ -646,6 +651,111 @@ TEST_F(WalkTest, TheInboundInvoiceTakesAPurchaseOrderAnAdvanceAndItsCarriersTitl
     expectFits();
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = 9432")),
               QStringLiteral("0"));
+}
+
+// "&Fechar Nota" on 4062, priced above its purchase order, leaves it with a
+// warning (the list of divergences shows); "&Baixar Divergências" on the
+// conference tab takes a justification and closes it. 4061 agrees with its
+// order: it closes at once and "Protocolo" previews its title's protocol.
+TEST_F(WalkTest, AnInboundInvoiceClosesAndItsWarningIsWrittenOff)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4062")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota 4062"), [](QWidget* detalhe) {
+            Walker::onNextWindow(QStringLiteral("divergências da nota 4062"), [](QWidget* lista) {
+                EXPECT_EQ(lista->windowTitle(), QStringLiteral("Detalhes Divergências"));
+                QTableView* divergencias = Walker::grid(lista, QStringLiteral("Ocorrência"));
+                ASSERT_NE(divergencias, nullptr);
+                EXPECT_EQ(Walker::columnTexts(divergencias, QStringLiteral("Tipo")), QStringList{QStringLiteral("A")});
+                EXPECT_TRUE(Walker::click(lista, QStringLiteral("&Sair")));
+            });
+            ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("&Fechar Nota")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::texts(detalhe).contains(QStringLiteral("ADVERTÊNCIAS")));
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Conferência")));
+            Walker::onNextWindow(QStringLiteral("justificativa da baixa"), [](QWidget* justificativa) {
+                EXPECT_EQ(justificativa->windowTitle(), QStringLiteral("Informe uma Justificativa..."));
+                auto* memo = justificativa->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+                ASSERT_TRUE(memo);
+                memo->setFocus();
+                memo->insertPlainText(QStringLiteral("Preço combinado com o comprador"));
+                EXPECT_TRUE(Walker::click(justificativa, QStringLiteral("&OK")));
+            });
+            ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("&Baixar Divergências")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_NE(Walker::button(detalhe, QStringLiteral("&Reabrir Nota")), nullptr);
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4061")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota 4061"), [](QWidget* detalhe) {
+            ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("&Fechar Nota")));
+            EXPECT_TRUE(Walker::settled());
+            Walker::onNextWindow(QStringLiteral("protocolo da nota 4061"), [](QWidget* previa) {
+                EXPECT_TRUE(Walker::texts(previa).contains(QStringLiteral("Página 1 de 1")));
+                EXPECT_TRUE(Walker::click(previa, QStringLiteral("&Sair")));
+            });
+            ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("Protocolo")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectMessages();
+    expectFits();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(nota_entrada, situacao, ':', justificativa_baixa_divergen),"
+                                    " ' ' ORDER BY nota_entrada) FROM korva_mat.nota_entrada"
+                                    " WHERE sequencial_nota_entrada IN (9361, 9362)")),
+              QStringLiteral("4061F: 4062F:Preço combinado com o comprador"));
+}
+
+// Company 1 writes warnings off through approval: "&Baixar Divergências" on
+// 4064, once its close left it with a warning, files a pending request and
+// locks the screen but for saving, leaving and reopening the divergences.
+TEST_F(WalkTest, AWorkflowCompanyFilesAnApprovalRequestForItsWarning)
+{
+    openByName(QStringLiteral("notas-entrada"), 1, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4064")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota 4064"), [](QWidget* detalhe) {
+            Walker::onNextWindow(QStringLiteral("divergências da nota 4064"), [](QWidget* lista) {
+                EXPECT_TRUE(Walker::click(lista, QStringLiteral("&Sair")));
+            });
+            ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("&Fechar Nota")));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Conferência")));
+            Walker::onNextWindow(QStringLiteral("justificativa do pedido"), [](QWidget* justificativa) {
+                auto* memo = justificativa->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+                ASSERT_TRUE(memo);
+                memo->setFocus();
+                memo->insertPlainText(QStringLiteral("Reajuste do frete do gado"));
+                EXPECT_TRUE(Walker::click(justificativa, QStringLiteral("&OK")));
+            });
+            ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("&Baixar Divergências")));
+            EXPECT_TRUE(Walker::settled());
+            QAbstractButton* reabrir = Walker::button(detalhe, QStringLiteral("Rea&brir Divergências"));
+            ASSERT_NE(reabrir, nullptr);
+            EXPECT_TRUE(reabrir->isEnabled());
+            EXPECT_FALSE(Walker::button(detalhe, QStringLiteral("&Fechar Nota"))->isEnabled());
+            auto* situacao = detalhe->findChild<QLineEdit*>(QStringLiteral("DBEdtSituacaoWorkflow"));
+            ASSERT_TRUE(situacao);
+            EXPECT_EQ(situacao->text(), QStringLiteral("Pendente"));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectMessages();
+    expectFits();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(situacao, ':', justificativa), ' ') FROM"
+                                    " korva_mat.aprovacao_divergencia_workflow WHERE sequencial_nota_entrada = 9364")),
+              QStringLiteral("P:Reajuste do frete do gado"));
 }
 
 } // namespace korva::walk

@@ -470,6 +470,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     OrdensGado = new TF_Nota_Entrada_OrdensGado(*this, groupOrdemCompraAnimais, gbOrdemAbastecimento);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
+    montaFechamento();
     ligaEdicoes();
 }
 
@@ -480,12 +481,10 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaEdicoes()
     DBEdtModeloDocumento->onExit = [this](QObject* s) { DBEdtModeloDocumentoExit(s); };
     DBEdit3->onExit = [this](QObject* s) { DBEdit3Exit(s); };
     DBEdit_ChaveAcessoNFe->onExit = [this](QObject* s) { DBEdit_ChaveAcessoNFeExit(s); };
-    // The close, the protocol and the lookups come with their own screens.
-    for (QWidget* w : std::initializer_list<QWidget*>{b_conferir_nota, btnProtocolo, SBConsultaSEFAZ, SBSinconizaSEFAZ, SpeedButton8, SpeedButton9,
-                                                      b_baixar, b_reabrir, b_EnviarAnalise})
+    // The lookups and the bulletins come with their own screens.
+    for (QWidget* w : std::initializer_list<QWidget*>{SBConsultaSEFAZ, SBSinconizaSEFAZ, SpeedButton8, SpeedButton9,
+                                                      b_EnviarAnalise})
         w->setEnabled(false);
-    for (QAction* a : {FecharNota1, BaixarDivergncias1, ReabrirDivergncias1, Protocolo1})
-        a->setEnabled(false);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormCreate()
@@ -522,7 +521,10 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     v_credito_icms_ativo_permanente = 0;
     nao_gravou_detalhe = false;
     v_larguracoluna = 193;
-    OnCommit = [this](bool exclusao) { NotificaReclassificacao(exclusao); };
+    OnCommit = [this](bool exclusao) {
+        NotificaReclassificacao(exclusao);
+        gravaAuditoriaPendente();
+    };
     utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
     FirstTabField = DBEdit1;
     vCGCFornecedorold = DBEdit1->text();
@@ -672,6 +674,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
         b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
         FecharNota1->setText(QStringLiteral("Fechar Nota"));
     }
+    reabreConferencia();
+    verificaWorkflow();
 }
 
 // Steps 1, 3 to 8, 10 and 13 to 16 come with their tabs; none saves yet,
@@ -701,6 +705,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
     if (PageControl1->currentWidget() == tabAnexos)
         Anexos->habilitaBotoes();
     controlaBotoesTitulosPagar();
+    verificaWorkflow();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
@@ -756,11 +761,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
     }
 
     // The buttons of screens not built yet stay off whatever the state.
-    for (QWidget* w : std::initializer_list<QWidget*>{b_conferir_nota, btnProtocolo, SpeedButton8, SpeedButton9, b_baixar, b_reabrir,
-                                                      b_EnviarAnalise})
+    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton8, SpeedButton9, b_EnviarAnalise})
         w->setEnabled(false);
-    for (QAction* a : {FecharNota1, BaixarDivergncias1, ReabrirDivergncias1, Protocolo1})
-        a->setEnabled(false);
+    habilitaFechamento();
     if (Itens)
         Itens->ativaDesativaTela(Ativa, importada);
     if (Ordens)

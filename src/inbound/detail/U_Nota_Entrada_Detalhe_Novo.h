@@ -20,7 +20,11 @@ class TemporizadorRelogio;
 namespace db {
 class Query;
 }
+namespace print {
+class PageReport;
+}
 namespace ui {
+class DBTableView;
 class DBDateEdit;
 class DBEdit;
 class DBLookupComboBox;
@@ -32,6 +36,7 @@ class TF_Nota_Entrada_Anexos;
 class TF_Nota_Entrada_Historico_Bem;
 class TF_Nota_Entrada_Custo;
 class TF_Nota_Entrada_Documentos;
+class TF_Consulta_Divergencia_Detalhe_Novo;
 class TF_Nota_Entrada_Impostos;
 class TF_Nota_Entrada_Itens;
 class TF_Nota_Entrada_Rateio_Frete;
@@ -214,9 +219,6 @@ public:
     void controlaBotoesTitulosPagar();
     void view_Titulo_PagarDblClick(QObject* Sender);
     bool Valida_GeracaoTitPagar_ImpostosRetidos(double SequencialNotaEntrada);
-    // False, after its message, when an item's cost distribution differs from its amount.
-    bool verificaDivergenciaRateioItem();
-    void VencimentoSugerido(int Origem, QString& Vencimento);
     // The supplier's settled advances offered for the invoice's due dates.
     void AdicionaAdiantamentos();
     void abreTitulosPagar();
@@ -316,8 +318,69 @@ public:
     QString avisoNumeroNota;
     void Grava() override;
 
+    // Closing and reopening, divergences and their write-off, saving, new and
+    // closing the screen, the payment protocol (src/inbound/detail/fechamento/).
+    void b_conferir_notaClick(QObject* Sender);
+    bool VerificaInventario(const QString& Acao);
+    static QString ExtraiSituacao(const QString& Texto);
+    void Verifica_Divergencia();
+    void b_baixarClick(QObject* Sender);
+    void verificaAdvertencia();
+    void verificaAdvertenciaObrigatoria();
+    void verificaWorkflow();
+    void b_reabrirClick(QObject* Sender);
+    void verificaDivergenciaRateioItem();
+    void ValidaRegraFinanceira();
+    void B_GravaClick(QObject* Sender) override;
+    void B_NovoClick(QObject* Sender) override;
+    void FormClose(QObject* Sender, TCloseAction& Action) override;
+    void Valor_Total(QObject* Sender);
+    void MarcaTodosItens(int Marca);
+    ui::SpeedButton* b_MarcarTodos = nullptr;
+    ui::SpeedButton* b_DesmarcarTodos = nullptr;
+    void VencimentoSugerido(int Origem, QString& Vencimento);
+    void btnProtocoloClick(QObject* Sender);
+    static QString SqlProtocolo();
+    TF_Consulta_Divergencia_Detalhe_Novo* F_Consulta_Divergencia_Detalhe_Novo = nullptr;
+    db::Query* Q_Compra = nullptr;
+    ui::DataSource* DS_Compra = nullptr;
+    ui::DBTableView* view_Conferencia = nullptr;
+    db::Query* Q_Divergencias = nullptr;
+    db::Query* Q_PermissaoBaixarDivergencias = nullptr;
+    db::Query* qryWorkflow = nullptr;
+    ui::DataSource* dsWorkflow = nullptr;
+    db::Query* Q_Protocolo = nullptr;
+    QWidget* Panel36 = nullptr;
+    QWidget* pnlWorkflow = nullptr;
+    ui::DBEdit* DBEdit6 = nullptr;  // FRETE
+    ui::DBEdit* DBEdit26 = nullptr; // SUBSTITUICAO_ICMS
+    ui::DBEdit* DBEdit29 = nullptr; // VALOR_SERVICO
+    QString Usuario, Log_Korva;
+    QVariant valor_total_invoice;
+
 private:
     double FsolicitarBoletimOcorrencia = 0;
+    // The close's transaction shows the divergences after it ends.
+    bool consultaDivergenciasAdiada = false;
+    QVariant divergenciasPendentes;
+    QString auditoriaPendente;
+    void montaFechamento();
+    void montaTotaisFechamento();
+    void habilitaFechamento();
+    void reabreConferencia();
+    void refrescaFechamento();
+    void mostraDivergencias(const QVariant& chave);
+    void aprovacaoTitulosReabertura();
+    void conferePorOutro(const QVariant& chave, bool trava);
+    int formaBaixarDivergencia();
+    void revalida();
+    bool possuiDivergencia(const char* tipo);
+    void destravaWorkflow();
+    void travaWorkflow();
+    bool possuiOrdemCompraEntregue();
+    void gravaAuditoriaPendente();
+    void semNovaGravacao();
+    void montaProtocolo(print::PageReport& r);
     void montaCabecalho();
     void ligaCabecalho();
     void b_categoriaClick(QObject* Sender);

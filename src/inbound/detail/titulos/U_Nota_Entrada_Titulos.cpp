@@ -275,8 +275,7 @@ QString TF_Nota_Entrada_Titulos::numeroTitulo()
 
 void TF_Nota_Entrada_Titulos::b_add_vencimentoClick()
 {
-    if (!m_detalhe.verificaDivergenciaRateioItem())
-        ui::Abort();
+    m_detalhe.verificaDivergenciaRateioItem();
     if (!b_add_vencimento->isEnabled())
         return;
     if (!m_detalhe.Valida_GeracaoTitPagar_ImpostosRetidos(nota().toDouble()))
@@ -680,56 +679,6 @@ bool TF_Nota_Entrada_Detalhe_Novo::Valida_GeracaoTitPagar_ImpostosRetidos(double
                  + q.fieldByName(QStringLiteral("DESCRICAO")).asString();
     ui::Dialogs::instance().message(texto, ui::MsgType::Warning, ui::Ok, S("Atenção"));
     return false;
-}
-
-bool TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem()
-{
-    db::Query& n = Nota();
-    db::Query q(nullptr, n.session());
-    q.setSql(S(R"sql(SELECT /*PRG #1754*/ STRING_AGG(DISTINCT CAST(X.CODIGO_MATERIAL AS varchar), ',') MATERIAIS
-  FROM (SELECT I.CODIGO_MATERIAL,
-               ROUND(I.VALOR_TOTAL - CASE WHEN NVL(N.DESCONTOS, 0) > 0
-                                            AND NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) > 0
-                                          THEN NVL(I.DESCONTO_NOTA, 0) ELSE 0 END
-                     + NVL(I.VALOR_FRETE, 0) + NVL(I.DESPESAS_ACESSORIAS, 0)
-                     + CASE WHEN NVL(I.VALOR_ICMS_ST, 0) > 0 THEN 0 ELSE NVL(I.VALOR_ICMS_ST_RETIDO, 0) END, 2) ITEM,
-               (SELECT ROUND(NVL(SUM(O.VALOR), 0), 2) FROM KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
-                 WHERE O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL
-                   AND O.CODIGO_ALMOXARIFADO IS NOT DISTINCT FROM I.CODIGO_ALMOXARIFADO) DISTRIBUIDO
-          FROM KORVA_MAT.ITEM_ENTRADA I
-          JOIN KORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-          LEFT JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA = N.SEQUENCIAL_CATEGORIA
-         WHERE I.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND NVL(I.VALOR_MERCADORIA, 0) <> 0
-           AND (C.OBJETO_CUSTO_ITEM_NOTA_ENTRADA = 1 OR I.APLICACAO_DIRETA = 1)) X
- WHERE X.ITEM <> X.DISTRIBUIDO)sql"));
-    q.paramByName(QStringLiteral("NOTA")).setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
-    q.open();
-    const QString materiais = q.fieldByName(QStringLiteral("MATERIAIS")).asString();
-    if (materiais.isEmpty())
-        return true;
-    ui::Dialogs::instance().information(S("Existem os itens (") + materiais
-                                        + S(") com divergência de rateio de custo. Necessário ajustar antes de adicionar"
-                                            " os títulos a pagar!"));
-    return false;
-}
-
-// The least of the suggestion this screen uses: the purchase orders' first
-// due date is the company's minimum term from the emission.
-void TF_Nota_Entrada_Detalhe_Novo::VencimentoSugerido(int Origem, QString& Vencimento)
-{
-    Vencimento.clear();
-    if (Origem != 1)
-        return;
-    db::Query& n = Nota();
-    db::Query q(nullptr, n.session());
-    q.setSql(S("SELECT /*PRG #1754*/ TO_CHAR(CAST(:EMISSAO AS timestamp) + P.DIAS_MINIMO_VENCIMENTO * INTERVAL '1 day',"
-               " 'DD/MM/YYYY') VENCIMENTO FROM KORVA_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = :EMPRESA"
-               " AND NVL(P.DIAS_MINIMO_VENCIMENTO, 0) > 0"));
-    q.paramByName(QStringLiteral("EMISSAO")).setValue(n.fieldByName(QStringLiteral("DATA_EMISSAO")).value());
-    q.paramByName(QStringLiteral("EMPRESA")).setValue(n.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    q.open();
-    if (!q.isEmpty())
-        Vencimento = q.fieldByName(QStringLiteral("VENCIMENTO")).asString();
 }
 
 } // namespace korva

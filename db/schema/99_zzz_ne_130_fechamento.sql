@@ -1,0 +1,209 @@
+-- Closing and reopening inbound invoices: the divergences the validation
+-- writes, their write-off and approval requests, the returns, receptions and
+-- inventories a close or reopen touches, and the purchase orders it checks.
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS data_criacao               timestamp(0) without time zone DEFAULT LOCALTIMESTAMP(0),
+  -- A second user's confirmation of the next write-off (that user's routine).
+  ADD COLUMN IF NOT EXISTS autorizacao_baixa_pendente numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS usuario_autorizacao_baixa  varchar(30);
+
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_entrada_divergencia;
+CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_divergencia (
+  id_nota_entrada_divergencia numeric PRIMARY KEY,
+  sequencial_nota_entrada     numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
+  descricao                   varchar(4000),
+  valor_a                     varchar(60),
+  valor_b                     varchar(60),
+  tipo                        varchar(1) NOT NULL,
+  tipo_divergencia            varchar(2),
+  situacao                    varchar(1) DEFAULT 'P'
+);
+CREATE INDEX IF NOT EXISTS nota_entrada_divergencia_nota
+  ON korva_mat.nota_entrada_divergencia (sequencial_nota_entrada, tipo);
+
+-- Divergences sent to the purchasing console, as occurrences with items.
+CREATE TABLE IF NOT EXISTS korva_mat.ocorrencias_compras (
+  id_ocorrencias_compras  numeric PRIMARY KEY,
+  descricao               varchar(200),
+  necessita_justificativa numeric(1),
+  necessita_aprovacao     numeric(1),
+  operacao                varchar(1)
+);
+CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_ocorrencia (
+  id_nota_entrada_ocorrencia numeric PRIMARY KEY,
+  sequencial_nota_entrada    numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
+  id_ocorrencias_compras     numeric REFERENCES korva_mat.ocorrencias_compras,
+  situacao                   varchar(1) DEFAULT 'P',
+  justificativa              varchar(4000),
+  usuario_criacao            varchar(30),
+  data_criacao               timestamp(0) without time zone,
+  usuario_aprovacao          varchar(30),
+  data_aprovacao             timestamp(0) without time zone
+);
+CREATE INDEX IF NOT EXISTS nota_entrada_ocorrencia_nota ON korva_mat.nota_entrada_ocorrencia (sequencial_nota_entrada);
+CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_ocorr_item (
+  id_nota_entrada_ocorr_item  numeric PRIMARY KEY,
+  id_nota_entrada_ocorrencia  numeric NOT NULL REFERENCES korva_mat.nota_entrada_ocorrencia ON DELETE CASCADE,
+  id_nota_entrada_divergencia numeric NOT NULL REFERENCES korva_mat.nota_entrada_divergencia ON DELETE CASCADE,
+  tipo_divergencia            varchar(2),
+  situacao                    varchar(1) DEFAULT 'P'
+);
+CREATE INDEX IF NOT EXISTS nota_entrada_ocorr_item_divergencia
+  ON korva_mat.nota_entrada_ocorr_item (id_nota_entrada_divergencia);
+
+-- Approval requests of a write-off through the workflow; the approvers set
+-- the situation outside this module.
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_aprovacao_diverg_workflow;
+CREATE TABLE IF NOT EXISTS korva_mat.aprovacao_divergencia_workflow (
+  id_aprovacao_diverg_workflow numeric PRIMARY KEY,
+  sequencial_nota_entrada      numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
+  data                         timestamp(0) without time zone,
+  usuario                      varchar(30),
+  situacao                     varchar(1) NOT NULL,
+  justificativa                varchar(4000)
+);
+CREATE INDEX IF NOT EXISTS aprovacao_divergencia_workflow_nota
+  ON korva_mat.aprovacao_divergencia_workflow (sequencial_nota_entrada, id_aprovacao_diverg_workflow);
+
+-- The outbound return invoice an inbound invoice receives.
+ALTER TABLE korva_mat.nota_devolucao
+  ADD COLUMN IF NOT EXISTS id_nota_devolucao numeric GENERATED ALWAYS AS (sequencial_nota_devolucao) STORED;
+CREATE TABLE IF NOT EXISTS korva_mat.entrada_nota_devolucao (
+  id_entrada_nota_devolucao numeric PRIMARY KEY,
+  sequencial_nota_entrada   numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
+  id_nota_devolucao         numeric NOT NULL
+);
+CREATE INDEX IF NOT EXISTS entrada_nota_devolucao_nota ON korva_mat.entrada_nota_devolucao (sequencial_nota_entrada);
+
+-- Return batches of occurrence bulletins, finished when their invoice closes.
+CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_nota_entrada
+  ON korva_ven.boletim_ocorrencia_dev (sequencial_nota_entrada);
+CREATE TABLE IF NOT EXISTS korva_ven.lote_devolucao (
+  id_lote_devolucao         numeric PRIMARY KEY,
+  id_boletim_ocorrencia_dev numeric,
+  data_fim_processo         timestamp(0) without time zone,
+  usuario_fim_processo      varchar(30)
+);
+CREATE INDEX IF NOT EXISTS lote_devolucao_boletim ON korva_ven.lote_devolucao (id_boletim_ocorrencia_dev);
+ALTER TABLE korva_ven.motivo_devolucao_venda
+  ADD COLUMN IF NOT EXISTS gera_recepcao_fisica numeric(1) DEFAULT 0;
+ALTER TABLE korva_ven.parametros
+  ADD COLUMN IF NOT EXISTS limite_quebra_peso numeric(15,3) DEFAULT 0;
+ALTER TABLE korva_ven.recepcao_produto
+  ADD COLUMN IF NOT EXISTS data_fim_processo    timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS usuario_fim_processo varchar(30);
+
+-- Manifest events: the company that registered the event.
+ALTER TABLE korva_nfe.historico_manifesto
+  ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
+  ADD COLUMN IF NOT EXISTS tipo_consulta  varchar(5);
+CREATE SEQUENCE IF NOT EXISTS korva_nfe.sq_historico_manifesto START 1000000;
+
+-- Write-off of divergences: by whom, and how.
+ALTER TABLE korva_mat.parametro_materiais
+  ADD COLUMN IF NOT EXISTS permite_baixar_divergencia_ne numeric(1) DEFAULT 0;
+CREATE TABLE IF NOT EXISTS korva_mat.parametro_materiais_usuario_cp (
+  codigo_empresa numeric NOT NULL,
+  usuario        varchar(30) NOT NULL,
+  PRIMARY KEY (codigo_empresa, usuario)
+);
+ALTER TABLE korva_mat.nota_entrada_parametros
+  ADD COLUMN IF NOT EXISTS forma_baixar_divergencia numeric(1) DEFAULT 0;
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS valida_situacao_ne_fechamento numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS versao_controle_estoque       numeric(1) DEFAULT 1;
+
+-- Stock inventories that freeze the entries before them.
+CREATE TABLE IF NOT EXISTS korva_pcp.parametros (
+  codigo_empresa               numeric PRIMARY KEY,
+  utiliza_data_base_inventario numeric(1) DEFAULT 0
+);
+CREATE TABLE IF NOT EXISTS korva_pcp.inventario (
+  id_inventario       numeric PRIMARY KEY,
+  codigo_almoxarifado numeric NOT NULL,
+  situacao            numeric(1) NOT NULL,
+  data_base_estoque   timestamp(0) without time zone,
+  data_fim_contagem   timestamp(0) without time zone
+);
+CREATE TABLE IF NOT EXISTS korva_pcp.inventario_produto (
+  id_inventario      numeric NOT NULL REFERENCES korva_pcp.inventario ON DELETE CASCADE,
+  sequencial_produto numeric NOT NULL,
+  PRIMARY KEY (id_inventario, sequencial_produto)
+);
+CREATE INDEX IF NOT EXISTS inventario_produto_produto ON korva_pcp.inventario_produto (sequencial_produto);
+
+-- Approval bands of payable titles: who approves a species' titles.
+CREATE TABLE IF NOT EXISTS korva_ger.tipo_alcada (
+  id_tipo_alcada numeric PRIMARY KEY,
+  descricao      varchar(60)
+);
+CREATE TABLE IF NOT EXISTS korva_ger.alcada (
+  id_alcada      numeric PRIMARY KEY,
+  id_tipo_alcada numeric NOT NULL REFERENCES korva_ger.tipo_alcada
+);
+CREATE TABLE IF NOT EXISTS korva_ger.alcada_hierarquia (
+  id_alcada_hierarquia numeric PRIMARY KEY,
+  id_alcada            numeric NOT NULL REFERENCES korva_ger.alcada,
+  codigo_funcionario   numeric NOT NULL,
+  tipo                 varchar(1) NOT NULL
+);
+ALTER TABLE korva_fin.especie_titulo
+  ADD COLUMN IF NOT EXISTS necessita_aprovacao numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS id_tipo_alcada      numeric;
+ALTER TABLE korva_fin.parametros
+  ADD COLUMN IF NOT EXISTS aprova_titulo_fechamento_nota numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS permite_aprovacao_criador     numeric(1) DEFAULT 0;
+ALTER TABLE korva_mat.fornecedor
+  ADD COLUMN IF NOT EXISTS nome_vendedor varchar(60),
+  ADD COLUMN IF NOT EXISTS cep           varchar(8),
+  ADD COLUMN IF NOT EXISTS bairro        varchar(60);
+
+-- Purchase orders an invoice delivers: their lines (quantity still open,
+-- price) and their purchase process's payment schedule.
+CREATE TABLE IF NOT EXISTS korva_mat.ordem_compra (
+  ano_ordem_compra    numeric NOT NULL,
+  numero_ordem_compra numeric NOT NULL,
+  codigo_fornecedor   numeric,
+  ano_processo        numeric,
+  numero_processo     numeric,
+  PRIMARY KEY (ano_ordem_compra, numero_ordem_compra)
+);
+CREATE TABLE IF NOT EXISTS korva_mat.item_ordem_compra (
+  id_item_ordem_compra numeric PRIMARY KEY,
+  ano_ordem_compra     numeric NOT NULL,
+  numero_ordem_compra  numeric NOT NULL,
+  codigo_material      numeric NOT NULL,
+  quantidade           numeric(15,4) NOT NULL,
+  quantidade_entregue  numeric(15,4) DEFAULT 0,
+  valor_unitario       numeric(21,10)
+);
+CREATE INDEX IF NOT EXISTS item_ordem_compra_ordem
+  ON korva_mat.item_ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_material);
+ALTER TABLE korva_mat.ordem_compra_entregue
+  ADD COLUMN IF NOT EXISTS ano_ordem_compra numeric;
+CREATE TABLE IF NOT EXISTS korva_mat.forma_pagamento (
+  codigo_forma_pagamento numeric PRIMARY KEY,
+  descricao              varchar(60),
+  dias                   numeric NOT NULL
+);
+CREATE TABLE IF NOT EXISTS korva_mat.pagamento_compra (
+  id_pagamento_compra    numeric PRIMARY KEY,
+  ano_processo           numeric NOT NULL,
+  numero_processo        numeric NOT NULL,
+  codigo_fornecedor      numeric NOT NULL,
+  codigo_forma_pagamento numeric NOT NULL REFERENCES korva_mat.forma_pagamento,
+  data_vencimento        timestamp(0) without time zone
+);
+CREATE INDEX IF NOT EXISTS pagamento_compra_processo
+  ON korva_mat.pagamento_compra (ano_processo, numero_processo, codigo_fornecedor);
+
+-- A title as the payment protocol prints it: its invoice, origin, payee,
+-- species, local company and boleto.
+CREATE OR REPLACE VIEW korva_fin.v_titulo_pagar AS
+SELECT t.sequencial_titulo_pagar, t.codigo_empresa, t.codigo_fornecedor, f.razao_social razao_social_fornecedor,
+       t.numero_titulo, t.data_emissao, t.data_vencimento, t.valor, t.mora_diaria, t.desconto, t.observacao,
+       t.sequencial_nota_entrada, t.origem, t.codigo_favorecido, e.codigo_especie, t.codigo_empresa_local,
+       t.codigo_banco, t.numero_titulo_banco
+  FROM korva_fin.titulo_pagar t
+  LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo;
