@@ -163,11 +163,12 @@ ALTER TABLE korva_mat.fornecedor
 CREATE TABLE IF NOT EXISTS korva_mat.ordem_compra (
   ano_ordem_compra    numeric NOT NULL,
   numero_ordem_compra numeric NOT NULL,
-  codigo_fornecedor   numeric,
-  ano_processo        numeric,
-  numero_processo     numeric,
   PRIMARY KEY (ano_ordem_compra, numero_ordem_compra)
 );
+ALTER TABLE korva_mat.ordem_compra
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric REFERENCES korva_mat.fornecedor,
+  ADD COLUMN IF NOT EXISTS ano_processo      numeric,
+  ADD COLUMN IF NOT EXISTS numero_processo   numeric;
 CREATE TABLE IF NOT EXISTS korva_mat.item_ordem_compra (
   id_item_ordem_compra numeric PRIMARY KEY,
   ano_ordem_compra     numeric NOT NULL,

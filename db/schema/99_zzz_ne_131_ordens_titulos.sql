@@ -19,25 +19,26 @@ CREATE INDEX IF NOT EXISTS cotacao_compra_fornecedor_cotacao ON korva_mat.cotaca
 CREATE TABLE IF NOT EXISTS korva_mat.ordem_compra (
   ano_ordem_compra    numeric NOT NULL,
   numero_ordem_compra numeric NOT NULL,
-  numero_ordem        varchar(20),
-  codigo_empresa      numeric,
-  codigo_fornecedor   numeric REFERENCES korva_mat.fornecedor,
-  data_emissao        timestamp(0) without time zone,
-  data_previsao_entrega timestamp(0) without time zone,
-  codigo_empenho      numeric,
-  codigo_indice       numeric,
-  id_cotacao_compra   numeric REFERENCES korva_mat.cotacao_compra,
-  forma_pagamento     varchar(100),
-  valor_total         numeric(15,2),
-  valor_descontos     numeric(15,2),
-  valor_acrescimos    numeric(15,2),
-  ipi                 numeric(15,2),
-  enviada             numeric(1) DEFAULT 0,
-  aprovado            varchar(1) DEFAULT 'N',
-  data_baixa          timestamp(0) without time zone,
-  id_integracao       varchar(40),
   PRIMARY KEY (ano_ordem_compra, numero_ordem_compra)
 );
+ALTER TABLE korva_mat.ordem_compra
+  ADD COLUMN IF NOT EXISTS numero_ordem        varchar(20),
+  ADD COLUMN IF NOT EXISTS codigo_empresa      numeric,
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor   numeric REFERENCES korva_mat.fornecedor,
+  ADD COLUMN IF NOT EXISTS data_emissao        timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS data_previsao_entrega timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS codigo_empenho      numeric,
+  ADD COLUMN IF NOT EXISTS codigo_indice       numeric,
+  ADD COLUMN IF NOT EXISTS id_cotacao_compra   numeric REFERENCES korva_mat.cotacao_compra,
+  ADD COLUMN IF NOT EXISTS forma_pagamento     varchar(100),
+  ADD COLUMN IF NOT EXISTS valor_total         numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_descontos     numeric(15,2),
+  ADD COLUMN IF NOT EXISTS valor_acrescimos    numeric(15,2),
+  ADD COLUMN IF NOT EXISTS ipi                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS enviada             numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS aprovado            varchar(1) DEFAULT 'N',
+  ADD COLUMN IF NOT EXISTS data_baixa          timestamp(0) without time zone,
+  ADD COLUMN IF NOT EXISTS id_integracao       varchar(40);
 CREATE INDEX IF NOT EXISTS ordem_compra_numero ON korva_mat.ordem_compra (rtrim(ltrim(numero_ordem)));
 CREATE INDEX IF NOT EXISTS ordem_compra_fornecedor ON korva_mat.ordem_compra (codigo_fornecedor);
 CREATE TABLE IF NOT EXISTS korva_mat.item_compra (
