@@ -1050,7 +1050,7 @@ GRANT SELECT ON korva_mat.nota_entrada_divergencia, korva_mat.nota_entrada_ocorr
   korva_mat.ocorrencias_compras, korva_mat.entrada_nota_devolucao, korva_mat.nota_devolucao,
   korva_ven.lote_devolucao, korva_ven.motivo_devolucao_venda, korva_mat.parametro_materiais_usuario_cp,
   korva_pcp.parametros, korva_pcp.inventario, korva_pcp.inventario_produto, korva_ger.tipo_alcada, korva_ger.alcada,
-  korva_ger.alcada_hierarquia, korva_mat.ordem_compra, korva_mat.item_ordem_compra, korva_mat.forma_pagamento,
+  korva_ger.alcada_hierarquia, korva_mat.ordem_compra, korva_mat.forma_pagamento,
   korva_mat.pagamento_compra TO korva_user;
 GRANT SELECT, INSERT ON korva_mat.aprovacao_divergencia_workflow TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_aprovacao_diverg_workflow TO korva_user;

@@ -12,8 +12,8 @@ UPDATE korva_mat.nota_entrada_parametros SET forma_baixar_divergencia = 1 WHERE 
 
 INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor)
 VALUES (2026, 9361, 9301);
-INSERT INTO korva_mat.item_ordem_compra (id_item_ordem_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,
-                                         quantidade, quantidade_entregue, valor_unitario)
+INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,
+                                         quantidade, quantidade_recebida, valor_unitario)
 VALUES (9361, 2026, 9361, 9401, 20, 0, 10);
 
 INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie, codigo_empresa, situacao,

@@ -32,14 +32,14 @@ BEGIN
     FROM (SELECT concat('Quantidade do material ', i.codigo_material, ' acima do saldo da ordem de compra ',
                         o.numero_ordem_compra, '/', o.ano_ordem_compra) descricao,
                  to_char(i.quantidade, 'FM999999990.0000') valor_a,
-                 to_char(l.quantidade - coalesce(l.quantidade_entregue, 0), 'FM999999990.0000') valor_b,
+                 to_char(l.quantidade - coalesce(l.quantidade_recebida, 0), 'FM999999990.0000') valor_b,
                  'O' tipo, i.sequencial_item_entrada chave, 1 ordem
             FROM korva_mat.item_entrada i
             JOIN korva_mat.ordem_compra_entregue o ON o.sequencial_nota_entrada = i.sequencial_nota_entrada
-            JOIN korva_mat.item_ordem_compra l ON l.ano_ordem_compra = o.ano_ordem_compra
+            JOIN korva_mat.item_compra l ON l.ano_ordem_compra = o.ano_ordem_compra
                  AND l.numero_ordem_compra = o.numero_ordem_compra AND l.codigo_material = i.codigo_material
            WHERE i.sequencial_nota_entrada = p_sequencial_nota
-             AND i.quantidade > l.quantidade - coalesce(l.quantidade_entregue, 0)
+             AND i.quantidade > l.quantidade - coalesce(l.quantidade_recebida, 0)
           UNION ALL
           SELECT concat('Preço do material ', i.codigo_material, ' diferente da ordem de compra ',
                         o.numero_ordem_compra, '/', o.ano_ordem_compra),
@@ -47,7 +47,7 @@ BEGIN
                  'A', i.sequencial_item_entrada, 2
             FROM korva_mat.item_entrada i
             JOIN korva_mat.ordem_compra_entregue o ON o.sequencial_nota_entrada = i.sequencial_nota_entrada
-            JOIN korva_mat.item_ordem_compra l ON l.ano_ordem_compra = o.ano_ordem_compra
+            JOIN korva_mat.item_compra l ON l.ano_ordem_compra = o.ano_ordem_compra
                  AND l.numero_ordem_compra = o.numero_ordem_compra AND l.codigo_material = i.codigo_material
            WHERE i.sequencial_nota_entrada = p_sequencial_nota
              AND round(i.valor_unitario, 4) IS DISTINCT FROM round(l.valor_unitario, 4)) x

@@ -169,17 +169,6 @@ ALTER TABLE korva_mat.ordem_compra
   ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric REFERENCES korva_mat.fornecedor,
   ADD COLUMN IF NOT EXISTS ano_processo      numeric,
   ADD COLUMN IF NOT EXISTS numero_processo   numeric;
-CREATE TABLE IF NOT EXISTS korva_mat.item_ordem_compra (
-  id_item_ordem_compra numeric PRIMARY KEY,
-  ano_ordem_compra     numeric NOT NULL,
-  numero_ordem_compra  numeric NOT NULL,
-  codigo_material      numeric NOT NULL,
-  quantidade           numeric(15,4) NOT NULL,
-  quantidade_entregue  numeric(15,4) DEFAULT 0,
-  valor_unitario       numeric(21,10)
-);
-CREATE INDEX IF NOT EXISTS item_ordem_compra_ordem
-  ON korva_mat.item_ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_material);
 ALTER TABLE korva_mat.ordem_compra_entregue
   ADD COLUMN IF NOT EXISTS ano_ordem_compra numeric;
 CREATE TABLE IF NOT EXISTS korva_mat.forma_pagamento (

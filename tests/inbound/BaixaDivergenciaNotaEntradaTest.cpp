@@ -32,7 +32,7 @@ protected:
         exec(u"INSERT INTO korva_mat.material (codigo_material, nome) VALUES (9201, 'NOVILHO') ON CONFLICT DO NOTHING;"
              "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor) VALUES"
              " (2026, 92, 3001);"
-             "INSERT INTO korva_mat.item_ordem_compra (id_item_ordem_compra, ano_ordem_compra, numero_ordem_compra,"
+             "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra,"
              " codigo_material, quantidade, valor_unitario) VALUES (9201, 2026, 92, 9201, 10, 50);"
              "INSERT INTO korva_mat.parametro_materiais (codigo_empresa) VALUES (301) ON CONFLICT DO NOTHING"_s);
     }

@@ -32,8 +32,8 @@ protected:
              " (9101, 301, 'Currais') ON CONFLICT DO NOTHING;"
              "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor) VALUES"
              " (2026, 91, 3001);"
-             "INSERT INTO korva_mat.item_ordem_compra (id_item_ordem_compra, ano_ordem_compra, numero_ordem_compra,"
-             " codigo_material, quantidade, quantidade_entregue, valor_unitario) VALUES"
+             "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra,"
+             " codigo_material, quantidade, quantidade_recebida, valor_unitario) VALUES"
              " (9101, 2026, 91, 9101, 10, 4, 50), (9102, 2026, 91, 9102, 10, 0, 80);"
              "INSERT INTO korva_pcp.parametros (codigo_empresa, utiliza_data_base_inventario) VALUES (301, 1);"_s);
     }

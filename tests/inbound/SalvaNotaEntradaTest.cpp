@@ -100,7 +100,9 @@ TEST_F(SalvaNotaEntradaTest, TheFooterAmountsMakeTheTotal)
 TEST_F(SalvaNotaEntradaTest, NewOnAnInvoiceLeftWithDivergencesStaysAndLeavingAsks)
 {
     exec(u"INSERT INTO korva_mat.material (codigo_material, nome) VALUES (9301, 'BEZERRO') ON CONFLICT DO NOTHING;"
-         "INSERT INTO korva_mat.item_ordem_compra (id_item_ordem_compra, ano_ordem_compra, numero_ordem_compra,"
+         "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor) VALUES"
+         " (2026, 93, 3001) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra,"
          " codigo_material, quantidade, valor_unitario) VALUES (9301, 2026, 93, 9301, 1, 10);"_s);
     nota(9311);
     exec(u"INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
