@@ -133,7 +133,8 @@ ALTER TABLE korva_mat.vencimentos_nota
   ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric,
   ALTER COLUMN id_vencimento_nota SET DEFAULT nextval('korva_mat.sq_vencimentos_nota');
 
--- Payable titles as the inbound invoice's grid reads them.
+-- Payable titles as the inbound invoice's grid and its payment protocol read
+-- them (the payee, the species, the boleto).
 DROP VIEW IF EXISTS korva_fin.v_titulo_pagar;
 CREATE VIEW korva_fin.v_titulo_pagar AS
 SELECT t.sequencial_titulo_pagar, t.codigo_empresa, t.codigo_fornecedor, f.razao_social razao_social_fornecedor,
@@ -141,10 +142,12 @@ SELECT t.sequencial_titulo_pagar, t.codigo_empresa, t.codigo_fornecedor, f.razao
        t.multa, t.desconto, t.data_desconto, t.abatimento, t.despesas, t.valor_pago, t.data_baixa, t.origem,
        t.codigo_empenho, t.codigo_indice, i.cifra, t.numero_titulo_banco, t.codigo_objeto_custo,
        t.sequencial_especie_titulo, t.sequencial_nota_entrada, t.sequencial_tributacao_entrada,
-       t.codigo_empresa_local, t.situacao_aprovacao, t.observacao
+       t.codigo_empresa_local, t.situacao_aprovacao, t.observacao, t.codigo_favorecido, e.codigo_especie,
+       t.codigo_banco
   FROM korva_fin.titulo_pagar t
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
-  LEFT JOIN korva_fin.indice i ON i.codigo_indice = t.codigo_indice;
+  LEFT JOIN korva_fin.indice i ON i.codigo_indice = t.codigo_indice
+  LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo;
 
 -- Cattle purchase orders (the livestock purchase writes them) with their
 -- value and issue date, linked to the invoices that settle them.

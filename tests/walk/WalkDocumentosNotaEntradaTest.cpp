@@ -102,8 +102,12 @@ TEST_F(WalkTest, TheQuickEntryRelatesAnInvoiceByItsNumber)
                    EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Grava")));
                });
     expectMessages();
+    // The screen's invoice: the company's newest open one.
     EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(tipo, nota_entrada_relacionada), ' ')"
-                                    " FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 9352")),
+                                    " FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada ="
+                                    " (SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada WHERE codigo_empresa = 3"
+                                    " AND situacao = 'A' ORDER BY data_entrada DESC, sequencial_nota_entrada DESC"
+                                    " LIMIT 1)")),
               QStringLiteral("E9301"));
     expectFits();
 }
