@@ -152,7 +152,7 @@ protected:
         if (duplo)
             QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
         else
-            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+            test::UiDriver::clickAt(g->viewport(), r.center());
     }
 
     static void descreve(QWidget* f, ui::DBMemo* m, const QString& texto)

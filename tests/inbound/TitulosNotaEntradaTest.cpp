@@ -375,7 +375,7 @@ TEST_F(TitulosNotaEntradaTest, SettledAdvancesAreAttachedOneByOneBeforeTheTitle)
             ui::DBGrid* g = a->DBGrid1;
             for (int i = 0; i < q.recordCount(); ++i) {
                 const QModelIndex c = g->model()->index(i, 2);
-                QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::ControlModifier, g->visualRect(c).center());
+                test::UiDriver::clickAt(g->viewport(), g->visualRect(c).center(), Qt::ControlModifier);
             }
             EXPECT_EQ(g->selectedCount(), 2);
             EXPECT_TRUE(test::UiDriver::pressButton(a->SpeedButton1));

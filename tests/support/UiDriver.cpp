@@ -47,9 +47,9 @@ bool UiDriver::pressButton(QWidget* button)
     return true;
 }
 
-void UiDriver::clickAt(QWidget* widget, const QPoint& point)
+void UiDriver::clickAt(QWidget* widget, const QPoint& point, Qt::KeyboardModifiers mods)
 {
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseClick(widget, Qt::LeftButton, mods, point);
 }
 
 void UiDriver::type(const QString& text, QWidget* widget)

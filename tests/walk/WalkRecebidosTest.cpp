@@ -24,7 +24,7 @@ bool marca(QTableView* grid, const QString& numero)
         return false;
     const QModelIndex atual = grid->currentIndex();
     grid->setCurrentIndex(grid->model()->index(atual.row(), 0));
-    QTest::keyClick(grid, Qt::Key_Space);
+    test::UiDriver::press(Qt::Key_Space, grid);
     return true;
 }
 } // namespace
