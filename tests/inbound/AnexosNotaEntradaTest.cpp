@@ -150,7 +150,7 @@ protected:
         const QRect r = g->visualRect(g->model()->index(linha, coluna));
         ASSERT_TRUE(r.isValid());
         if (duplo)
-            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+            test::UiDriver::doubleClickAt(g->viewport(), r.center());
         else
             test::UiDriver::clickAt(g->viewport(), r.center());
     }

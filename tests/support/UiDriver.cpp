@@ -52,6 +52,11 @@ void UiDriver::clickAt(QWidget* widget, const QPoint& point, Qt::KeyboardModifie
     QTest::mouseClick(widget, Qt::LeftButton, mods, point);
 }
 
+void UiDriver::doubleClickAt(QWidget* widget, const QPoint& point)
+{
+    QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, point);
+}
+
 void UiDriver::type(const QString& text, QWidget* widget)
 {
     QWidget* target = widget ? widget : QApplication::focusWidget();

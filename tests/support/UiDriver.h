@@ -21,6 +21,7 @@ public:
     static void click(QWidget* widget);
     // A left click at a point of the widget (a grid cell on its viewport).
     static void clickAt(QWidget* widget, const QPoint& point, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    static void doubleClickAt(QWidget* widget, const QPoint& point);
     // A button pressed as a user can: it must be shown and enabled, else the
     // test fails naming it and nothing is clicked. Answers whether it clicked.
     static bool pressButton(QWidget* button);
