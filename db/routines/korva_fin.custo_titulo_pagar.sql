@@ -60,16 +60,16 @@ CREATE FUNCTION korva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequ
 RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
-  e numeric[]; o numeric[]; h numeric[]; p numeric[]; t numeric;
+  e numeric[]; o numeric[]; p numeric[]; t numeric;
 BEGIN
   SELECT array_agg(codigo_empenho ORDER BY valor, id_nota_entrada_custo),
          array_agg(codigo_objeto_custo ORDER BY valor, id_nota_entrada_custo),
-         array_agg(id_historico ORDER BY valor, id_nota_entrada_custo),
          array_agg(valor ORDER BY valor, id_nota_entrada_custo), sum(valor)
-    INTO e, o, h, p, t
+    INTO e, o, p, t
     FROM korva_mat.nota_entrada_custo
    WHERE sequencial_nota_entrada = p_sequencial_nota_entrada AND valor > 0;
-  PERFORM korva_fin.custo_titulo_pagar__reparte(p_sequencial_titulo_pagar, 'A', e, o, h, p, t);
+  -- The invoice's lines carry no accounting history: the title's rows get theirs typed on the title.
+  PERFORM korva_fin.custo_titulo_pagar__reparte(p_sequencial_titulo_pagar, 'A', e, o, NULL, p, t);
 END $$;
 
 -- An allocation table's items by their percentages of the title's value.

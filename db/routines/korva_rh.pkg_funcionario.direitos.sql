@@ -161,3 +161,91 @@ END $$;
 CREATE TRIGGER titulo_receber_aprovacao_confere
   BEFORE INSERT OR UPDATE OF situacao_aprovacao, usuario_aprovacao, data_aprovacao ON korva_fin.titulo_receber
   FOR EACH ROW EXECUTE FUNCTION korva_fin.titulo_receber_aprovacao_confere();
+
+-- An inbound invoice's financial distribution is changed or deleted only with PERMITE_EXCLUIR_DISTRIB_FIN (adding a
+-- line needs no right); the lines of an invoice being deleted go with it.
+CREATE FUNCTION korva_mat.nota_entrada_custo_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
+     OR korva_rh.pkg_funcionario__permite('permite_excluir_distrib_fin') THEN
+    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+  END IF;
+  IF TG_OP = 'DELETE' THEN
+    IF NOT EXISTS (SELECT 1 FROM korva_mat.nota_entrada n
+                    WHERE n.sequencial_nota_entrada = OLD.sequencial_nota_entrada) THEN
+      RETURN OLD;
+    END IF;
+    RAISE EXCEPTION 'Usuário não possui permissão para excluir a Distribuição Financeira !' USING ERRCODE = '42501';
+  END IF;
+  RAISE EXCEPTION 'Usuário não possui permissão para alterar a Distribuição Financeira !' USING ERRCODE = '42501';
+END $$;
+CREATE TRIGGER nota_entrada_custo_confere BEFORE UPDATE OR DELETE ON korva_mat.nota_entrada_custo
+  FOR EACH ROW EXECUTE FUNCTION korva_mat.nota_entrada_custo_confere();
+
+-- Whether the session user may reopen a closed inbound invoice as far as its payable titles' financial approval
+-- goes: with payment approval in use, an approved or endorsed title bars the reopening unless the company lets
+-- approval happen at closing, or lets the titles' approvers reopen it and the user is one of them.
+CREATE FUNCTION korva_mat.pkg_nota_entrada__reabertura_permitida(p_sequencial_nota numeric) RETURNS boolean
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_origem     varchar;
+  v_empresa    numeric;
+  v_titulos    numeric[];
+  v_necessita  boolean;
+  v_aprovado   boolean;
+  v_fechamento numeric;
+  v_criador    numeric;
+BEGIN
+  SELECT n.origem, n.codigo_empresa INTO v_origem, v_empresa
+    FROM korva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = p_sequencial_nota;
+  IF NOT FOUND OR coalesce((SELECT max(c.aprovacao_pagamento) FROM korva.config_korva c), 0) <> 1
+     OR coalesce(v_origem, '') NOT IN ('M', 'D', 'R') THEN
+    RETURN true;
+  END IF;
+  SELECT array_agg(t.sequencial_titulo_pagar), bool_or(coalesce(e.necessita_aprovacao, 0) = 1),
+         bool_or(t.situacao_aprovacao IN ('V', 'A'))
+    INTO v_titulos, v_necessita, v_aprovado
+    FROM korva_fin.titulo_pagar t
+    LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+   WHERE coalesce(t.situacao_aprovacao, ' ') <> 'C' AND coalesce(t.origem, ' ') NOT IN ('A', 'T')
+     AND (t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM korva_mat.vencimentos_nota v
+                                         WHERE v.sequencial_nota_entrada = p_sequencial_nota)
+          OR (t.sequencial_nota_entrada = p_sequencial_nota
+              AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v
+                               WHERE v.sequencial_nota_entrada = p_sequencial_nota)));
+  IF NOT coalesce(v_aprovado, false) THEN
+    RETURN true;
+  END IF;
+  SELECT coalesce(max(p.aprova_titulo_fechamento_nota), 0), coalesce(max(p.permite_aprovacao_criador), 0)
+    INTO v_fechamento, v_criador FROM korva_fin.parametros p WHERE p.codigo_empresa = v_empresa;
+  IF v_fechamento = 0 AND v_criador = 0 AND NOT v_necessita THEN
+    RETURN false;
+  END IF;
+  IF v_fechamento = 0 AND v_criador = 1 AND v_necessita THEN
+    RETURN EXISTS (SELECT 1 FROM korva_fin.titulo_pagar t
+                     JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo
+                     JOIN korva_ger.tipo_alcada ta ON ta.id_tipo_alcada = e.id_tipo_alcada
+                     JOIN korva_ger.alcada al ON al.id_tipo_alcada = ta.id_tipo_alcada
+                     JOIN korva_ger.alcada_hierarquia ah ON ah.id_alcada = al.id_alcada AND ah.tipo IN ('V', 'A')
+                     JOIN korva_rh.funcionario f ON f.codigo_funcionario = ah.codigo_funcionario
+                                                AND f.username = upper(session_user)
+                    WHERE t.sequencial_titulo_pagar = ANY (v_titulos));
+  END IF;
+  RETURN true;
+END $$;
+
+-- A module role reopens a closed inbound invoice only as that check allows.
+CREATE FUNCTION korva_mat.nota_entrada_reabertura_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF OLD.situacao = 'F' AND coalesce(NEW.situacao, '') NOT IN ('F', 'C')
+     AND NOT has_column_privilege(current_user, 'korva_mat.nota_entrada', 'autorizacao_baixa_pendente', 'UPDATE')
+     AND NOT korva_mat.pkg_nota_entrada__reabertura_permitida(NEW.sequencial_nota_entrada) THEN
+    RAISE EXCEPTION 'Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o cancelamento da aprovação para depois reabrir a nota!'
+      USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER nota_entrada_reabertura_confere BEFORE UPDATE OF situacao ON korva_mat.nota_entrada
+  FOR EACH ROW EXECUTE FUNCTION korva_mat.nota_entrada_reabertura_confere();

@@ -76,8 +76,7 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_custo (
   sequencial_nota_entrada numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
   codigo_empenho          numeric NOT NULL REFERENCES korva_ger.empenho,
   codigo_objeto_custo     numeric REFERENCES korva_ger.objeto_custo,
-  valor                   numeric(15,2) NOT NULL,
-  id_historico            numeric REFERENCES korva_fis.historico
+  valor                   numeric(15,2) NOT NULL
 );
 CREATE INDEX IF NOT EXISTS nota_entrada_custo_nota ON korva_mat.nota_entrada_custo (sequencial_nota_entrada);
 -- ---- Payable title: payment receipts ----

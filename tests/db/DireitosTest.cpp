@@ -584,6 +584,137 @@ INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (906
     }
 }
 
+// An inbound invoice's financial distribution on a plain user's own
+// connection: lines are added as the screen adds them, and changed or
+// deleted only with the right; deleting the invoice takes its lines along.
+TEST_F(DireitosTest, AnInboundInvoicesDistributionIsChangedAndDeletedOnlyWithTheRight)
+{
+    ownerExec(uR"sql(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (908, 'Empresa 908');
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (9081, 'Despesas');
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, data_entrada, valor_total)
+  VALUES (9080, 908, 'M', '2026-12-05', 300);
+)sql"_s);
+    const ConnPtr c = database().connect3();
+    const QString u = testUser3().toUpper();
+    const QString estado = uR"sql(SELECT coalesce(string_agg(concat(trim_scale(id_nota_entrada_custo), ':', valor), ','
+                                ORDER BY id_nota_entrada_custo), '-')
+  FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 9080)sql"_s;
+    const QString linha = u"INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada,"
+                          " codigo_empenho, valor, origem) VALUES (%1, 9080, 9081, %2, 'M')"_s;
+    const QString alterar = u"Usuário não possui permissão para alterar a Distribuição Financeira !"_s;
+    const QString excluir = u"Usuário não possui permissão para excluir a Distribuição Financeira !"_s;
+    struct Caso {
+        const char* caso;
+        const char* direito; // the one right the user holds, if any
+        QString sql;
+        QString erro; // empty: goes through
+        QString depois;
+    };
+    const Caso casos[] = {
+        {"a line added", nullptr, linha.arg(u"90801"_s, u"100"_s), {}, u"90801:100.00"_s},
+        {"another line added", nullptr, linha.arg(u"90802"_s, u"200"_s), {}, u"90801:100.00,90802:200.00"_s},
+        {"a line changed", nullptr,
+         u"UPDATE korva_mat.nota_entrada_custo SET valor = 150 WHERE id_nota_entrada_custo = 90801"_s, alterar,
+         u"90801:100.00,90802:200.00"_s},
+        {"a line moved to another commitment", "permite_excluir_ocorrencia",
+         u"UPDATE korva_mat.nota_entrada_custo SET codigo_objeto_custo = NULL WHERE id_nota_entrada_custo = 90801"_s,
+         alterar, u"90801:100.00,90802:200.00"_s},
+        {"a line deleted", "alterar_distribuicao",
+         u"DELETE FROM korva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 90802"_s, excluir,
+         u"90801:100.00,90802:200.00"_s},
+        {"a line changed with the right", "permite_excluir_distrib_fin",
+         u"UPDATE korva_mat.nota_entrada_custo SET valor = 150 WHERE id_nota_entrada_custo = 90801"_s, {},
+         u"90801:150.00,90802:200.00"_s},
+        {"a line deleted with the right", "permite_excluir_distrib_fin",
+         u"DELETE FROM korva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 90802"_s, {}, u"90801:150.00"_s},
+        {"the invoice deleted with its lines", nullptr,
+         u"DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 9080"_s, {}, u"-"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(u));
+        if (k.direito)
+            ownerExec(u"INSERT INTO korva_rh.funcionario (username, %1) VALUES ('%2', 1)"_s.arg(QLatin1String(k.direito), u));
+        confere(c.get(), k.sql, k.erro, estado, k.depois);
+    }
+}
+
+// Reopening a closed inbound invoice on a plain user's own connection: with
+// payment approval in use, approved titles bar it unless the company lets
+// approval happen at closing, or lets the titles' approvers reopen it and
+// the user is one of them.
+TEST_F(DireitosTest, AClosedInboundInvoiceWithApprovedTitlesIsReopenedOnlyAsItsCompanyAllows)
+{
+    ownerExec(uR"sql(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (909, 'Empresa 909');
+INSERT INTO korva_fin.parametros (codigo_empresa) VALUES (909);
+INSERT INTO korva_ger.tipo_alcada (id_tipo_alcada, descricao) VALUES (9093, 'Compras');
+INSERT INTO korva_ger.alcada (id_alcada, id_tipo_alcada) VALUES (9094, 9093);
+INSERT INTO korva_ger.alcada_hierarquia (id_alcada_hierarquia, id_alcada, codigo_funcionario, tipo)
+  VALUES (9095, 9094, 9096, 'A');
+INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, descricao, necessita_aprovacao, id_tipo_alcada)
+  VALUES (9091, 'Livre', 0, NULL), (9092, 'Aprovada', 1, 9093);
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, situacao, data_entrada, valor_total)
+  VALUES (9090, 909, 'M', 'F', '2026-12-05', 300);
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada, valor,
+                                    situacao_aprovacao, origem, sequencial_especie_titulo)
+  VALUES (90901, 909, 9090, 300, 'A', 'N', 9091);
+INSERT INTO korva.config_korva (aprovacao_pagamento) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);
+)sql"_s);
+    const ConnPtr c = database().connect3();
+    const QString u = testUser3().toUpper();
+    const QString reabre = u"UPDATE korva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 9090"_s;
+    const QString recusa = u"Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o "
+                           "cancelamento da aprovação para depois reabrir a nota!"_s;
+    struct Caso {
+        const char* caso;
+        const char* antes; // as the owner, before the user reopens the closed invoice
+        bool recusada;
+    };
+    const Caso casos[] = {
+        {"an approved title", "", true},
+        {"an endorsed title", "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'V' WHERE sequencial_titulo_pagar = 90901",
+         true},
+        {"a title sent for approval", "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'N' WHERE sequencial_titulo_pagar = 90901",
+         false},
+        {"approval at closing", "UPDATE korva_fin.parametros SET aprova_titulo_fechamento_nota = 1 WHERE codigo_empresa = 909",
+         false},
+        {"payment approval not in use", "UPDATE korva.config_korva SET aprovacao_pagamento = 0", false},
+        {"an invoice typed outside", "UPDATE korva_mat.nota_entrada SET origem = 'X' WHERE sequencial_nota_entrada = 9090",
+         false},
+        {"a title needing approval, the user not its approver",
+         "UPDATE korva_fin.parametros SET permite_aprovacao_criador = 1 WHERE codigo_empresa = 909;"
+         "UPDATE korva_fin.titulo_pagar SET sequencial_especie_titulo = 9092 WHERE sequencial_titulo_pagar = 90901",
+         true},
+        {"a title needing approval, the user its approver",
+         "UPDATE korva_fin.parametros SET permite_aprovacao_criador = 1 WHERE codigo_empresa = 909;"
+         "UPDATE korva_fin.titulo_pagar SET sequencial_especie_titulo = 9092 WHERE sequencial_titulo_pagar = 90901;"
+         "UPDATE korva_rh.funcionario SET codigo_funcionario = 9096 WHERE username = upper('%1')",
+         false},
+        {"a title needing approval, the company's approvers not allowed",
+         "UPDATE korva_fin.titulo_pagar SET sequencial_especie_titulo = 9092 WHERE sequencial_titulo_pagar = 90901",
+         false},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        ownerExec(u"UPDATE korva_mat.nota_entrada SET situacao = 'F', origem = 'M' WHERE sequencial_nota_entrada = 9090;"
+                  "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A', sequencial_especie_titulo = 9091"
+                  " WHERE sequencial_titulo_pagar = 90901;"
+                  "UPDATE korva_fin.parametros SET aprova_titulo_fechamento_nota = 0, permite_aprovacao_criador = 0"
+                  " WHERE codigo_empresa = 909;"
+                  "UPDATE korva.config_korva SET aprovacao_pagamento = 1;"
+                  "DELETE FROM korva_rh.funcionario WHERE username = '%1';"
+                  "INSERT INTO korva_rh.funcionario (username) VALUES ('%1')"_s.arg(u));
+        if (const QString antes = QString::fromUtf8(k.antes); !antes.isEmpty())
+            ownerExec(antes.contains(u"%1"_s) ? antes.arg(u) : antes);
+        confere(c.get(), reabre, k.recusada ? recusa : QString(),
+                u"SELECT situacao FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 9090"_s,
+                k.recusada ? u"F"_s : u"A"_s);
+    }
+    ownerExec(u"UPDATE korva.config_korva SET aprovacao_pagamento = 0"_s);
+}
+
 // A title's instructions and its approval on a plain user's own connection:
 // an instruction goes with the right and a type open to the user, or in the
 // transaction that recorded it; a title goes to approval and back, never
