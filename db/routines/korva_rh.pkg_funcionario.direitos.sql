@@ -249,3 +249,20 @@ BEGIN
 END $$;
 CREATE TRIGGER nota_entrada_reabertura_confere BEFORE UPDATE OF situacao ON korva_mat.nota_entrada
   FOR EACH ROW EXECUTE FUNCTION korva_mat.nota_entrada_reabertura_confere();
+
+-- A CT-e's invoicing is undone (closed back to open) only by a user whose staff record lets CT-e be invoiced (an empty
+-- permission counts as given, no record as none), as "Desfazer Manifestação" asks.
+CREATE FUNCTION korva_fis.cte_desfaturamento_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF coalesce(OLD.fechado, 0) = 1 AND coalesce(NEW.fechado, 0) <> 1
+     AND NOT has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
+     AND NOT coalesce((SELECT coalesce(f.cte_permitir_faturar, 1) <> 0 FROM korva_rh.funcionario f
+                        WHERE f.username = upper(session_user)), false) THEN
+    RAISE EXCEPTION 'O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "Permissões" sub-aba "CTe". Por Favor Verifique!'
+      USING ERRCODE = '42501';
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER cte_desfaturamento_confere BEFORE UPDATE OF fechado ON korva_fis.cte
+  FOR EACH ROW EXECUTE FUNCTION korva_fis.cte_desfaturamento_confere();

@@ -715,6 +715,48 @@ INSERT INTO korva.config_korva (aprovacao_pagamento) SELECT 1 WHERE NOT EXISTS (
     ownerExec(u"UPDATE korva.config_korva SET aprovacao_pagamento = 0"_s);
 }
 
+// Undoing a CT-e's invoicing on a plain user's own connection: only with a
+// staff record that lets CT-e be invoiced (empty counts as given).
+TEST_F(DireitosTest, ACtesInvoicingIsUndoneOnlyByAUserAllowedToInvoiceCtes)
+{
+    ownerExec(uR"sql(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (910, 'Empresa 910');
+INSERT INTO korva_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, fechado)
+  VALUES (9100, 910, 1, 'D', 1), (9101, 910, 2, 'D', 1);
+)sql"_s);
+    const ConnPtr c = database().connect3();
+    const QString u = testUser3().toUpper();
+    const QString estado = uR"sql(SELECT concat(
+  (SELECT string_agg(fechado::text, ',' ORDER BY id_cte) FROM korva_fis.cte WHERE id_cte IN (9100, 9101)), '|',
+  (SELECT count(*) FROM korva_fis.cte_desfaturamento WHERE id_cte IN (9100, 9101))))sql"_s;
+    const QString recusa = u"O seu Usuário não tem Permissão para Manifestar um CTe (Cadastro de Funcionário aba "
+                           "\"Permissões\" sub-aba \"CTe\". Por Favor Verifique!"_s;
+    struct Caso {
+        const char* caso;
+        const char* permite; // the staff record's permission; nullptr: no record
+        QString sql;
+        bool recusada;
+        QString depois;
+    };
+    const QString rotina = u"SELECT korva_fis.pkg_cte__desfaturar_cte(0, %1)"_s;
+    const QString direto = u"UPDATE korva_fis.cte SET fechado = 0 WHERE id_cte = %1"_s;
+    const Caso casos[] = {
+        {"no staff record", nullptr, rotina.arg(9100), true, u"1,1|0"_s},
+        {"not allowed, undone directly", "0", direto.arg(9100), true, u"1,1|0"_s},
+        {"not allowed, by the routine", "0", rotina.arg(9100), true, u"1,1|0"_s},
+        {"an empty permission", "NULL", rotina.arg(9100), false, u"0,1|1"_s},
+        {"allowed", "1", direto.arg(9101), false, u"0,0|1"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(u));
+        if (k.permite)
+            ownerExec(u"INSERT INTO korva_rh.funcionario (username, cte_permitir_faturar) VALUES ('%1', %2)"_s.arg(
+                u, QLatin1String(k.permite)));
+        confere(c.get(), k.sql, k.recusada ? recusa : QString(), estado, k.depois);
+    }
+}
+
 // A title's instructions and its approval on a plain user's own connection:
 // an instruction goes with the right and a type open to the user, or in the
 // transaction that recorded it; a title goes to approval and back, never
