@@ -116,6 +116,9 @@ const char* const kColunasImposto[] = {"CfopPara", "IcmsPara",   "AliquotaIcms",
 
 } // namespace
 
+const QString& xml_import::SqlMaterialFornecedor() { return kSqlMaterialFornecedor; }
+const QString& xml_import::SqlUltimoLancamento() { return kSqlUltimoLancamento; }
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaMapeamento()
 {
     Q_NatOperacao = consulta(this, "Q_NatOperacao", kSqlNatOperacao);

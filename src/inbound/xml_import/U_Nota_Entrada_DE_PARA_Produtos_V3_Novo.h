@@ -241,4 +241,10 @@ private:
 };
 extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
+namespace xml_import {
+// The mapping run's supplier-product and latest-item texts, for their bench's plans.
+const QString& SqlMaterialFornecedor();
+const QString& SqlUltimoLancamento();
+} // namespace xml_import
+
 } // namespace korva
