@@ -12,6 +12,9 @@
 #include "ui/SpeedButton.h"
 
 #include <QAbstractItemModel>
+#include <QDialog>
+
+#include <functional>
 
 namespace korva::importacao_xml_teste {
 namespace {
