@@ -1057,3 +1057,9 @@ GRANT USAGE ON SEQUENCE korva_mat.sq_aprovacao_diverg_workflow TO korva_user;
 -- Return batches and receptions finished by a close, opened again by a reopen.
 GRANT UPDATE (data_fim_processo, usuario_fim_processo) ON korva_ven.lote_devolucao TO korva_user;
 GRANT UPDATE (data_fim_processo, usuario_fim_processo) ON korva_ven.recepcao_produto TO korva_user;
+
+-- ---- Mapping an imported document by its inbound category ----
+-- The learned tables are read here; the import's save writes them.
+GRANT SELECT ON korva_mat.depara_natureza_operacao, korva_mat.depara_situacao_tributaria,
+  korva_mat.depara_situacao_tributaria_ipi, korva_mat.depara_st_pis_cofins,
+  korva_mat.parametro_import_xml_cte TO korva_user;

@@ -1091,6 +1091,16 @@ void Dataset::setValue(int i, const QVariant& v)
         throw DbError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(name()));
     if (f.readOnly())
         throw DbError(QStringLiteral("Field '%1' cannot be modified").arg(f.displayLabel()));
+    if (f.onValidate) {
+        QVariant antes = d->buffer[i];
+        d->buffer[i] = v;
+        try {
+            f.onValidate(f);
+        } catch (...) {
+            d->buffer[i] = std::move(antes);
+            throw;
+        }
+    }
     d->buffer[i] = v;
     if (f.isBlob())
         d->blobBuffer[i] = true;

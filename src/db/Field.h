@@ -93,6 +93,9 @@ public:
     // A blob (large object) field whose content was written since the row was read.
     bool modified() const;
 
+    // Validation handler, run before a write takes effect: the field reads
+    // the new value; an exception refuses it and the field keeps the old one.
+    std::function<void(Field&)> onValidate;
     // Field-change handler, run after a value is written.
     std::function<void(Field&)> onChange;
     // Display handler: the text shown for the value of a row (-1: the current

@@ -210,6 +210,8 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
         return true; // nothing changed: the row stays in browse
     return guard([&] {
         beginEdit(index.row());
+        if (cellValidate)
+            cellValidate(index.column(), text);
         f->setAsTyped(text);
     });
 }

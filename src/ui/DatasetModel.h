@@ -56,6 +56,10 @@ public:
     // the value of a style role (colours, font) for a 0-based row and column;
     // an invalid value leaves the default.
     std::function<QVariant(int row, int column, int role)> cellStyle;
+    // The cell editor's check of a typed text (the original's editor
+    // OnValidate), run with the row in edit before the field takes the text:
+    // an exception refuses it.
+    std::function<void(int column, const QString& text)> cellValidate;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

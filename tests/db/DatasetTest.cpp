@@ -2,7 +2,10 @@
 #include "db/Field.h"
 #include "db/MemTable.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -247,6 +250,31 @@ TEST_F(MemTableTest, CalculatedFieldsAndFieldChange)
     EXPECT_DOUBLE_EQ(dobro.valueAt(0).toDouble(), 15);
     EXPECT_EQ(changes, QStringList{QStringLiteral("7,5")});
     EXPECT_THROW(dobro.setAsFloat(1), DbError); // not in edit
+}
+
+// The check sees the new value; a refusal keeps the old one and runs no
+// change handler; the change handler runs after the value is stored.
+TEST_F(MemTableTest, AFieldCheckRefusesBeforeTheChange)
+{
+    fill();
+    Field& nome = t.fieldByName(QStringLiteral("NOME"));
+    QStringList vistos;
+    nome.onValidate = [&vistos](Field& f) {
+        vistos << QStringLiteral("valida ") + f.asString();
+        if (f.asString() == QLatin1String("ruim"))
+            throw std::runtime_error("recusado");
+    };
+    nome.onChange = [&vistos](Field& f) { vistos << QStringLiteral("muda ") + f.asString(); };
+    const QString antes = nome.asString();
+    t.edit();
+    EXPECT_THROW(nome.setAsString(QStringLiteral("ruim")), std::runtime_error);
+    EXPECT_EQ(nome.asString(), antes);
+    nome.setAsString(QStringLiteral("bom"));
+    nome.clear();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("valida ruim"), QStringLiteral("valida bom"),
+                                   QStringLiteral("muda bom"), QStringLiteral("valida "), QStringLiteral("muda ")}));
+    t.post();
+    EXPECT_TRUE(nome.isNull());
 }
 
 TEST_F(MemTableTest, LocateAndBookmarks)

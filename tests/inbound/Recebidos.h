@@ -22,9 +22,10 @@ namespace korva::lista_entrada {
 
 inline const QString kCnpjEmpresa = QStringLiteral("12345678000195");
 inline const QString kSenha = QStringLiteral("Segredo#135");
-// Where the unattended Multi CT-e import stops until the category's item load is built.
-inline const QString kCategoriaIndisponivel =
-    QStringLiteral("A função \"Categoria de Entrada\" ainda não está disponível nesta versão.");
+// Where the unattended Multi CT-e import stops, past its category's mapping,
+// until the save is built.
+inline const QString kImportarIndisponivel =
+    QStringLiteral("A função \"Importar\" ainda não está disponível nesta versão.");
 
 // The mapping screen as it opened on a generated document: what it shows
 // and the hand-over it holds.

@@ -5,6 +5,7 @@
 #include "walk/Caminhos.h"
 #include "walk/WalkFixture.h"
 
+#include <QDate>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QFile>
@@ -510,7 +511,8 @@ TEST_F(WalkTest, TheInboundItemScreenOpensOnTheBatchItem)
 namespace korva::walk {
 
 // "Importar XML" on company 3: the demo manager's NF-e 7461 of Laticínios
-// Vale Verde opens the current mapping screen on its header and issuer; 7462
+// Vale Verde opens the current mapping screen on its header and issuer, and
+// its category maps the items; 7462
 // comes from no supplier; the folder's CT-e 7471, read as a file, shows the
 // paper invoice it carries.
 TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
@@ -540,7 +542,31 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
                 EXPECT_TRUE(t.contains(QStringLiteral("Laticínios Vale Verde"))) << t.toStdString();
                 EXPECT_TRUE(t.contains(QStringLiteral("Títulos a Pagar")));
                 EXPECT_FALSE(t.contains(QStringLiteral("Documentos Referenciados")));
+                // Entered today in the dairy purchases: the rules in force map
+                // both items, the cheese to its learned material.
+                const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
+                Walker::type(Walker::field(tela, QStringLiteral("edt_Data")), hoje);
+                Walker::type(Walker::field(tela, QStringLiteral("edt_CategoriaEntrada")), QStringLiteral("9461"));
+                Walker::type(Walker::field(tela, QStringLiteral("edt_Data")), hoje);
+                EXPECT_TRUE(Walker::settled());
+                EXPECT_TRUE(Walker::texts(tela).contains(QStringLiteral("Compra de laticínios")));
+                QTableView* itens = Walker::grid(tela, QStringLiteral("Valor Líquido"));
+                ASSERT_NE(itens, nullptr);
+                EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Valor Líquido")),
+                          (QStringList{QStringLiteral("740,00"), QStringLiteral("240,00")}));
+                QStringList proprios; // the firm's code: the second "Código"
+                for (int c = 0, vistos = 0; c < itens->model()->columnCount(); ++c)
+                    if (itens->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Código") && vistos++ == 1)
+                        for (int r = 0; r < itens->model()->rowCount(); ++r)
+                            proprios << itens->model()->index(r, c).data().toString();
+                EXPECT_EQ(proprios, (QStringList{QStringLiteral("94611"), QString()}));
                 EXPECT_TRUE(tela->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-importacao-nfe.png")));
+                Walker::onNextWindow(QStringLiteral("as regras do item"), [](QWidget* regras) {
+                    EXPECT_EQ(regras->windowTitle(), QStringLiteral("Regras de Impostos de Entrada"));
+                    EXPECT_TRUE(Walker::click(regras, QStringLiteral("&Sair")));
+                });
+                EXPECT_TRUE(Walker::click(tela, QStringLiteral("Regras")));
+                EXPECT_TRUE(Walker::settled());
                 EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Sair")));
             });
             Walker::type(chave, test::chaveImportacaoXmlDemo(1));

@@ -81,12 +81,12 @@ TEST_F(WalkTest, TheMultiCteTabRecordsTheImportsErrorOnTheRow)
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("602")));
         const QString erro = Walker::columnTexts(ctes, QStringLiteral("Erro")).at(ctes->currentIndex().row());
         EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: "))) << erro.toStdString();
-        // 601 is loaded by the mapping screen, unshown, up to its category.
+        // 601 is loaded and mapped by the mapping screen, unshown, up to its save.
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("601")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Importar Multi CTe")));
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("601")));
         EXPECT_EQ(Walker::columnTexts(ctes, QStringLiteral("Erro")).at(ctes->currentIndex().row()),
-                  QStringLiteral("A função \"Categoria de Entrada\" ainda não está disponível nesta versão."));
+                  QStringLiteral("A função \"Importar\" ainda não está disponível nesta versão."));
     });
     expectMessages();
     expectFits();

@@ -309,6 +309,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     cab->addLayout(linhaCategoria, 1, 5);
     btnPreview = botao(corpo, "btnPreview", QStringLiteral("&DANFE"));
     cab->addWidget(btnPreview, 1, 6);
+    btnVisualizaRegrasImpostos = botao(corpo, "btnVisualizaRegrasImpostos", QStringLiteral("Regras"));
+    btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));
+    cab->addWidget(btnVisualizaRegrasImpostos, 1, 7);
     cab->setColumnStretch(1, 1);
     cab->setColumnStretch(5, 1);
     v->addLayout(cab);
@@ -442,6 +445,8 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     ui::on(sbInserirTitulo, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Inserir")); });
     ui::on(sbExcluirTitulo, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Excluir")); });
     edt_CategoriaEntrada->onExit = [this](QObject* s) { edt_CategoriaEntradaExit(s); };
+    criaMapeamento();
+    criaCodigosFiscais();
 
     // FormCreate
     TF_DetailGrid5::FormCreate(this);
@@ -696,6 +701,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterOpen()
         formato(t, c, "###,###,###,##0.00");
     formato(t, "QuantidadeConvertida", "#,0.000");
     formato(t, "QuantidadeCompra", "#,0.000");
+    ligaCodigosFiscais();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterScroll()
@@ -704,12 +710,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterScroll()
     // item load, and so does their filter.
     const bool direta = !RxMemoryData->isEmpty() && RxMemoryData->fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1;
     GBDistribuicao->setVisible(direta);
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(QObject*)
-{
-    if (edt_CategoriaEntrada->Value() != 0)
-        throw NotAvailableYet(S("Categoria de Entrada"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(QObject*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Params.h"
 #include "framework/C_DetailGrid5.h"
 #include "inbound/xml_import/ContextoImportacaoXml.h"
 #include "inbound/xml_import/FiscalXmlDocument.h"
@@ -13,7 +14,9 @@ class QLabel;
 namespace korva {
 
 namespace db {
+class Field;
 class MemTable;
+class Params;
 class Query;
 }
 namespace ui {
@@ -138,10 +141,64 @@ public:
     // Header, issuer, transport and, for a CT-e, the carried documents;
     // "Entidade não cadastrada" when the issuer is no entity.
     void CarregaDadosNotaFiscal();
-    // Whether the automatic inbound tax rules are in force; comes with the
-    // tax rules of the mapping.
-    void HabilitaDesabilitaImpostoEntradaAutomatico() {}
-    void HabilitaDesabilitaColunasImpostoAuto() {}
+    // Whether the automatic inbound tax rules are in force for the entry
+    // date; with them on the twelve tax columns are read-only.
+    void HabilitaDesabilitaImpostoEntradaAutomatico();
+    void HabilitaDesabilitaColunasImpostoAuto();
+    void btnVisualizaRegrasImpostosClick(QObject* Sender);
+
+    // ---- mapping by the inbound category ----
+    double old_Categoria = 0;
+    double calcula_qtd = 0;
+    bool permiteAlterarAliqPISCOFINS = false;
+    int vRealizaApontamentoRetornoNotaRemessa = 0, vCategoriaServico = 0, vIdModalidadeTransporte = 0;
+    int IdClassificacaoFiscal = 0;
+    bool vImpostoEntradaAutomatico = false;
+    QVariant vDataImpostoEntradaAutomatico;
+    QString SQLRegraCFOPNFE;
+    // The work texts of the last item read (decimal point; empty when absent).
+    // ValorIPI is the header's member above.
+    QString CstICMS, CstIPI, CstCOFINS, CstPIS, AliquotaICMS, AliquotaICMSST, AliquotaIPI, AliquotaCOFINS,
+        AliquotaPIS, AliquotaICMSReducao, AliquotaICMSReducaoST, BaseICMS, BaseICMSST, BaseIPI, BaseCOFINS, BasePIS,
+        ValorICMS, ValorICMSST, ValorCOFINS, ValorPIS;
+
+    db::Query* Q_NatOperacao;
+    db::Query* Q_STIcmsPara;
+    db::Query* Q_IPIPara;
+    db::Query* Q_PISCofinsPara;
+    db::Query* Q_MaterialFornecedor;
+    db::Query* Q_BuscaParametroImport;
+    db::Query* Q_UltimoLancamento;
+    db::Query* Q_SituacaoTributaria;
+    ui::SpeedButton* btnVisualizaRegrasImpostos;
+
+    void edt_CategoriaEntradaChange(QObject* Sender);
+    void edt_DataPropertiesChange(QObject* Sender);
+    void edt_DataPropertiesEditValueChanged(QObject* Sender);
+    void buscaDeParaCategoria();
+    void exibeColunaNotaRemessa();
+
+    // ---- the PARA tax codes of the item grid ----
+    void RxMemoryDataCfopParaValidate(db::Field& Sender);
+    void RxMemoryDataIcmsParaValidate(db::Field& Sender);
+    void RxMemoryDataIpiParaValidate(db::Field& Sender);
+    void RxMemoryDataCofinsParaValidate(db::Field& Sender);
+    void RxMemoryDataIcmsParaChange(db::Field& Sender);
+    void RxMemoryDataIpiParaChange(db::Field& Sender);
+    void RxMemoryDataCofinsParaChange(db::Field& Sender);
+    void cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(const QString& DisplayValue);
+    void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(QObject* Sender);
+    void cxGrid1DBBandedTableView1Column10PropertiesButtonClick(QObject* Sender);
+    void cxGrid1DBBandedTableView1Column12PropertiesButtonClick(QObject* Sender);
+    void cxGrid1DBBandedTableView1Column14PropertiesButtonClick(QObject* Sender);
+    void validaCFOP();
+    void montaSQLRegraCFOP();
+    // The column searches (kinds 1-4 here); the first column of the chosen
+    // row, empty when cancelled.
+    void pesquisaColunaGrade(int tipo, QString& valor);
+    void abrePesquisa(const QString& SQL, QVariant& resultado, int campoPadrao, const db::Params& parametros = {});
+    // The "PARA" search button of a tax column's cell, on the row shown.
+    ui::SpeedButton* botaoPara(const QString& campo, int linha) const;
 
     // The chosen category's requirements (q_CategoriaEntrada's current row).
     void limpaParametrosCategoria();
@@ -157,6 +214,19 @@ public:
     const xml_import::FiscalXmlDocument& documento() const { return m_documento; }
 
 private:
+    void criaMapeamento();
+    void colocaBotoesPara();
+    void defineColuna(const QString& campo, bool leitura, bool visivel);
+    bool colunaSomenteLeitura(const QString& campo) const;
+    bool colunaVisivel(const QString& campo) const;
+    int colunaDe(const QString& campo) const;
+    void aplicaRegrasICMS(bool devolucao);
+    void aplicaRegrasIPI();
+    void aplicaRegrasPISCOFINS(bool devolucao);
+    QString fornecedorEmitenteUF(double& codigo);
+    QString sqlListaGeralCFOP(double codigo, const QString& uf, db::Params& parametros);
+    void ligaCodigosFiscais();
+    void criaCodigosFiscais();
     void RxMemoryDataNewRecord();
     void RxMemoryDataAfterOpen();
     void RxMemoryDataAfterScroll();
@@ -170,5 +240,11 @@ private:
     ui::DataSource* DS_Distribuicao;
 };
 extern TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+
+namespace xml_import {
+// The mapping run's supplier-product and latest-item texts, for their bench's plans.
+const QString& SqlMaterialFornecedor();
+const QString& SqlUltimoLancamento();
+} // namespace xml_import
 
 } // namespace korva
