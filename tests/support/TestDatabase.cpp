@@ -75,12 +75,14 @@ static void run(PGconn* c, const QString& sql)
         throw std::runtime_error("SQL failed: " + err + " in " + sql.toStdString());
 }
 
-TestDatabase::TestDatabase()
+TestDatabase::TestDatabase() : TestDatabase(env("KORVA_TEST_TEMPLATE")) {}
+
+TestDatabase::TestDatabase(const QString& templateName)
 {
     static std::atomic<int> counter{0};
     m_name = QStringLiteral("t_%1_%2").arg(getpid()).arg(counter++);
     ConnPtr admin = connectAs(QStringLiteral("postgres"), env("KORVA_TEST_OWNER"), env("KORVA_TEST_OWNER_PASSWORD"));
-    run(admin.get(), QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, env("KORVA_TEST_TEMPLATE")));
+    run(admin.get(), QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, templateName));
 }
 
 TestDatabase::~TestDatabase()

@@ -46,6 +46,9 @@ void asData(db::Session& s, const std::function<void()>& work);
 class TestDatabase {
 public:
     TestDatabase();
+    // A copy of another database of the run (a template made once and
+    // copied for each test is much cheaper than loading it again).
+    explicit TestDatabase(const QString& templateName);
     ~TestDatabase();
     TestDatabase(const TestDatabase&) = delete;
     TestDatabase& operator=(const TestDatabase&) = delete;

@@ -30,21 +30,22 @@ void run(PGconn* c, const QString& sql)
         throw std::runtime_error("SQL failed: " + error);
 }
 
-} // namespace
-
-void WalkTest::SetUp()
+// The demo loaded once for the run as scripts/run loads it, the demo users'
+// rows given to the test's logins; each scenario gets a copy of it (loading
+// the demo for each one took most of the walk's time).
+const test::TestDatabase& demoTemplate()
 {
-    Walker::install();
-    // Each scenario is a new session: no printer or file chosen yet.
-    print::CurrentPrinter::reset();
-    ASSERT_TRUE(m_folder.isValid());
-    m_db = std::make_unique<test::TestDatabase>();
+    static std::unique_ptr<test::TestDatabase> demo;
+    if (demo)
+        return *demo;
+    auto made = std::make_unique<test::TestDatabase>();
     {
-        test::ConnPtr owner = m_db->connectOwner();
-        const QDir demo(test::sourceDir() + QStringLiteral("/db/demo"));
-        for (const QString& name : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile f(demo.filePath(name));
-            ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+        test::ConnPtr owner = made->connectOwner();
+        const QDir folder(test::sourceDir() + QStringLiteral("/db/demo"));
+        for (const QString& name : folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QFile f(folder.filePath(name));
+            if (!f.open(QIODevice::ReadOnly))
+                throw std::runtime_error("cannot read the demo file " + name.toStdString());
             run(owner.get(), QStringLiteral("SELECT set_config('korva.data_servidor', '', false);\n") +
                                  QString::fromUtf8(f.readAll()));
         }
@@ -66,6 +67,23 @@ void WalkTest::SetUp()
                                         "UPDATE korva_fin.tipo_baixa_usuario SET usuario = upper('%2') WHERE usuario = "
                                         "'SUPERVISOR'")
                              .arg(test::testUser(), test::testUser2()));
+    }
+    demo = std::move(made);
+    return *demo;
+}
+
+} // namespace
+
+void WalkTest::SetUp()
+{
+    Walker::install();
+    // Each scenario is a new session: no printer or file chosen yet.
+    print::CurrentPrinter::reset();
+    ASSERT_TRUE(m_folder.isValid());
+    try {
+        m_db = std::make_unique<test::TestDatabase>(demoTemplate().name());
+    } catch (const std::exception& e) {
+        FAIL() << e.what();
     }
     const QString settings = m_folder.filePath(QStringLiteral("korva.ini"));
     // Written as korva --demo writes them.
