@@ -6,6 +6,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "framework/DetailSave.h"
 #include "inbound/detail/AbaDetalhe.h"
+#include "inbound/item/MontagemItem.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "ui/Abort.h"
 #include "ui/CharCase.h"
@@ -98,38 +99,13 @@ QVariant pesquisa(const char* sql, int resultado, int padrao)
     return F_PesquisaGlobal2->Open(texto, resultado, padrao, kContendo, pgWordSearch);
 }
 
-QLabel* rotulo(QWidget* pai, const QString& texto, int x, int y, int w = 150)
-{
-    auto* l = new QLabel(texto, pai);
-    l->setGeometry(x, y, w, 16);
-    return l;
-}
-
-template <class E>
-E* campo(QWidget* pai, ui::DataSource* ds, const char* nome, const char* field, int x, int y, int w)
-{
-    auto* e = new E(pai);
-    e->setObjectName(QLatin1String(nome));
-    e->setDataSource(ds);
-    e->setDataField(QLatin1String(field));
-    e->setGeometry(x, y, w, 21);
-    return e;
-}
-
-ui::SpeedButton* botao(QWidget* pai, const char* nome, const QString& texto, int x, int y, int w = 23)
-{
-    auto* b = new ui::SpeedButton(texto, pai);
-    b->setObjectName(QLatin1String(nome));
-    b->setGeometry(x, y, w, 21);
-    return b;
-}
+using item_entrada::botao;
+using item_entrada::campo;
+using item_entrada::rotulo;
 
 QLabel* nome(QWidget* pai, const char* objeto, int x, int y, int w)
 {
-    auto* l = new QLabel(pai);
-    l->setObjectName(QLatin1String(objeto));
-    l->setGeometry(x, y, w, 16);
-    return l;
+    return item_entrada::nomeCampo(pai, objeto, x, y, w);
 }
 
 } // namespace
@@ -293,27 +269,27 @@ void TF_Nota_Entrada_Item_Importacao::monta(QWidget* aba, ui::DataSource* ds)
     cxDBRadioGroup2->setValues({QStringLiteral("0"), QStringLiteral("1")});
     cxDBRadioGroup2->setDataSource(ds);
     cxDBRadioGroup2->setDataField(QStringLiteral("TIPO_DI"));
-    cxDBRadioGroup2->setGeometry(6, 2, 300, 62);
+    cxDBRadioGroup2->setGeometry(6, 0, 300, 72);
     rotulo(p, QStringLiteral("Número DI"), 320, 4);
     DBEdit62 = campo<ui::DBEdit>(p, ds, "DBEdit62", "NUMERO_DI", 320, 20, 150);
     rotulo(p, QStringLiteral("Ato Concessório Drawback"), 480, 4, 170);
     DBEdtDrawback = campo<ui::DBEdit>(p, ds, "DBEdtDrawback", "NUMERO_ACDRAW", 480, 20, 160);
     rotulo(p, QStringLiteral("Data Registro DI"), 650, 4);
     cxDBDateEdit1 = campo<ui::DBDateEdit>(p, ds, "cxDBDateEdit1", "DATA_REGISTRO_DI", 650, 20, 100);
-    rotulo(p, QStringLiteral("UF Desembaraço"), 6, 68);
-    DBEdit66 = campo<ui::DBEdit>(p, ds, "DBEdit66", "UF_DESEMBARACO", 6, 84, 40);
+    rotulo(p, QStringLiteral("UF Desembaraço"), 6, 74);
+    DBEdit66 = campo<ui::DBEdit>(p, ds, "DBEdit66", "UF_DESEMBARACO", 6, 90, 40);
     DBEdit66->setCharCase(ui::CharCase::Upper);
     DBEdit66->setMaxLength(2);
-    B_UF_Desembaracao = botao(p, "B_UF_Desembaracao", QStringLiteral("..."), 48, 84);
-    DBTxtUFDesembaraco = nome(p, "DBTxtUFDesembaraco", 76, 87, 200);
-    rotulo(p, QStringLiteral("Local Desembaraço"), 290, 68);
-    DBEdit67 = campo<ui::DBEdit>(p, ds, "DBEdit67", "LOCAL_DESEMBARACO", 290, 84, 350);
-    rotulo(p, QStringLiteral("Data Desembaraço"), 650, 68);
-    cxDBDateEdit2 = campo<ui::DBDateEdit>(p, ds, "cxDBDateEdit2", "DATA_DESEMBARACO", 650, 84, 100);
-    rotulo(p, QStringLiteral("Exportador"), 6, 110);
-    DBEdtExportador = campo<ui::DBEdit>(p, ds, "DBEdtExportador", "CODIGO_FORNECEDOR_EXPORTADOR", 6, 126, 80);
-    B_exportador = botao(p, "B_exportador", QStringLiteral("..."), 88, 126);
-    DBTxtExportador = nome(p, "DBTxtExportador", 116, 129, 500);
+    B_UF_Desembaracao = botao(p, "B_UF_Desembaracao", QStringLiteral("..."), 48, 90);
+    DBTxtUFDesembaraco = nome(p, "DBTxtUFDesembaraco", 76, 93, 200);
+    rotulo(p, QStringLiteral("Local Desembaraço"), 290, 74);
+    DBEdit67 = campo<ui::DBEdit>(p, ds, "DBEdit67", "LOCAL_DESEMBARACO", 290, 90, 350);
+    rotulo(p, QStringLiteral("Data Desembaraço"), 650, 74);
+    cxDBDateEdit2 = campo<ui::DBDateEdit>(p, ds, "cxDBDateEdit2", "DATA_DESEMBARACO", 650, 90, 100);
+    rotulo(p, QStringLiteral("Exportador"), 6, 116);
+    DBEdtExportador = campo<ui::DBEdit>(p, ds, "DBEdtExportador", "CODIGO_FORNECEDOR_EXPORTADOR", 6, 132, 80);
+    B_exportador = botao(p, "B_exportador", QStringLiteral("..."), 88, 132);
+    DBTxtExportador = nome(p, "DBTxtExportador", 116, 135, 500);
 
     p = tsValores;
     rotulo(p, QStringLiteral("Base Cálculo Imposto"), 6, 4);
@@ -339,14 +315,14 @@ void TF_Nota_Entrada_Item_Importacao::monta(QWidget* aba, ui::DataSource* ds)
     for (int i = 1; i <= 13; ++i)
         valores << QString::number(i);
     rgViaTransporteIntermediador->setValues(valores);
-    rgViaTransporteIntermediador->setColumns(2);
+    rgViaTransporteIntermediador->setColumns(3);
     rgViaTransporteIntermediador->setDataSource(ds);
     rgViaTransporteIntermediador->setDataField(QStringLiteral("TPVIA_TRANSPORTE_INTERMEDIARIO"));
-    rgViaTransporteIntermediador->setGeometry(6, 2, 400, 156);
-    lblValorAdicionalRenovacao = rotulo(p, QStringLiteral("Valor Adicional Renovação M. Mercante"), 416, 4, 240);
+    rgViaTransporteIntermediador->setGeometry(6, 2, 540, 130);
+    lblValorAdicionalRenovacao = rotulo(p, QStringLiteral("Valor Adicional Renovação M. Mercante"), 556, 4, 240);
     lblValorAdicionalRenovacao->setObjectName(QStringLiteral("lblValorAdicionalRenovacao"));
     DBEValorAdicionalRenovacao =
-        campo<ui::DBEdit>(p, ds, "DBEValorAdicionalRenovacao", "IMPORT_VALOR_ADICIONAL_RENOV", 416, 20, 120);
+        campo<ui::DBEdit>(p, ds, "DBEValorAdicionalRenovacao", "IMPORT_VALOR_ADICIONAL_RENOV", 556, 20, 120);
     lblValorAdicionalRenovacao->hide();
     DBEValorAdicionalRenovacao->hide();
     rgTipoIntermediador = new ui::DBRadioGroup(QStringLiteral("Tipo Intermediador"), p);
@@ -357,12 +333,12 @@ void TF_Nota_Entrada_Item_Importacao::monta(QWidget* aba, ui::DataSource* ds)
     rgTipoIntermediador->setValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     rgTipoIntermediador->setDataSource(ds);
     rgTipoIntermediador->setDataField(QStringLiteral("IMPORT_TIPO_INTERMEDIADOR"));
-    rgTipoIntermediador->setGeometry(416, 48, 240, 100);
-    lbIntermediador = rotulo(p, QStringLiteral("Intermediador"), 666, 52);
+    rgTipoIntermediador->setGeometry(556, 46, 230, 100);
+    lbIntermediador = rotulo(p, QStringLiteral("Intermediador"), 796, 50);
     lbIntermediador->setObjectName(QStringLiteral("lbIntermediador"));
-    DBIntermediador = campo<ui::DBEdit>(p, ds, "DBIntermediador", "IMPORT_ID_ENTIDADE_INTER", 666, 68, 90);
-    b_Intermediador = botao(p, "b_Intermediador", QStringLiteral("..."), 758, 68);
-    DBTxtIntermediador = nome(p, "DBTxtIntermediador", 666, 94, 320);
+    DBIntermediador = campo<ui::DBEdit>(p, ds, "DBIntermediador", "IMPORT_ID_ENTIDADE_INTER", 796, 66, 90);
+    b_Intermediador = botao(p, "b_Intermediador", QStringLiteral("..."), 888, 66);
+    DBTxtIntermediador = nome(p, "DBTxtIntermediador", 796, 92, 190);
 
     p = tsAdicao;
     auto* h = new QHBoxLayout(p);

@@ -8,6 +8,7 @@
 #include "framework/DetailSave.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
+#include "inbound/item/MontagemItem.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "inbound/item/previdencia/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "inbound/item/rules/U_ValidacaoItemEntrada.h"
@@ -126,24 +127,11 @@ TF_Nota_Entrada_Item_Previdencia::TF_Nota_Entrada_Item_Previdencia(TF_Nota_Entra
 
 void TF_Nota_Entrada_Item_Previdencia::monta(QWidget* aba, ui::DataSource* ds)
 {
-    auto painel = [](QWidget* pai, const char* nome, int x, int y, int w, int h) {
-        auto* p = new QWidget(pai);
-        p->setObjectName(QLatin1String(nome));
-        p->setGeometry(x, y, w, h);
-        return p;
-    };
-    auto rotulo = [](QWidget* pai, const QString& texto, int x, int y, int w = 150) {
-        auto* l = new QLabel(texto, pai);
-        l->setGeometry(x, y, w, 16);
-        return l;
-    };
+    using item_entrada::painel;
+    using item_entrada::rotulo;
     // Tag 1: typed by the user.
-    auto edit = [ds](QWidget* pai, const char* nome, const char* campo, int x, int y, int w, bool digitado) {
-        auto* e = new ui::DBEdit(pai);
-        e->setObjectName(QLatin1String(nome));
-        e->setDataSource(ds);
-        e->setDataField(QLatin1String(campo));
-        e->setGeometry(x, y, w, 21);
+    auto edit = [ds](QWidget* pai, const char* nome, const char* field, int x, int y, int w, bool digitado) {
+        auto* e = item_entrada::campo<ui::DBEdit>(pai, ds, nome, field, x, y, w);
         if (digitado) {
             ui::setTag(e, 1);
         } else {
@@ -152,30 +140,16 @@ void TF_Nota_Entrada_Item_Previdencia::monta(QWidget* aba, ui::DataSource* ds)
         }
         return e;
     };
-    auto caixa = [ds](QWidget* pai, const char* nome, const QString& texto, const char* campo, int x, int y, int w) {
-        auto* c = new ui::DBCheckBox(texto, pai);
-        c->setObjectName(QLatin1String(nome));
-        c->setDataSource(ds);
-        c->setDataField(QLatin1String(campo));
-        c->setValueChecked(QStringLiteral("1"));
-        c->setValueUnchecked(QStringLiteral("0"));
-        c->setGeometry(x, y, w, 19);
-        return c;
+    auto caixa = [ds](QWidget* pai, const char* nome, const QString& texto, const char* field, int x, int y, int w) {
+        return item_entrada::caixa(pai, ds, nome, texto, field, x, y, w);
     };
     auto botao = [](QWidget* pai, const char* nome, int x, int y) {
-        auto* b = new ui::SpeedButton(QStringLiteral("..."), pai);
-        b->setObjectName(QLatin1String(nome));
-        b->setGeometry(x, y, 23, 21);
+        ui::SpeedButton* b = item_entrada::botao(pai, nome, QStringLiteral("..."), x, y);
         ui::setTag(b, 1);
         return b;
     };
     auto descricao = [](QWidget* pai, const char* nome, int x, int y, int w) {
-        auto* l = new QLabel(pai);
-        l->setObjectName(QLatin1String(nome));
-        l->setGeometry(x, y, w, 16);
-        // Shows a field: not one of the captions the switch turns off.
-        l->setProperty("campo", true);
-        return l;
+        return item_entrada::nomeCampo(pai, nome, x, y, w);
     };
     auto link = [](QWidget* pai, const char* nome, int x, int y) {
         auto* l = new LinkPrevidencia(QStringLiteral("Detalhes"), pai);
@@ -208,21 +182,21 @@ void TF_Nota_Entrada_Item_Previdencia::monta(QWidget* aba, ui::DataSource* ds)
     tbAdicional->setObjectName(QStringLiteral("tbAdicional"));
     pgctrlPrevidRetencoes->addTab(tbAdicional, QStringLiteral("Retenção Adicional"));
 
-    rotulo(tbPrincipal, QStringLiteral("Base Retenção"), 6, 4, 100);
-    edtPrevBaseCalculo = edit(tbPrincipal, "edtPrevBaseCalculo", "PREV_BASE_CALCULO", 6, 20, 100, true);
-    rotulo(tbPrincipal, QStringLiteral("Alíquota"), 112, 4, 70);
-    edtPrincipalAliq = edit(tbPrincipal, "edtPrincipalAliq", "PREV_ALIQUOTA", 112, 20, 70, false);
-    rotulo(tbPrincipal, QStringLiteral("Retenção Apurada (+)"), 188, 4, 130);
-    edtPrincipalRetApurada = edit(tbPrincipal, "edtPrincipalRetApurada", "PREV_RETENCAO_PRINCIPAL", 188, 20, 100, false);
+    rotulo(tbPrincipal, QStringLiteral("Base Retenção"), 6, 4, 96);
+    edtPrevBaseCalculo = edit(tbPrincipal, "edtPrevBaseCalculo", "PREV_BASE_CALCULO", 6, 20, 96, true);
+    rotulo(tbPrincipal, QStringLiteral("Alíquota"), 106, 4, 64);
+    edtPrincipalAliq = edit(tbPrincipal, "edtPrincipalAliq", "PREV_ALIQUOTA", 106, 20, 64, false);
+    rotulo(tbPrincipal, QStringLiteral("Retenção Apurada (+)"), 176, 4, 130);
+    edtPrincipalRetApurada = edit(tbPrincipal, "edtPrincipalRetApurada", "PREV_RETENCAO_PRINCIPAL", 176, 20, 100, false);
     chkLiberaRetencaoPrincipal = caixa(tbPrincipal, "chkLiberaRetencaoPrincipal", QStringLiteral("Liberar"),
-                                       "LIBERA_RETENCAO_PRINCIPAL", 188, 44, 100);
-    rotulo(tbPrincipal, QStringLiteral("Ret. Subcontratados (-)"), 322, 4, 140);
-    edtPrincipalSub = edit(tbPrincipal, "edtPrincipalSub", "PREV_RETENCAO_SUBCONTRATADO", 322, 20, 100, true);
-    rotulo(tbPrincipal, QStringLiteral("Não Retidos por Processos (-)"), 466, 4, 170);
-    edtPrincipalRetido = edit(tbPrincipal, "edtPrincipalRetido", "PREV_VALOR_PROCESSO_PRINCIPAL", 466, 20, 100, false);
-    lblPrevProcessoPrincipal = link(tbPrincipal, "lblPrevProcessoPrincipal", 466, 46);
-    rotulo(tbPrincipal, QStringLiteral("TOTAL   = "), 600, 4, 100);
-    edtPrincipalTotal = edit(tbPrincipal, "edtPrincipalTotal", "PREV_TOTAL_PRINCIPAL", 600, 20, 110, false);
+                                       "LIBERA_RETENCAO_PRINCIPAL", 176, 44, 100);
+    rotulo(tbPrincipal, QStringLiteral("Ret. Subcontratados (-)"), 312, 4, 138);
+    edtPrincipalSub = edit(tbPrincipal, "edtPrincipalSub", "PREV_RETENCAO_SUBCONTRATADO", 312, 20, 100, true);
+    rotulo(tbPrincipal, QStringLiteral("Não Retidos por Processos (-)"), 456, 4, 170);
+    edtPrincipalRetido = edit(tbPrincipal, "edtPrincipalRetido", "PREV_VALOR_PROCESSO_PRINCIPAL", 456, 20, 100, false);
+    lblPrevProcessoPrincipal = link(tbPrincipal, "lblPrevProcessoPrincipal", 456, 46);
+    rotulo(tbPrincipal, QStringLiteral("TOTAL   = "), 630, 4, 90);
+    edtPrincipalTotal = edit(tbPrincipal, "edtPrincipalTotal", "PREV_TOTAL_PRINCIPAL", 630, 20, 90, false);
 
     rotulo(tbAdicional, QStringLiteral("15 anos"), 6, 4, 70);
     edt15Anos = edit(tbAdicional, "edt15Anos", "PREV_BASE_15_ANOS", 6, 20, 90, true);
@@ -233,7 +207,7 @@ void TF_Nota_Entrada_Item_Previdencia::monta(QWidget* aba, ui::DataSource* ds)
     rotulo(tbAdicional, QStringLiteral("25 anos"), 194, 4, 70);
     edt25Anos = edit(tbAdicional, "edt25Anos", "PREV_BASE_25_ANOS", 194, 20, 90, true);
     edtAliq25Anos = edit(tbAdicional, "edtAliq25Anos", "PREV_ALIQUOTA_25_ANOS", 194, 46, 90, false);
-    rotulo(tbAdicional, QStringLiteral("Retenção Apurada (+)"), 290, 4, 130);
+    rotulo(tbAdicional, QStringLiteral("Retenção Apurada (+)"), 290, 4, 128);
     edtAdicionalApurada = edit(tbAdicional, "edtAdicionalApurada", "PREV_RETENCAO_ADICIONAL", 290, 20, 100, false);
     chkLiberaRetencaoAdicional = caixa(tbAdicional, "chkLiberaRetencaoAdicional", QStringLiteral("Liberar"),
                                        "LIBERA_RETENCAO_ADICIONAL", 290, 46, 100);
@@ -241,13 +215,13 @@ void TF_Nota_Entrada_Item_Previdencia::monta(QWidget* aba, ui::DataSource* ds)
     edtValorProcessoAdicional =
         edit(tbAdicional, "edtValorProcessoAdicional", "PREV_VALOR_PROCESSO_ADICIONAL", 424, 20, 100, false);
     lblPrevProcessoAdicional = link(tbAdicional, "lblPrevProcessoAdicional", 424, 46);
-    rotulo(tbAdicional, QStringLiteral("TOTAL    ="), 600, 4, 100);
-    edtAdicionalTotal = edit(tbAdicional, "edtAdicionalTotal", "PREV_TOTAL_ADICIONAL", 600, 20, 110, false);
+    rotulo(tbAdicional, QStringLiteral("TOTAL    ="), 630, 4, 90);
+    edtAdicionalTotal = edit(tbAdicional, "edtAdicionalTotal", "PREV_TOTAL_ADICIONAL", 630, 20, 90, false);
 
     pnlTotalPrev = painel(aba, "pnlTotalPrev", 0, 184, 736, 30);
-    rotulo(pnlTotalPrev, QStringLiteral("Total Retenção"), 498, 7, 96);
+    rotulo(pnlTotalPrev, QStringLiteral("Total Retenção"), 534, 7, 96);
     edtTotalGeralPrevidencia =
-        edit(pnlTotalPrev, "edtTotalGeralPrevidencia", "PREV_TOTAL_GERAL", 604, 4, 110, false);
+        edit(pnlTotalPrev, "edtTotalGeralPrevidencia", "PREV_TOTAL_GERAL", 638, 4, 90, false);
 
     for (ui::DBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos, edtPrincipalRetApurada,
                           edtAdicionalApurada, edtPrincipalRetido, edtValorProcessoAdicional, edtPrincipalTotal,
@@ -524,6 +498,22 @@ void TF_Nota_Entrada_Item_Previdencia::liberacao(ui::DBCheckBox* caixa, ui::DBEd
 
 void TF_Nota_Entrada_Item_Previdencia::AjustaEdicoes()
 {
+    if (db::Query* q = m_tela.MainTable) {
+        // The fields are the detail's: formatted here, then shown again.
+        auto formato = [q](ui::DBEdit* e, const QString& f) {
+            db::Field* campo = q->findField(e->dataField());
+            if (!campo || campo->displayFormat() == f)
+                return;
+            campo->setDisplayFormat(f);
+            e->setDataField(e->dataField());
+        };
+        for (ui::DBEdit* e : {edtPrincipalAliq, edtAliq15Anos, edtAliq20Anos, edtAliq25Anos})
+            formato(e, QStringLiteral(",0.00 %"));
+        for (ui::DBEdit* e : {edtPrevBaseCalculo, edtPrincipalRetApurada, edtPrincipalSub, edtPrincipalRetido,
+                              edtPrincipalTotal, edt15Anos, edt20anos, edt25Anos, edtAdicionalApurada,
+                              edtValorProcessoAdicional, edtAdicionalTotal, edtTotalGeralPrevidencia})
+            formato(e, QStringLiteral(",0.00"));
+    }
     for (ui::DBEdit* e : {edtPrincipalRetido, edtValorProcessoAdicional, edtPrincipalTotal, edtAdicionalTotal,
                           edtTotalGeralPrevidencia})
         AplicaEstadoEdicao(e, EstadoEdicao::Travado);
