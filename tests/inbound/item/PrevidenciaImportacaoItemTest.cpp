@@ -387,6 +387,7 @@ TEST_F(PrevidenciaImportacaoItemTest, UnknownTaxAndServiceTypesWarnAndKeepTheirC
                 oferecidos << busca->Query->fieldByName(u"Código"_s).valueAt(r).toString();
             oferecidos.sort();
             EXPECT_EQ(oferecidos, (QStringList{u"14401"_s, u"14403"_s}));
+            EXPECT_EQ(busca->Query->fieldCount(), 2);
             EXPECT_TRUE(busca->Query->locate(u"Código"_s, 14403));
             return int(QDialog::Accepted);
         });

@@ -35,17 +35,29 @@ namespace {
 
 // The tax types a retention may take: inbound, of the Reinf's social
 // security, open to every category or linked to this one.
-const char* const kSqlTiposImposto = R"sql(SELECT /*PRG #1757*/ T.CODIGO_TIPO_IMPOSTO "Código", T.DESCRICAO "Nome",
-       T.REINF_ALIQUOTA_PRINCIPAL, T.REINF_ALIQUOTA_CPRB, T.REINF_ALIQUOTA_15_ANOS, T.REINF_ALIQUOTA_20_ANOS,
-       T.REINF_ALIQUOTA_25_ANOS, T.PERMITIR_ALIQUOTAS_DIVERSAS
-  FROM KORVA_FIS.TIPO_IMPOSTO T
+const char* const kCondicaoTiposImposto = R"sql(
  WHERE T.ENTRADA = 1
    AND T.REINF_RETENCAO_PREVIDENCIARIA = 1
    AND (NVL(T.PERMITIR_TODAS_CATEGORIAS, 1) = 1
         OR (T.PERMITIR_TODAS_CATEGORIAS = 0
             AND EXISTS (SELECT 1 FROM KORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C
                          WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
-                           AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))))sql";
+                           AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)))sql";
+
+QString sqlPesquisaTiposImposto()
+{
+    return QStringLiteral("SELECT /*PRG #1757*/ T.CODIGO_TIPO_IMPOSTO \"Código\", T.DESCRICAO \"Nome\""
+                          " FROM KORVA_FIS.TIPO_IMPOSTO T") +
+           QString::fromUtf8(kCondicaoTiposImposto);
+}
+
+QString sqlTipoImposto()
+{
+    return QStringLiteral("SELECT /*PRG #1757*/ T.DESCRICAO, T.REINF_ALIQUOTA_PRINCIPAL, T.REINF_ALIQUOTA_CPRB,"
+                          " T.REINF_ALIQUOTA_15_ANOS, T.REINF_ALIQUOTA_20_ANOS, T.REINF_ALIQUOTA_25_ANOS,"
+                          " T.PERMITIR_ALIQUOTAS_DIVERSAS FROM KORVA_FIS.TIPO_IMPOSTO T") +
+           QString::fromUtf8(kCondicaoTiposImposto) + QStringLiteral(" AND T.CODIGO_TIPO_IMPOSTO = :codigo_tipo_imposto");
+}
 
 const char* const kSqlTiposServico =
     "select codigo \"Código\", descricao \"Descrição\" from korva_fis.v_reinf_classificacao_servicos t";
@@ -314,7 +326,7 @@ void TF_Nota_Entrada_Item_Previdencia::btnTipoImpostoClick(QObject*)
         return;
     if (!F_PesquisaGlobal2)
         F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
-    const QString sql = QString::fromUtf8(kSqlTiposImposto);
+    const QString sql = sqlPesquisaTiposImposto();
     db::Query& q = *F_PesquisaGlobal2->Query;
     q.close();
     q.setSql(sql);
@@ -338,7 +350,7 @@ void TF_Nota_Entrada_Item_Previdencia::edtTipoImpostoExit(QObject*)
         return;
     }
     db::Query tipo(nullptr, item.session());
-    tipo.setSql(QString::fromUtf8(kSqlTiposImposto) + QStringLiteral(" AND T.CODIGO_TIPO_IMPOSTO = :codigo_tipo_imposto"));
+    tipo.setSql(sqlTipoImposto());
     tipo.paramByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(categoria());
     tipo.paramByName(QStringLiteral("codigo_tipo_imposto")).setValue(campo("CODIGO_TIPO_IMPOSTO").value());
     tipo.open();
@@ -351,7 +363,7 @@ void TF_Nota_Entrada_Item_Previdencia::edtTipoImpostoExit(QObject*)
         ui::Abort();
     }
     auto t = [&tipo](const char* c) { return tipo.fieldByName(QLatin1String(c)).value(); };
-    campo("DESCRICAO_TIPO_IMPOSTO").setValue(t("Nome"));
+    campo("DESCRICAO_TIPO_IMPOSTO").setValue(t("DESCRICAO"));
     campo("PERMITIR_ALIQUOTAS_DIVERSAS").setValue(t("PERMITIR_ALIQUOTAS_DIVERSAS"));
     const QVariant cprb = BuscaValor(QStringLiteral("KORVA_MAT.FORNECEDOR"), QStringLiteral("PREVIDENCIA_SOBRE_RECEITA_BRU"),
                                      QStringLiteral("CODIGO_FORNECEDOR"), QString(),
