@@ -42,7 +42,7 @@ const char* const kCondicaoTiposImposto = R"sql(
         OR (T.PERMITIR_TODAS_CATEGORIAS = 0
             AND EXISTS (SELECT 1 FROM KORVA_FIS.TIPO_IMPOSTO_CATEGORIA_ENTRADA C
                          WHERE C.CODIGO_TIPO_IMPOSTO = T.CODIGO_TIPO_IMPOSTO
-                           AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA)))sql";
+                           AND C.SEQUENCIAL_CATEGORIA_ENTRADA = :SEQUENCIAL_CATEGORIA_ENTRADA))))sql";
 
 QString sqlPesquisaTiposImposto()
 {
