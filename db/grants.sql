@@ -1063,3 +1063,13 @@ GRANT UPDATE (data_fim_processo, usuario_fim_processo) ON korva_ven.recepcao_pro
 GRANT SELECT ON korva_mat.depara_natureza_operacao, korva_mat.depara_situacao_tributaria,
   korva_mat.depara_situacao_tributaria_ipi, korva_mat.depara_st_pis_cofins,
   korva_mat.parametro_import_xml_cte TO korva_user;
+-- ---- Inbound items: social-security retentions and import additions ----
+-- The Reinf processes are the fiscal registry's; an item's unwithheld amounts
+-- and its import additions are written at once by the item screen's dialogs.
+GRANT SELECT ON korva_fis.v_reinf_classificacao_servicos, korva_fis.v_reinf_tipo_processo,
+  korva_fis.v_reinf_indicativo_suspensao, korva_fis.reinf_processo, korva_fis.reinf_processo_suspensao TO korva_user;
+GRANT SELECT, INSERT, DELETE, UPDATE (valor, id_reinf_processo_suspensao, tipo, sequencial_item_entrada)
+  ON korva_mat.item_entrada_processo TO korva_user;
+GRANT INSERT, UPDATE (numero_adicao, codigo_fabricante, desconto, sequencial_item_entrada)
+  ON korva_mat.item_entrada_adicao TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_item_entrada_processo, korva_mat.sq_item_entrada_adicao TO korva_user;

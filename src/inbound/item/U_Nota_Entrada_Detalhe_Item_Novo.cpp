@@ -9,6 +9,8 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/itens/ItemNotaEntrada.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
+#include "inbound/item/importacao/U_Nota_Entrada_Item_Importacao.h"
+#include "inbound/item/previdencia/U_Nota_Entrada_Item_Previdencia.h"
 #include "inbound/item/rules/U_ValidacaoItemEntrada.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -90,8 +92,6 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TF_Nota_Ent
     m_regras = std::make_unique<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();
     m_objetoCusto = std::make_unique<QDialog>();
     m_objetoCusto->setObjectName(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo"));
-    m_adicao = std::make_unique<QDialog>();
-    m_adicao->setObjectName(QStringLiteral("F_NotaEntradaDetalheItemAdicao_Novo"));
     F_Nota_Entrada_Detalhe_Item_Novo = this;
 }
 
@@ -432,8 +432,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     mostraPagina(PageControl1, TS_Importacao, cat("IMPORTACAO") == 1);
     if (paginaVisivel(PageControl1, TabSheet2))
         PageControl1->setCurrentWidget(TabSheet2);
-    lblDetalhesRetencaoPrincipal->setEnabled(sit != QLatin1String("F") && sit != QLatin1String("O"));
-    lblDetalhesRetencaoAdicional->setEnabled(lblDetalhesRetencaoPrincipal->isEnabled());
+    lblPrevProcessoPrincipal->setEnabled(sit != QLatin1String("F") && sit != QLatin1String("O"));
+    lblPrevProcessoAdicional->setEnabled(lblPrevProcessoPrincipal->isEnabled());
 
     // Read-only invoice: closed or awaiting analysis, and likewise cancelled or denied.
     const bool somenteLeitura = congelada;
@@ -506,6 +506,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     }
     if (DBEdit1->isEnabled() && DBEdit1->isVisible())
         DBEdit1->setFocus();
+    Previdencia->AjustaEdicoes();
+    Previdencia->TotalizaPrevidencia();
+    Previdencia->pgctrlPrevidRetencoes->setCurrentWidget(Previdencia->tbPrincipal);
+    Previdencia->chkPossuiContribuicaoClick(chkPossuiContribuicao);
     chkLiberaRetencaoPrincipal->setEnabled((chkPossuiContribuicao->checkState() == Qt::Checked));
     chkLiberaRetencaoAdicional->setEnabled((chkPossuiContribuicao->checkState() == Qt::Checked));
     Edt_ValorDiferencialAliquota->setEnabled(false);

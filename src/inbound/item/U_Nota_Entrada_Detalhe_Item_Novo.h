@@ -34,6 +34,8 @@ class SpeedButton;
 
 class TF_Nota_Entrada_Detalhe_Novo;
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+class TF_Nota_Entrada_Item_Importacao;
+class TF_Nota_Entrada_Item_Previdencia;
 
 // The screen of one inbound item: the current row of the detail's
 // Q_Item_Entrada, laid out at every show by the invoice's situation and
@@ -127,11 +129,14 @@ public:
     ui::DBCheckBox* chkLiberadaValorDesoneracao;
     ui::DBEdit* Edt_ValorDiferencialAliquota;
     ui::DBCheckBox* CKLIBERABASEDIF;
+    // "Previdência" and "Importação", each in its own unit.
+    TF_Nota_Entrada_Item_Previdencia* Previdencia;
+    TF_Nota_Entrada_Item_Importacao* Importacao;
     ui::DBCheckBox* chkPossuiContribuicao;
     ui::DBCheckBox* chkLiberaRetencaoPrincipal;
     ui::DBCheckBox* chkLiberaRetencaoAdicional;
-    QLabel* lblDetalhesRetencaoPrincipal;
-    QLabel* lblDetalhesRetencaoAdicional;
+    QLabel* lblPrevProcessoPrincipal;
+    QLabel* lblPrevProcessoAdicional;
 
     // Stock credits and the average unit cost.
     ui::DBCheckBox* cbIcms;
@@ -259,10 +264,9 @@ private:
     TF_Nota_Entrada_Detalhe_Novo& m_detalhe;
     ui::DataSource* m_itens;
     bool m_mostrando = false;
-    // The three dialogs the screen owns.
+    // The dialogs the screen owns (the addition form is the import tab's).
     std::unique_ptr<TF_Nota_Entrada_Detalhe_Item_RegrasImposto> m_regras;
     std::unique_ptr<QDialog> m_objetoCusto;
-    std::unique_ptr<QDialog> m_adicao;
 };
 
 extern TF_Nota_Entrada_Detalhe_Item_Novo* F_Nota_Entrada_Detalhe_Item_Novo;

@@ -2,6 +2,8 @@
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include "db/Query.h"
+#include "inbound/item/importacao/U_Nota_Entrada_Item_Importacao.h"
+#include "inbound/item/previdencia/U_Nota_Entrada_Item_Previdencia.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -93,11 +95,6 @@ const char* const kSqlTotalLote = R"sql(SELECT /*PRG #1757*/ NVL(SUM(QUANTIDADE)
   FROM KORVA_MAT.LOTE_VALIDADE
  WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA)sql";
 
-const char* const kSqlAdicao = R"sql(SELECT /*PRG #1757*/ A.*
-  FROM KORVA_MAT.ITEM_ENTRADA_ADICAO A
- WHERE A.SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA
- ORDER BY A.ID_ITEM_ENTRADA_ADICAO)sql";
-
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::montaDatasets()
@@ -128,8 +125,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaDatasets()
     Q_LoteValidade->setCachedUpdates(true);
     DS_LoteValidade = new ui::DataSource(Q_LoteValidade, this);
     Q_TotalLote = query("Q_TotalLote", kSqlTotalLote);
-    Q_Adicao = query("Q_Adicao", kSqlAdicao);
-    Q_Adicao->setCachedUpdates(true);
+    // Its text, update texts and events are the import tab's.
+    Q_Adicao = query("Q_Adicao", "");
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
@@ -338,17 +335,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     CKLIBERABASEDIF =
         caixa(TSDIFAL, "CKLIBERABASEDIF", QStringLiteral("Liberar Base"), "LIBERA_BASE_DIF_ALIQUOTA", 104, 26, 100);
 
-    chkPossuiContribuicao = caixa(TSPrevidencia, "chkPossuiContribuicao",
-                                  QStringLiteral("Possui Retenção da Contribuição Previdenciária"),
-                                  "PREV_POSSUI_CONTRIBUICAO", 8, 8, 320);
-    chkLiberaRetencaoPrincipal = caixa(TSPrevidencia, "chkLiberaRetencaoPrincipal",
-                                       QStringLiteral("Liberar Retenção Principal"), "LIBERA_RETENCAO_PRINCIPAL", 8, 34, 200);
-    chkLiberaRetencaoAdicional = caixa(TSPrevidencia, "chkLiberaRetencaoAdicional",
-                                       QStringLiteral("Liberar Retenção Adicional"), "LIBERA_RETENCAO_ADICIONAL", 8, 58, 200);
-    lblDetalhesRetencaoPrincipal = rotulo(TSPrevidencia, QStringLiteral("Detalhes"), 220, 36, 60);
-    lblDetalhesRetencaoPrincipal->setObjectName(QStringLiteral("lblDetalhesRetencaoPrincipal"));
-    lblDetalhesRetencaoAdicional = rotulo(TSPrevidencia, QStringLiteral("Detalhes"), 220, 60, 60);
-    lblDetalhesRetencaoAdicional->setObjectName(QStringLiteral("lblDetalhesRetencaoAdicional"));
+    Previdencia = new TF_Nota_Entrada_Item_Previdencia(*this, m_detalhe, TSPrevidencia, ds);
+    chkPossuiContribuicao = Previdencia->chkPossuiContribuicao;
+    chkLiberaRetencaoPrincipal = Previdencia->chkLiberaRetencaoPrincipal;
+    chkLiberaRetencaoAdicional = Previdencia->chkLiberaRetencaoAdicional;
+    lblPrevProcessoPrincipal = Previdencia->lblPrevProcessoPrincipal;
+    lblPrevProcessoAdicional = Previdencia->lblPrevProcessoAdicional;
 
     GroupBox2 = new QGroupBox(QStringLiteral("Estoque"), Panel1);
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
@@ -426,42 +418,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
 
     TS_Importacao = pagina(PageControl1, "TS_Importacao", QStringLiteral("Importação"));
-    rotulo(TS_Importacao, QStringLiteral("UF Desembaraço"), 8, 8);
-    DBEdit66 = edit(TS_Importacao, "DBEdit66", "UF_DESEMBARACO", 8, 24, 40);
-    rgViaTransporteIntermediador = new ui::DBRadioGroup(QStringLiteral("Via Transporte"), TS_Importacao);
-    rgViaTransporteIntermediador->setObjectName(QStringLiteral("rgViaTransporteIntermediador"));
-    rgViaTransporteIntermediador->setItems({QStringLiteral("Marítima"), QStringLiteral("Fluvial"),
-                                            QStringLiteral("Lacustre"), QStringLiteral("Aérea"),
-                                            QStringLiteral("Postal"), QStringLiteral("Ferroviária"),
-                                            QStringLiteral("Rodoviária")});
-    rgViaTransporteIntermediador->setValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                                             QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"),
-                                             QStringLiteral("7")});
-    rgViaTransporteIntermediador->setColumns(4);
-    rgViaTransporteIntermediador->setDataSource(ds);
-    rgViaTransporteIntermediador->setDataField(QStringLiteral("TPVIA_TRANSPORTE_INTERMEDIARIO"));
-    rgViaTransporteIntermediador->setGeometry(100, 4, 420, 70);
-    lblValorAdicionalRenovacao = rotulo(TS_Importacao, QStringLiteral("Valor AFRMM"), 530, 8);
-    lblValorAdicionalRenovacao->setObjectName(QStringLiteral("lblValorAdicionalRenovacao"));
-    DBEValorAdicionalRenovacao =
-        edit(TS_Importacao, "DBEValorAdicionalRenovacao", "IMPORT_VALOR_ADICIONAL_RENOV", 530, 24);
-    lblValorAdicionalRenovacao->hide();
-    DBEValorAdicionalRenovacao->hide();
-    rgTipoIntermediador = new ui::DBRadioGroup(QStringLiteral("Intermediador"), TS_Importacao);
-    rgTipoIntermediador->setObjectName(QStringLiteral("rgTipoIntermediador"));
-    rgTipoIntermediador->setItems({QStringLiteral("Importação por conta própria"),
-                                   QStringLiteral("Importação por conta e ordem"),
-                                   QStringLiteral("Importação por encomenda")});
-    rgTipoIntermediador->setValues({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
-    rgTipoIntermediador->setDataSource(ds);
-    rgTipoIntermediador->setDataField(QStringLiteral("IMPORT_TIPO_INTERMEDIADOR"));
-    rgTipoIntermediador->setGeometry(8, 80, 260, 100);
-    lbIntermediador = rotulo(TS_Importacao, QStringLiteral("Intermediador"), 280, 84);
-    lbIntermediador->setObjectName(QStringLiteral("lbIntermediador"));
-    DBIntermediador = edit(TS_Importacao, "DBIntermediador", "IMPORT_ID_ENTIDADE_INTER", 280, 100);
-    b_Intermediador = botao(TS_Importacao, "b_Intermediador", QStringLiteral("..."), 372, 100);
-    DBTxtIntermediador = rotulo(TS_Importacao, QString(), 400, 103, 300);
-    DBTxtIntermediador->setObjectName(QStringLiteral("DBTxtIntermediador"));
+    Importacao = new TF_Nota_Entrada_Item_Importacao(*this, TS_Importacao, ds);
+    DBEdit66 = Importacao->DBEdit66;
+    rgViaTransporteIntermediador = Importacao->rgViaTransporteIntermediador;
+    rgTipoIntermediador = Importacao->rgTipoIntermediador;
+    lblValorAdicionalRenovacao = Importacao->lblValorAdicionalRenovacao;
+    DBEValorAdicionalRenovacao = Importacao->DBEValorAdicionalRenovacao;
+    lbIntermediador = Importacao->lbIntermediador;
+    DBIntermediador = Importacao->DBIntermediador;
+    b_Intermediador = Importacao->b_Intermediador;
+    DBTxtIntermediador = Importacao->DBTxtIntermediador;
 
     FirstTabField = DBEdit1;
 }

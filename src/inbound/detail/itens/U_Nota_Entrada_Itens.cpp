@@ -457,7 +457,8 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaBeforeDelete(db::Dataset& d)
         !dlg.question(QStringLiteral("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o "
                                      "ajuste será excluído também. Deseja Continuar?")))
         ui::Abort();
-    for (const char* tabela : {"KORVA_MAT.ITEM_ENTRADA_ADICAO", "KORVA_MAT.ITEM_ENTRADA_BEM", "KORVA_FIS.LOCALIZACAO_BEM"})
+    for (const char* tabela : {"KORVA_MAT.ITEM_ENTRADA_ADICAO", "KORVA_MAT.ITEM_ENTRADA_PROCESSO",
+                               "KORVA_MAT.ITEM_ENTRADA_BEM", "KORVA_FIS.LOCALIZACAO_BEM"})
         valor(QStringLiteral("WITH X AS (DELETE /*PRG #1754*/ FROM %1 WHERE SEQUENCIAL_ITEM_ENTRADA = :P0 RETURNING 1)"
                              " SELECT count(*) FROM X")
                   .arg(QLatin1String(tabela)),
