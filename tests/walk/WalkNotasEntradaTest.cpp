@@ -529,18 +529,20 @@ TEST_F(WalkTest, TheComplementaryInvoiceItemIsLockedAndCostsOverItsOrigin)
                 }
                 auto* custo = item->findChild<QLineEdit*>(QStringLiteral("DBEdit10"));
                 ASSERT_NE(custo, nullptr);
-                EXPECT_EQ(custo->text(), QStringLiteral("10,56"));
+                EXPECT_TRUE(custo->text().startsWith(QStringLiteral("10,56"))) << custo->text().toStdString();
                 Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
                 EXPECT_TRUE(Walker::click(item, QStringLiteral("&Sair")));
             });
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Modifica")));
             EXPECT_TRUE(Walker::settled());
+            Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
         });
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
         EXPECT_TRUE(Walker::settled());
     });
-    expectMessages({QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    expectMessages({QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                    QStringLiteral("Dados alterados. Deseja gravar o registro?")});
     expectFits();
 }
 

@@ -173,36 +173,36 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaImpostos()
 
     b_cfop = botao(GroupBox1, "b_cfop", 122, 16);
     b_STributaria = botao(TSICMS, "b_STributaria", 60, 24);
-    rotulo(TSICMS, QStringLiteral("% Redução"), 220, 56);
-    edtReducaoICMS = edit(TSICMS, "edtReducaoICMS", "REDUCAO_ICMS", 220, 72, 60);
-    rotulo(TSICMS, QStringLiteral("ICMS Diferido"), 400, 56);
-    edtIcmsDiferido = edit(TSICMS, "edtIcmsDiferido", "ICMS_DIFERIDO", 400, 72, 60);
-    rotulo(TSICMS, QStringLiteral("ICMS Destacado Nota"), 520, 56, 130);
-    Edt_ValorIcmsDestacadoNfe = edit(TSICMS, "Edt_ValorIcmsDestacadoNfe", "VALOR_ICMS_DESTACADO_NFE", 520, 72);
+    rotulo(TSICMS, QStringLiteral("% Redução"), 220, 72, 60);
+    edtReducaoICMS = edit(TSICMS, "edtReducaoICMS", "REDUCAO_ICMS", 220, 88, 60);
+    rotulo(TSICMS, QStringLiteral("ICMS Diferido"), 400, 72);
+    edtIcmsDiferido = edit(TSICMS, "edtIcmsDiferido", "ICMS_DIFERIDO", 400, 88, 60);
+    rotulo(TSICMS, QStringLiteral("ICMS Destacado Nota"), 520, 72, 130);
+    Edt_ValorIcmsDestacadoNfe = edit(TSICMS, "Edt_ValorIcmsDestacadoNfe", "VALOR_ICMS_DESTACADO_NFE", 520, 88);
     cbNaoConsideraDesconto = new ui::DBCheckBox(QStringLiteral("Não Considerar Desconto nos Impostos"), TSICMS);
     cbNaoConsideraDesconto->setObjectName(QStringLiteral("cbNaoConsideraDesconto"));
     cbNaoConsideraDesconto->setDataSource(ds);
     cbNaoConsideraDesconto->setDataField(QStringLiteral("NAO_CONSIDERA_DESCONTO"));
     cbNaoConsideraDesconto->setValueChecked(QStringLiteral("1"));
     cbNaoConsideraDesconto->setValueUnchecked(QStringLiteral("0"));
-    cbNaoConsideraDesconto->setGeometry(8, 52, 200, 19);
+    cbNaoConsideraDesconto->setGeometry(8, 90, 200, 19);
     // "Imprime na OBS. dos Livros": the check box stands on its group.
-    gbObsLivros = grupo(TSICMS, "gbObsLivros", QString(), 4, 100, 728, 110);
+    gbObsLivros = grupo(TSICMS, "gbObsLivros", QString(), 4, 116, 728, 64);
     dbCheckImprimeObsLivros->raise();
-    dbCheckImprimeObsLivros->move(8, 100);
-    rotulo(gbObsLivros, QStringLiteral("CST"), 8, 22, 40);
-    DBEditCSTOBS = edit(gbObsLivros, "DBEditCSTOBS", "IMPRIME_OBS_CST_ICMS_NOTA", 8, 38, 50);
-    b_cst_obsicms = botao(gbObsLivros, "b_cst_obsicms", 60, 38);
-    lblDescCSTOBS = rotulo(gbObsLivros, QString(), 88, 41, 300);
+    dbCheckImprimeObsLivros->move(8, 116);
+    rotulo(gbObsLivros, QStringLiteral("CST"), 8, 20, 40);
+    DBEditCSTOBS = edit(gbObsLivros, "DBEditCSTOBS", "IMPRIME_OBS_CST_ICMS_NOTA", 8, 36, 50);
+    b_cst_obsicms = botao(gbObsLivros, "b_cst_obsicms", 60, 36);
+    lblDescCSTOBS = rotulo(gbObsLivros, QString(), 88, 39, 200);
     lblDescCSTOBS->setObjectName(QStringLiteral("lblDescCSTOBS"));
-    rotulo(gbObsLivros, QStringLiteral("Alíquota"), 8, 64, 60);
-    edtObsAliquota = edit(gbObsLivros, "edtObsAliquota", "IMPRIME_OBS_ALIQUOTA_ICMS", 8, 80, 60);
-    rotulo(gbObsLivros, QStringLiteral("% Redução"), 80, 64, 70);
-    edtObsReducao = edit(gbObsLivros, "edtObsReducao", "IMPRIME_OBS_ALIQUOTA_REDUCAO", 80, 80, 60);
-    rotulo(gbObsLivros, QStringLiteral("Base Cálculo"), 152, 64);
-    edtObsBase = edit(gbObsLivros, "edtObsBase", "IMPRIME_OBS_BASE_CALCULO_ICMS", 152, 80);
-    rotulo(gbObsLivros, QStringLiteral("Valor ICMS"), 250, 64);
-    edtObsValor = edit(gbObsLivros, "edtObsValor", "IMPRIME_OBS_VALOR_ICMS", 250, 80);
+    rotulo(gbObsLivros, QStringLiteral("Alíquota"), 300, 20, 60);
+    edtObsAliquota = edit(gbObsLivros, "edtObsAliquota", "IMPRIME_OBS_ALIQUOTA_ICMS", 300, 36, 60);
+    rotulo(gbObsLivros, QStringLiteral("% Redução"), 370, 20, 64);
+    edtObsReducao = edit(gbObsLivros, "edtObsReducao", "IMPRIME_OBS_ALIQUOTA_REDUCAO", 370, 36, 60);
+    rotulo(gbObsLivros, QStringLiteral("Base Cálculo"), 440, 20, 90);
+    edtObsBase = edit(gbObsLivros, "edtObsBase", "IMPRIME_OBS_BASE_CALCULO_ICMS", 440, 36);
+    rotulo(gbObsLivros, QStringLiteral("Valor ICMS"), 540, 20, 90);
+    edtObsValor = edit(gbObsLivros, "edtObsValor", "IMPRIME_OBS_VALOR_ICMS", 540, 36);
 
     // ICMS-ST: the credit group holds the edits already placed on the page.
     gbAproveitamentoCredito =
