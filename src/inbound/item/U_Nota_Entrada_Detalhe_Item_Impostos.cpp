@@ -1,6 +1,7 @@
 // The item's taxes recomputed from its situations, its stock unit cost over
 // the chain of complementary invoices, and the tax fields switched as a whole.
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "inbound/item/ItemEntradaCustoSql.h"
 
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"
@@ -138,6 +139,14 @@ const char* const kSqlNFItem = R"sql(SELECT /*PRG #1757*/ I.*, N.CODIGO_INDICE, 
  ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)sql";
 
 } // namespace
+
+namespace item_entrada_custo {
+
+QString SqlNFComplementar() { return QString::fromUtf8(kSqlNFComplementar); }
+QString SqlNFOrigem() { return QString::fromUtf8(kSqlNFOrigem); }
+QString SqlNFItem() { return QString::fromUtf8(kSqlNFItem); }
+
+} // namespace item_entrada_custo
 
 // ---- The controls and their events ------------------------------------------
 
