@@ -530,7 +530,8 @@ TEST_F(ItensNotaEntradaTest, EachCheckRefusesThePostWithItsMessageAndWritesNothi
         {"deferred -1", poeItem({{"ICMS_DIFERIDO", -1.0}}),
          "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", true},
         {"clearance EX", poeItem({{"UF_DESEMBARACO", u"EX"_s}}), "UF do desembaraço deve ser diferente de EX!", true},
-        {"negative unit cost", poeItem({{"VALOR_UNITARIO", -0.01}}),
+        // The post recomputes the cost from the row: a negative charge makes it negative.
+        {"negative unit cost", poeItem({{"VALOR_DIFERENCIAL_ALIQUOTA", -100000.0}}),
          "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não "
          "está maior que o Total de Produtos/Serviços!",
          true},

@@ -506,6 +506,47 @@ TEST_F(WalkTest, TheInboundItemScreenOpensOnTheBatchItem)
     expectFits();
 }
 
+// 4382 complements the price of 4381 and was entered after the automatic tax
+// rules started: its item's tax fields are locked, "Regras" shows, and its
+// unit cost counts both invoices over 4381's quantity.
+TEST_F(WalkTest, TheComplementaryInvoiceItemIsLockedAndCostsOverItsOrigin)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4382")));
+        Walker::onNextWindow(QStringLiteral("itens da nota 4382"), [](QWidget* detalhe) {
+            QTableView* itens = Walker::grid(detalhe, QStringLiteral("Nome"));
+            ASSERT_NE(itens, nullptr);
+            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Nome"), QStringLiteral("BOI GORDO EM PÉ")));
+            Walker::onNextWindow(QStringLiteral("item BOI GORDO EM PÉ"), [](QWidget* item) {
+                QAbstractButton* regras = Walker::button(item, QStringLiteral("Regras"));
+                ASSERT_NE(regras, nullptr);
+                EXPECT_TRUE(regras->isVisible());
+                for (const char* nome : {"DBEdit18", "DBEdit20", "DBEdit4", "DBEdit38", "cbIcms"}) {
+                    auto* w = item->findChild<QWidget*>(QLatin1String(nome));
+                    ASSERT_NE(w, nullptr) << nome;
+                    EXPECT_FALSE(w->isEnabled()) << nome;
+                }
+                auto* custo = item->findChild<QLineEdit*>(QStringLiteral("DBEdit10"));
+                ASSERT_NE(custo, nullptr);
+                EXPECT_TRUE(custo->text().startsWith(QStringLiteral("10,56"))) << custo->text().toStdString();
+                Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+                EXPECT_TRUE(Walker::click(item, QStringLiteral("&Sair")));
+            });
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Modifica")));
+            EXPECT_TRUE(Walker::settled());
+            Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectMessages({QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                    QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    expectFits();
+}
+
 } // namespace korva::walk
 
 namespace korva::walk {

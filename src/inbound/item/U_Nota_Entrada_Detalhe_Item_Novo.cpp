@@ -86,7 +86,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TF_Nota_Ent
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     montaDatasets();
     montaTela();
+    montaImpostos();
     ligaEventos();
+    ligaImpostos();
     setFixedSize(kLargura, 671);
     // The three dialogs of the screen, each its own instance.
     m_regras = std::make_unique<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();
@@ -289,9 +291,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
         campo("ALIQUOTA_ESTADO_ORIGEM").setValue(campo("ALIQUOTAESTADOORIGEM").value());
     tiraFotoValores();
     V_CodigoTipoTributacao = sit_trib_Old.trimmed().isEmpty() ? -1 : campo("CODIGO_TIPO_TRIBUTACAO").asInteger();
+    HabilitaIcmsDestacado(V_CodigoTipoTributacao);
 
     executaVerificaSituacao = true;
     reabreItem(Q_Categoria, "sequencial_categoria_entrada", Nota().fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value());
+    if (editando()) {
+        verifica_situacao(campo("CODIGO_SITUACAO_TRIBUTARIA").asString(), campo("SITUACAO_TRIBUTARIA_IPI").asString(),
+                          campo("SITUACAO_TRIBUTARIA_PIS").asString(), false, false, false, false, false, false, false,
+                          false, false, false, false);
+        dbCheckImprimeObsLivrosClick(this);
+    }
     auto cat = [this](const char* c) {
         db::Field* f = Q_Categoria->isEmpty() ? nullptr : Q_Categoria->findField(QLatin1String(c));
         return f ? nulo0(f->value()) : 0.0;
@@ -357,8 +366,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
             DBEdit1->setFocus();
         }
     }
-    if (inserindo())
+    if (inserindo()) {
+        HabilitaObservacaoLivros(false);
         dbCheckImprimeObsLivros->setEnabled(false);
+    }
     FirstTabField = DBEdit1->isEnabled() ? static_cast<QWidget*>(DBEdit1)
                     : DBEdit11->isEnabled() ? static_cast<QWidget*>(DBEdit11)
                     : DBEdit13->isEnabled() ? static_cast<QWidget*>(DBEdit13)
@@ -512,6 +523,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     Previdencia->chkPossuiContribuicaoClick(chkPossuiContribuicao);
     chkLiberaRetencaoPrincipal->setEnabled((chkPossuiContribuicao->checkState() == Qt::Checked));
     chkLiberaRetencaoAdicional->setEnabled((chkPossuiContribuicao->checkState() == Qt::Checked));
+    DBEdit38Exit(nullptr);
+    VerificaImpostoEntradaAutomatico();
+    AtualizaICMSDestacado();
     Edt_ValorDiferencialAliquota->setEnabled(false);
     lblNomeMaterial->setText(campo("NOME_MATERIAL").asString());
     DBTxtDescUnidadeEntrada->setText(campo("UNIDADE_ESTOQUE").asString());
@@ -579,6 +593,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::moveEvent(QMoveEvent* event)
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_GravaClick(QObject* Sender)
 {
+    Valor_Total(Sender);
+    Valor_Unitario(Sender);
     Q_Total_Custo->close();
     Q_Total_Custo->open();
     auto vazio = [this](const char* c) { return nulo0(Item().fieldByName(QLatin1String(c)).value()) == 0; };
@@ -831,10 +847,20 @@ public:
     bool validaSomaParcelaCIAPBem() override { return true; }
     void GerarBem() override {}
     void atualizaDadosBemPatrimonio() override {}
-    void Valor_Unitario() override {}
-    void verifica_situacao() override {}
+    void Valor_Unitario() override { comTela().Valor_Unitario(nullptr); }
+    // The detail's item post: every flag off.
+    void verifica_situacao() override
+    {
+        TF_Nota_Entrada_Detalhe_Item_Novo& t = comTela();
+        db::Query& i = *t.MainTable;
+        t.verifica_situacao(i.fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).asString(),
+                            i.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).asString(),
+                            i.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).asString(), false, false, false,
+                            false, false, false, false, false, false, false, false);
+    }
     void excluirCiapItem(double) override {}
-    void configurarCampoDesconto(const QString&) override {}
+    // After an item's post or delete: the discounts of the items still there.
+    void configurarCampoDesconto(const QString& gravar) override { comTela().configurarCampoDesconto(0, 0, gravar); }
     void foca(const QString& aba, const QString& controle) override
     {
         if (m_tela)

@@ -9,6 +9,7 @@
 
 class QAction;
 class QCheckBox;
+class QColor;
 class QDialog;
 class QLineEdit;
 class QGroupBox;
@@ -240,6 +241,105 @@ public:
     // Brings the control named (or bound to the field named) into view and focuses it.
     void foca(const QString& aba, const QString& controle);
 
+    // ---- The item's taxes recomputed from its situations ----
+    // Controls of the tax pages the recomputation switches.
+    ui::DBEdit* edtReducaoICMS;
+    ui::DBEdit* edtIcmsDiferido;
+    ui::DBEdit* Edt_ValorIcmsDestacadoNfe; // "ICMS Destacado Nota"
+    ui::DBCheckBox* cbNaoConsideraDesconto;
+    QWidget* gbObsLivros;
+    ui::DBEdit* DBEditCSTOBS;
+    ui::SpeedButton* b_cst_obsicms;
+    QLabel* lblDescCSTOBS;
+    ui::DBEdit* edtObsAliquota;
+    ui::DBEdit* edtObsReducao;
+    ui::DBEdit* edtObsBase;
+    ui::DBEdit* edtObsValor;
+    QGroupBox* gbAproveitamentoCredito;    // "Aproveitamento de Crédito"
+    QGroupBox* gbSemAproveitamentoCredito; // "Sem Aproveitamento de Crédito"
+    ui::DBEdit* DbEdtAliquotaReducaoICMSST;
+    ui::DBEdit* DbEdtBaseICMSSTRetido;
+    ui::DBEdit* DbEdtAliquotaICMSSTRetido;
+    ui::DBEdit* DbEdtAliquotaRedICMSSTRetido;
+    ui::DBEdit* DbEdtValorICMSSTRetido;
+    ui::DBEdit* DBEdit47; // BASE_CALCULO_IPI
+    ui::SpeedButton* SpeedButton11;
+    QLabel* lblDescricaoSituacaoIPI;
+    ui::DBEdit* edtBaseCalculoPis;
+    ui::DBEdit* edtBaseCalculoCofins;
+    ui::DBEdit* edtCreditoPresumido;
+    ui::SpeedButton* b_cfop;
+    ui::SpeedButton* b_STributaria;
+    ui::SpeedButton* b_SituacaoPisCofins;
+    ui::SpeedButton* b_BaseCredito;
+    ui::SpeedButton* b_TipoCredito;
+    ui::DBEdit* edtBaseCalculoIss;
+    ui::DBEdit* edtAliquotaIss;
+    ui::DBEdit* edtDiferencialAliquota;
+    ui::DBEdit* DBEdit37; // ALIQUOTA_ICMS_INTERNO
+    ui::DBEdit* edtBaseDiferencialAliquota;
+    ui::DBEdit* edtAliquotaEstadoOrigem;
+    ui::DBEdit* DBEditRubro;
+    ui::SpeedButton* B_Rubro;
+    QLabel* lblDescricaoRubro;
+    ui::DBEdit* DBEditAliquotaIVA;
+    db::Query* Q_NF_Complementar;
+    db::Query* Q_NF_Origem;
+    db::Query* Q_NF_Item;
+
+    double aliq_IPI_Old = 0, aliq_IPI_New = 0, base_ipi_old = 0, valor_icms_old = 0;
+    double V_Valor_ICMS = 0, V_Valor_Desonerado = 0;
+    int V_Codigo_TipoTributacao = 0;
+
+    void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi,
+                           const QString& situacao_pis_cofins, bool pergunta, bool atualiza_base,
+                           bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
+                           bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
+                           bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
+    void AtualizaICMSDestacado();
+    void AplicaExclusaoBasePisCofins(double ValorMercadoria, double Despesas, double Desconto, double ValorFrete);
+    void HabilitaObservacaoLivros(bool Habilita);
+    void dbCheckImprimeObsLivrosClick(QObject* Sender);
+    void b_cst_obsicmsClick(QObject* Sender);
+    void DBEditCSTOBSExit(QObject* Sender);
+    bool BuscaBaseICMS();
+
+    void Valor_Unitario(QObject* Sender);
+    void Valor_Unitario_Item(QObject* Sender);
+    void Valor_Total_Item(QObject* Sender);
+    void Valor_Total(QObject* Sender);
+    double Redonda(double VR, int casasDecimais);
+    double RedondaValores(double Vr, int Casas);
+    // x to the cent as the "0.00" format writes it (halves away from zero).
+    double R(double x) const;
+    void configurarCampoDesconto(double sequencial_item_entrada, double desconto_item, const QString& gravar_valor);
+    void DBEdit4Enter(QObject* Sender);
+    void DBEdit4Exit(QObject* Sender);
+    void DBEdit5Enter(QObject* Sender);
+    void DBEdit5Exit(QObject* Sender);
+    void DBEdit47Enter(QObject* Sender);
+
+    void VerificaImpostoEntradaAutomatico();
+    void BloqueiaCamposImpostos();
+    void LimpaCamposImpostos();
+    void CorCamposImpostos(const QColor& cor);
+    void HabilitaIcmsDestacado(int TipoTributacao);
+    void MarcaCreditosImpostos(int TipoIcms, int SubstituicaoTributaria, int IncideCustoMedio, int TipoPisCofins,
+                               int TipoIpi);
+    void CreditoClick(ui::DBCheckBox* Caixa);
+    void DBEdit38Enter(QObject* Sender);
+    void DBEdit38Exit(QObject* Sender);
+    void SpeedButton11Click(QObject* Sender);
+    void DBEditRubroEnter(QObject* Sender);
+    void DBEditRubroExit(QObject* Sender);
+    void B_RubroClick(QObject* Sender);
+    void PageControl4Change(QObject* Sender);
+    void DBEdit37Enter(QObject* Sender);
+    void DBEdit37Exit(QObject* Sender);
+    void DBEdit44Enter(QObject* Sender);
+    void DBEdit44Change(QObject* Sender);
+    void DBEdit17Enter(QObject* Sender);
+
 protected:
     void moveEvent(QMoveEvent* event) override;
 
@@ -247,6 +347,9 @@ private:
     void montaTela();
     void montaDatasets();
     void ligaEventos();
+    void montaImpostos();
+    void ligaImpostos();
+    double Custo_Item(db::Query& linha, bool editada, double& Q);
     db::Query& Item() const;
     db::Query& Nota() const;
     QString situacao() const;

@@ -490,7 +490,7 @@ TEST_F(TelaItemEntradaTest, SavingAnItemWithARetentionAsksForItsTypes)
 TEST_F(TelaItemEntradaTest, TheSaveRefusesByEachItemCheckInOrder)
 {
     struct Quebra {
-        const char* sql; // breaks one check on the stored item (or the invoice)
+        const char* sql; // breaks one check on the stored item (or the invoice); null: typed on the screen
         const char* mensagem;
         ui::MsgType tipo;
     };
@@ -503,13 +503,14 @@ TEST_F(TelaItemEntradaTest, TheSaveRefusesByEachItemCheckInOrder)
          "Tipo de Crédito não permitido para o CFOP 1101! ", ui::MsgType::Error},
         {"UPDATE korva_mat.item_entrada SET codigo_situacao_tributaria = '999'",
          "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!", ui::MsgType::Error},
-        {"UPDATE korva_mat.item_entrada SET situacao_tributaria_ipi = '51'",
+        {nullptr,
          "Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!",
          ui::MsgType::Error},
         {"UPDATE korva_mat.item_entrada SET situacao_tributaria_pis = 'ZZ'",
          "Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!", ui::MsgType::Error},
         {"UPDATE korva_mat.item_entrada SET situacao_tributaria_pis = '50', aliquota_percentual_pis = 1.65,"
-         " aliquota_percentual_cofins = 7.6, valor_pis_nfe = 1.65, valor_cofins_nfe = 7.6;"
+         " aliquota_percentual_cofins = 7.6, valor_pis_nfe = 1.65, valor_cofins_nfe = 7.6, base_calculo_pis = 100,"
+         " base_calculo_cofins = 100;"
          "UPDATE korva_mat.nota_entrada SET codigo_fornecedor = 13701",
          "Situação Tributária 50 de Pis/Cofins não permitida para pessoa física!\rVerifique o parâmetro \"Permite "
          "Lançamento para Pessoa Fisica\" no cadastro de Situação Tributária de Pis/Cofins.",
@@ -521,11 +522,14 @@ TEST_F(TelaItemEntradaTest, TheSaveRefusesByEachItemCheckInOrder)
         nota();
         // This check and every later one fail: the first of them speaks.
         for (int j = int(std::size(quebras)) - 1; j >= k; --j)
-            if (j != 5 || k == 5)
+            if ((j != 5 || k == 5) && quebras[j].sql)
                 exec(QString::fromUtf8(quebras[j].sql));
         test::ScriptedDialogs dialogs;
         abreItem(dialogs, [&](Tela& t, TF_Nota_Entrada_Detalhe_Novo&) {
             t.MainTable->fieldByName(u"DETALHES"_s).setAsString(u"mudado"_s);
+            // The IPI situation is typed here: the show checks the stored one at once.
+            if (k <= 4)
+                t.MainTable->fieldByName(u"SITUACAO_TRIBUTARIA_IPI"_s).setAsString(u"51"_s);
             dialogs.expectMessage(QString::fromUtf8(quebras[k].mensagem), ui::Ok, quebras[k].tipo);
             EXPECT_TRUE(test::UiDriver::pressButton(t.B_Grava));
             EXPECT_TRUE(t.isVisible());

@@ -1,0 +1,36 @@
+-- The inbound item's taxes recomputed from its situations and its stock unit
+-- cost over the invoices that complement one another.
+
+-- The walks from an invoice to its complements and back.
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS nota_complemento  numeric,
+  ADD COLUMN IF NOT EXISTS serie_complemento varchar(3);
+CREATE INDEX IF NOT EXISTS nota_entrada_complemento ON korva_mat.nota_entrada (nota_complemento, serie_complemento);
+CREATE INDEX IF NOT EXISTS nota_entrada_numero_serie ON korva_mat.nota_entrada (nota_entrada, serie);
+CREATE INDEX IF NOT EXISTS item_entrada_nota_material ON korva_mat.item_entrada (sequencial_nota_entrada, codigo_material);
+
+-- An item's own exception to the company's deductions from the PIS/COFINS bases.
+ALTER TABLE korva_mat.item_entrada
+  ADD COLUMN IF NOT EXISTS possui_excecao_base_pis_cofins numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_icms_base_pis            numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_icms_base_cofins         numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis            numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins         numeric(1);
+
+-- Whether a credited PIS/COFINS leaves the average cost (the fiscal registry's, written outside the module).
+ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
+  ADD COLUMN IF NOT EXISTS incide_custo_medio numeric(1);
+
+-- A court injunction that takes the ICMS out of the supplier's PIS/COFINS bases (supplier registry, outside).
+ALTER TABLE korva_mat.fornecedor
+  ADD COLUMN IF NOT EXISTS liminar_excluir_icms_base_pis numeric(1);
+
+-- What the company deducts from the PIS/COFINS bases under such an injunction (company registry, outside).
+ALTER TABLE korva_fis.empresa
+  ADD COLUMN IF NOT EXISTS deduz_icms_pis         numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_icms_cofins      numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis    numeric(1),
+  ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins numeric(1);
+
+ALTER TABLE korva_mat.categoria_nota_entrada
+  ADD COLUMN IF NOT EXISTS devolucao numeric(1) DEFAULT 0;

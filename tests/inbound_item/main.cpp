@@ -1,0 +1,3 @@
+#include "support/QtTestMain.h"
+
+KORVA_QT_TEST_MAIN()
