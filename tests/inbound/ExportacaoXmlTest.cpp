@@ -4,6 +4,9 @@
 
 #include "inbound/list/U_Nota_Entrada_ExportarXml.h"
 
+#include "db/Format.h"
+#include "ui/DBGrid.h"
+
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -139,6 +142,64 @@ TEST_F(ExportacaoXmlTest, AFolderThatCannotBeMadeStopsTheExportWithoutAPartialFi
     });
     dialogs.verify();
     EXPECT_EQ(QDir(pasta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{u"2024-03"_s});
+}
+
+// The grid shows the access key in its groups and, for a company of country
+// 5860, the invoice number by the parameters' mask; the key that is no key
+// shows as stored.
+TEST_F(ExportacaoXmlTest, TheKeyShowsInItsGroupsAndTheNumberByTheCountrysMask)
+{
+    const QString chave = nfe(8721).chave;
+    notaComXml(7121, u"2024-04-05"_s, chave);
+    notaComXml(7122, u"2024-04-05"_s, u"../../outra"_s);
+    const QString agrupada = QStringList{chave.mid(0, 2), chave.mid(2, 4), chave.mid(6, 2)}.join(u'-') + u'.'
+                             + chave.mid(8, 3) + u'.' + chave.mid(11, 3) + u'/' + chave.mid(14, 4) + u'-'
+                             + QStringList{chave.mid(18, 2), chave.mid(20, 2), chave.mid(22, 3), chave.mid(25, 9),
+                                           chave.mid(34, 9), chave.mid(43, 1)}
+                                   .join(u'-');
+    const QString antes = scalar(u"SELECT codigo_pais_empresa FROM korva.config_korva"_s);
+    for (const int pais : {1058, 5860}) {
+        SCOPED_TRACE(pais);
+        exec(u"UPDATE korva.config_korva SET codigo_pais_empresa = %1;"
+             "INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento) VALUES"
+             " (301, '000-###-#######') ON CONFLICT (codigo_empresa) DO UPDATE SET mascara_numero_documento ="
+             " EXCLUDED.mascara_numero_documento"_s.arg(pais));
+        test::ScriptedDialogs dialogs;
+        abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
+            abaXml(l);
+            dialogs.expectModal([&](QWidget* w) {
+                auto* e = qobject_cast<TF_Nota_Entrada_ExportarXml*>(w);
+                EXPECT_TRUE(e);
+                if (!e)
+                    return 0;
+                e->DataInicialEd->setDate(QDate(2024, 4, 1));
+                emit e->DataInicialEd->editingFinished();
+                e->DataFinalEd->setDate(QDate(2024, 4, 30));
+                emit e->DataFinalEd->editingFinished();
+                ui::DBGrid* g = e->view_NotasEntrada;
+                QStringList numeros, chaves;
+                for (int r = 0; r < g->model()->rowCount(); ++r)
+                    for (int c = 0; c < g->columnCount(); ++c) {
+                        if (g->columnFieldName(c) == u"NOTA_ENTRADA"_s)
+                            numeros << g->model()->index(r, c).data().toString();
+                        if (g->columnFieldName(c) == u"CHAVE_ACESSO_NFE"_s)
+                            chaves << g->model()->index(r, c).data().toString();
+                    }
+                chaves.sort();
+                EXPECT_EQ(chaves, (QStringList{u"../../outra"_s, agrupada}));
+                numeros.sort();
+                const QString mascara = pais == 5860 ? u"000-###-#######"_s : u"0"_s;
+                EXPECT_EQ(numeros, (QStringList{db::formatFloat(mascara, 7121), db::formatFloat(mascara, 7122)}));
+                if (pais == 5860)
+                    EXPECT_NE(numeros.first(), u"7121"_s);
+                return 0;
+            });
+            ASSERT_TRUE(test::UiDriver::pressButton(l.b_Exporta_Xml));
+            l.close();
+        });
+        dialogs.verify();
+    }
+    exec(u"UPDATE korva.config_korva SET codigo_pais_empresa = %1"_s.arg(antes.isEmpty() ? u"NULL"_s : antes));
 }
 
 } // namespace
