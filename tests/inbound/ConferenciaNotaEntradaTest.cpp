@@ -67,24 +67,14 @@ protected:
     void conferencia(test::ScriptedDialogs& dialogs, int n,
                      const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& drive)
     {
-        abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
-            for (QCheckBox* c : {l.CkbAbertas, l.CkbDivergentes, l.CkbAdvertencia, l.CkbFechadas})
-                if (c->isVisible() && !c->isChecked())
-                    test::UiDriver::click(c);
-            ASSERT_TRUE(test::UiDriver::pressButton(l.btnLocaliza));
-            clicaLinha(l, n);
-            dialogs.expectModal([&](QWidget* w) {
-                auto* d = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w);
-                EXPECT_TRUE(d);
-                if (!d)
-                    return 0;
-                clicaAba(d->PageControl1, u"Conferência"_s);
-                EXPECT_EQ(d->PageControl1->currentWidget(), d->TabSheetConferencia);
-                drive(*d);
-                return 0;
-            });
-            ASSERT_TRUE(test::UiDriver::pressButton(l.B_Altera));
-        });
+        alteraLocalizada(
+            dialogs, n,
+            [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+                clicaAba(d.PageControl1, u"Conferência"_s);
+                EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheetConferencia);
+                drive(d);
+            },
+            todasSituacoes);
     }
 
     static bool clicaAba(QTabWidget* abas, const QString& texto)
