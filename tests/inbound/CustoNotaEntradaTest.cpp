@@ -13,14 +13,12 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "inbound/detail/custo/U_Nota_Entrada_Custo.h"
 #include "inbound/detail/custo/U_Nota_Entrada_Detalhe_Custo_Novo.h"
-#include "inbound/detail/titulos/U_Nota_Entrada_Titulos.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBTableView.h"
 #include "ui/SpeedButton.h"
 #include "support/UiDriver.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -564,41 +562,6 @@ TEST_F(CustoNotaEntradaTest, TheHeadersCommitmentAndCostObjectAreChecked)
             EXPECT_EQ(t.DBEdit24->text(), QString::fromLatin1(c.objeto));
             EXPECT_EQ(t.b_objeto_custo->isEnabled(), c.objetoLivre);
             d.Lista->Q_Nota_Entrada->cancel();
-        });
-        dialogs.verify();
-    }
-}
-
-// The titles wait for the whole value: with a remainder their buttons and
-// menu stay off, and the line that distributes the rest turns them on.
-TEST_F(CustoNotaEntradaTest, TheTitleButtonsWaitForTheWholeValueToBeDistributed)
-{
-    struct Caso {
-        const char* oQue;
-        double distribuido;
-        bool ligados;
-    } casos[] = {{"600 of 1000", 600, false}, {"all of it", 1000, true}};
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.oQue);
-        limpa();
-        notaDe(kNotaCusto);
-        linha(kNotaCusto, 93001, 9304, "9302", 93040, c.distribuido);
-        test::ScriptedDialogs dialogs;
-        financeiro(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-            TF_Nota_Entrada_Titulos& t = *d.Titulos;
-            EXPECT_EQ(t.b_add_vencimento->isEnabled(), c.ligados);
-            if (c.ligados)
-                return;
-            EXPECT_FALSE(t.Adiciona2->isEnabled());
-            EXPECT_FALSE(t.b_modifica_vencimento->isEnabled());
-            EXPECT_FALSE(t.b_exclui_vencimento->isEnabled());
-            naTelaCusto(dialogs, [&](TelaCusto* f) {
-                digita(f->DBEdit2, u"9301"_s);
-                digita(f->DBEdit1, u"9301"_s);
-                EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
-            });
-            ASSERT_TRUE(test::UiDriver::pressButton(d.Custo->b_AdicionaCusto));
-            EXPECT_TRUE(t.b_add_vencimento->isEnabled());
         });
         dialogs.verify();
     }

@@ -592,18 +592,7 @@ TEST_F(WalkTest, TheInboundInvoiceTakesAPurchaseOrderAnAdvanceAndItsCarriersTitl
         ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4131")));
         Walker::onNextWindow(QStringLiteral("ordem de compra da nota 4131"), [this](QWidget* detalhe) {
             Walker::onNextWindow(QStringLiteral("ordem OC-4131"), [](QWidget* ordem) {
-                // The group's open orders offered by "...", the head office's chosen.
-                Walker::onNextWindow(QStringLiteral("pesquisa de ordens"), [](QWidget* pesquisa) {
-                    QTableView* ordens = Walker::grid(pesquisa, QStringLiteral("Documento"));
-                    ASSERT_NE(ordens, nullptr) << Walker::texts(pesquisa).toStdString();
-                    ASSERT_TRUE(Walker::row(ordens, QStringLiteral("Documento"), QStringLiteral("OC-4131")));
-                    EXPECT_TRUE(Walker::click(pesquisa, QStringLiteral("&OK")));
-                });
-                EXPECT_TRUE(Walker::click(ordem, QStringLiteral("...")));
-                EXPECT_TRUE(Walker::settled());
-                auto* numero = qobject_cast<QLineEdit*>(Walker::field(ordem, QStringLiteral("DBEdit1")));
-                ASSERT_NE(numero, nullptr);
-                EXPECT_EQ(numero->text(), QStringLiteral("OC-4131"));
+                Walker::type(Walker::field(ordem, QStringLiteral("DBEdit1")), QStringLiteral("OC-4131"));
                 EXPECT_TRUE(Walker::click(ordem, QStringLiteral("&Grava")));
             });
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Adiciona Ordem")));

@@ -8,7 +8,6 @@
 #include "db/Session.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar.h"
 #include "finance/titulo_pagar/U_Titulo_Pagar_Detalhe.h"
-#include "inbound/detail/custo/U_Nota_Entrada_Custo.h"
 #include "framework/DetailSave.h"
 #include "framework/ToolBarBand.h"
 #include "inbound/detail/DetalheApoio.h"
@@ -644,14 +643,12 @@ void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar()
             b->setEnabled(false);
         return;
     }
-    if (contrato_despesa == 1) {
-        const bool titulos = Q_Titulo_Pagar->active() && !Q_Titulo_Pagar->isEmpty();
-        t.b_add_vencimento->setEnabled(false);
-        t.b_exclui_vencimento->setEnabled(false);
-        t.b_modifica_vencimento->setEnabled(titulos && v_credito_icms_ativo_permanente == 0);
-    }
-    if (Custo)
-        Custo->travaTitulosComResto();
+    if (contrato_despesa != 1)
+        return;
+    const bool titulos = Q_Titulo_Pagar->active() && !Q_Titulo_Pagar->isEmpty();
+    t.b_add_vencimento->setEnabled(false);
+    t.b_exclui_vencimento->setEnabled(false);
+    t.b_modifica_vencimento->setEnabled(titulos && v_credito_icms_ativo_permanente == 0);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::view_Titulo_PagarDblClick(QObject*)
