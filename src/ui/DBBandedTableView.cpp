@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QStyleOptionHeader>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -65,8 +66,86 @@ private:
     DBBandedTableView* m_view;
 };
 
+// The column titles under a row of band captions, each band over its
+// visible columns side by side.
+class DBBandedTableView::BandHeader : public QHeaderView {
+public:
+    explicit BandHeader(DBBandedTableView* view) : QHeaderView(Qt::Horizontal, view), m_view(view) {}
+
+    int bandHeight() const
+    {
+        for (const Band& b : m_view->bands())
+            if (!b.caption.isEmpty())
+                return fontMetrics().height() + 8;
+        return 0;
+    }
+
+    QSize sizeHint() const override
+    {
+        QSize s = QHeaderView::sizeHint();
+        s.rheight() += bandHeight();
+        return s;
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        QHeaderView::paintSection(painter, rect.adjusted(0, bandHeight(), 0, 0), logicalIndex);
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QHeaderView::paintEvent(event);
+        const int altura = bandHeight();
+        if (altura == 0)
+            return;
+        QPainter p(viewport());
+        const QList<Band> bands = m_view->bands();
+        auto desenha = [&](int primeira, int ultima, int band) {
+            const int x = sectionViewportPosition(primeira);
+            QStyleOptionHeader opt;
+            initStyleOption(&opt);
+            opt.rect = QRect(x, 0, sectionViewportPosition(ultima) + sectionSize(ultima) - x, altura);
+            opt.text = band >= 0 && band < bands.size() ? bands[band].caption : QString();
+            opt.textAlignment = Qt::AlignCenter;
+            opt.position = QStyleOptionHeader::Middle;
+            style()->drawControl(QStyle::CE_Header, &opt, &p, this);
+        };
+        int primeira = -1, ultima = -1, atual = -2;
+        for (int v = 0; v < count(); ++v) {
+            const int l = logicalIndex(v);
+            if (isSectionHidden(l))
+                continue;
+            const int b = m_view->columnBand(l);
+            if (primeira >= 0 && b != atual) {
+                desenha(primeira, ultima, atual);
+                primeira = -1;
+            }
+            if (primeira < 0) {
+                primeira = l;
+                atual = b;
+            }
+            ultima = l;
+        }
+        if (primeira >= 0)
+            desenha(primeira, ultima, atual);
+    }
+
+private:
+    DBBandedTableView* m_view;
+};
+
 DBBandedTableView::DBBandedTableView(QWidget* parent) : DBTableView(parent)
 {
+    // The grid's title clicks go on through the banded header.
+    auto* cabecalho = new BandHeader(this);
+    setHorizontalHeader(cabecalho);
+    cabecalho->setSectionsClickable(true);
+    cabecalho->setHighlightSections(true);
+    connect(cabecalho, &QHeaderView::sectionClicked, this, [this](int section) {
+        if (auto handler = onTitleClick)
+            handler(section);
+    });
     setItemDelegate(new TopAligned(this));
     m_baseRowHeight = verticalHeader()->defaultSectionSize();
     auto rebuild = [this] { rebuildDetails(); };
@@ -94,6 +173,14 @@ DBBandedTableView::~DBBandedTableView()
         delete m_footerBar;
 }
 
+void DBBandedTableView::setBands(const QList<Band>& bands)
+{
+    m_bands = bands;
+    horizontalHeader()->updateGeometry();
+    updateGeometries();
+    horizontalHeader()->viewport()->update();
+}
+
 void DBBandedTableView::setColumnBand(int column, int band)
 {
     if (column < 0)
@@ -101,6 +188,7 @@ void DBBandedTableView::setColumnBand(int column, int band)
     while (m_columnBands.size() <= column)
         m_columnBands.append(-1);
     m_columnBands[column] = band;
+    horizontalHeader()->viewport()->update();
 }
 
 int DBBandedTableView::columnBand(int column) const

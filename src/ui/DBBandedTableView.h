@@ -44,7 +44,8 @@ public:
     explicit DBBandedTableView(QWidget* parent = nullptr);
     ~DBBandedTableView() override;
 
-    void setBands(const QList<Band>& bands) { m_bands = bands; }
+    // The bands, captioned in a row above the column titles (none without a caption).
+    void setBands(const QList<Band>& bands);
     QList<Band> bands() const { return m_bands; }
     // The band of a column (-1: none).
     void setColumnBand(int column, int band);
@@ -77,6 +78,7 @@ protected:
 
 private:
     class Footer;
+    class BandHeader;
     QVariant masterKeyAt(int row) const;
     void rebuildDetails();
     void placeDetails();

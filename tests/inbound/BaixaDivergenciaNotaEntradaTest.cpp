@@ -69,27 +69,17 @@ protected:
     // Opens invoice n, shows its conference tab and runs drive.
     void altera(test::ScriptedDialogs& dialogs, int n, const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& drive)
     {
-        abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
-            for (QCheckBox* c : {l.CkbAbertas, l.CkbDivergentes, l.CkbAdvertencia, l.CkbFechadas})
-                if (c->isVisible() && !c->isChecked())
-                    test::UiDriver::click(c);
-            ASSERT_TRUE(test::UiDriver::pressButton(l.btnLocaliza));
-            clicaLinha(l, n);
-            dialogs.expectModal([&](QWidget* w) {
-                auto* d = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w);
-                EXPECT_TRUE(d);
-                if (!d)
-                    return 0;
-                QTabBar* abas = d->PageControl1->tabBar();
+        alteraLocalizada(
+            dialogs, n,
+            [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+                QTabBar* abas = d.PageControl1->tabBar();
                 for (int i = 0; i < abas->count(); ++i)
-                    if (abas->tabText(i) == u"Conferência"_s && d->PageControl1->isTabVisible(i))
+                    if (abas->tabText(i) == u"Conferência"_s && d.PageControl1->isTabVisible(i))
                         test::UiDriver::clickAt(abas, abas->tabRect(i).center());
-                EXPECT_EQ(d->PageControl1->currentWidget(), d->TabSheetConferencia);
-                drive(*d);
-                return 0;
-            });
-            ASSERT_TRUE(test::UiDriver::pressButton(l.B_Altera));
-        });
+                EXPECT_EQ(d.PageControl1->currentWidget(), d.TabSheetConferencia);
+                drive(d);
+            },
+            todasSituacoes);
     }
 
     // Scripts the justification dialog.

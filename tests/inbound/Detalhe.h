@@ -8,6 +8,8 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "ui/DBEdit.h"
 
+#include <QCheckBox>
+
 namespace korva::detalhe_entrada {
 
 using namespace Qt::StringLiterals;
@@ -138,6 +140,14 @@ protected:
             });
             ASSERT_TRUE(test::UiDriver::pressButton(l.B_Altera));
         });
+    }
+
+    // The list's situation boxes all ticked, so that every invoice is listed.
+    static void todasSituacoes(TF_Nota_Entrada_Novo& l)
+    {
+        for (QCheckBox* c : {l.CkbAbertas, l.CkbDivergentes, l.CkbAdvertencia, l.CkbFechadas})
+            if (c->isVisible() && !c->isChecked())
+                test::UiDriver::click(c);
     }
 
     // Types a code into an edit and leaves it, as a user does.

@@ -16,6 +16,7 @@
 #include "ui/SpeedButton.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -301,6 +302,126 @@ TEST_F(DocumentosNotaEntradaTest, AProducersKeyOfAnotherCnpjNamesBoth)
     });
     dialogs.verify();
     EXPECT_EQ(referencias(), QString());
+}
+
+// A load list's invoices are stored one by one: one the database refuses
+// stops the rest with its error and closes the screen, those before stay
+// linked, and the same load list typed again brings what is still missing.
+TEST_F(DocumentosNotaEntradaTest, ALoadListStoppedPartwayBringsTheRestWhenTypedAgain)
+{
+    notaQueRefere("NS");
+    exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, sequencial_romaneio, codigo_cliente,"
+         " nota_saida, serie, especie, situacao, data_emissao, valor_total) VALUES"
+         " (84011, 301, 8401, 3001, 7011, '1', 'NFE', 'A', DATE '2026-12-10', 100),"
+         " (84013, 301, 8402, 3001, 7013, '1', 'NFE', 'A', DATE '2026-12-10', 100),"
+         " (84015, 301, 8401, 3001, 7015, '1', 'NFE', 'A', DATE '2026-12-10', 100)"_s);
+    // The server refuses the reference to 84013 while the trigger stands.
+    ownerExec(u"CREATE FUNCTION korva_mat.teste_recusa_referencia() RETURNS trigger LANGUAGE plpgsql AS"
+              " $f$ BEGIN RAISE EXCEPTION 'Referência recusada'; END $f$;"
+              "CREATE TRIGGER teste_recusa_referencia BEFORE INSERT ON korva_mat.nota_entrada_documentos FOR EACH ROW"
+              " WHEN (NEW.nota_saida_relacionada = 84013) EXECUTE FUNCTION korva_mat.teste_recusa_referencia()"_s);
+    auto desfaz = [this] {
+        ownerExec(u"DROP TRIGGER IF EXISTS teste_recusa_referencia ON korva_mat.nota_entrada_documentos;"
+                  "DROP FUNCTION IF EXISTS korva_mat.teste_recusa_referencia()"_s);
+    };
+    const auto sempre = qScopeGuard(desfaz);
+    const struct {
+        const char* quando;
+        QString depois;
+        bool erro;
+    } vezes[] = {{"refused partway", u"S:84011/8401/"_s, true},
+                 {"typed again", u"S:84011/8401/ S:84013/8401/ S:84015/8401/"_s, false}};
+    for (const auto& v : vezes) {
+        SCOPED_TRACE(v.quando);
+        test::ScriptedDialogs dialogs;
+        documentos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            adiciona(dialogs, d, [&](TelaDocumento* f) {
+                digita(f->edt_romaneio_ns, u"8401"_s);
+                test::UiDriver::pressButton(f->B_Grava);
+            });
+        });
+        dialogs.verify();
+        EXPECT_EQ(referencias(), v.depois);
+        EXPECT_EQ(m_erros.join(u' ').contains(u"Referência recusada"_s), v.erro) << m_erros.join(u'\n').toStdString();
+        m_erros.clear();
+        desfaz();
+    }
+}
+
+// A cattle receipt referred through its producer invoice: the invoice brings
+// its number and date, the receipt and the receipt's freight, which the grid
+// shows as the document's value.
+TEST_F(DocumentosNotaEntradaTest, AProducerInvoiceBringsItsCattleReceiptAndFreight)
+{
+    notaQueRefere("RG");
+    exec(u"INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado) VALUES (9411);"
+         "INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, valor_frete, data_emissao)"
+         " VALUES (9411, 9411, 350, DATE '2026-12-05');"
+         "INSERT INTO korva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_recebimento_gado, numero_nota,"
+         " id_ordem_compra_gado, data_emissao, serie, especie, id_entidade) VALUES (9411, 9411, 5511, 9411,"
+         " DATE '2026-12-04', '2', 'NFP', 9401)"_s);
+    const auto sempre = qScopeGuard([this] {
+        exec(u"DELETE FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8401;"
+             "DELETE FROM korva_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = 9411;"
+             "DELETE FROM korva_pec.recebimento_gado WHERE id_recebimento_gado = 9411;"
+             "DELETE FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 9411"_s);
+    });
+    test::ScriptedDialogs dialogs;
+    documentos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        adiciona(dialogs, d, [&](TelaDocumento* f) {
+            ASSERT_EQ(f->pc_Notas->currentWidget(), f->TabNFP);
+            digita(f->EDTnfp, u"9411"_s);
+            EXPECT_EQ(f->txt_nota_rg->text(), u"5511 - 04/12/2026"_s);
+            EXPECT_EQ(f->edtRecebimento->text(), u"9411"_s);
+            EXPECT_EQ(f->edtSerie->text(), u"2"_s);
+            EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
+            EXPECT_FALSE(f->isVisible());
+        });
+        db::Query& q = *d.Documentos->q_DocumentosRelacionados;
+        ASSERT_EQ(q.recordCount(), 1);
+        EXPECT_EQ(q.fieldByName(u"VALOR_TOTAL"_s).displayText(), u"350,00"_s);
+        EXPECT_EQ(q.fieldByName(u"DESCRICAO_NOTA"_s).asString(), u"5511 - 04/12/2026"_s);
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT concat(tipo, ':', id_nota_fiscal_produtor, '/', id_recebimento_gado) FROM"
+                     " korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8401"_s),
+              u"R:9411/9411"_s);
+}
+
+// A CT-e is referred by its number when one of its parties is the invoice's
+// supplier and no other invoice refers to it; another invoice's CT-e fills
+// nothing.
+TEST_F(DocumentosNotaEntradaTest, ACteOfTheSupplierIsReferredAndAnotherInvoicesIsNot)
+{
+    notaQueRefere("CT");
+    notaDe(8402, 8402, 3001);
+    const QString chave = test::chaveAcesso(35, QDate(2026, 12, 6), u"11222333000181"_s, 57, 1, 9421, 1, 10009421);
+    exec(u"INSERT INTO korva_fis.cte (id_cte, numero_documento, serie, especie, chave_acesso, data_emissao, situacao,"
+         " emitente_id_entidade) VALUES (9421, 9421, '1', 'CTe', '%1', DATE '2026-12-06', 'A', 3001),"
+         " (9422, 9422, '1', 'CTe', NULL, DATE '2026-12-06', 'A', 3001);"
+         "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo,"
+         " id_cte) VALUES (84021, 8402, 'C', 9422)"_s.arg(chave));
+    const auto sempre = qScopeGuard([this] {
+        exec(u"DELETE FROM korva_mat.nota_entrada_documentos WHERE id_cte IN (9421, 9422);"
+             "DELETE FROM korva_fis.cte WHERE id_cte IN (9421, 9422)"_s);
+    });
+    test::ScriptedDialogs dialogs;
+    documentos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        adiciona(dialogs, d, [&](TelaDocumento* f) {
+            ASSERT_EQ(f->pc_Notas->currentWidget(), f->TabCTe);
+            digita(f->edtNumeroCTe, u"9422"_s);
+            EXPECT_EQ(f->edtChaveAcessoCTe->text(), QString()) << "another invoice's CT-e";
+            digita(f->edtNumeroCTe, u"9421"_s);
+            EXPECT_EQ(f->edtChaveAcessoCTe->text(), chave);
+            EXPECT_EQ(f->edtEspecieCTe->text(), u"CTe"_s);
+            EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
+            EXPECT_FALSE(f->isVisible());
+        });
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat(tipo, ':', id_cte), ' ' ORDER BY id_cte) FROM"
+                     " korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8401"_s),
+              u"C:9421"_s);
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 
 #include "inbound/detail/itens/ImportacaoNotaEntrada.h"
 #include "ui/Abort.h"
+#include "ui/DBBandedTableView.h"
+#include "ui/MemoDelegate.h"
+
+#include <QPlainTextEdit>
 
 #include <stdexcept>
 
@@ -179,6 +183,42 @@ TEST_F(MultiCteListaTest, PositioningFindsTheReceivedDocumentOrOpensTheOpenInvoi
         ASSERT_TRUE(test::UiDriver::pressButton(l.btnPosicinarInconcistencia));
         EXPECT_EQ(l.pgPrincipal->currentWidget(), l.tsNotasEntrada);
         EXPECT_EQ(aberta, u"7201"_s);
+        l.close();
+    });
+    dialogs.verify();
+}
+
+// The CT-e columns and the registered invoice's stand under their bands; the
+// error's button shows the whole text, read-only.
+TEST_F(MultiCteListaTest, TheErrorButtonShowsTheWholeTextUnderTheMultiCteBand)
+{
+    cteIntegrado(9006, 506, cte(8806));
+    const QString texto = u"Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\r"
+                          "Verifique em: Parâmetros Módulo de Vendas"_s;
+    exec(u"UPDATE korva_ven.item_reduvizo SET cte_log_erros = $t$%1$t$ WHERE id_item_reduvizo = 9006"_s.arg(texto));
+    test::ScriptedDialogs dialogs;
+    abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
+        abaMultiCte(l);
+        auto* g = qobject_cast<ui::DBBandedTableView*>(l.grd_ReduvIZO);
+        ASSERT_TRUE(g);
+        QStringList bandas;
+        for (int c = 0; c < g->columnCount(); ++c)
+            if (!g->isColumnHidden(c))
+                bandas << u"%1:%2"_s.arg(g->bands().value(g->columnBand(c)).caption,
+                                         g->model()->headerData(c, Qt::Horizontal).toString());
+        EXPECT_EQ(bandas.join(u" | "_s), u"Multi CTe:Documento | Multi CTe:Série | Multi CTe:Chave de Acesso | "
+                                         "Multi CTe:Data Emissão | Multi CTe:Erro | Multi CTe:Situação | Multi CTe:Tipo | "
+                                         "Nota Entrada:Série | Nota Entrada:Documento | Nota Entrada:Data Emissão"_s);
+        escolheLinha(l, 9006);
+        const int coluna = g->datasetModel()->columnOf(u"CTE_LOG_ERROS"_s);
+        const QRect celula = g->visualRect(g->model()->index(l.Q_ReduvIZO->recNo() - 1, coluna));
+        test::UiDriver::clickAt(g->viewport(), ui::MemoDelegate::buttonRect(celula).center());
+        QPlainTextEdit* memo = l.MemoErro->memo();
+        ASSERT_TRUE(memo);
+        EXPECT_TRUE(memo->isVisible());
+        EXPECT_TRUE(memo->isReadOnly());
+        EXPECT_EQ(memo->toPlainText(), QString(texto).replace(u'\r', u'\n'));
+        memo->window()->close();
         l.close();
     });
     dialogs.verify();

@@ -8,6 +8,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "inbound/detail/ordens/U_Nota_Entrada_Ordens.h"
 #include "inbound/orders/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "inbound/orders/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
@@ -17,6 +18,7 @@
 #include "ui/SpeedButton.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 
 #include <libpq-fe.h>
@@ -332,6 +334,54 @@ TEST_F(OrdensNotaEntradaTest, TheOrderHistoryListsTheInvoicesOfTheItemsOrder)
         ASSERT_TRUE(test::UiDriver::pressButton(d.Ordens->b_Historico_OC));
     });
     dialogs.verify();
+}
+
+// The search lists the open orders of the supplier's group and company that
+// no open invoice delivers (one a closed invoice delivered stays), and the
+// order chosen is linked as if its number was typed.
+TEST_F(OrdensNotaEntradaTest, TheSearchOffersTheGroupsOpenOrdersAndLinksTheOneChosen)
+{
+    nota(13101, 3001);
+    nota(13102, 3001);
+    exec(u"UPDATE korva_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 13102;"
+         "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, situacao, origem,"
+         " sequencial_categoria, codigo_fornecedor) VALUES (13103, 13103, 301, 'A', 'M', 3001, 3001);"
+         "INSERT INTO korva_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada,"
+         " numero_ordem_compra, ano_ordem_compra) VALUES (131901, 13102, 5, 2026), (131902, 13103, 4, 2026)"_s);
+    QStringList oferecidos;
+    QString pendente, prazo;
+    test::ScriptedDialogs dialogs;
+    abre(dialogs, 13101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        adiciona(dialogs, d, QString(), [&](Ordem* f) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto* p = qobject_cast<TF_PesquisaGlobal*>(w);
+                EXPECT_TRUE(p);
+                if (!p)
+                    return int(QDialog::Rejected);
+                for (p->Query->first(); !p->Query->eof(); p->Query->next()) {
+                    oferecidos << p->Query->fieldByName(u"Documento"_s).asString();
+                    if (oferecidos.last() == u"OC-100"_s) {
+                        pendente = p->Query->fieldByName(u"Vr.Pendente"_s).asString().trimmed();
+                        prazo = p->Query->fieldByName(u"Prazo Pagamento"_s).asString();
+                    }
+                }
+                EXPECT_TRUE(p->Query->locate(u"Documento"_s, u"OC-200"_s));
+                return int(QDialog::Accepted);
+            });
+            ASSERT_TRUE(test::UiDriver::pressButton(f->b_pesquisa));
+            EXPECT_EQ(f->DBEdit1->text(), u"OC-200"_s);
+            EXPECT_FALSE(f->Edit4->text().isEmpty()) << "the order checked as typed";
+            dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::Yes);
+            EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
+        });
+    });
+    dialogs.verify();
+    EXPECT_EQ(oferecidos.join(u' '), u"OC-100 OC-200 OC-500"_s);
+    EXPECT_EQ(pendente.remove(u',').remove(u'.'), u"16500"_s) << "10 at 12,50 and 1 at 40,00 still to receive";
+    EXPECT_EQ(prazo, u"28 dias"_s);
+    EXPECT_EQ(ligacoes(13101), u"2026/2"_s);
+    exec(u"DELETE FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada IN (13102, 13103);"
+         "DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 13103"_s);
 }
 
 } // namespace

@@ -29,21 +29,7 @@ protected:
 
     void altera(test::ScriptedDialogs& dialogs, int n, const std::function<void(TF_Nota_Entrada_Detalhe_Novo&)>& drive)
     {
-        abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
-            for (QCheckBox* c : {l.CkbAbertas, l.CkbDivergentes, l.CkbAdvertencia, l.CkbFechadas})
-                if (c->isVisible() && !c->isChecked())
-                    test::UiDriver::click(c);
-            ASSERT_TRUE(test::UiDriver::pressButton(l.btnLocaliza));
-            clicaLinha(l, n);
-            dialogs.expectModal([&](QWidget* w) {
-                auto* d = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w);
-                EXPECT_TRUE(d);
-                if (d)
-                    drive(*d);
-                return 0;
-            });
-            ASSERT_TRUE(test::UiDriver::pressButton(l.B_Altera));
-        });
+        alteraLocalizada(dialogs, n, drive, todasSituacoes);
     }
 
     static double total(TF_Nota_Entrada_Detalhe_Novo& d)

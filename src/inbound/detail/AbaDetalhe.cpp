@@ -11,6 +11,8 @@
 #include "ui/SpeedButton.h"
 
 #include <QAction>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QKeySequence>
 #include <QMenu>
 
@@ -38,6 +40,26 @@ ui::SpeedButton* BotaoDaAba(QWidget* Painel, const char* Nome, const char* Texto
     b->setObjectName(QLatin1String(Nome));
     b->setToolTip(QString::fromUtf8(Dica ? Dica : Texto));
     return b;
+}
+
+QHBoxLayout* GradeComBotoes(QWidget* Pai, QWidget* Grade, std::initializer_list<const char*> Nomes,
+                            std::initializer_list<ui::SpeedButton**> Botoes)
+{
+    static const char* const textos[] = {"Adiciona registro ", "Modifica registro ", "Exclui registro "};
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(Grade, 1);
+    auto* coluna = new QVBoxLayout;
+    auto botao = Botoes.begin();
+    int i = 0;
+    for (const char* nome : Nomes) {
+        ui::SpeedButton* b = BotaoDaAba(Pai, nome, textos[i++ % 3]);
+        coluna->addWidget(b);
+        if (botao != Botoes.end())
+            **botao++ = b;
+    }
+    coluna->addStretch(1);
+    linha->addLayout(coluna);
+    return linha;
 }
 
 QMenu* MenuDaGrade(ui::DBGrid* Grade, std::initializer_list<ItemMenu> Itens, std::initializer_list<QAction**> Acoes)

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 class QAction;
+class QHBoxLayout;
 class QMenu;
 class QWidget;
 
@@ -26,6 +27,12 @@ void GravaCabecalhoAntes(TF_Nota_Entrada_Detalhe_Novo& Detalhe, bool Sempre);
 
 // A button of a tab's panel, its hint its caption unless Dica is given.
 ui::SpeedButton* BotaoDaAba(QWidget* Painel, const char* Nome, const char* Texto, const char* Dica = nullptr);
+
+// A tab's grid with its three record buttons stacked beside it ("Adiciona
+// registro ", "Modifica registro ", "Exclui registro "), named by Nomes and
+// given back in Botoes in that order; the row is for the tab's layout.
+QHBoxLayout* GradeComBotoes(QWidget* Pai, QWidget* Grade, std::initializer_list<const char*> Nomes,
+                            std::initializer_list<ui::SpeedButton**> Botoes);
 
 struct ItemMenu {
     const char* nome;

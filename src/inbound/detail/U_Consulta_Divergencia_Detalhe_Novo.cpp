@@ -40,26 +40,30 @@ TF_Consulta_Divergencia_Detalhe_Novo::TF_Consulta_Divergencia_Detalhe_Novo(QWidg
                                  {QStringLiteral("OCORRENCIA"), QStringLiteral("Ocorrência"), true, {}, Qt::AlignLeft, 643},
                                  {QStringLiteral("VALOR_A"), QStringLiteral("Valor A"), true, {}, Qt::AlignLeft, 110},
                                  {QStringLiteral("VALOR_B"), QStringLiteral("Valor B"), true, {}, Qt::AlignLeft, 110}});
-    // Mandatory divergences in red; the chosen row white on dark blue.
-    grdDivergencias->datasetModel()->cellStyle = [this](int row, int, int role) -> QVariant {
-        if (!Q_Compra->active() || row >= Q_Compra->recordCount())
+    pintaDivergencias(grdDivergencias, Q_Compra, false);
+    mainLayout()->addWidget(grdDivergencias, 1);
+    resize(920, 360);
+}
+
+TF_Consulta_Divergencia_Detalhe_Novo::~TF_Consulta_Divergencia_Detalhe_Novo() = default;
+
+void pintaDivergencias(ui::DBTableView* grade, db::Query* q, bool comFoco)
+{
+    grade->datasetModel()->cellStyle = [grade, q, comFoco](int row, int, int role) -> QVariant {
+        if (!q->active() || row >= q->recordCount())
             return {};
-        const bool atual = row == Q_Compra->recNo() - 1;
+        const bool atual = row == q->recNo() - 1 && (!comFoco || grade->hasFocus());
         if (role == Qt::BackgroundRole && atual)
             return QBrush(kSelecionadoFundo);
         if (role != Qt::ForegroundRole)
             return {};
         if (atual)
             return QBrush(Qt::white);
-        return QBrush(Q_Compra->fieldByName(QStringLiteral("TIPO")).valueAt(row).toString() == QLatin1String("O")
+        return QBrush(q->fieldByName(QStringLiteral("TIPO")).valueAt(row).toString() == QLatin1String("O")
                           ? QColor(Qt::red)
                           : QColor(Qt::black));
     };
-    mainLayout()->addWidget(grdDivergencias, 1);
-    resize(920, 360);
 }
-
-TF_Consulta_Divergencia_Detalhe_Novo::~TF_Consulta_Divergencia_Detalhe_Novo() = default;
 
 void TF_Consulta_Divergencia_Detalhe_Novo::FormShow(QObject* Sender)
 {

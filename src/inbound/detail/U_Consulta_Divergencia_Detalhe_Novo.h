@@ -27,5 +27,9 @@ public:
     void FormShow(QObject* Sender) override;
 };
 
+// The divergence grids' colours: a mandatory ("O") row in red, others black;
+// the chosen row white on dark blue, only while the grid has the focus when
+// comFoco.
+void pintaDivergencias(ui::DBTableView* grade, db::Query* q, bool comFoco);
 
 } // namespace korva

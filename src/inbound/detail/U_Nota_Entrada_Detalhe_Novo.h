@@ -24,6 +24,7 @@ namespace print {
 class PageReport;
 }
 namespace ui {
+class DBBandedTableView;
 class DBTableView;
 class DBDateEdit;
 class DBEdit;
@@ -352,6 +353,18 @@ public:
     db::Query* Q_Protocolo = nullptr;
     QWidget* Panel36 = nullptr;
     QWidget* pnlWorkflow = nullptr;
+    // The conference tab's physical reception and the purchasing console's sub-tabs.
+    QGroupBox* grpRecepcaoFisica = nullptr;
+    ui::DBBandedTableView* view_RecepcaoFisica = nullptr;
+    db::Query* Q_DivergenciaRecepcaoFisica = nullptr;
+    db::Query* Q_DivergenciaRecepcaoFisicaDet = nullptr;
+    ui::DBTableView* view_DivergenciaCompra = nullptr;
+    db::Query* Q_DivergenciaCompra = nullptr;
+    ui::DBBandedTableView* view_ItensOcorrencias = nullptr;
+    db::Query* Q_ItensOcorencias = nullptr;
+    bool existemItensCompostos();
+    void TabSheetConferenciaShow(QObject* Sender);
+    void pgcConferenciaChange(QObject* Sender);
     ui::DBEdit* DBEdit6 = nullptr;  // FRETE
     ui::DBEdit* DBEdit26 = nullptr; // SUBSTITUICAO_ICMS
     ui::DBEdit* DBEdit29 = nullptr; // VALOR_SERVICO
@@ -368,6 +381,11 @@ private:
     void montaTotaisFechamento();
     void habilitaFechamento();
     void reabreConferencia();
+    void montaRecepcaoFisica();
+    void reabreRecepcaoFisica();
+    void layoutConferencia();
+    int usaConsoleDivergencia() const;
+    bool recepcaoMaterial = false;
     void refrescaFechamento();
     void mostraDivergencias(const QVariant& chave);
     void aprovacaoTitulosReabertura();

@@ -22,6 +22,7 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <memory>
 
 namespace korva {
@@ -237,6 +238,27 @@ void TF_Nota_Entrada_ExportarXml::abreNotas(double empresa)
                           "VALOR_SERVICO", "VALOR_TITULO"})
         if (db::Field* f = q.findField(QLatin1String(c)))
             f->setDisplayFormat(QStringLiteral("###,###,##0.00"));
+    // A company of country 5860 numbers its invoices by the list's mask.
+    if (TF_Nota_Entrada_Novo* l = F_Nota_Entrada_Novo)
+        if (l->Q_ConfigKorva->active() && !l->Q_ConfigKorva->isEmpty()
+            && l->Q_ConfigKorva->fieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).asFloat() == 5860
+            && l->Q_NotaEntradaParametro->active() && !l->Q_NotaEntradaParametro->isEmpty())
+            if (db::Field* f = q.findField(QStringLiteral("NOTA_ENTRADA")))
+                f->setDisplayFormat(
+                    l->Q_NotaEntradaParametro->fieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).asString());
+    // The access key in its groups; a stored text that is no key shows as it is.
+    if (db::Field* f = q.findField(QStringLiteral("CHAVE_ACESSO_NFE")))
+        f->onGetText = [](const db::Field&, const QVariant& v, int) {
+            const QString chave = v.toString();
+            static const QString mascara = QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9");
+            if (chave.size() != 44 || !std::all_of(chave.begin(), chave.end(), [](QChar c) { return c.isDigit(); }))
+                return chave;
+            QString r;
+            int i = 0;
+            for (QChar c : mascara)
+                r += c == u'9' ? chave.at(i++) : c;
+            return r;
+        };
 }
 
 void TF_Nota_Entrada_ExportarXml::AtualizaDados()

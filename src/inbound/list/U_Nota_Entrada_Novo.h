@@ -29,6 +29,7 @@ class DBGrid;
 class DBLookupComboBox;
 class DataSource;
 class Edit;
+class MemoDelegate;
 class SpeedButton;
 }
 
@@ -202,6 +203,7 @@ public:
     db::Query* Q_ParametroReduvIzo = nullptr;
     ui::DataSource* DS_ReduvIZO = nullptr;
     ui::DBGrid* grd_ReduvIZO = nullptr;
+    ui::MemoDelegate* MemoErro = nullptr; // the "Erro" column's button
     QDateEdit* cxDataInicialReduvIZO = nullptr;
     QDateEdit* cxDataFinalReduvIZO = nullptr;
     ui::SpeedButton* btnPosicinarInconcistencia = nullptr;

@@ -22,6 +22,7 @@
 #include "ui/Coluna.h"
 #include "ui/Connect.h"
 #include "ui/ComboBox.h"
+#include "ui/DBBandedTableView.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSource.h"
@@ -196,7 +197,8 @@ void TF_Nota_Entrada_Novo::criaAbaImportacaoXml()
     v->addLayout(topo);
 
     auto* meio = new QHBoxLayout;
-    grd_ImportacaoXml = new ui::DBGrid(aba);
+    auto* bandas = new ui::DBBandedTableView(aba);
+    grd_ImportacaoXml = bandas;
     grd_ImportacaoXml->setObjectName(QStringLiteral("grd_ImportacaoXml"));
     grd_ImportacaoXml->setDataSource(DS_ImportaXML);
     auto col = [](const char* campo, const char* titulo, int largura, bool visivel = true) {
@@ -215,6 +217,10 @@ void TF_Nota_Entrada_Novo::criaAbaImportacaoXml()
     colunas[0].readOnly = false;
     colunas[0].checkBox = true;
     grd_ImportacaoXml->setColumns(colunas);
+    // The issuer's two columns under their band; the others under none.
+    bandas->setBands({{QString()}, {QStringLiteral("Emitente")}, {QString()}});
+    for (int c = 0; c < colunas.size(); ++c)
+        bandas->setColumnBand(c, c < 5 ? 0 : c < 7 ? 1 : 2);
     grd_ImportacaoXml->datasetModel()->cellStyle = [this](int row, int column, int role) {
         return estiloImportacaoXml(row, column, role);
     };

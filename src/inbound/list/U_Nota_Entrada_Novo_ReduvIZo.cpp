@@ -19,10 +19,12 @@
 #include "ui/Coluna.h"
 #include "ui/ComboBox.h"
 #include "ui/Connect.h"
+#include "ui/DBBandedTableView.h"
 #include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "ui/MemoDelegate.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 
@@ -49,9 +51,10 @@ QString selecaoReduvIZo(bool complementar)
     const QString proprias = complementar
                                  ? QStringLiteral("'ReduvIZo Complementar' TIPO, I.ID_REDUVIZO_COMPLEMENTAR ID_ITEM_REDUVIZO,"
                                                   " NULL::numeric SEQUENCIAL_ROMANEIO, NULL::numeric SEQUENCIAL_PEDIDO,"
-                                                  " NULL::numeric PROTOCOLO_INTEGRACAO_CARGA, NULL::varchar TOKEN_NF,")
+                                                  " NULL::numeric PROTOCOLO_INTEGRACAO_CARGA, NULL::varchar TOKEN_NF,"
+                                                  " NULL::bytea CTE_PDF,")
                                  : QStringLiteral("'ReduvIZo' TIPO, I.ID_ITEM_REDUVIZO, I.SEQUENCIAL_ROMANEIO,"
-                                                  " I.SEQUENCIAL_PEDIDO, I.PROTOCOLO_INTEGRACAO_CARGA, I.TOKEN_NF,");
+                                                  " I.SEQUENCIAL_PEDIDO, I.PROTOCOLO_INTEGRACAO_CARGA, I.TOKEN_NF, I.CTE_PDF,");
     return QStringLiteral(R"sql(SELECT %1
        I.INTEGRADO, I.PROTOCOLO_INTEGRACAO, I.CTE_NUMERO, I.CTE_SERIE, I.CTE_CHAVE_ACESSO, I.CTE_DATA_EMISSAO,
        I.CTE_SITUACAO, I.CTE_XML, I.CTE_LOG_ERROS, I.CTE_FINALIZADO,
@@ -143,7 +146,8 @@ void TF_Nota_Entrada_Novo::criaAbaReduvIZo()
     topo->addStretch(1);
     v->addLayout(topo);
     auto* meio = new QHBoxLayout;
-    grd_ReduvIZO = new ui::DBGrid(aba);
+    auto* bandas = new ui::DBBandedTableView(aba);
+    grd_ReduvIZO = bandas;
     grd_ReduvIZO->setObjectName(QStringLiteral("grd_ReduvIZO"));
     grd_ReduvIZO->setDataSource(DS_ReduvIZO);
     grd_ReduvIZO->setReadOnly(true);
@@ -154,9 +158,15 @@ void TF_Nota_Entrada_Novo::criaAbaReduvIZo()
                               ui::ColunaLargura("CTE_LOG_ERROS", "Erro", 300, true),
                               ui::ColunaLargura("DESCRICAO_CTE_SITUACAO", "Situação", 90, true),
                               ui::ColunaLargura("TIPO", "Tipo", 130, true),
-                              ui::ColunaLargura("SERIE_NOTA_ENTRADA", "Nota Entrada: Série", 60, true),
-                              ui::ColunaLargura("DOCUMENTO_NOTA_ENTRADA", "Nota Entrada: Documento", 80, true),
-                              ui::ColunaLargura("EMISSAO_NOTA_ENTRADA", "Nota Entrada: Data Emissão", 100, true)});
+                              ui::ColunaLargura("SERIE_NOTA_ENTRADA", "Série", 60, true),
+                              ui::ColunaLargura("DOCUMENTO_NOTA_ENTRADA", "Documento", 80, true),
+                              ui::ColunaLargura("EMISSAO_NOTA_ENTRADA", "Data Emissão", 100, true)});
+    bandas->setBands({{QStringLiteral("Multi CTe")}, {QStringLiteral("Nota Entrada")}});
+    for (int c = 0; c < 10; ++c)
+        bandas->setColumnBand(c, c < 7 ? 0 : 1);
+    // The error read whole by the cell's button.
+    MemoErro = new ui::MemoDelegate(bandas);
+    bandas->setItemDelegateForColumn(4, MemoErro);
     meio->addWidget(grd_ReduvIZO, 1);
     auto* direita = new QVBoxLayout;
     btnPosicinarInconcistencia = new ui::SpeedButton(S("Posicionar na Inconsistência"), aba);

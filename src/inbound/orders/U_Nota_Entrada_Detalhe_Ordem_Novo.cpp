@@ -5,6 +5,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/DetailSave.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
@@ -117,11 +118,50 @@ void TF_Nota_Entrada_Detalhe_Ordem_Novo::FormShow(QObject* Sender)
     limpaRotulos();
 }
 
-// The order search comes with its own screen.
+// The open orders of the supplier's group and company not delivered by an
+// invoice still open; the chosen document number is checked as if typed.
 void TF_Nota_Entrada_Detalhe_Ordem_Novo::b_pesquisaClick(QObject*)
 {
     DBEdit1->setFocus();
-    ui::Dialogs::instance().information(S("A função \"Pesquisa Ordem Compra\" ainda não está disponível nesta versão."));
+    if (!MainTable || !DetailSave::editing(MainTable))
+        return;
+    if (!F_PesquisaGlobal)
+        F_PesquisaGlobal = new TF_PesquisaGlobal();
+    db::Query& q = *F_PesquisaGlobal->Query;
+    q.close();
+    q.setSession(Nota().session());
+    q.setSql(S("SELECT /*PRG #1754*/ SUBSTR(CONCAT(O.ANO_ORDEM_COMPRA, '/', O.NUMERO_ORDEM_COMPRA), 1, 12) \"Ordem Compra\","
+               " O.NUMERO_ORDEM \"Documento\", TO_CHAR(O.DATA_EMISSAO, 'DD/MM/YYYY') \"Data\","
+               " O.ID_INTEGRACAO \"Cód. NIMBI\","
+               " CASE WHEN O.ANO_PROCESSO IS NULL THEN '' ELSE SUBSTR(CONCAT(O.ANO_PROCESSO, '/', O.NUMERO_PROCESSO), 1, 12)"
+               " END \"Processo Compra\", TO_CHAR(O.DATA_PREVISAO_ENTREGA, 'DD/MM/YYYY') \"Previsão Entrega\","
+               " GREATEST(0, COALESCE(TRUNC(CAST(KORVA.SYSDATE() AS date) - CAST(O.DATA_PREVISAO_ENTREGA AS date)), 0))"
+               " \"Atraso\","
+               " TO_CHAR(NVL(O.VALOR_TOTAL, 0) * %3, '999G999G999G999D99') \"Valor\","
+               " TO_CHAR((SELECT SUM((NVL(IC.QUANTIDADE, 0) - NVL(IC.QUANTIDADE_RECEBIDA, 0)) * NVL(IC.VALOR_UNITARIO, 0))"
+               " FROM KORVA_MAT.ITEM_COMPRA IC WHERE IC.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA"
+               " AND IC.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA) * %3, '999G999G999G999D99') \"Vr.Pendente\","
+               " I.DESCRICAO \"Índice\", TO_CHAR(NVL(O.VALOR_TOTAL, 0), '999G999G999G999D99') \"Valor Índice\","
+               " %4 \"Prazo Pagamento\""
+               " FROM KORVA_MAT.ORDEM_COMPRA O LEFT JOIN KORVA_FIN.INDICE I ON I.CODIGO_INDICE = O.CODIGO_INDICE"
+               " WHERE O.CODIGO_EMPRESA = :CODIGO_EMPRESA AND %1 AND %2"
+               " AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE E JOIN KORVA_MAT.NOTA_ENTRADA N"
+               " ON N.SEQUENCIAL_NOTA_ENTRADA = E.SEQUENCIAL_NOTA_ENTRADA WHERE E.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA"
+               " AND E.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA AND NVL(N.SITUACAO, ' ') <> 'F')"
+               " ORDER BY O.ANO_ORDEM_COMPRA, O.NUMERO_ORDEM_COMPRA")
+                 .arg(ordens_entrada::CondicaoGrupoFornecedor(), QLatin1String(kOrdemAberta),
+                      QLatin1String(kFatorIndice), ordens_entrada::PrazoPagamento()));
+    q.paramByName(QStringLiteral("FORNECEDOR")).setAsString(fornecedor());
+    q.paramByName(QStringLiteral("DATA_EMISSAO")).setValue(Nota().fieldByName(QStringLiteral("DATA_EMISSAO")).value());
+    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Nota().fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = false;
+    F_PesquisaGlobal->resize(750, F_PesquisaGlobal->height());
+    const QVariant escolhida = F_PesquisaGlobal->Open();
+    if (escolhida.isNull())
+        return;
+    MainTable->fieldByName(QStringLiteral("NUMERO_ORDEM")).setValue(escolhida);
+    DBEdit1Exit(b_pesquisa);
 }
 
 void TF_Nota_Entrada_Detalhe_Ordem_Novo::DBEdit1Exit(QObject*)

@@ -1,5 +1,6 @@
 #include "inbound/detail/custo/U_Nota_Entrada_Custo.h"
 
+#include "inbound/detail/AbaDetalhe.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
 #include "db/Field.h"
@@ -170,28 +171,15 @@ void TF_Nota_Entrada_Custo::montaGrupo(QGroupBox* grupo)
     SpeedButton3->setToolTip(S("Incluir a Distribuição Financeira com base na Tabela de Rateio"));
     t->addWidget(SpeedButton3);
 
-    auto* linha = new QHBoxLayout;
     view_DistribuicaoCusto = new ui::DBTableView(grupo);
     view_DistribuicaoCusto->setObjectName(QStringLiteral("view_DistribuicaoCusto"));
     view_DistribuicaoCusto->setDataSource(DS_DistribuicaoCusto);
     view_DistribuicaoCusto->setReadOnly(true);
     configuraPlano(false);
-    linha->addWidget(view_DistribuicaoCusto, 1);
-    auto* botoes = new QVBoxLayout;
-    const auto botao = [grupo](const char* nome, const char* dica) {
-        auto* b = new ui::SpeedButton(S(dica), grupo);
-        b->setObjectName(QLatin1String(nome));
-        b->setToolTip(S(dica));
-        return b;
-    };
-    b_AdicionaCusto = botao("b_AdicionaCusto", "Adiciona registro ");
-    b_ModificaCusto = botao("b_ModificaCusto", "Modifica registro ");
-    b_ExcluiCusto = botao("b_ExcluiCusto", "Exclui registro ");
-    for (QWidget* b : std::initializer_list<QWidget*>{b_AdicionaCusto, b_ModificaCusto, b_ExcluiCusto})
-        botoes->addWidget(b);
-    botoes->addStretch(1);
-    linha->addLayout(botoes);
-    v->addLayout(linha, 1);
+    v->addLayout(nota_entrada::GradeComBotoes(grupo, view_DistribuicaoCusto,
+                                              {"b_AdicionaCusto", "b_ModificaCusto", "b_ExcluiCusto"},
+                                              {&b_AdicionaCusto, &b_ModificaCusto, &b_ExcluiCusto}),
+                 1);
 
     auto* rodape = new QHBoxLayout;
     const auto total = [grupo, rodape](const char* titulo, const char* nome) {
@@ -207,23 +195,12 @@ void TF_Nota_Entrada_Custo::montaGrupo(QGroupBox* grupo)
     rodape->addStretch(1);
     v->addLayout(rodape);
 
-    PopupMenu8 = new QMenu(view_DistribuicaoCusto);
+    PopupMenu8 = nota_entrada::MenuDaGrade(view_DistribuicaoCusto,
+                                           {{"MenuItem2", "Adiciona", Qt::Key_Insert},
+                                            {"MenuItem4", "Modifica", Qt::Key_Return},
+                                            {"MenuItem5", "Exclui", Qt::CTRL | Qt::Key_Delete}},
+                                           {&MenuItem2, &MenuItem4, &MenuItem5});
     PopupMenu8->setObjectName(QStringLiteral("PopupMenu8"));
-    MenuItem2 = PopupMenu8->addAction(QStringLiteral("Adiciona"));
-    MenuItem2->setObjectName(QStringLiteral("MenuItem2"));
-    MenuItem2->setShortcut(QKeySequence(Qt::Key_Insert));
-    MenuItem4 = PopupMenu8->addAction(QStringLiteral("Modifica"));
-    MenuItem4->setObjectName(QStringLiteral("MenuItem4"));
-    MenuItem4->setShortcut(QKeySequence(Qt::Key_Return));
-    MenuItem5 = PopupMenu8->addAction(QStringLiteral("Exclui"));
-    MenuItem5->setObjectName(QStringLiteral("MenuItem5"));
-    MenuItem5->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    for (QAction* a : {MenuItem2, MenuItem4, MenuItem5})
-        a->setShortcutContext(Qt::WidgetShortcut);
-    view_DistribuicaoCusto->addActions({MenuItem2, MenuItem4, MenuItem5});
-    view_DistribuicaoCusto->setContextMenuPolicy(Qt::CustomContextMenu);
-    ui::on(view_DistribuicaoCusto, &QWidget::customContextMenuRequested, this,
-           [this](const QPoint& p) { PopupMenu8->popup(view_DistribuicaoCusto->viewport()->mapToGlobal(p)); });
     ui::on(MenuItem2, &QAction::triggered, this, [this] { b_AdicionaCusto->click(); });
     ui::on(MenuItem4, &QAction::triggered, this, [this] { b_ModificaCusto->click(); });
     ui::on(MenuItem5, &QAction::triggered, this, [this] { b_ExcluiCusto->click(); });
@@ -725,34 +702,46 @@ void TF_Nota_Entrada_Custo::Q_Total_CustoAfterOpen(db::Dataset& d)
     lblADistribuir->setText(d.isEmpty() ? QString() : d.fieldByName(QStringLiteral("A_DISTRIBUIR")).displayText());
     if (!distribuicaoAplica() || d.isEmpty())
         return;
-    // The titles' buttons and menu of the same tab, where the titles' group has them.
-    QGroupBox* titulos = m_detalhe.GrTitulo;
-    const auto acha = [titulos](const char* nome) { return titulos->findChild<QWidget*>(QLatin1String(nome)); };
-    const auto acao = [titulos](const char* nome) { return titulos->findChild<QAction*>(QLatin1String(nome)); };
-    QWidget* adiciona = acha("b_add_vencimento");
-    QWidget* modifica = acha("b_modifica_vencimento");
-    QWidget* exclui = acha("b_exclui_vencimento");
-    const auto liga = [](QWidget* w, bool b) {
-        if (w)
-            w->setEnabled(b);
-    };
     const double resto = d.fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat();
     const bool semCredito = m_detalhe.v_credito_icms_ativo_permanente == 0;
     if (resto != 0) {
-        for (QWidget* w : {adiciona, modifica, exclui})
-            liga(w, false);
-        for (const char* a : {"Adiciona2", "Modifica2", "Exclui2"})
-            if (QAction* x = acao(a))
-                x->setEnabled(false);
+        travaTitulosComResto();
     } else if (Nota().fieldByName(QStringLiteral("SITUACAO")).asString() != QLatin1String("F")
                && m_detalhe.vObrigatorioTituloPagar != 2) {
-        for (QWidget* w : {adiciona, modifica, exclui})
-            liga(w, semCredito);
+        for (QWidget* w : botoesTitulos())
+            if (w)
+                w->setEnabled(semCredito);
     } else {
-        liga(adiciona, false);
-        liga(exclui, false);
-        liga(modifica, semCredito);
+        const QList<QWidget*> b = botoesTitulos();
+        for (int i : {0, 2})
+            if (b[i])
+                b[i]->setEnabled(false);
+        if (b[1])
+            b[1]->setEnabled(semCredito);
     }
+}
+
+// The titles' add, modify and delete buttons of the same tab, where the titles' group has them.
+QList<QWidget*> TF_Nota_Entrada_Custo::botoesTitulos() const
+{
+    QGroupBox* titulos = m_detalhe.GrTitulo;
+    QList<QWidget*> r;
+    for (const char* nome : {"b_add_vencimento", "b_modifica_vencimento", "b_exclui_vencimento"})
+        r << titulos->findChild<QWidget*>(QLatin1String(nome));
+    return r;
+}
+
+void TF_Nota_Entrada_Custo::travaTitulosComResto()
+{
+    if (!distribuicaoAplica() || !Q_Total_Custo->active() || Q_Total_Custo->isEmpty()
+        || Q_Total_Custo->fieldByName(QStringLiteral("A_DISTRIBUIR")).asFloat() == 0)
+        return;
+    for (QWidget* w : botoesTitulos())
+        if (w)
+            w->setEnabled(false);
+    for (const char* a : {"Adiciona2", "Modifica2", "Exclui2"})
+        if (QAction* x = m_detalhe.GrTitulo->findChild<QAction*>(QLatin1String(a)))
+            x->setEnabled(false);
 }
 
 // ---- The header's commitment and cost object ("Contábil") ------------------

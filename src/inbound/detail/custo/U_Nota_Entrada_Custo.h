@@ -79,6 +79,8 @@ public:
     void abaAtivada();
     void reabre();
     void reabreTotal();
+    // The titles stay unchangeable while part of the value is not distributed.
+    void travaTitulosComResto();
     // Whether the distribution applies to the invoice by its entry date.
     bool distribuicaoAplica() const;
     // The group shown by the cost-system date (new invoice: the date is set).
@@ -110,6 +112,7 @@ private:
     void Q_DistribuicaoCustoBeforePost(db::Dataset& d);
     void Q_DistribuicaoCustoAfterScroll(db::Dataset& d);
     void Q_Total_CustoAfterOpen(db::Dataset& d);
+    QList<QWidget*> botoesTitulos() const;
     void gravaCabecalho();
     bool dataCustoRecusada();
     bool funcionarioPermite(const char* coluna) const;

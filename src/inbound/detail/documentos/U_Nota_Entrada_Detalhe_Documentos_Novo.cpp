@@ -1,8 +1,7 @@
 #include "inbound/detail/documentos/U_Nota_Entrada_Detalhe_Documentos_Novo.h"
 
+#include "inbound/detail/documentos/PesquisaDocumentos.h"
 #include "core/U_KORVA.h"
-#include "db/Params.h"
-#include "db/Session.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -19,30 +18,15 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+
 namespace korva {
 
 TF_Nota_Entrada_Detalhe_Documentos_Novo* F_Nota_Entrada_Detalhe_Documentos_Novo = nullptr;
 
 namespace {
 
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
-
-QString numero(double v)
-{
-    return QString::number(v, 'f', 0);
-}
-
-db::Result le(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
-{
-    db::Params p;
-    for (const auto& [nome, v] : valores)
-        p.add(QString::fromLatin1(nome), v.userType() == QMetaType::QString ? db::DataType::String : db::DataType::Float)
-            .setValue(v);
-    return db::Session::defaultSession()->exec(sql, p);
-}
+using namespace documentos_relacionados;
 
 // The codes, as a list for an IN, of the customers or suppliers of a CNPJ
 // (read by a bound query: the typed text itself never enters the SQL).
@@ -103,60 +87,56 @@ TF_Nota_Entrada_Detalhe_Documentos_Novo::TF_Nota_Entrada_Detalhe_Documentos_Novo
         l->setObjectName(QLatin1String(nome));
         return l;
     };
+    // Each tab: the company above, then one line per field (caption, edit, its
+    // search button and the name it finds, where it has them).
+    struct Linha {
+        const char* legenda;
+        ui::Edit** edit;
+        const char* nomeEdit;
+        ui::SpeedButton** busca = nullptr;
+        const char* nomeBusca = nullptr;
+        QLabel** achado = nullptr;
+        const char* nomeAchado = nullptr;
+    };
+    const auto monta = [&](QWidget* pagina, QLabel** empresa, const char* nomeEmpresa,
+                           std::initializer_list<Linha> linhas) {
+        auto* g = new QGridLayout(pagina);
+        *empresa = rotulo(pagina, nomeEmpresa);
+        g->addWidget(*empresa, 0, 0, 1, 4);
+        int r = 1;
+        for (const Linha& l : linhas) {
+            g->addWidget(new QLabel(S(l.legenda), pagina), r, 0);
+            *l.edit = edit(pagina, l.nomeEdit);
+            g->addWidget(*l.edit, r, 1);
+            if (l.busca) {
+                *l.busca = botao(pagina, l.nomeBusca);
+                g->addWidget(*l.busca, r, 2);
+            }
+            if (l.achado) {
+                *l.achado = rotulo(pagina, l.nomeAchado);
+                g->addWidget(*l.achado, r, 3);
+            }
+            ++r;
+        }
+        g->setColumnStretch(3, 1);
+        g->setRowStretch(r, 1);
+    };
     ts_nota_entrada = aba("ts_nota_entrada", "Nota Entrada");
-    {
-        auto* g = new QGridLayout(ts_nota_entrada);
-        txt_empresa_ne = rotulo(ts_nota_entrada, "txt_empresa_ne");
-        g->addWidget(txt_empresa_ne, 0, 0, 1, 4);
-        g->addWidget(new QLabel(QStringLiteral("CNPJ"), ts_nota_entrada), 1, 0);
-        edt_fornecedor_cliente_ne = edit(ts_nota_entrada, "edt_fornecedor_cliente_ne");
-        g->addWidget(edt_fornecedor_cliente_ne, 1, 1);
-        b_fornecedor_cliente_ne = botao(ts_nota_entrada, "b_fornecedor_cliente_ne");
-        g->addWidget(b_fornecedor_cliente_ne, 1, 2);
-        txt_fornecedor_cliente_ne = rotulo(ts_nota_entrada, "txt_fornecedor_cliente_ne");
-        g->addWidget(txt_fornecedor_cliente_ne, 1, 3);
-        g->addWidget(new QLabel(S("Número"), ts_nota_entrada), 2, 0);
-        edt_numero_nota_ne = edit(ts_nota_entrada, "edt_numero_nota_ne");
-        g->addWidget(edt_numero_nota_ne, 2, 1);
-        b_numero_nota_ne = botao(ts_nota_entrada, "b_numero_nota_ne");
-        g->addWidget(b_numero_nota_ne, 2, 2);
-        g->addWidget(new QLabel(S("Série"), ts_nota_entrada), 3, 0);
-        edt_serie_ne = edit(ts_nota_entrada, "edt_serie_ne");
-        g->addWidget(edt_serie_ne, 3, 1);
-        g->addWidget(new QLabel(S("Espécie"), ts_nota_entrada), 4, 0);
-        edt_especie_ne = edit(ts_nota_entrada, "edt_especie_ne");
-        edt_especie_ne->setCharCase(ui::CharCase::Upper);
-        g->addWidget(edt_especie_ne, 4, 1);
-        g->setColumnStretch(3, 1);
-        g->setRowStretch(5, 1);
-    }
+    monta(ts_nota_entrada, &txt_empresa_ne, "txt_empresa_ne",
+          {{"CNPJ", &edt_fornecedor_cliente_ne, "edt_fornecedor_cliente_ne", &b_fornecedor_cliente_ne,
+            "b_fornecedor_cliente_ne", &txt_fornecedor_cliente_ne, "txt_fornecedor_cliente_ne"},
+           {"Número", &edt_numero_nota_ne, "edt_numero_nota_ne", &b_numero_nota_ne, "b_numero_nota_ne"},
+           {"Série", &edt_serie_ne, "edt_serie_ne"},
+           {"Espécie", &edt_especie_ne, "edt_especie_ne"}});
     ts_nota_saida = aba("ts_nota_saida", "Nota Saída");
-    {
-        auto* g = new QGridLayout(ts_nota_saida);
-        txt_empresa_ns = rotulo(ts_nota_saida, "txt_empresa_ns");
-        g->addWidget(txt_empresa_ns, 0, 0, 1, 4);
-        g->addWidget(new QLabel(QStringLiteral("Romaneio"), ts_nota_saida), 1, 0);
-        edt_romaneio_ns = edit(ts_nota_saida, "edt_romaneio_ns");
-        g->addWidget(edt_romaneio_ns, 1, 1);
-        b_romaneio_ns = botao(ts_nota_saida, "b_romaneio_ns");
-        g->addWidget(b_romaneio_ns, 1, 2);
-        g->addWidget(new QLabel(S("Número"), ts_nota_saida), 2, 0);
-        edt_numero_nota_ns = edit(ts_nota_saida, "edt_numero_nota_ns");
-        g->addWidget(edt_numero_nota_ns, 2, 1);
-        b_numero_nota_ns = botao(ts_nota_saida, "b_numero_nota_ns");
-        g->addWidget(b_numero_nota_ns, 2, 2);
-        txt_numero_documento_ns = rotulo(ts_nota_saida, "txt_numero_documento_ns");
-        g->addWidget(txt_numero_documento_ns, 2, 3);
-        g->addWidget(new QLabel(S("Série"), ts_nota_saida), 3, 0);
-        edt_serie_ns = edit(ts_nota_saida, "edt_serie_ns");
-        g->addWidget(edt_serie_ns, 3, 1);
-        g->addWidget(new QLabel(S("Espécie"), ts_nota_saida), 4, 0);
-        edt_especie_ns = edit(ts_nota_saida, "edt_especie_ns");
-        edt_especie_ns->setCharCase(ui::CharCase::Upper);
-        g->addWidget(edt_especie_ns, 4, 1);
-        g->setColumnStretch(3, 1);
-        g->setRowStretch(5, 1);
-    }
+    monta(ts_nota_saida, &txt_empresa_ns, "txt_empresa_ns",
+          {{"Romaneio", &edt_romaneio_ns, "edt_romaneio_ns", &b_romaneio_ns, "b_romaneio_ns"},
+           {"Número", &edt_numero_nota_ns, "edt_numero_nota_ns", &b_numero_nota_ns, "b_numero_nota_ns",
+            &txt_numero_documento_ns, "txt_numero_documento_ns"},
+           {"Série", &edt_serie_ns, "edt_serie_ns"},
+           {"Espécie", &edt_especie_ns, "edt_especie_ns"}});
+    for (ui::Edit* e : {edt_especie_ne, edt_especie_ns})
+        e->setCharCase(ui::CharCase::Upper);
     mainLayout()->addWidget(pc_Notas, 1);
     resize(640, 260);
 
@@ -166,12 +146,7 @@ TF_Nota_Entrada_Detalhe_Documentos_Novo::TF_Nota_Entrada_Detalhe_Documentos_Novo
     ui::on(b_fornecedor_cliente_ne, &QAbstractButton::clicked, this, [this] {
         edt_fornecedor_cliente_ne->setFocus();
         PesquisaDocumento(edt_fornecedor_cliente_ne,
-                          S("SELECT /*PRG #1754*/ T.* FROM (SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CGC \"CNPJ\","
-                            " C.CODIGO_CLIENTE \"Código\" FROM KORVA_FIN.CLIENTE C WHERE EXISTS (SELECT 1 FROM"
-                            " KORVA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_CLIENTE = C.CODIGO_CLIENTE)"
-                            " UNION SELECT F.RAZAO_SOCIAL, F.CGC, F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F"
-                            " WHERE EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_FORNECEDOR ="
-                            " F.CODIGO_FORNECEDOR)) T ORDER BY 1"),
+                          SqlPesquisaFornecedorCliente(),
                           2);
     });
     ui::on(b_numero_nota_ne, &QAbstractButton::clicked, this, [this] {

@@ -1,5 +1,6 @@
 #include "inbound/detail/documentos/U_Nota_Entrada_Documentos.h"
 
+#include "inbound/detail/AbaDetalhe.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
 #include "core/U_KORVA_Tela.h"
@@ -211,42 +212,22 @@ TF_Nota_Entrada_Documentos::TF_Nota_Entrada_Documentos(TF_Nota_Entrada_Detalhe_N
     topo->addWidget(checkRateioManual);
     topo->addStretch(1);
     v->addLayout(topo);
-    auto* linha = new QHBoxLayout;
     view_DocRelacionados = new ui::DBTableView(aba);
     view_DocRelacionados->setObjectName(QStringLiteral("view_DocRelacionados"));
     view_DocRelacionados->setDataSource(ds_DocumentosRelacionados);
     view_DocRelacionados->setReadOnly(true);
     controlesDoTipo();
-    linha->addWidget(view_DocRelacionados, 1);
-    auto* botoes = new QVBoxLayout;
-    const auto botao = [aba](const char* nome, const char* dica) {
-        auto* b = new ui::SpeedButton(S(dica), aba);
-        b->setObjectName(QLatin1String(nome));
-        b->setToolTip(S(dica));
-        return b;
-    };
-    b_addDocumentosRelacionados = botao("b_addDocumentosRelacionados", "Adiciona registro ");
-    B_modificaRef = botao("B_modificaRef", "Modifica registro ");
-    b_delDocumentosRelacionados = botao("b_delDocumentosRelacionados", "Exclui registro ");
-    for (QWidget* b : std::initializer_list<QWidget*>{b_addDocumentosRelacionados, B_modificaRef, b_delDocumentosRelacionados})
-        botoes->addWidget(b);
-    botoes->addStretch(1);
-    linha->addLayout(botoes);
-    v->addLayout(linha, 1);
+    v->addLayout(nota_entrada::GradeComBotoes(
+                     aba, view_DocRelacionados,
+                     {"b_addDocumentosRelacionados", "B_modificaRef", "b_delDocumentosRelacionados"},
+                     {&b_addDocumentosRelacionados, &B_modificaRef, &b_delDocumentosRelacionados}),
+                 1);
 
-    PopupMenuDoc = new QMenu(view_DocRelacionados);
-    AdicionaDoc = PopupMenuDoc->addAction(QStringLiteral("Adiciona"));
-    AdicionaDoc->setShortcut(QKeySequence(Qt::Key_Insert));
-    ModificaDoc = PopupMenuDoc->addAction(QStringLiteral("Modifica"));
-    ModificaDoc->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Return));
-    ExcluiDoc = PopupMenuDoc->addAction(QStringLiteral("Exclui"));
-    ExcluiDoc->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete));
-    for (QAction* a : {AdicionaDoc, ModificaDoc, ExcluiDoc})
-        a->setShortcutContext(Qt::WidgetShortcut);
-    view_DocRelacionados->addActions({AdicionaDoc, ModificaDoc, ExcluiDoc});
-    view_DocRelacionados->setContextMenuPolicy(Qt::CustomContextMenu);
-    ui::on(view_DocRelacionados, &QWidget::customContextMenuRequested, this,
-           [this](const QPoint& p) { PopupMenuDoc->popup(view_DocRelacionados->viewport()->mapToGlobal(p)); });
+    PopupMenuDoc = nota_entrada::MenuDaGrade(view_DocRelacionados,
+                                             {{"AdicionaDoc", "Adiciona", Qt::Key_Insert},
+                                              {"ModificaDoc", "Modifica", Qt::ALT | Qt::Key_Return},
+                                              {"ExcluiDoc", "Exclui", Qt::CTRL | Qt::Key_Delete}},
+                                             {&AdicionaDoc, &ModificaDoc, &ExcluiDoc});
     // The menu's "Modifica" runs the add, as the grid's menu always did.
     ui::on(AdicionaDoc, &QAction::triggered, this, [this] { b_addDocumentosRelacionadosClick(); });
     ui::on(ModificaDoc, &QAction::triggered, this, [this] { b_addDocumentosRelacionadosClick(); });

@@ -1,10 +1,9 @@
 #include "inbound/detail/documentos/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 
+#include "inbound/detail/documentos/PesquisaDocumentos.h"
 #include "core/U_KORVA.h"
 #include "db/Field.h"
-#include "db/Params.h"
 #include "db/Query.h"
-#include "db/Session.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
@@ -35,24 +34,7 @@ TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo* F_Nota_entrada_Detalhe_Doc
 
 namespace {
 
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
-
-QString numero(double v)
-{
-    return QString::number(v, 'f', 0);
-}
-
-db::Result le(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
-{
-    db::Params p;
-    for (const auto& [nome, v] : valores)
-        p.add(QString::fromLatin1(nome), v.userType() == QMetaType::QString ? db::DataType::String : db::DataType::Float)
-            .setValue(v);
-    return db::Session::defaultSession()->exec(sql, p);
-}
+using namespace documentos_relacionados;
 
 QVariant dataDe(const QString& texto)
 {
@@ -193,12 +175,7 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::montaEntrada(ui::Data
     m.g->setRowStretch(m.linha, 1);
     ui::on(b_fornecedor_cliente_ne, &QAbstractButton::clicked, this, [this] {
         b_pesquisaClick(edt_fornecedor_cliente_ne,
-                        S("SELECT /*PRG #1754*/ T.* FROM (SELECT C.RAZAO_SOCIAL \"Razão Social\", C.CGC \"CNPJ\","
-                          " C.CODIGO_CLIENTE \"Código\" FROM KORVA_FIN.CLIENTE C WHERE EXISTS (SELECT 1 FROM"
-                          " KORVA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_CLIENTE = C.CODIGO_CLIENTE)"
-                          " UNION SELECT F.RAZAO_SOCIAL, F.CGC, F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F"
-                          " WHERE EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA N WHERE N.CODIGO_FORNECEDOR ="
-                          " F.CODIGO_FORNECEDOR)) T ORDER BY 1"),
+                        SqlPesquisaFornecedorCliente(),
                         b_fornecedor_cliente_ne, 2);
     });
     ui::on(b_numero_nota_ne, &QAbstractButton::clicked, this, [this] {

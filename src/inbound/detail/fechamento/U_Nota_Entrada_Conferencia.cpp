@@ -26,8 +26,6 @@ namespace korva {
 
 namespace {
 
-const QColor kSelecionadoFundo(10, 36, 106);
-
 QString S(const char* t)
 {
     return QString::fromUtf8(t);
@@ -134,26 +132,13 @@ void TF_Nota_Entrada_Detalhe_Novo::montaFechamento()
                                   {QStringLiteral("OCORRENCIA"), S("Ocorrência"), true, {}, Qt::AlignLeft, 600},
                                   {QStringLiteral("VALOR_A"), QStringLiteral("Valor A"), true, {}, Qt::AlignLeft, 110},
                                   {QStringLiteral("VALOR_B"), QStringLiteral("Valor B"), true, {}, Qt::AlignLeft, 110}});
-    view_Conferencia->datasetModel()->cellStyle = [this](int row, int, int role) -> QVariant {
-        if (!Q_Compra->active() || row >= Q_Compra->recordCount())
-            return {};
-        const bool atual = row == Q_Compra->recNo() - 1 && view_Conferencia->hasFocus();
-        if (role == Qt::BackgroundRole && atual)
-            return QBrush(kSelecionadoFundo);
-        if (role != Qt::ForegroundRole)
-            return {};
-        if (atual)
-            return QBrush(Qt::white);
-        return QBrush(Q_Compra->fieldByName(QStringLiteral("TIPO")).valueAt(row).toString() == QLatin1String("O")
-                          ? QColor(Qt::red)
-                          : QColor(Qt::black));
-    };
+    pintaDivergencias(view_Conferencia, Q_Compra, true);
     v->addWidget(view_Conferencia, 1);
-    // The console's sub-tabs come with the console.
     pgcConferencia->setTabText(pgcConferencia->indexOf(tbsDivergenciaResolvida), S("Divergências Resolvidas"));
     PageControl1->setTabVisible(PageControl1->indexOf(TabSheetConferencia), true);
 
     montaTotaisFechamento();
+    montaRecepcaoFisica();
 
     // Ticking every item at once, beside the items' buttons.
     if (auto* botoes = qobject_cast<QHBoxLayout*>(Itens->Panel7->layout())) {
@@ -214,12 +199,8 @@ void TF_Nota_Entrada_Detalhe_Novo::reabreConferencia()
     db::Query& n = Nota();
     if (!n.active() || !Q_Compra)
         return;
-    const db::Field* console = Lista->Q_NotaEntradaParametro->active()
-                                   ? Lista->Q_NotaEntradaParametro->findField(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA"))
-                                   : nullptr;
-    const int usaConsole = console && !Lista->Q_NotaEntradaParametro->isEmpty() ? int(console->asFloat()) : 0;
-    for (QWidget* t : {tbsDivergenciaCompra, tbsDivergenciaResolvida})
-        pgcConferencia->setTabVisible(pgcConferencia->indexOf(t), false);
+    const int usaConsole = usaConsoleDivergencia();
+    TabSheetConferenciaShow(TabSheetConferencia);
     Q_Compra->setSession(n.session());
     Q_Compra->close();
     Q_Compra->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
@@ -228,6 +209,8 @@ void TF_Nota_Entrada_Detalhe_Novo::reabreConferencia()
     Q_Compra->open();
     for (db::Query* q : {Q_Divergencias, Q_PermissaoBaixarDivergencias, qryWorkflow})
         q->setSession(n.session());
+    reabreRecepcaoFisica();
+    layoutConferencia();
 }
 
 } // namespace korva
