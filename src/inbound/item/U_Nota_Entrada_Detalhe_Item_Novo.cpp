@@ -84,6 +84,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TF_Nota_Ent
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);
     montaDatasets();
     montaTela();
+    montaPatrimonio();
     ligaEventos();
     setFixedSize(kLargura, 671);
     // The three dialogs of the screen, each its own instance.
@@ -407,6 +408,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     b_AdicionaLote->setEnabled(!retorno);
     b_ExcluiLote->setEnabled(!retorno);
     b_ModificaLote->setEnabled(true);
+    arrumaLotes();
 
     if (editando()) {
         const QVariant tipo = BuscaValor(QStringLiteral("KORVA_MAT.MATERIAL"), QStringLiteral("TIPO_MATERIAL"),
@@ -458,6 +460,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
         campo("NUMERO_PARCELA_CIAP_BEM").setValue(parcelas);
         reabreItem(Q_SeriePlaca, "SEQUENCIAL_ITEM_ENTRADA", chave);
     }
+    arrumaPatrimonio();
     AjustaForm();
     validaBaseCiap = true;
     if (rgViaTransporteIntermediador->itemIndex() == 0) {
@@ -824,12 +827,17 @@ public:
     }
     bool ValidaCFOPEntrada() override { return comTela().ValidaCFOPEntrada(); }
     bool validaCodigosFiscais() override { return comTela().validaCodigosFiscais(); }
-    bool validaSomaParcelaCIAPBem() override { return true; }
-    void GerarBem() override {}
-    void atualizaDadosBemPatrimonio() override {}
-    void Valor_Unitario() override {}
+    bool validaSomaParcelaCIAPBem() override { return comTela().validaSomaParcelaCIAPBem(); }
+    void GerarBem() override { comTela().GerarBem(); }
+    void atualizaDadosBemPatrimonio() override { comTela().atualizaDadosBemPatrimonio(); }
+    // The unit cost's recomputation ends with the depreciation base.
+    void Valor_Unitario() override
+    {
+        if (m_tela && m_tela->MainTable)
+            m_tela->Base_Depreciacao_Bem();
+    }
     void verifica_situacao() override {}
-    void excluirCiapItem(double) override {}
+    void excluirCiapItem(double sequencialItemEntrada) override { comTela().excluirCiapItem(sequencialItemEntrada); }
     void configurarCampoDesconto(const QString&) override {}
     void foca(const QString& aba, const QString& controle) override
     {
