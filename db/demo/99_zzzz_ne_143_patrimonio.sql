@@ -23,10 +23,14 @@ INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_mater
 
 INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie, codigo_empresa, situacao,
                                     origem, data_entrada, data_emissao, sequencial_categoria, codigo_indice,
-                                    codigo_fornecedor, total_produtos, valor_total, substituicao_icms, frete, descontos,
-                                    despesas_acessorias, valor_ipi, valor_servico)
+                                    codigo_fornecedor, chave_acesso_nfe, total_produtos, valor_total, substituicao_icms,
+                                    frete, descontos, despesas_acessorias, valor_ipi, valor_servico)
 SELECT 9400 + v.n, 4100 + v.n, '1', 'NFE', 3, 'A', 'M', CAST(korva.sysdate() AS date) - 1,
-       CAST(korva.sysdate() AS date) - 2, v.c, 1, 9302, 75000, 75000, 0, 0, 0, 0, 0, 0
+       CAST(korva.sysdate() AS date) - 2, v.c, 1, 9302,
+       korva_nfe.chave_acesso(51, CAST(korva.sysdate() AS date) - 2,
+                              (SELECT f.cgc FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = 9302),
+                              '55', '1', 4100 + v.n, 1, (20100000 + v.n)::varchar),
+       75000, 75000, 0, 0, 0, 0, 0, 0
   FROM (VALUES (43, 9373), (44, 9374)) v (n, c);
 INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
                                     codigo_almoxarifado, codigo_unidade_medida, unidade_entrada, quantidade,

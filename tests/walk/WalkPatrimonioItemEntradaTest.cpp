@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace korva::walk {
@@ -31,8 +32,13 @@ TEST_F(WalkTest, TheInboundAssetItemMakesItsAssets)
                 Walker::type(Walker::field(item, QStringLiteral("DBEdit25")), QStringLiteral("1"));
                 Walker::type(Walker::field(item, QStringLiteral("DBEdit24")), QStringLiteral("1"));
                 Walker::type(Walker::field(item, QStringLiteral("DBEdit21")), QStringLiteral("pesagem de gado"));
-                const QString t = Walker::texts(item);
-                EXPECT_TRUE(t.contains(QStringLiteral("Depreciação"))) << t.toStdString();
+                // The category depreciates: its page shows.
+                auto* paginas = item->findChild<QTabWidget*>(QStringLiteral("pcPatrimonio"));
+                ASSERT_NE(paginas, nullptr);
+                bool depreciacao = false;
+                for (int i = 0; i < paginas->count(); ++i)
+                    depreciacao = depreciacao || (paginas->tabText(i) == QStringLiteral("Depreciação") && paginas->isTabVisible(i));
+                EXPECT_TRUE(depreciacao);
                 EXPECT_TRUE(item->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-item-patrimonio.png")));
                 Walker::answer(localizacoes, QStringLiteral("&Sim"));
                 EXPECT_TRUE(Walker::click(item, QStringLiteral("&Grava")));

@@ -6,6 +6,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "framework/NumEdit.h"
 #include "inbound/detail/itens/ImportacaoNotaEntrada.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
@@ -389,6 +390,38 @@ TEST_F(PatrimonioItemEntradaTest, TheDepreciationFollowsTheCategoryAndTheRate)
     dialogs.verify();
 }
 
+// A return from repair brings an existing asset: one written off is not
+// offered by the search but is still taken when typed, with its data.
+TEST_F(PatrimonioItemEntradaTest, AReturnFromRepairTakesTheAssetTyped)
+{
+    ownerExec(u"INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao, codigo_empresa, id_categoria, id_marca_bem,"
+              " id_modelo_bem, numero_serie, taxa_depreciacao, vida_util, id_local, data_baixa) VALUES"
+              " (1, 76, 'BALANÇA ATIVA', 301, 1431, 1431, 1431, 'S-76', 10, 10, 1431, NULL),"
+              " (2, 77, 'BALANÇA BAIXADA', 301, 1431, 1431, 1431, 'S-77', 10, 10, 1431, DATE '2026-01-31')"_s);
+    nota("A", 14303, 14301, 1, 1000);
+    test::ScriptedDialogs dialogs;
+    abreItem(dialogs, [&](Tela& t) {
+        patrimonio(t, t.tsBem);
+        dialogs.expectModal([&](QWidget* w) {
+            auto* p = qobject_cast<TF_PesquisaGlobal2*>(w);
+            EXPECT_TRUE(p);
+            if (p)
+                EXPECT_EQ(p->Query->recordCount(), 1);
+            return int(QDialog::Rejected);
+        });
+        EXPECT_TRUE(test::UiDriver::pressButton(t.SpeedButton8));
+        digita(t.DBEdit29, u"77"_s);
+        auto f = [&t](const char* c) { return t.MainTable->fieldByName(QLatin1String(c)).asString(); };
+        EXPECT_EQ(f("DESCRICAO_BEM"), u"BALANÇA BAIXADA"_s);
+        EXPECT_EQ(f("ID_BEM"), u"2"_s);
+        EXPECT_EQ(f("NUMERO_SERIE_BEM"), u"S-77"_s);
+        EXPECT_EQ(f("DESC_MARCA_BEM"), u"TOLEDO"_s);
+        EXPECT_EQ(f("DESC_LOCAL"), u"GALPÃO"_s);
+        sai(dialogs, t, false);
+    });
+    dialogs.verify();
+}
+
 // Two workstations saving two items at once with one proposed code: the
 // second waits for the first and takes the codes after its.
 TEST_F(PatrimonioItemEntradaTest, TwoWorkstationsSavingAtOnceGetDistinctCodes)
@@ -507,6 +540,10 @@ TEST_F(PatrimonioItemEntradaTest, ATransferChoosesItsParcelsAndTheirSumIsChecked
                               ui::Ok, ui::MsgType::Information);
         EXPECT_TRUE(test::UiDriver::pressButton(t.B_Grava));
         EXPECT_TRUE(t.isVisible());
+        // A credit of 0 clears the count.
+        patrimonio(t, t.tsBem);
+        digita(t.DBValorCredito, u"0"_s);
+        EXPECT_TRUE(t.MainTable->fieldByName(u"NUMERO_PARCELA_CIAP_BEM"_s).isNull());
         sai(dialogs, t);
     });
     dialogs.verify();
