@@ -453,6 +453,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     Novo1->setEnabled(!somenteLeitura);
     Grava1->setEnabled(!somenteLeitura);
 
+    // The asset tab by the operation, before the parcel count is read again.
+    arrumaPatrimonio();
     if (!inserindo()) {
         const QVariant parcelas = BuscaValor(QStringLiteral("KORVA_MAT.ITEM_ENTRADA"),
                                              QStringLiteral("NUMERO_PARCELA_CIAP_BEM"),
@@ -460,7 +462,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
         campo("NUMERO_PARCELA_CIAP_BEM").setValue(parcelas);
         reabreItem(Q_SeriePlaca, "SEQUENCIAL_ITEM_ENTRADA", chave);
     }
-    arrumaPatrimonio();
     AjustaForm();
     validaBaseCiap = true;
     if (rgViaTransporteIntermediador->itemIndex() == 0) {
@@ -649,6 +650,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(QObject*, TCloseAction& Action
     auto campo = [&item](const char* c) -> db::Field& { return item.fieldByName(QLatin1String(c)); };
     ui::Dialogs& dlg = ui::Dialogs::instance();
 
+    if (!validaSomaParcelaCIAPBem()) {
+        Action = TCloseAction::caNone;
+        return;
+    }
     if (paginaVisivel(pcLocalizacao, tsObjetoCusto) && controle_patrimonial == 1) {
         double soma = 0;
         for (int r = 0; r < Q_Localizacao_Bem->recordCount(); ++r)

@@ -13,6 +13,7 @@
 #include "framework/NumEdit.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
+#include "inbound/item/U_Nota_Entrada_Detalhe_Item_NovoControles.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_PatrimonioSql.h"
 #include "inbound/item/rules/U_ValidacaoItemEntrada.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
@@ -34,6 +35,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+
+#include <functional>
+#include <tuple>
 
 namespace korva {
 
@@ -139,6 +143,17 @@ QString numero(double v)
     return QString::number(v, 'f', 0);
 }
 
+// Runs work in the open transaction, or in one of its own that it commits:
+// what it did is committed only by whoever began the transaction.
+void naTransacao(db::Session* s, const std::function<void()>& work)
+{
+    if (s->inTransaction()) {
+        work();
+        return;
+    }
+    s->transact(work);
+}
+
 } // namespace
 
 // ---- Building -----------------------------------------------------------
@@ -152,18 +167,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPatrimonio()
         q->setSql(QString::fromUtf8(sql));
         return q;
     };
-    auto rotulo = [](QWidget* pai, const QString& texto, int x, int y, int w = 110) {
-        auto* l = new QLabel(texto, pai);
-        l->setGeometry(x, y, w, 16);
-        return l;
-    };
+    using item_tela::botao;
+    using item_tela::pagina;
+    using item_tela::rotulo;
     auto edit = [ds](QWidget* pai, const char* nome, const char* campo, int x, int y, int w = 90) {
-        auto* e = new ui::DBEdit(pai);
-        e->setObjectName(QLatin1String(nome));
-        e->setDataSource(ds);
-        e->setDataField(QLatin1String(campo));
-        e->setGeometry(x, y, w, 21);
-        return e;
+        return item_tela::edit(ds, pai, nome, campo, x, y, w);
     };
     // A description shown beside its code.
     auto texto = [&edit](QWidget* pai, const char* nome, const char* campo, int x, int y, int w) {
@@ -172,25 +180,26 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPatrimonio()
         e->setFocusPolicy(Qt::NoFocus);
         return e;
     };
-    auto botao = [](QWidget* pai, const char* nome, const QString& t, int x, int y, int w = 23) {
-        auto* b = new ui::SpeedButton(t, pai);
-        b->setObjectName(QLatin1String(nome));
-        b->setGeometry(x, y, w, 21);
-        return b;
-    };
-    auto pagina = [](QTabWidget* pc, const char* nome, const QString& t, int indice = -1) {
-        auto* p = new QWidget(pc);
-        p->setObjectName(QLatin1String(nome));
-        if (indice < 0)
-            pc->addTab(p, t);
-        else
-            pc->insertTab(indice, p, t);
-        return p;
-    };
     // F3 clicks the field's search button while it is enabled.
     auto f3 = [this](ui::DBEdit* e, ui::SpeedButton* b) {
         e->installEventFilter(this);
         e->setProperty("botaoF3", QVariant::fromValue(static_cast<QObject*>(b)));
+    };
+    // A code under its caption, its search button and, beside, its description.
+    struct Codigo {
+        ui::DBEdit* edit;
+        ui::SpeedButton* botao;
+        ui::DBEdit* texto;
+    };
+    auto codigo = [&](QWidget* pai, const QString& titulo, int x, int y, int w, const char* nomeEdit, const char* campo,
+                      const char* nomeBotao, const char* nomeTexto = nullptr, const char* campoTexto = nullptr,
+                      int larguraTexto = 0) {
+        rotulo(pai, titulo, x, y - 16);
+        Codigo c{edit(pai, nomeEdit, campo, x, y, w), botao(pai, nomeBotao, QStringLiteral("..."), x + w + 2, y), nullptr};
+        if (nomeTexto)
+            c.texto = texto(pai, nomeTexto, campoTexto, x + w + 28, y, larguraTexto);
+        f3(c.edit, c.botao);
+        return c;
     };
 
     // Datasets.
@@ -348,21 +357,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPatrimonio()
     pnlCategoria = new QWidget(tsBem);
     pnlCategoria->setObjectName(QStringLiteral("pnlCategoria"));
     pnlCategoria->setGeometry(0, 44, 640, 96);
-    rotulo(pnlCategoria, QStringLiteral("Categoria do Bem"), 8, 2);
-    DBEdit22 = edit(pnlCategoria, "DBEdit22", "ID_CATEGORIA_BEM", 8, 18, 70);
-    SpeedButton3 = botao(pnlCategoria, "SpeedButton3", QStringLiteral("..."), 80, 18);
-    DBTextCategoria = texto(pnlCategoria, "DBTextCategoria", "DESC_CATEGORIA", 106, 18, 190);
-    rotulo(pnlCategoria, QStringLiteral("Marca"), 8, 44);
-    DBEdit25 = edit(pnlCategoria, "DBEdit25", "CODIGO_MARCA_BEM", 8, 60, 70);
-    B_Marca = botao(pnlCategoria, "B_Marca", QStringLiteral("..."), 80, 60);
-    DBTextMarca = texto(pnlCategoria, "DBTextMarca", "DESC_MARCA_BEM", 106, 60, 190);
-    rotulo(pnlCategoria, QStringLiteral("Modelo"), 310, 44);
-    DBEdit24 = edit(pnlCategoria, "DBEdit24", "CODIGO_MODELO_BEM", 310, 60, 70);
-    SpeedButton4 = botao(pnlCategoria, "SpeedButton4", QStringLiteral("..."), 382, 60);
-    DBTextModelo = texto(pnlCategoria, "DBTextModelo", "DESC_MODELO_BEM", 408, 60, 220);
-    f3(DBEdit22, SpeedButton3);
-    f3(DBEdit25, B_Marca);
-    f3(DBEdit24, SpeedButton4);
+    Codigo c = codigo(pnlCategoria, QStringLiteral("Categoria do Bem"), 8, 18, 70, "DBEdit22", "ID_CATEGORIA_BEM",
+                      "SpeedButton3", "DBTextCategoria", "DESC_CATEGORIA", 190);
+    std::tie(DBEdit22, SpeedButton3, DBTextCategoria) = std::tuple{c.edit, c.botao, c.texto};
+    c = codigo(pnlCategoria, QStringLiteral("Marca"), 8, 60, 70, "DBEdit25", "CODIGO_MARCA_BEM", "B_Marca", "DBTextMarca",
+               "DESC_MARCA_BEM", 190);
+    std::tie(DBEdit25, B_Marca, DBTextMarca) = std::tuple{c.edit, c.botao, c.texto};
+    c = codigo(pnlCategoria, QStringLiteral("Modelo"), 310, 60, 70, "DBEdit24", "CODIGO_MODELO_BEM", "SpeedButton4",
+               "DBTextModelo", "DESC_MODELO_BEM", 220);
+    std::tie(DBEdit24, SpeedButton4, DBTextModelo) = std::tuple{c.edit, c.botao, c.texto};
 
     pnlCIAP = new QWidget(tsBem);
     pnlCIAP->setObjectName(QStringLiteral("pnlCIAP"));
@@ -409,11 +412,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPatrimonio()
     lblAcumulada = rotulo(pnlBaseDepreciacao, QStringLiteral("Acumulada"), 110, 4);
     DBEdit27 = edit(pnlBaseDepreciacao, "DBEdit27", "VALOR_DEPRECIACAO_ACUMULADA", 110, 20);
 
-    rotulo(tsAgregado, QStringLiteral("Bem a ser Agregado"), 8, 4);
-    DBEdit35 = edit(tsAgregado, "DBEdit35", "CODIGO_AGREGADO", 8, 20);
-    SpeedButton9 = botao(tsAgregado, "SpeedButton9", QStringLiteral("..."), 100, 20);
-    DBTextAgregado = texto(tsAgregado, "DBTextAgregado", "DESC_AGREGADO", 126, 20, 300);
-    f3(DBEdit35, SpeedButton9);
+    c = codigo(tsAgregado, QStringLiteral("Bem a ser Agregado"), 8, 20, 90, "DBEdit35", "CODIGO_AGREGADO", "SpeedButton9",
+               "DBTextAgregado", "DESC_AGREGADO", 300);
+    std::tie(DBEdit35, SpeedButton9, DBTextAgregado) = std::tuple{c.edit, c.botao, c.texto};
 
     // Where the assets stand.
     grdLocalizacao->setGeometry(4, 30, 960, 74);
@@ -429,22 +430,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPatrimonio()
     lblTotalLocalizacao->setObjectName(QStringLiteral("lblTotalLocalizacao"));
     lblTotalLocalizacao->setAlignment(Qt::AlignRight);
     tsLocal = pagina(pcLocalizacao, "tsLocal", QStringLiteral("Local"));
-    rotulo(tsLocal, QStringLiteral("Objeto Custo"), 8, 4);
-    DBEdit23 = edit(tsLocal, "DBEdit23", "CODIGO_OBJETO_CUSTO_BEM", 8, 20, 70);
-    SpeedButton7 = botao(tsLocal, "SpeedButton7", QStringLiteral("..."), 80, 20);
-    DBTextObjetoCusto = texto(tsLocal, "DBTextObjetoCusto", "DESC_OBJETO_CUSTO", 106, 20, 220);
-    rotulo(tsLocal, QStringLiteral("Local"), 340, 4);
-    DBEdit28 = edit(tsLocal, "DBEdit28", "ID_LOCAL_BEM", 340, 20, 70);
-    SpeedButton5 = botao(tsLocal, "SpeedButton5", QStringLiteral("..."), 412, 20);
-    DBTextLocal = texto(tsLocal, "DBTextLocal", "DESC_LOCAL", 438, 20, 220);
-    rotulo(tsLocal, QStringLiteral("Responsável"), 8, 46);
-    DBEdit33 = edit(tsLocal, "DBEdit33", "RESPONSAVEL_BEM", 8, 62, 290);
-    SpeedButton6 = botao(tsLocal, "SpeedButton6", QStringLiteral("..."), 300, 62);
+    c = codigo(tsLocal, QStringLiteral("Objeto Custo"), 8, 20, 70, "DBEdit23", "CODIGO_OBJETO_CUSTO_BEM", "SpeedButton7",
+               "DBTextObjetoCusto", "DESC_OBJETO_CUSTO", 220);
+    std::tie(DBEdit23, SpeedButton7, DBTextObjetoCusto) = std::tuple{c.edit, c.botao, c.texto};
+    c = codigo(tsLocal, QStringLiteral("Local"), 340, 20, 70, "DBEdit28", "ID_LOCAL_BEM", "SpeedButton5", "DBTextLocal",
+               "DESC_LOCAL", 220);
+    std::tie(DBEdit28, SpeedButton5, DBTextLocal) = std::tuple{c.edit, c.botao, c.texto};
+    c = codigo(tsLocal, QStringLiteral("Responsável"), 8, 62, 290, "DBEdit33", "RESPONSAVEL_BEM", "SpeedButton6");
+    std::tie(DBEdit33, SpeedButton6) = std::tuple{c.edit, c.botao};
     rotulo(tsLocal, QStringLiteral("Observação"), 340, 46);
     DBEdit36 = edit(tsLocal, "DBEdit36", "OBSERVACAO_LOCAL_BEM", 340, 62, 318);
-    f3(DBEdit23, SpeedButton7);
-    f3(DBEdit28, SpeedButton5);
-    f3(DBEdit33, SpeedButton6);
 
     tsSeriePlaca = pagina(pcPatrimonio, "tsSeriePlaca", QStringLiteral("Série e Placa (Registro)"));
     dbgSeriePlaca = new ui::DBGrid(tsSeriePlaca);
@@ -986,7 +981,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemPatrimonio()
     m_detalhe.Itens->BeforePostItemEntrada();
     db::Session* s = item.session() ? item.session() : db::Session::defaultSession();
     try {
-        s->transact([&] {
+        naTransacao(s, [&] {
             item.post();
             item.applyUpdates();
         });
@@ -1314,11 +1309,11 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::validaSomaParcelaCIAPBem()
     return ok;
 }
 
-// Commits only what it started: an item's delete runs it in its own transaction.
+// Commits only what it started: an item's delete runs it inside its own transaction.
 void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(double sequencialItemEntrada)
 {
     db::Session* s = MainTable && MainTable->session() ? MainTable->session() : db::Session::defaultSession();
-    s->transact([&] {
+    naTransacao(s, [&] {
         db::Query q(nullptr, s);
         q.setSql(QStringLiteral("DELETE /*PRG #1757*/ FROM KORVA_MAT.ITEM_ENTRADA_BEM_CIAP"
                                 " WHERE SEQUENCIAL_ITEM_ENTRADA = :SEQUENCIAL_ITEM_ENTRADA"));

@@ -11,6 +11,7 @@
 #include "inbound/detail/itens/ImportacaoNotaEntrada.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "ui/Abort.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBComboBox.h"
 #include "ui/DBEdit.h"
@@ -327,10 +328,21 @@ TEST_F(PatrimonioItemEntradaTest, SavingAnItemOfThreeMakesItsAssetsAndSerialRows
                   QLatin1String(c.codigos));
     }
 
-    // Editing the item touches only the asset of the initial code.
+    // Editing the item touches only the asset of the initial code; a serial
+    // number typed is written at once, and the grid adds no row.
     test::ScriptedDialogs dialogs;
     abreItem(dialogs, [&](Tela& t) {
-        patrimonio(t, t.tsBem);
+        patrimonio(t, t.tsSeriePlaca);
+        ASSERT_EQ(t.Q_SeriePlaca->recordCount(), 3);
+        EXPECT_FALSE(t.dbgSeriePlaca->readOnly());
+        digitaCelula(t.dbgSeriePlaca, 0, 2, u"SN-001"_s, 1);
+        EXPECT_EQ(scalar(u"SELECT string_agg(coalesce(numero_serie, '-'), ' ' ORDER BY id_item_entrada_bem)"
+                         " FROM korva_mat.item_entrada_bem WHERE sequencial_item_entrada = 1430101"_s),
+                  u"SN-001 - -"_s);
+        EXPECT_FALSE(ui::guard([&] { t.Q_SeriePlaca->append(); }));
+        EXPECT_FALSE(ui::guard([&] { t.Q_SeriePlaca->remove(); }));
+        EXPECT_EQ(t.Q_SeriePlaca->recordCount(), 3);
+        clicaPagina(t.pcPatrimonio, t.tsBem);
         digita(t.DBEdit30, u"balança nova"_s);
         grava(dialogs, t);
     });
@@ -495,7 +507,8 @@ TEST_F(PatrimonioItemEntradaTest, AnAcquisitionSpreadsItsCreditOverFortyEightPar
 }
 
 // A transfer chooses its parcels and types the original value; parcels edited
-// to another sum refuse the save; a closed invoice's parcels cannot be edited.
+// to another sum refuse the save and the close; a closed invoice's parcels
+// cannot be edited.
 TEST_F(PatrimonioItemEntradaTest, ATransferChoosesItsParcelsAndTheirSumIsChecked)
 {
     nota("A", 14302, 14301, 1, 1000);
@@ -544,6 +557,13 @@ TEST_F(PatrimonioItemEntradaTest, ATransferChoosesItsParcelsAndTheirSumIsChecked
         patrimonio(t, t.tsBem);
         digita(t.DBValorCredito, u"0"_s);
         EXPECT_TRUE(t.MainTable->fieldByName(u"NUMERO_PARCELA_CIAP_BEM"_s).isNull());
+        // Nor is it left so; the parcel set right again, it is.
+        t.MainTable->cancel();
+        dialogs.expectMessageStartingWith(u"A Soma das parcelas do CIAP (R$ 99,99)"_s);
+        EXPECT_TRUE(test::UiDriver::pressButton(t.B_Sair));
+        ASSERT_TRUE(t.isVisible());
+        clicaPagina(t.pcPatrimonio, t.tsCiap);
+        digitaCelula(t.dbgCiap, 0, 3, u"10"_s, 1);
         sai(dialogs, t);
     });
     dialogs.verify();
