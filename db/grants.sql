@@ -1073,3 +1073,20 @@ GRANT SELECT, INSERT, DELETE, UPDATE (valor, id_reinf_processo_suspensao, tipo, 
 GRANT INSERT, UPDATE (numero_adicao, codigo_fabricante, desconto, sequencial_item_entrada)
   ON korva_mat.item_entrada_adicao TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_item_entrada_processo, korva_mat.sq_item_entrada_adicao TO korva_user;
+-- ---- Inbound item assets, CIAP parcels and batches ----
+-- Assets are made and removed only by korva_mat.pkg_item_entrada__incluir_bem and __excluir_bem, serial rows by
+-- __gera_item_entrada_bem, parcels by korva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada; the item
+-- screen updates what its user types on them, the locations and batches it adds, and a parcel's value.
+GRANT SELECT ON korva_fis.categoria, korva_fis.marca_bem, korva_fis.modelo_bem, korva_fis.local,
+  korva_mat.item_entrada_bem_ciap, korva_mat.lote_validade_transferencia TO korva_user;
+GRANT UPDATE (descricao, complemento, id_categoria, id_marca_bem, id_modelo_bem, valor_aquisicao,
+  valor_base_depreciacao, valor_depreciacao_acumulada, vida_util, taxa_depreciacao, codigo_objeto_custo, id_local,
+  responsavel, observacao_local, valor_base_ciap, credita_pis, aliquota_pis, credita_cofins, aliquota_cofins,
+  numero_parcela_ciap, valor_original_ciap) ON korva_fis.bem TO korva_user;
+GRANT UPDATE (sequencial_item_entrada, id_bem, numero_serie, numero_placa_registro) ON korva_mat.item_entrada_bem
+  TO korva_user;
+GRANT INSERT, UPDATE (codigo_objeto_custo, quantidade) ON korva_fis.localizacao_bem TO korva_user;
+GRANT UPDATE (valor), DELETE ON korva_mat.item_entrada_bem_ciap TO korva_user;
+GRANT INSERT, UPDATE (sequencial_produto, quantidade, data_validade, numero_lote_fabrica, documento, referencia,
+  referencia2) ON korva_mat.lote_validade TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_localizacao_bem, korva_mat.sq_lote_validade TO korva_user;

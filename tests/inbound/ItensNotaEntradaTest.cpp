@@ -46,6 +46,7 @@ protected:
              "DELETE FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada IN (8101, 8102)"
              " OR sequencial_titulo_pagar = 81031;"
              "DELETE FROM korva_mat.lote_validade; DELETE FROM korva_mat.item_entrada_bem;"
+             "DELETE FROM korva_mat.item_entrada_bem_ciap;"
              "DELETE FROM korva_mat.objeto_custo_item_entrada;"
              "DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada IN (8101, 8102)"_s);
     }
@@ -807,7 +808,9 @@ TEST_F(ItensNotaEntradaTest, AFailedDeletionLeavesThatItemWithItsRows)
 {
     nota(kNota, 0, 3);
     exec(u"INSERT INTO korva_mat.item_entrada_bem (id_item_entrada_bem, sequencial_item_entrada) VALUES"
-         " (81031, 810101), (81032, 810102)"_s);
+         " (81031, 810101), (81032, 810102);"
+         "INSERT INTO korva_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap, sequencial_item_entrada,"
+         " numero_parcela, valor) VALUES (81031, 810101, 1, 10), (81032, 810102, 1, 10)"_s);
     test::ScriptedDialogs dialogs;
     altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         marca(d, 0);
@@ -822,6 +825,8 @@ TEST_F(ItensNotaEntradaTest, AFailedDeletionLeavesThatItemWithItsRows)
     m_erros.clear();
     EXPECT_EQ(itens(kNota), u"810102 810103"_s);
     EXPECT_EQ(scalar(u"SELECT string_agg(id_item_entrada_bem::text, ' ') FROM korva_mat.item_entrada_bem"_s),
+              u"81032"_s);
+    EXPECT_EQ(scalar(u"SELECT string_agg(id_item_entrada_bem_ciap::text, ' ') FROM korva_mat.item_entrada_bem_ciap"_s),
               u"81032"_s);
 }
 

@@ -809,7 +809,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(QObject*)
     Custo_medio_unit_old = nulo0(custo.value());
     custo.setAsFloat(total / q);
     Custo_medio_unit_new = custo.asFloat();
-    // The asset's depreciation base follows here once the assets have it.
+    Base_Depreciacao_Bem();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item(QObject*)

@@ -87,6 +87,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TF_Nota_Ent
     montaDatasets();
     montaTela();
     montaImpostos();
+    montaPatrimonio();
     ligaEventos();
     ligaImpostos();
     setFixedSize(kLargura, 671);
@@ -418,6 +419,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     b_AdicionaLote->setEnabled(!retorno);
     b_ExcluiLote->setEnabled(!retorno);
     b_ModificaLote->setEnabled(true);
+    arrumaLotes();
 
     if (editando()) {
         const QVariant tipo = BuscaValor(QStringLiteral("KORVA_MAT.MATERIAL"), QStringLiteral("TIPO_MATERIAL"),
@@ -462,6 +464,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     Novo1->setEnabled(!somenteLeitura);
     Grava1->setEnabled(!somenteLeitura);
 
+    // The asset tab by the operation, before the parcel count is read again.
+    arrumaPatrimonio();
     if (!inserindo()) {
         const QVariant parcelas = BuscaValor(QStringLiteral("KORVA_MAT.ITEM_ENTRADA"),
                                              QStringLiteral("NUMERO_PARCELA_CIAP_BEM"),
@@ -666,6 +670,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(QObject*, TCloseAction& Action
     auto campo = [&item](const char* c) -> db::Field& { return item.fieldByName(QLatin1String(c)); };
     ui::Dialogs& dlg = ui::Dialogs::instance();
 
+    if (!validaSomaParcelaCIAPBem()) {
+        Action = TCloseAction::caNone;
+        return;
+    }
     if (paginaVisivel(pcLocalizacao, tsObjetoCusto) && controle_patrimonial == 1) {
         double soma = 0;
         for (int r = 0; r < Q_Localizacao_Bem->recordCount(); ++r)
@@ -844,9 +852,10 @@ public:
     }
     bool ValidaCFOPEntrada() override { return comTela().ValidaCFOPEntrada(); }
     bool validaCodigosFiscais() override { return comTela().validaCodigosFiscais(); }
-    bool validaSomaParcelaCIAPBem() override { return true; }
-    void GerarBem() override {}
-    void atualizaDadosBemPatrimonio() override {}
+    bool validaSomaParcelaCIAPBem() override { return comTela().validaSomaParcelaCIAPBem(); }
+    void GerarBem() override { comTela().GerarBem(); }
+    void atualizaDadosBemPatrimonio() override { comTela().atualizaDadosBemPatrimonio(); }
+    // The unit cost's recomputation ends with the depreciation base.
     void Valor_Unitario() override { comTela().Valor_Unitario(nullptr); }
     // The detail's item post: every flag off.
     void verifica_situacao() override
@@ -858,7 +867,7 @@ public:
                             i.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).asString(), false, false, false,
                             false, false, false, false, false, false, false, false);
     }
-    void excluirCiapItem(double) override {}
+    void excluirCiapItem(double sequencialItemEntrada) override { comTela().excluirCiapItem(sequencialItemEntrada); }
     // After an item's post or delete: the discounts of the items still there.
     void configurarCampoDesconto(const QString& gravar) override { comTela().configurarCampoDesconto(0, 0, gravar); }
     void foca(const QString& aba, const QString& controle) override

@@ -16,6 +16,7 @@ class QGroupBox;
 class QLabel;
 class QMoveEvent;
 class QTabWidget;
+class QComboBox;
 
 namespace korva {
 
@@ -24,6 +25,7 @@ class Query;
 }
 namespace ui {
 class DBCheckBox;
+class DBComboBox;
 class DBEdit;
 class DBGrid;
 class DBLookupComboBox;
@@ -37,6 +39,7 @@ class TF_Nota_Entrada_Detalhe_Novo;
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
 class TF_Nota_Entrada_Item_Importacao;
 class TF_Nota_Entrada_Item_Previdencia;
+class TNumEdit;
 
 // The screen of one inbound item: the current row of the detail's
 // Q_Item_Entrada, laid out at every show by the invoice's situation and
@@ -339,9 +342,107 @@ public:
     void DBEdit44Enter(QObject* Sender);
     void DBEdit44Change(QObject* Sender);
     void DBEdit17Enter(QObject* Sender);
+    // ---- Fixed assets, CIAP parcels and batches ----
+    QWidget* tsDepreciacao;     // "Depreciação"
+    QWidget* tsSeriePlaca;      // "Série e Placa (Registro)"
+    QWidget* tsCiap;            // "CIAP"
+    QWidget* tsLocal;           // the general location ("R")
+    QWidget* pnlCategoria;      // category, brand and model
+    QWidget* pnlBaseDepreciacao;
+    QWidget* pnlCIAP;
+    QLabel* lblCodigoBem;
+    ui::DBEdit* DBEdit34; // CODIGO_BEM_INICIAL
+    ui::DBEdit* DBEdit29; // CODIGO_BEM (an existing asset)
+    ui::SpeedButton* SpeedButton8;
+    ui::DBEdit* DBEdit30; // DESCRICAO_BEM
+    ui::DBEdit* DBEdit21; // COMPLEMENTO_BEM
+    ui::DBEdit* DBEdit22; // ID_CATEGORIA_BEM
+    ui::SpeedButton* SpeedButton3;
+    ui::DBEdit* DBTextCategoria;
+    ui::DBEdit* DBEdit25; // CODIGO_MARCA_BEM
+    ui::SpeedButton* B_Marca;
+    ui::DBEdit* DBTextMarca;
+    ui::DBEdit* DBEdit24; // CODIGO_MODELO_BEM
+    ui::SpeedButton* SpeedButton4;
+    ui::DBEdit* DBTextModelo;
+    ui::DBEdit* DBEdit31; // TAXA_DEPRECIACAO_BEM
+    ui::DBEdit* DBEdit32; // VIDA_UTIL_BEM
+    ui::DBEdit* DBEdit26; // VALOR_BASE_DEPRECIACAO_BEM
+    QLabel* lblAcumulada;
+    ui::DBEdit* DBEdit27; // VALOR_DEPRECIACAO_ACUMULADA
+    ui::DBEdit* DBEdit35; // CODIGO_AGREGADO
+    ui::SpeedButton* SpeedButton9;
+    ui::DBEdit* DBTextAgregado;
+    ui::DBEdit* DBEdit23; // CODIGO_OBJETO_CUSTO_BEM
+    ui::SpeedButton* SpeedButton7;
+    ui::DBEdit* DBTextObjetoCusto;
+    ui::DBEdit* DBEdit28; // ID_LOCAL_BEM
+    ui::SpeedButton* SpeedButton5;
+    ui::DBEdit* DBTextLocal;
+    ui::DBEdit* DBEdit33; // RESPONSAVEL_BEM
+    ui::SpeedButton* SpeedButton6;
+    ui::DBEdit* DBEdit36; // OBSERVACAO_LOCAL_BEM
+    ui::SpeedButton* b_AdicionaHistorico;
+    ui::SpeedButton* b_ExcluiHistorico;
+    QLabel* lblTotalLocalizacao;
+    ui::DBGrid* dbgSeriePlaca;
+    ui::DataSource* DS_SeriePlaca;
+    QLabel* lblValorCredito;
+    ui::DBEdit* DBValorCredito;   // VALOR_BASE_CIAP_BEM
+    QLabel* lblNumeroParcela;
+    ui::DBComboBox* cbNumeroParcela; // NUMERO_PARCELA_CIAP_BEM
+    QLabel* lblValorParcela;
+    TNumEdit* edtValorParcela;
+    QLabel* lblValorOriginal;
+    ui::DBEdit* DBValorOriginal;  // VALOR_ORIGINAL_CIAP_BEM
+    ui::SpeedButton* bGerarParcelas;
+    ui::DBGrid* dbgCiap;
+    QLabel* lblTotalCiap;
+    db::Query* Q_Bem;
+    db::Query* Q_CiapBem;
+    ui::DataSource* DS_CiapBem;
+    QLabel* lblTotalLote;
+    QAction* Adiciona2; // the batch grid's "Adiciona"
+    QAction* Exclui2;   // and "Exclui"
+
+    // Called by the detail's item save (insert and edit) and by the tab.
+    bool GerarBem();
+    void atualizaDadosBemPatrimonio();
+    void GravaItemPatrimonio();
+    void Base_Depreciacao_Bem();
+    double BuscaIdBem(double CodigoBem, double CodigoEmpresa);
+    bool validaSomaParcelaCIAPBem();
+    void excluirCiapItem(double sequencialItemEntrada);
+    void BloqueiaColunasLote(bool Bloqueia);
+
+    void TabSheet1Enter();
+    void pcPatrimonioChange();
+    void DBEdit34Enter();
+    void DBEdit34Exit();
+    void DBEdit29Exit();
+    void DBEdit35Exit();
+    void DBEdit22Exit();
+    void DBEdit25Exit();
+    void DBEdit24Exit();
+    void DBEdit31Exit();
+    void DBEdit23Exit();
+    void DBEdit28Exit();
+    void b_AdicionaHistoricoClick();
+    void b_ExcluiHistoricoClick();
+    void cbGerarCIAPClick();
+    void DBValorCreditoEnter();
+    void DBValorCreditoExit();
+    void cbNumeroParcelaChange();
+    void cbNumeroParcelaExit();
+    void bGerarParcelasClick();
+    void b_AdicionaLoteClick();
+    void b_ModificaLoteClick();
+    void b_ExcluiLoteClick();
+    void DBGrid2ColExit(int coluna);
 
 protected:
     void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void montaTela();
@@ -363,6 +464,18 @@ private:
     void abreObjetoCusto();
     void espalhaBens();
     void mantemNaTela(int limiteInferior);
+    // The asset tab, the CIAP panel and the batch page (their own unit).
+    void montaPatrimonio();
+    void arrumaPatrimonio();
+    void arrumaLotes();
+    void abreCiap();
+    void abreSeriePlaca();
+    void pesquisa(const QString& sql, const QVariantMap& valores, int resultado, int padrao, const char* campo,
+                  ui::DBEdit* edit, void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)());
+    void buscaDescricao(const char* campo, const QString& tabela, const QString& coluna, const QString& chave,
+                        const QString& condicao, const QVariant& valor);
+    void incluiBens(const QString& codigo);
+    bool m_noPatrimonio = false;
 
     TF_Nota_Entrada_Detalhe_Novo& m_detalhe;
     ui::DataSource* m_itens;

@@ -1,5 +1,6 @@
 // The item screen's controls and datasets, placed as the screen draws them.
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "inbound/item/U_Nota_Entrada_Detalhe_Item_NovoControles.h"
 
 #include "db/Query.h"
 #include "inbound/item/importacao/U_Nota_Entrada_Item_Importacao.h"
@@ -143,17 +144,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
         return p;
     };
     auto rotulo = [](QWidget* pai, const QString& texto, int x, int y, int w = 110) {
-        auto* l = new QLabel(texto, pai);
-        l->setGeometry(x, y, w, 16);
-        return l;
+        return item_tela::rotulo(pai, texto, x, y, w);
     };
     auto edit = [ds](QWidget* pai, const char* nome, const char* campo, int x, int y, int w = 90) {
-        auto* e = new ui::DBEdit(pai);
-        e->setObjectName(QLatin1String(nome));
-        e->setDataSource(ds);
-        e->setDataField(QLatin1String(campo));
-        e->setGeometry(x, y, w, 21);
-        return e;
+        return item_tela::edit(ds, pai, nome, campo, x, y, w);
     };
     auto caixa = [ds](QWidget* pai, const char* nome, const QString& texto, const char* campo, int x, int y,
                       int w = 140) {
@@ -167,16 +161,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
         return c;
     };
     auto botao = [](QWidget* pai, const char* nome, const QString& texto, int x, int y, int w = 23) {
-        auto* b = new ui::SpeedButton(texto, pai);
-        b->setObjectName(QLatin1String(nome));
-        b->setGeometry(x, y, w, 21);
-        return b;
+        return item_tela::botao(pai, nome, texto, x, y, w);
     };
     auto pagina = [](QTabWidget* pc, const char* nome, const QString& texto) {
-        auto* p = new QWidget(pc);
-        p->setObjectName(QLatin1String(nome));
-        pc->addTab(p, texto);
-        return p;
+        return item_tela::pagina(pc, nome, texto);
     };
 
     // Material.
