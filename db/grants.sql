@@ -1057,3 +1057,8 @@ GRANT USAGE ON SEQUENCE korva_mat.sq_aprovacao_diverg_workflow TO korva_user;
 -- Return batches and receptions finished by a close, opened again by a reopen.
 GRANT UPDATE (data_fim_processo, usuario_fim_processo) ON korva_ven.lote_devolucao TO korva_user;
 GRANT UPDATE (data_fim_processo, usuario_fim_processo) ON korva_ven.recepcao_produto TO korva_user;
+
+-- ---- Export-order invoices, expense contracts and closings of inbound invoices ----
+-- Contracts, their titles and the entities' closings are finance's and sales'; the invoice only names them.
+GRANT SELECT, INSERT, UPDATE (id_invoice, valor), DELETE ON korva_mat.nota_entrada_invoice TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_invoice TO korva_user;

@@ -17,6 +17,8 @@
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/detail/ordens/U_Nota_Entrada_Ordens.h"
 #include "inbound/detail/ordens/U_Nota_Entrada_OrdensGado.h"
+#include "inbound/detail/invoices/U_Nota_Entrada_Invoices.h"
+#include "inbound/detail/contrato/U_Nota_Entrada_Contrato.h"
 #include "inbound/detail/titulos/U_Nota_Entrada_Titulos.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "integrations/api/Reclassificacao.h"
@@ -468,6 +470,8 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Ordens = new TF_Nota_Entrada_Ordens(*this, GroupBox1);
     Titulos = new TF_Nota_Entrada_Titulos(*this, GrTitulo);
     OrdensGado = new TF_Nota_Entrada_OrdensGado(*this, groupOrdemCompraAnimais, gbOrdemAbastecimento);
+    Invoices = new TF_Nota_Entrada_Invoices(*this, TabInvoice);
+    Contrato = new TF_Nota_Entrada_Contrato(*this);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
     montaFechamento();
@@ -548,6 +552,8 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     HistoricoBem->abre();
     Ordens->abre();
     OrdensGado->abre();
+    Invoices->abre();
+    Contrato->habilita();
 
     const bool complemento = BuscaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1;
     DBEdit30->setVisible(complemento);
