@@ -1062,3 +1062,5 @@ GRANT UPDATE (data_fim_processo, usuario_fim_processo) ON korva_ven.recepcao_pro
 -- Contracts, their titles and the entities' closings are finance's and sales'; the invoice only names them.
 GRANT SELECT, INSERT, UPDATE (id_invoice, valor), DELETE ON korva_mat.nota_entrada_invoice TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_invoice TO korva_user;
+-- A bulletin taken or given back by an inbound invoice: its link and flag only.
+GRANT UPDATE (sequencial_nota_entrada, nota_entrada) ON korva_ven.boletim_ocorrencia_dev TO korva_user;

@@ -30,3 +30,21 @@ ALTER TABLE korva_ven.conta_corrente_entidade
 CREATE INDEX IF NOT EXISTS conta_corrente_entidade_tipo ON korva_ven.conta_corrente_entidade (tipo, id_entidade);
 CREATE INDEX IF NOT EXISTS nota_entrada_conta_corrente_entidade ON korva_mat.nota_entrada (id_conta_corrente_entidade);
 ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS ini_fechamento_comissao_compra timestamp(0) without time zone;
+
+-- Return-occurrence bulletins taken by an inbound return invoice: their
+-- customer, whether goods come back physically, and the taken flag kept for
+-- categories whose return invoice the firm does not print.
+ALTER TABLE korva_ven.boletim_ocorrencia_dev
+  ADD COLUMN IF NOT EXISTS codigo_cliente       numeric,
+  ADD COLUMN IF NOT EXISTS gera_recepcao_fisica numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS nota_entrada         numeric(1) DEFAULT 0 NOT NULL;
+CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_cliente_livre
+  ON korva_ven.boletim_ocorrencia_dev (codigo_cliente, nota_entrada);
+CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_nota_entrada
+  ON korva_ven.boletim_ocorrencia_dev (sequencial_nota_entrada);
+CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_item_boletim
+  ON korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev);
+CREATE INDEX IF NOT EXISTS cliente_cgc_matriz ON korva_fin.cliente (cgc_matriz);
+-- A return's financial rule is a letter: "R" refund, "C" offset.
+ALTER TABLE korva_mat.nota_entrada
+  ALTER COLUMN regra_financeira_devolucao TYPE varchar(1) USING CAST(regra_financeira_devolucao AS varchar(1));

@@ -45,6 +45,7 @@ class TF_Nota_Entrada_Ordens;
 class TF_Nota_Entrada_OrdensGado;
 class TF_Nota_Entrada_Invoices;
 class TF_Nota_Entrada_Contrato;
+class TF_Nota_Entrada_Boletins;
 class TF_Nota_Entrada_Titulos;
 
 // An XML mapping screen is creating the invoice: the screens ask nothing.
@@ -222,6 +223,8 @@ public:
     TF_Nota_Entrada_Invoices* Invoices = nullptr;
     // The expense contract's parcel and the purchase closings of the header.
     TF_Nota_Entrada_Contrato* Contrato = nullptr;
+    // The return bulletins the invoice takes (Q_BO) and the return's financial rule.
+    TF_Nota_Entrada_Boletins* Boletins = nullptr;
     void controlaBotoesTitulosPagar();
     void view_Titulo_PagarDblClick(QObject* Sender);
     bool Valida_GeracaoTitPagar_ImpostosRetidos(double SequencialNotaEntrada);

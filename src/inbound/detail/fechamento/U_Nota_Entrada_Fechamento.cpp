@@ -1,6 +1,7 @@
 // Closing and reopening an inbound invoice, its divergences and their
 // write-off, directly or through an approval request (members of the detail).
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/detail/boletins/U_Nota_Entrada_Boletins.h"
 
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"
@@ -522,10 +523,8 @@ void TF_Nota_Entrada_Detalhe_Novo::aprovacaoTitulosReabertura()
 // Occurrence bulletins need their financial rule before the invoice moves.
 void TF_Nota_Entrada_Detalhe_Novo::ValidaRegraFinanceira()
 {
-    // The rule's group shows with the bulletins' screen; while it is hidden
-    // there is no rule to choose.
-    if (GRB_RegraFinanceira->isHidden())
-        return;
+    if (Boletins)
+        Boletins->VerificaRegraFinanceira();
 }
 
 // ---- Writing off divergences ---------------------------------------------
