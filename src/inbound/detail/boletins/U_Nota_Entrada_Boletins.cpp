@@ -350,6 +350,16 @@ void TF_Nota_Entrada_Boletins::totais()
         ajustaRegra();
 }
 
+QString TF_Nota_Entrada_Boletins::SqlBoletinsLivres()
+{
+    return S("SELECT /*PRG #1754*/ O.ID_BOLETIM_OCORRENCIA_DEV \"Número\", O.DATA \"Data\", O.SEQUENCIAL_PEDIDO \"Pedido\","
+             " CASE WHEN O.GERA_RECEPCAO_FISICA = 1 THEN 'Sim' ELSE 'Não' END \"Efetuar Devolução Física\","
+             " C.CODIGO_CLIENTE \"Código\", C.RAZAO_SOCIAL \"Cliente\""
+             " FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV O JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = O.CODIGO_CLIENTE"
+             " WHERE O.NOTA_ENTRADA = 0 AND O.OPERACAO <> 'R' AND O.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric)"
+             " AND (C.CODIGO_CLIENTE = CAST(:CLIENTE AS numeric) OR C.CGC_MATRIZ = CAST(:CGC AS varchar))");
+}
+
 void TF_Nota_Entrada_Boletins::SpeedButton8Click()
 {
     if (!m_detalhe.SpeedButton8->isEnabled())
@@ -362,13 +372,7 @@ void TF_Nota_Entrada_Boletins::SpeedButton8Click()
     p.add(QStringLiteral("CLIENTE")).setValue(n.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value());
     p.add(QStringLiteral("CGC")).setAsString(n.fieldByName(QStringLiteral("CGC_CLIENTE")).asString());
     // The customer's free bulletins and those of its branches.
-    const QVariant escolhido = F_PesquisaGlobal5->Open(
-        S("SELECT /*PRG #1754*/ O.ID_BOLETIM_OCORRENCIA_DEV \"Número\", O.DATA \"Data\", O.SEQUENCIAL_PEDIDO \"Pedido\","
-          " CASE WHEN O.GERA_RECEPCAO_FISICA = 1 THEN 'Sim' ELSE 'Não' END \"Efetuar Devolução Física\","
-          " C.CODIGO_CLIENTE \"Código\", C.RAZAO_SOCIAL \"Cliente\""
-          " FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV O JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = O.CODIGO_CLIENTE"
-          " WHERE O.NOTA_ENTRADA = 0 AND O.OPERACAO <> 'R' AND O.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric)"
-          " AND (C.CODIGO_CLIENTE = CAST(:CLIENTE AS numeric) OR C.CGC_MATRIZ = CAST(:CGC AS varchar))"),
+    const QVariant escolhido = F_PesquisaGlobal5->Open(SqlBoletinsLivres(),
         1, 1, 1, pgWordSearch, {}, p);
     if (!escolhido.isNull() && !escolhido.toString().isEmpty()) {
         const double bo = escolhido.toDouble();

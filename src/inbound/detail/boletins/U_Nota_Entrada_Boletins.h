@@ -31,6 +31,10 @@ public:
     ui::DBTableView* view_BoletimOcorrencia;
     ui::DBRadioGroup* cxDB_RegraFinanceira;
 
+    // The free bulletins of the header's customer and of the customers whose
+    // head office it is (:EMPRESA, :CLIENTE, :CGC).
+    static QString SqlBoletinsLivres();
+
     void abre();
     void SpeedButton8Click();
     void SpeedButton9Click();
