@@ -34,7 +34,8 @@ protected:
                 " VALUES (13420, 'Devolução com boletim', 0, 1, 0, 0, 1, 1);"
                 "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, cgc_matriz, uf) VALUES"
                 " (13420, 3002, 'MERCADO MATRIZ', '11444777000161', NULL, 'SP'),"
-                " (13421, 3002, 'MERCADO FILIAL', '11444777000242', '11444777000161', 'SP');"
+                " (13421, 3002, 'MERCADO FILIAL', '11444777000242', '11444777000161', 'SP'),"
+                " (13422, 3003, 'MERCADO FECHADO', '11444777000323', '11444777000161', 'SP');"
                 "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo) VALUES"
                 " (13420, 'Boleto', 'BL'), (13421, 'Cartão', 'CT');"
                 "INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, id_especie_cobranca) VALUES"
@@ -52,12 +53,13 @@ protected:
                 " (13425, DATE '2026-12-11', 13421, 13420, 301, 'I', 1, 0),"
                 " (13426, DATE '2026-12-11', 13421, 3001, 301, 'I', 0, 0),"
                 " (13427, DATE '2026-12-12', 13427, 13420, 301, 'I', 0, 0),"
-                " (13428, DATE '2026-12-12', 13428, 13420, 301, 'I', 0, 0);"
+                " (13428, DATE '2026-12-12', 13428, 13420, 301, 'I', 0, 0),"
+                " (13430, DATE '2026-12-12', 13421, 13422, 301, 'I', 0, 0);"
                 "INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item,"
                 " id_boletim_ocorrencia_dev, sequencial_produto, codigo_unidade_medida, peso, quantidade, valor_unitario)"
                 " VALUES (134211, 13421, 1, 'KG', 10, 99, 5), (134212, 13421, 2, 'UN', 99, 2, 7.5),"
                 " (134221, 13422, 1, NULL, 4, 1, 2.5), (134271, 13427, 1, 'KG', 1, 1, 1),"
-                " (134281, 13428, 1, 'KG', 3, 1, 3);"));
+                " (134281, 13428, 1, 'KG', 3, 1, 3), (134301, 13430, 1, 'KG', 2, 1, 4);"));
             // A live invoice of another category holds bulletin 13427 without the flag.
             nota(13429, 3004);
             exec(u"UPDATE korva_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = 13429"
@@ -65,7 +67,7 @@ protected:
             s_boletins = true;
         }
         exec(u"UPDATE korva_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = NULL, nota_entrada = 0"
-             " WHERE id_boletim_ocorrencia_dev IN (13421, 13422, 13423, 13428)"_s);
+             " WHERE id_boletim_ocorrencia_dev IN (13421, 13422, 13423, 13428, 13430)"_s);
         nota(kNotaBoletins, 13420);
     }
 
@@ -139,7 +141,7 @@ TEST_F(BoletinsNotaEntradaTest, LinkingSetsTheHeaderAndUnlinkingGivesTheBulletin
         QStringList oferecidas;
         pesquisa(dialogs, u"13421"_s, &oferecidas);
         ASSERT_TRUE(test::UiDriver::pressButton(d.SpeedButton8));
-        EXPECT_EQ(oferecidas, (QStringList{u"13421"_s, u"13422"_s, u"13423"_s, u"13427"_s, u"13428"_s}));
+        EXPECT_EQ(oferecidas, (QStringList{u"13421"_s, u"13422"_s, u"13423"_s, u"13427"_s, u"13428"_s, u"13430"_s}));
         EXPECT_EQ(b.Q_BO->recordCount(), 1);
         EXPECT_EQ(cabecalho(d), u"13420|65|65|"_s);
         EXPECT_FALSE(campo(d, "DATA_EMISSAO").isEmpty());
@@ -152,7 +154,7 @@ TEST_F(BoletinsNotaEntradaTest, LinkingSetsTheHeaderAndUnlinkingGivesTheBulletin
         // The branch's bulletin of a card-paid order: added, and a refund.
         pesquisa(dialogs, u"13422"_s, &oferecidas);
         ASSERT_TRUE(test::UiDriver::pressButton(d.SpeedButton8));
-        EXPECT_EQ(oferecidas, (QStringList{u"13422"_s, u"13423"_s, u"13427"_s, u"13428"_s}));
+        EXPECT_EQ(oferecidas, (QStringList{u"13422"_s, u"13423"_s, u"13427"_s, u"13428"_s, u"13430"_s}));
         EXPECT_EQ(cabecalho(d), u"13420|75|75|R"_s);
         EXPECT_TRUE(b.cxDB_RegraFinanceira->readOnly());
 
@@ -216,6 +218,31 @@ TEST_F(BoletinsNotaEntradaTest, RefusalsWriteNothingAndTheCloseNeedsTheRule)
         d.Lista->Q_Nota_Entrada->cancel();
     });
     dialogs.verify();
+}
+
+// The first bulletin's save refused (its customer's entity is inactive): the
+// bulletin stays free and the products value and total are as they were.
+TEST_F(BoletinsNotaEntradaTest, AFailedFirstLinkRestoresTheTotalsAndWritesNoLink)
+{
+    nota(kNotaBoletins, 13420, 12.5);
+    test::ScriptedDialogs dialogs;
+    alteraLocalizada(dialogs, kNotaBoletins, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        pesquisa(dialogs, u"13430"_s);
+        // The identity's exit and the save both say so.
+        dialogs.expectMessageStartingWith(u"Atenção! Esse Cliente encontra-se inativado no Sistema."_s);
+        dialogs.expectMessageStartingWith(u"Atenção! Esse Cliente encontra-se inativado no Sistema."_s);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.SpeedButton8));
+        EXPECT_TRUE(d.Boletins->Q_BO->isEmpty());
+        EXPECT_EQ(d.Lista->Q_Nota_Entrada->fieldByName(u"TOTAL_PRODUTOS"_s).asFloat(), 12.5);
+        EXPECT_EQ(d.Lista->Q_Nota_Entrada->fieldByName(u"VALOR_TOTAL"_s).asFloat(), 12.5);
+        d.Lista->Q_Nota_Entrada->cancel();
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT concat(sequencial_nota_entrada, ':', nota_entrada) FROM korva_ven.boletim_ocorrencia_dev"
+                     " WHERE id_boletim_ocorrencia_dev = 13430"_s),
+              u":0"_s);
+    EXPECT_EQ(scalar(u"SELECT total_produtos FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 13420"_s),
+              u"12.50"_s);
 }
 
 } // namespace

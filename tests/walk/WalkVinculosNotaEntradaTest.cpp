@@ -150,7 +150,6 @@ TEST_F(WalkTest, AReturnInvoiceTakesTheCustomersBulletins)
             auto* reembolso = Walker::button(detalhe, QStringLiteral("Reembolso"));
             ASSERT_TRUE(reembolso);
             EXPECT_TRUE(reembolso->isChecked());
-            Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
         });
     });

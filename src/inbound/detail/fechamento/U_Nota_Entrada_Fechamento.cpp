@@ -278,7 +278,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(QObject*)
     if (!campo("IMPORTACAO_DROVELIN_API").isNull())
         recusa(QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para "
                               "manutenção utilizar o cadastro de Manutenção Nota Entrada! "));
-    ValidaRegraFinanceira();
+    if (fechar)
+        ValidaRegraFinanceira();
     if (campo("DATA_EMISSAO").isNull() && !importacao)
         recusa(QStringLiteral("Data de Emissão deve ser preenchida! "));
     conferePorOutro(K, false);
