@@ -1090,3 +1090,9 @@ GRANT UPDATE (valor), DELETE ON korva_mat.item_entrada_bem_ciap TO korva_user;
 GRANT INSERT, UPDATE (sequencial_produto, quantidade, data_validade, numero_lote_fabrica, documento, referencia,
   referencia2) ON korva_mat.lote_validade TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fis.sq_localizacao_bem, korva_mat.sq_lote_validade TO korva_user;
+-- ---- Export-order invoices, expense contracts and closings of inbound invoices ----
+-- Contracts, their titles and the entities' closings are finance's and sales'; the invoice only names them.
+GRANT SELECT, INSERT, UPDATE (id_invoice, valor), DELETE ON korva_mat.nota_entrada_invoice TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_invoice TO korva_user;
+-- A bulletin taken or given back by an inbound invoice: its link and flag only.
+GRANT UPDATE (sequencial_nota_entrada, nota_entrada) ON korva_ven.boletim_ocorrencia_dev TO korva_user;

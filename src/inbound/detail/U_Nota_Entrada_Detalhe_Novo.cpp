@@ -17,6 +17,9 @@
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/detail/ordens/U_Nota_Entrada_Ordens.h"
 #include "inbound/detail/ordens/U_Nota_Entrada_OrdensGado.h"
+#include "inbound/detail/invoices/U_Nota_Entrada_Invoices.h"
+#include "inbound/detail/contrato/U_Nota_Entrada_Contrato.h"
+#include "inbound/detail/boletins/U_Nota_Entrada_Boletins.h"
 #include "inbound/detail/titulos/U_Nota_Entrada_Titulos.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "integrations/api/Reclassificacao.h"
@@ -468,6 +471,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Ordens = new TF_Nota_Entrada_Ordens(*this, GroupBox1);
     Titulos = new TF_Nota_Entrada_Titulos(*this, GrTitulo);
     OrdensGado = new TF_Nota_Entrada_OrdensGado(*this, groupOrdemCompraAnimais, gbOrdemAbastecimento);
+    Invoices = new TF_Nota_Entrada_Invoices(*this, TabInvoice);
+    Contrato = new TF_Nota_Entrada_Contrato(*this);
+    Boletins = new TF_Nota_Entrada_Boletins(*this);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
     montaFechamento();
@@ -481,9 +487,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaEdicoes()
     DBEdtModeloDocumento->onExit = [this](QObject* s) { DBEdtModeloDocumentoExit(s); };
     DBEdit3->onExit = [this](QObject* s) { DBEdit3Exit(s); };
     DBEdit_ChaveAcessoNFe->onExit = [this](QObject* s) { DBEdit_ChaveAcessoNFeExit(s); };
-    // The lookups and the bulletins come with their own screens.
-    for (QWidget* w : std::initializer_list<QWidget*>{SBConsultaSEFAZ, SBSinconizaSEFAZ, SpeedButton8, SpeedButton9,
-                                                      b_EnviarAnalise})
+    // The lookups come with their own screens.
+    for (QWidget* w : std::initializer_list<QWidget*>{SBConsultaSEFAZ, SBSinconizaSEFAZ, b_EnviarAnalise})
         w->setEnabled(false);
 }
 
@@ -548,6 +553,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     HistoricoBem->abre();
     Ordens->abre();
     OrdensGado->abre();
+    Invoices->abre();
+    Contrato->habilita();
+    Boletins->abre();
 
     const bool complemento = BuscaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1;
     DBEdit30->setVisible(complemento);
@@ -761,8 +769,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
     }
 
     // The buttons of screens not built yet stay off whatever the state.
-    for (QWidget* w : std::initializer_list<QWidget*>{SpeedButton8, SpeedButton9, b_EnviarAnalise})
-        w->setEnabled(false);
+    b_EnviarAnalise->setEnabled(false);
     habilitaFechamento();
     if (Itens)
         Itens->ativaDesativaTela(Ativa, importada);

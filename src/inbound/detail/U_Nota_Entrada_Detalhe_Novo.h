@@ -44,6 +44,9 @@ class TF_Nota_Entrada_Rateio_Frete;
 class TF_Nota_Entrada_Novo;
 class TF_Nota_Entrada_Ordens;
 class TF_Nota_Entrada_OrdensGado;
+class TF_Nota_Entrada_Invoices;
+class TF_Nota_Entrada_Contrato;
+class TF_Nota_Entrada_Boletins;
 class TF_Nota_Entrada_Titulos;
 
 // An XML mapping screen is creating the invoice: the screens ask nothing.
@@ -217,6 +220,12 @@ public:
     TF_Nota_Entrada_Titulos* Titulos = nullptr;
     // The cattle purchase orders and the fuel orders of their categories.
     TF_Nota_Entrada_OrdensGado* OrdensGado = nullptr;
+    // The export invoices of "Invoices" (Q_NotaEntradaInvoice).
+    TF_Nota_Entrada_Invoices* Invoices = nullptr;
+    // The expense contract's parcel and the purchase closings of the header.
+    TF_Nota_Entrada_Contrato* Contrato = nullptr;
+    // The return bulletins the invoice takes (Q_BO) and the return's financial rule.
+    TF_Nota_Entrada_Boletins* Boletins = nullptr;
     void controlaBotoesTitulosPagar();
     void view_Titulo_PagarDblClick(QObject* Sender);
     bool Valida_GeracaoTitPagar_ImpostosRetidos(double SequencialNotaEntrada);

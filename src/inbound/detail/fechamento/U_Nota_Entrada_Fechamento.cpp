@@ -1,6 +1,7 @@
 // Closing and reopening an inbound invoice, its divergences and their
 // write-off, directly or through an approval request (members of the detail).
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/detail/boletins/U_Nota_Entrada_Boletins.h"
 
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"
@@ -277,7 +278,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(QObject*)
     if (!campo("IMPORTACAO_DROVELIN_API").isNull())
         recusa(QStringLiteral("Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para "
                               "manutenção utilizar o cadastro de Manutenção Nota Entrada! "));
-    ValidaRegraFinanceira();
+    if (fechar)
+        ValidaRegraFinanceira();
     if (campo("DATA_EMISSAO").isNull() && !importacao)
         recusa(QStringLiteral("Data de Emissão deve ser preenchida! "));
     conferePorOutro(K, false);
@@ -522,10 +524,8 @@ void TF_Nota_Entrada_Detalhe_Novo::aprovacaoTitulosReabertura()
 // Occurrence bulletins need their financial rule before the invoice moves.
 void TF_Nota_Entrada_Detalhe_Novo::ValidaRegraFinanceira()
 {
-    // The rule's group shows with the bulletins' screen; while it is hidden
-    // there is no rule to choose.
-    if (GRB_RegraFinanceira->isHidden())
-        return;
+    if (Boletins)
+        Boletins->VerificaRegraFinanceira();
 }
 
 // ---- Writing off divergences ---------------------------------------------
