@@ -178,11 +178,17 @@ TEST_F(InvoicesNotaEntradaTest, RowsAreWrittenAtOnceAndAnInvoiceTakenTwiceIsRefu
         EXPECT_EQ(q.fieldByName(u"NUMERO_INVOICE"_s).asString(), u"INV-2026-02"_s);
         EXPECT_EQ(guardadas(), u"13401:40.00 13402:30.00"_s);
 
-        // A free invoice: stored with its order, then deleted.
+        // A free invoice: a value posted before it is chosen is refused and
+        // nothing stored; chosen, the row is stored with its order, then deleted.
         ASSERT_TRUE(test::UiDriver::pressButton(t.SpeedButton4));
+        dialogs.expectMessage(u"Informe o Número Invoice !"_s, ui::Ok, ui::MsgType::Warning);
+        valor(t, q.recNo() - 1, u"20"_s);
+        EXPECT_EQ(q.state(), db::DatasetState::Insert);
+        EXPECT_EQ(guardadas(), u"13401:40.00 13402:30.00"_s);
         pesquisa(dialogs, u"13403"_s);
         buscaInvoice(t, q.recNo() - 1);
-        valor(t, q.recNo() - 1, u"20"_s);
+        clicaCelula(t.view_NotaEntradaInvoice, q.recNo() - 1, 3);
+        test::UiDriver::press(Qt::Key_Return);
         EXPECT_EQ(q.fieldByName(u"ID_ORDEM_VENDA"_s).asInteger(), 13402);
         EXPECT_EQ(q.fieldByName(u"DESCRICAO"_s).asString(), u"Exportação Valparaíso"_s);
         EXPECT_EQ(guardadas(), u"13401:40.00 13402:30.00 13403:20.00"_s);

@@ -188,6 +188,11 @@ void TF_Nota_Entrada_Invoices::Q_NotaEntradaInvoiceBeforePost(db::Dataset& d)
 {
     if (!m_detalhe.PageControl1->isTabVisible(m_detalhe.PageControl1->indexOf(m_detalhe.TabInvoice)))
         return;
+    // A row needs its export invoice (the table requires it).
+    if (d.fieldByName(QStringLiteral("ID_INVOICE")).isNull()) {
+        ui::Dialogs::instance().warning(S("Informe o Número Invoice !"));
+        ui::Abort();
+    }
     const QVariant id = d.fieldByName(QStringLiteral("ID_NOTA_ENTRADA_INVOICE")).value();
     const double invoice = d.fieldByName(QStringLiteral("ID_INVOICE")).asFloat();
     bool repetida = false;
