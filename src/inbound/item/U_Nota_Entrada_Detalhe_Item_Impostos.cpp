@@ -646,7 +646,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::dbCheckImprimeObsLivrosClick(QObject*)
 
 namespace {
 
-QVariant pesquisa(const QString& sql)
+QVariant pesquisaCodigo(const QString& sql)
 {
     if (!F_PesquisaGlobal2)
         F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
@@ -661,7 +661,7 @@ const QString kSqlPesquisaSituacao =
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_cst_obsicmsClick(QObject*)
 {
-    const QVariant codigo = pesquisa(kSqlPesquisaSituacao);
+    const QVariant codigo = pesquisaCodigo(kSqlPesquisaSituacao);
     if (codigo.isNull() || codigo.toString().isEmpty())
         return;
     Item().fieldByName(QStringLiteral("IMPRIME_OBS_CST_ICMS_NOTA")).setValue(codigo);
@@ -1120,7 +1120,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(QObject*)
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::SpeedButton11Click(QObject*)
 {
-    const QVariant codigo = pesquisa(QStringLiteral(
+    const QVariant codigo = pesquisaCodigo(QStringLiteral(
         "SELECT /*PRG #1757*/ DESCRICAO \"Descrição\", CODIGO_SITUACAO_IPI \"Código\""
         " FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI WHERE OPERACAO = 'E' ORDER BY DESCRICAO"));
     if (codigo.isNull() || codigo.toString().isEmpty())
@@ -1180,7 +1180,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditRubroExit(QObject*)
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_RubroClick(QObject*)
 {
-    const QVariant codigo = pesquisa(kSqlPesquisaSituacao);
+    const QVariant codigo = pesquisaCodigo(kSqlPesquisaSituacao);
     if (codigo.isNull() || codigo.toString().isEmpty())
         return;
     Item().fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).setValue(codigo);
