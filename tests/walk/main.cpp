@@ -78,6 +78,13 @@ pid_t startWindowManager(const QString& ready)
 
 } // namespace
 
+// Qt's xcb platform asks the session bus through the system's D-Bus library,
+// which keeps a buffer for the process's life.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libdbus-1.so\n";
+}
+
 int main(int argc, char** argv)
 {
     QTemporaryDir folder;
