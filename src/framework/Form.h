@@ -31,6 +31,13 @@ public:
     // Ends the modal show with r, as the original's ModalResult did.
     void setModalResult(int r) { done(r); }
 
+    void setVisible(bool visible) override;
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+
+public:
+
     QVBoxLayout* mainLayout() const { return m_layout; }
 
 protected:

@@ -476,10 +476,12 @@ TEST_F(WalkTest, LoadList1060ClosesOnTheClosingScreenAndInvoices)
                                          QStringLiteral("16")};
             const QStringList weights{QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("30"),
                                       QStringLiteral("24")};
-            for (int r = 0; r < 4; ++r) {
-                Walker::editCell(items, r, QStringLiteral("Quantidade"), quantities[r]);
-                Walker::editCell(items, r, QStringLiteral("Peso"), weights[r]);
-            }
+            // Typed ahead of the screen: each value reaches its own row.
+            QList<Walker::Typed> cells;
+            for (int r = 0; r < 4; ++r)
+                cells << Walker::Typed{r, QStringLiteral("Quantidade"), quantities[r]}
+                      << Walker::Typed{r, QStringLiteral("Peso"), weights[r]};
+            ASSERT_TRUE(Walker::typeAhead(items, cells));
             EXPECT_EQ(Walker::columnTexts(items, QStringLiteral("Quantidade")).join(u' ') + u'/' +
                           Walker::columnTexts(items, QStringLiteral("Peso")).join(u' '),
                       QStringLiteral("40,00 20,00 24,00 16,00/50,000 30,000 30,000 24,000"));
@@ -657,10 +659,13 @@ TEST_F(WalkTest, TheShippingPlantShipsAnOrderBuildsALoadListAndInvoicesIt)
         EXPECT_TRUE(Walker::texts(screen).contains(QStringLiteral("3 - Rede Carne Nobre S.A.")));
         const QStringList quantities{QStringLiteral("20"), QStringLiteral("16")};
         const QStringList weights{QStringLiteral("25"), QStringLiteral("24")};
-        for (int r = 0; r < 2; ++r) {
-            Walker::editCell(items, r, QStringLiteral("Expedido - Quantidade"), quantities[r]);
-            Walker::editCell(items, r, QStringLiteral("Expedido - Peso"), weights[r]);
-        }
+        // Typed ahead of the screen, each next cell clicked at once: every
+        // value reaches its own row.
+        QList<Walker::Typed> cells;
+        for (int r = 0; r < 2; ++r)
+            cells << Walker::Typed{r, QStringLiteral("Expedido - Quantidade"), quantities[r]}
+                  << Walker::Typed{r, QStringLiteral("Expedido - Peso"), weights[r]};
+        ASSERT_TRUE(Walker::typeAhead(items, cells));
         EXPECT_EQ(Walker::columnTexts(items, QStringLiteral("Expedido - Quantidade")).join(u' ') + u'/' +
                       Walker::columnTexts(items, QStringLiteral("Expedido - Peso")).join(u' '),
                   QStringLiteral("20,00 16,00/25,000 24,000"));

@@ -12,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -19,7 +21,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTableView>
@@ -27,10 +31,12 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <deque>
+#include <map>
 
 namespace korva::walk {
 
@@ -58,6 +64,10 @@ int s_running = 0;
 QStringList s_messages;
 QStringList s_oversized;
 QSet<QString> s_oversizedSeen;
+// Windows whose frame is checked once the window manager shows them, and why.
+QList<QPair<QPointer<QWidget>, QString>> s_framesDue;
+// Per window, how often its frame was checked after what.
+std::map<QString, std::map<QString, int>> s_framesChecked;
 
 QString caption(const QWidget* w)
 {
@@ -210,6 +220,78 @@ void checkSize(QWidget* w)
     }
 }
 
+bool framed(const QWidget* w)
+{
+    return shown(w) && w->isWindow() && !qobject_cast<const QMenu*>(w) &&
+           (w->windowFlags() & Qt::ToolTip) != Qt::ToolTip && (w->windowFlags() & Qt::Popup) != Qt::Popup;
+}
+
+// The window as the window manager shows it: its frame, title bar included,
+// lies on the screen, and a maximised one takes the screen's whole work area.
+void checkFrame(QWidget* w, const QString& after)
+{
+    const QScreen* screen = w->screen();
+    if (!screen)
+        return;
+    ++s_framesChecked[caption(w)][after];
+    const QRect frame = w->frameGeometry();
+    const QRect area = screen->geometry();
+    const auto describe = [&] {
+        const QSize minimum = minimumOf(w);
+        return QStringLiteral("%1x%2 em (%3,%4) após %5 (mínimo %6x%7)")
+            .arg(frame.width())
+            .arg(frame.height())
+            .arg(frame.x())
+            .arg(frame.y())
+            .arg(after)
+            .arg(minimum.width())
+            .arg(minimum.height());
+    };
+    if (!area.contains(frame))
+        record(QStringLiteral("%1: janela fora da tela de %2x%3: %4")
+                   .arg(caption(w))
+                   .arg(area.width())
+                   .arg(area.height())
+                   .arg(describe()));
+    if ((w->windowState() & Qt::WindowMaximized) && frame != screen->availableGeometry())
+        record(QStringLiteral("%1: maximizada sem ocupar a tela: %2").arg(caption(w), describe()));
+}
+
+bool exposed(const QWidget* w) { return w->windowHandle() && w->windowHandle()->isExposed(); }
+
+// After a message or a tab change every window shown is checked again: now
+// if the window manager shows it, else once it does.
+void framesDueAll(const QString& after)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!framed(w))
+            continue;
+        if (exposed(w))
+            checkFrame(w, after);
+        else
+            s_framesDue.append({QPointer<QWidget>(w), after});
+    }
+}
+
+// The frames due whose windows the window manager has shown by now.
+void checkFramesDue()
+{
+    for (qsizetype i = 0; i < s_framesDue.size();) {
+        QWidget* w = s_framesDue[i].first;
+        if (!framed(w)) {
+            s_framesDue.removeAt(i);
+            continue;
+        }
+        if (!exposed(w)) {
+            ++i;
+            continue;
+        }
+        const QString after = s_framesDue[i].second;
+        s_framesDue.removeAt(i);
+        checkFrame(w, after);
+    }
+}
+
 void closeUnawaited(QWidget* w)
 {
     ADD_FAILURE() << "janela não esperada: " << caption(w).toStdString() << " — "
@@ -226,12 +308,14 @@ void closeUnawaited(QWidget* w)
 
 void poll()
 {
+    checkFramesDue();
     QWidget* w = QApplication::activePopupWidget();
     if (!w)
         w = QApplication::activeModalWidget();
     const bool fresh = shown(w) && !s_handled.contains(QPointer<QWidget>(w));
     if (fresh) {
         if (auto* box = qobject_cast<QMessageBox*>(w); box && s_unawaited != w) {
+            framesDueAll(QStringLiteral("mensagem"));
             s_messages << box->text();
             checkLanguage(box->text() + QLatin1Char(' ') + box->informativeText() + QLatin1Char(' ') +
                           box->detailedText());
@@ -247,6 +331,16 @@ void poll()
             // A timer of its own: this one stays free to watch the windows
             // the action opens in its nested loops.
             QTimer::singleShot(0, qApp, [next = std::move(next), target] {
+                if (!target) {
+                    ADD_FAILURE() << "a janela fechou antes da ação: " << next.what.toStdString();
+                    return;
+                }
+                // The user acts on a window once the window manager has
+                // put it in front: what it does on taking the focus is done.
+                Walker::waitFor([&target] {
+                    return !target || !target->isVisible() || target->isActiveWindow() ||
+                           QApplication::activePopupWidget() == target;
+                }, 10);
                 if (!target) {
                     ADD_FAILURE() << "a janela fechou antes da ação: " << next.what.toStdString();
                     return;
@@ -290,10 +384,15 @@ public:
                     if (g)
                         checkSize(g);
                 });
+                if (framed(w))
+                    s_framesDue.append({g, QStringLiteral("abertura")});
             }
         } else if (e->type() == QEvent::Hide && o->isWidgetType()) {
             // A dialog kept and shown again is a new window to await.
-            s_handled.removeAll(QPointer<QWidget>(static_cast<QWidget*>(o)));
+            auto* w = static_cast<QWidget*>(o);
+            s_handled.removeAll(QPointer<QWidget>(w));
+            if (qobject_cast<QMessageBox*>(w))
+                QTimer::singleShot(0, qApp, [] { framesDueAll(QStringLiteral("mensagem")); });
         }
         return false;
     }
@@ -361,6 +460,7 @@ bool Walker::tab(QWidget* window, const QString& wanted)
             }
             QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(i).center());
             QApplication::processEvents();
+            framesDueAll(QStringLiteral("aba"));
             return bar->currentIndex() == i;
         }
     }
@@ -550,6 +650,64 @@ bool Walker::editCell(QTableView* g, int r, const QString& wanted, const QString
     return true;
 }
 
+bool Walker::typeAhead(QTableView* g, const QList<Typed>& cells)
+{
+    QWindow* window = g->window()->windowHandle();
+    if (!window) {
+        ADD_FAILURE() << "a grade não está numa janela mostrada";
+        return false;
+    }
+    // The user sees the window before aiming at its cells: the window
+    // manager has shown it, at its place and size, and it takes the keys.
+    QWidget* top = g->window();
+    if (!waitFor([top] { return exposed(top) && top->isActiveWindow(); }, kBoundMs / 1000))
+        ADD_FAILURE() << "a janela não veio à frente: " << caption(top).toStdString();
+    QApplication::processEvents();
+    // Input goes to the window as the window system hands it over: the
+    // widget under the pointer takes a click, the focused one a key, each
+    // found when its event comes out of the queue.
+    const auto post = [window](QEvent* e) { QCoreApplication::postEvent(window, e); };
+    for (const Typed& cell : cells) {
+        const int c = column(g, cell.column);
+        if (c < 0 || cell.row >= g->model()->rowCount()) {
+            ADD_FAILURE() << "sem a célula " << cell.column.toStdString() << " da linha " << cell.row;
+            return false;
+        }
+        const QModelIndex i = g->model()->index(cell.row, c);
+        // As a user scrolls the screen and the grid to the cell.
+        g->scrollTo(i);
+        QApplication::processEvents();
+        for (QWidget* p = g->parentWidget(); p; p = p->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(p)) {
+                const QPoint at = g->viewport()->mapTo(area->widget(), g->visualRect(i).center());
+                area->ensureVisible(at.x(), at.y());
+            }
+        QApplication::processEvents();
+        const QPoint local = g->viewport()->mapTo(g->window(), g->visualRect(i).center());
+        if (!top->rect().contains(local)) {
+            ADD_FAILURE() << "a célula " << cell.column.toStdString() << " da linha " << cell.row
+                          << " não aparece na janela";
+            return false;
+        }
+        const QPoint global = g->window()->mapToGlobal(local);
+        post(new QMouseEvent(QEvent::MouseButtonPress, local, local, global, Qt::LeftButton, Qt::LeftButton,
+                             Qt::NoModifier));
+        post(new QMouseEvent(QEvent::MouseButtonRelease, local, local, global, Qt::LeftButton, Qt::NoButton,
+                             Qt::NoModifier));
+        for (QChar ch : cell.text) {
+            const int key = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : ch == u',' ? Qt::Key_Comma : Qt::Key_unknown;
+            post(new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, QString(ch)));
+            post(new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier, QString(ch)));
+        }
+    }
+    // Enter ends the last cell.
+    post(new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
+    post(new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+    return true;
+}
+
 QString Walker::texts(QWidget* w)
 {
     QStringList out;
@@ -625,10 +783,27 @@ QStringList Walker::takeMessages()
 
 QStringList Walker::takeOversized()
 {
+    // The frames still due are checked as the window manager shows them.
+    waitFor([] {
+        checkFramesDue();
+        return s_framesDue.isEmpty();
+    }, 10);
     for (QWidget* w : QApplication::topLevelWidgets())
         checkSize(w);
     QStringList out = s_oversized;
     s_oversized.clear();
+    return out;
+}
+
+QString Walker::frameReport()
+{
+    QString out = QStringLiteral("Quadros das janelas verificados (janela: após o quê, quantas vezes):\n");
+    for (const auto& [window, afters] : s_framesChecked) {
+        QStringList parts;
+        for (const auto& [after, count] : afters)
+            parts << QStringLiteral("%1 %2").arg(after).arg(count);
+        out += QStringLiteral("  %1: %2\n").arg(window, parts.join(QStringLiteral(", ")));
+    }
     return out;
 }
 

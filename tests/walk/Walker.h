@@ -48,6 +48,16 @@ public:
     // Types text into the cell of a row and column as a user does: a click
     // on the cell, the text typed over it, Enter.
     static bool editCell(QTableView* grid, int row, const QString& caption, const QString& text);
+    // A user faster than the screen: each cell clicked once and its text
+    // typed, all of it queued before the screen handles the first click (as
+    // keys and clicks wait in the window system's queue), then every event
+    // handled. The next click leaves a cell, Enter the last one.
+    struct Typed {
+        int row;
+        QString column;
+        QString text;
+    };
+    static bool typeAhead(QTableView* grid, const QList<Typed>& cells);
     // Every visible text of a window (labels, buttons, group titles, message
     // box, read-only memos).
     static QString texts(QWidget* window);
@@ -66,8 +76,12 @@ public:
     static QStringList takeMessages();
 
     // The windows opened so far that do not fit the screen (1366x768:
-    // minimum at most 1366x740, every editable control reachable).
+    // minimum at most 1366x740, every editable control reachable, the frame
+    // on the screen, a maximised window over the whole work area).
     static QStringList takeOversized();
+    // Every window whose frame was checked (at opening, after a message,
+    // after a tab change), with how often: the walk prints it at its end.
+    static QString frameReport();
 
     // Starts the watch over windows (once, after the application object).
     static void install();

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTimer>
 #include <QFrame>
 #include <QGridLayout>
@@ -456,8 +457,13 @@ void TF_Faturamento_Detalhe_Romaneio::BloqueiaPorLacre(const QString& Lacre)
 
 void TF_Faturamento_Detalhe_Romaneio::AjustaAlturaTela()
 {
+    // A maximised window keeps the screen it has; any other never grows
+    // past the screen's height.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const int tela = screen() ? screen()->availableGeometry().height() : 770;
     if (PageControl1->isVisible() || !isVisible()) {
-        resize(width(), 770);
+        resize(width(), qMin(770, tela));
         return;
     }
     int altura = 460;
@@ -465,7 +471,7 @@ void TF_Faturamento_Detalhe_Romaneio::AjustaAlturaTela()
         altura += Panel2->height();
     if (Panel5->isVisible())
         altura += Panel5->height();
-    resize(width(), altura);
+    resize(width(), qMin(altura, tela));
 }
 
 // ---- closing the screen and saving ----
