@@ -4,6 +4,8 @@
 #include "db/Format.h"
 #include "db/PgValue.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <optional>
 
@@ -54,6 +56,10 @@ struct Dataset::Private {
     std::vector<std::unique_ptr<Field>> retired; // fields of columns gone after a reopen
     int dataCount = 0;
     quint64 fieldsVersion = 0;
+    // Names looked up, as written, and the field each found (-1: none), for
+    // the fields of byNameVersion: grids look a column's field up per cell.
+    QHash<QString, int> byName;
+    quint64 byNameVersion = ~quint64(0);
 
     std::shared_ptr<RowSource> source;
     std::vector<Slot> rows;
@@ -313,10 +319,20 @@ Field& Dataset::field(int i)
 
 Field* Dataset::findField(const QString& name)
 {
-    for (auto& f : d->fields)
-        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    if (d->byNameVersion != d->fieldsVersion) {
+        d->byName.clear();
+        d->byNameVersion = d->fieldsVersion;
+    }
+    if (const auto it = d->byName.constFind(name); it != d->byName.constEnd())
+        return it.value() < 0 ? nullptr : d->fields[size_t(it.value())].get();
+    int found = -1;
+    for (size_t i = 0; i < d->fields.size(); ++i)
+        if (d->fields[i]->fieldName().compare(name, Qt::CaseInsensitive) == 0) {
+            found = int(i);
+            break;
+        }
+    d->byName.insert(name, found);
+    return found < 0 ? nullptr : d->fields[size_t(found)].get();
 }
 
 Field& Dataset::fieldByName(const QString& fieldName)

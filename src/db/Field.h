@@ -20,7 +20,7 @@ public:
 
     Dataset* dataset() const { return m_dataset; }
     int index() const { return m_index; }
-    QString fieldName() const { return m_name; }
+    const QString& fieldName() const { return m_name; }
     DataType dataType() const { return m_type; }
     int size() const { return m_size; }
     // A numeric column's declared digits and decimals (0: not declared).
