@@ -2,8 +2,6 @@
 
 #include "db/DbError.h"
 
-#include <QHash>
-
 namespace korva::db {
 
 namespace {
@@ -70,26 +68,9 @@ qsizetype skipDollarQuoted(const QString& s, qsizetype i)
 
 } // namespace
 
-namespace {
-ParamScanner::Scanned scanText(const QString& sql);
-}
-
 ParamScanner::Scanned ParamScanner::scan(const QString& sql)
 {
-    // Screens set the same texts over and over (each reopen of a query):
-    // the scan of a text is kept, per thread, up to a bound.
-    thread_local QHash<QString, Scanned> seen;
-    if (const auto it = seen.constFind(sql); it != seen.constEnd())
-        return it.value();
-    if (seen.size() >= 4096)
-        seen.clear();
-    return *seen.insert(sql, scanText(sql));
-}
-
-namespace {
-ParamScanner::Scanned scanText(const QString& sql)
-{
-    ParamScanner::Scanned out;
+    Scanned out;
     QString text;
     text.reserve(sql.size() + 8);
     const qsizetype n = sql.size();
@@ -146,7 +127,6 @@ ParamScanner::Scanned scanText(const QString& sql)
     out.text = text.toUtf8();
     return out;
 }
-} // namespace
 
 Params ParamScanner::bind(const QStringList& names, const Params& params, const QString& sql)
 {

@@ -60,6 +60,8 @@ struct Query::Check {
 struct Query::Private {
     QStringList lines;
     ParamScanner::Scanned scanned;
+    QString scannedFrom; // the text scanned is kept while screens set it again
+    bool everScanned = false;
     Params params;
     Session* session = nullptr;
     PlanMode plan = PlanMode::Chosen;
@@ -154,7 +156,12 @@ void Query::clearSql() { setSql(QStringList()); }
 
 void Query::rebuildParams()
 {
-    q->scanned = ParamScanner::scan(sqlText());
+    const QString text = sqlText();
+    if (!q->everScanned || text != q->scannedFrom) {
+        q->scanned = ParamScanner::scan(text);
+        q->scannedFrom = text;
+        q->everScanned = true;
+    }
     Params fresh;
     for (const QString& n : q->scanned.names)
         fresh.add(n);
