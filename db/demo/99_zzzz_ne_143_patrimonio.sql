@@ -1,6 +1,6 @@
 -- Fixed assets from inbound items: the asset registry's categories, brands,
--- models and places; invoices 4143 (category 9373, acquisition) and 4144
--- (9374, transfer), open, each with an item of three scales to make assets of;
+-- models and places; invoices 4143 (category 9373, acquisition) and 4146
+-- (9375, transfer), open, each with an item of three scales to make assets of;
 -- 4001's salt in kilograms or in bags of 25, its batch of 100 kg dated.
 INSERT INTO korva_fis.categoria (id_categoria, descricao, calcular_depreciacao, taxa_depreciacao)
 VALUES (9431, 'MÁQUINAS E EQUIPAMENTOS', 1, 10), (9432, 'MÓVEIS E UTENSÍLIOS', 1, 0), (9433, 'TERRENOS', 0, 0);
@@ -14,7 +14,7 @@ VALUES (9431, 'ABATE', 1), (9432, 'DESOSSA', 1) ON CONFLICT DO NOTHING;
 INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario, devolucao,
                                               livro_fiscal, ativa, imprime_nota, id_modelo_documento_efd, estoque,
                                               importacao, controle_patrimonial, operacao_controle_patrimonial)
-VALUES (9374, 'Transferência de ativo imobilizado', 0, 0, 1, 1, 0, 55, 1, 0, 1, 'T');
+VALUES (9375, 'Transferência de ativo imobilizado', 0, 0, 1, 1, 0, 55, 1, 0, 1, 'T');
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, utiliza_lote_validade, tipo_material)
 VALUES (9443, 'BALANÇA RODOVIÁRIA', 'UN', 'N', 'M');
 INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao) VALUES (9443, 'UN')
@@ -31,7 +31,7 @@ SELECT 9400 + v.n, 4100 + v.n, '1', 'NFE', 3, 'A', 'M', CAST(korva.sysdate() AS 
                               (SELECT f.cgc FROM korva_mat.fornecedor f WHERE f.codigo_fornecedor = 9302),
                               '55', '1', 4100 + v.n, 1, (20100000 + v.n)::varchar),
        75000, 75000, 0, 0, 0, 0, 0, 0
-  FROM (VALUES (43, 9373), (44, 9374)) v (n, c);
+  FROM (VALUES (43, 9373), (46, 9375)) v (n, c);
 INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,
                                     codigo_almoxarifado, codigo_unidade_medida, unidade_entrada, quantidade,
                                     quantidade_und, quantidade_conversao, quantidade_caixa, valor_unitario_item,
@@ -41,7 +41,7 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
                                     codigo_base_credito, codigo_tipo_credito, valor_icms_st, valor_frete, icms_diferido)
 SELECT n * 100 + 1, n, 9443, 93, 'UN', 'UN', 3, 3, 3, 1, 25000, 75000, 75000, 25000, 1101, '000', 12, 75000, 9000,
        '02', '70', '70', 2, 1, 0, 0, 0
-  FROM (VALUES (9443), (9444)) v (n);
+  FROM (VALUES (9443), (9446)) v (n);
 
 INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('SC', 'Saco') ON CONFLICT DO NOTHING;
 INSERT INTO korva_ven.produto (sequencial_produto, codigo_material, codigo_produto, descricao, descricao_faturamento,
