@@ -564,22 +564,25 @@ TEST_F(PrevidenciaImportacaoItemTest, AnAdditionSavesTheItemFirstAndIsRefusedInO
         ASSERT_EQ(t.MainTable->state(), db::DatasetState::Insert);
         // The item as the material and value pages leave it.
         db::Query& item = *t.MainTable;
+        // The situations first, as typed before the values they govern.
+        for (auto [c, v] : {std::pair{"CODIGO_UNIDADE_MEDIDA", "UN"}, std::pair{"UNIDADE_ENTRADA", "UN"},
+                            std::pair{"CODIGO_SITUACAO_TRIBUTARIA", "000"}, std::pair{"SITUACAO_TRIBUTARIA_IPI", "02"},
+                            std::pair{"SITUACAO_TRIBUTARIA_PIS", "70"}, std::pair{"UF_DESEMBARACO", "PR"},
+                            std::pair{"NUMERO_DI", "2612345678"}, std::pair{"LOCAL_DESEMBARACO", "Paranaguá"}})
+            item.fieldByName(QLatin1String(c)).setAsString(QString::fromUtf8(v));
         for (auto [c, v] : {std::pair{"CODIGO_MATERIAL", 14402}, std::pair{"CODIGO_ALMOXARIFADO", 14401},
                             std::pair{"QUANTIDADE", 1}, std::pair{"QUANTIDADE_CONVERSAO", 1},
                             std::pair{"QUANTIDADE_UND", 1}, std::pair{"VALOR_UNITARIO_ITEM", 500},
                             std::pair{"VALOR_MERCADORIA", 500}, std::pair{"VALOR_TOTAL", 500},
                             std::pair{"VALOR_UNITARIO", 500}, std::pair{"CODIGO_NATUREZA_OPERACAO", 1101},
                             std::pair{"CODIGO_BASE_CREDITO", 1}, std::pair{"CODIGO_TIPO_CREDITO", 1},
-                            std::pair{"ICMS", 12}, std::pair{"BASE_CALCULO_ICMS", 500},
-                            std::pair{"VALOR_ICMS_NFE", 60}, std::pair{"TIPO_DI", 0},
+                            std::pair{"BASE_CALCULO_ICMS", 500}, std::pair{"VALOR_ICMS_NFE", 60},
+                            std::pair{"TIPO_DI", 0},
                             std::pair{"ID_ENTIDADE_EXPORTADOR", 14402}, std::pair{"BASE_CALCULO_IMPORTACAO", 500},
                             std::pair{"DESPESAS_ADUANEIRAS", 0}, std::pair{"IOF", 0}})
             item.fieldByName(QLatin1String(c)).setAsFloat(v);
-        for (auto [c, v] : {std::pair{"CODIGO_UNIDADE_MEDIDA", "UN"}, std::pair{"UNIDADE_ENTRADA", "UN"},
-                            std::pair{"CODIGO_SITUACAO_TRIBUTARIA", "000"}, std::pair{"SITUACAO_TRIBUTARIA_IPI", "02"},
-                            std::pair{"SITUACAO_TRIBUTARIA_PIS", "70"}, std::pair{"UF_DESEMBARACO", "PR"},
-                            std::pair{"NUMERO_DI", "2612345678"}, std::pair{"LOCAL_DESEMBARACO", "Paranaguá"}})
-            item.fieldByName(QLatin1String(c)).setAsString(QString::fromUtf8(v));
+        // The rate last: a changed ICMS value works the rate out again.
+        item.fieldByName(u"ICMS"_s).setAsFloat(12);
         for (const char* c : {"DATA_REGISTRO_DI", "DATA_DESEMBARACO"})
             item.fieldByName(QLatin1String(c)).setValue(QDateTime(QDate(2026, 12, 1), QTime()));
         clicaPagina(t.PageControl1, t.TS_Importacao);
