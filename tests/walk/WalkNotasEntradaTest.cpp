@@ -534,16 +534,21 @@ TEST_F(WalkTest, TheComplementaryInvoiceItemIsLockedAndCostsOverItsOrigin)
                 Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
                 EXPECT_TRUE(Walker::click(item, QStringLiteral("&Sair")));
             });
+            // The invoice of origin shows and stays: nothing changed, nothing asked on leaving.
+            auto* origem = detalhe->findChild<QLineEdit*>(QStringLiteral("dbNFOrigem"));
+            ASSERT_NE(origem, nullptr);
+            EXPECT_TRUE(origem->isVisible());
+            EXPECT_EQ(origem->text(), QStringLiteral("4381"));
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Modifica")));
             EXPECT_TRUE(Walker::settled());
-            Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
         });
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
         EXPECT_TRUE(Walker::settled());
     });
-    expectMessages({QStringLiteral("Dados alterados. Deseja gravar o registro?"),
-                    QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT nota_complemento FROM korva_mat.nota_entrada WHERE nota_entrada = 4382")),
+              QStringLiteral("4381"));
+    expectMessages({QStringLiteral("Dados alterados. Deseja gravar o registro?")});
     expectFits();
 }
 

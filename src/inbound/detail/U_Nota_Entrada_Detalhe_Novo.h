@@ -311,6 +311,7 @@ public:
     int vInformarQtdeAuxMovEstoque = 0, Estoque = 0;
     // The category's NOTA_COMPLEMENTO: whether the invoice names its origin.
     int categoriaNotaComplemento = 0;
+    QVariant categoriaNotaComplementoDe; // the category the flag was read for
     QWidget* ctrl = nullptr;
     double solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
     void SetsolicitarBoletimOcorrencia(double Value) { FsolicitarBoletimOcorrencia = Value; }

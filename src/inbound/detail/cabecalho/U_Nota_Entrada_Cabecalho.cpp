@@ -410,7 +410,10 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
     PageControl1->setTabVisible(PageControl1->indexOf(tsDocumentosRelacionados), false);
 
     const QVariant categoria = campo("SEQUENCIAL_CATEGORIA").value();
-    if (inserindo || campo("SEQUENCIAL_CATEGORIA").oldValue() != categoria) {
+    const bool mudou = inserindo || campo("SEQUENCIAL_CATEGORIA").oldValue() != categoria;
+    // A stored invoice shown again still needs its category's flag, or its
+    // invoice of origin would be hidden and cleared.
+    if (mudou || categoriaNotaComplementoDe != categoria) {
         db::Query p;
         p.setSql(S("SELECT /*PRG #1754*/ T.DESCRICAO, T.NOTA_COMPLEMENTO FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA T"
                    " WHERE T.SEQUENCIAL_CATEGORIA = :CATEGORIA AND")
@@ -420,12 +423,15 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
         // The category's flag is kept apart: the invoice's own NOTA_COMPLEMENTO
         // is the number of the invoice of origin.
         if (!p.isEmpty()) {
-            atribui(campo("NOME_CATEGORIA"), p.fieldByName(QStringLiteral("DESCRICAO")).asString().left(40));
+            if (mudou)
+                atribui(campo("NOME_CATEGORIA"), p.fieldByName(QStringLiteral("DESCRICAO")).asString().left(40));
             categoriaNotaComplemento = int(p.fieldByName(QStringLiteral("NOTA_COMPLEMENTO")).asFloat());
         } else {
-            atribui(campo("NOME_CATEGORIA"), QString());
+            if (mudou)
+                atribui(campo("NOME_CATEGORIA"), QString());
             categoriaNotaComplemento = 0;
         }
+        categoriaNotaComplementoDe = categoria;
     }
     lblCategoria->setText(campo("NOME_CATEGORIA").asString());
 
