@@ -65,7 +65,7 @@ TEST_F(WalkTest, AnExportExpenseIsSpreadOverCommercialInvoices)
             ASSERT_NE(invoices, nullptr);
             Walker::onNextWindow(QStringLiteral("pesquisa de invoices"),
                                  escolhe(QStringLiteral("NÚMERO INVOICE"), QStringLiteral("INV-2026-041")));
-            QTest::keyClick(invoices, Qt::Key_F3);
+            test::UiDriver::press(Qt::Key_F3, invoices);
             EXPECT_TRUE(Walker::settled());
             ASSERT_TRUE(Walker::editCell(invoices, 0, QStringLiteral("Valor Despesa"), QStringLiteral("1000")));
             EXPECT_EQ(Walker::columnTexts(invoices, QStringLiteral("Ordem de Venda")), QStringList{QStringLiteral("91341")});
