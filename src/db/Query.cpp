@@ -62,6 +62,9 @@ struct Query::Private {
     ParamScanner::Scanned scanned;
     QString scannedFrom; // the text scanned is kept while screens set it again
     bool everScanned = false;
+    // The texts scanned just before: a screen's blocks switch its text among
+    // a few forms, once or twice on every open.
+    QList<std::pair<QString, ParamScanner::Scanned>> earlierScans;
     Params params;
     Session* session = nullptr;
     PlanMode plan = PlanMode::Chosen;
@@ -158,7 +161,21 @@ void Query::rebuildParams()
 {
     const QString text = sqlText();
     if (!q->everScanned || text != q->scannedFrom) {
-        q->scanned = ParamScanner::scan(text);
+        ParamScanner::Scanned found;
+        bool known = false;
+        for (qsizetype i = 0; i < q->earlierScans.size(); ++i) {
+            if (q->earlierScans[i].first == text) {
+                found = q->earlierScans.takeAt(i).second;
+                known = true;
+                break;
+            }
+        }
+        if (q->everScanned) {
+            q->earlierScans.prepend({q->scannedFrom, q->scanned});
+            if (q->earlierScans.size() > 4)
+                q->earlierScans.removeLast();
+        }
+        q->scanned = known ? found : ParamScanner::scan(text);
         q->scannedFrom = text;
         q->everScanned = true;
     }

@@ -277,7 +277,15 @@ Result Session::execValues(const QByteArray& text, const QVariant* values, const
     StatementCache::Kind kind = StatementCache::Kind::Cacheable;
     Result r(cached);
     if (!cached) {
-        kind = StatementCache::kindOf(text);
+        const auto known = m_kinds.constFind(text);
+        if (known != m_kinds.constEnd()) {
+            kind = StatementCache::Kind(*known);
+        } else {
+            kind = StatementCache::kindOf(text);
+            if (m_kinds.size() >= 1024)
+                m_kinds.clear();
+            m_kinds.insert(text, int(kind));
+        }
         // Planned for the values: asked so, or a text whose best plan depends on them.
         const bool prepared = plan == PlanMode::Generic
                                   ? kind == StatementCache::Kind::Cacheable || kind == StatementCache::Kind::ByValue

@@ -3,6 +3,7 @@
 #include "db/Params.h"
 
 #include <QByteArrayList>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <QVariantList>
@@ -168,6 +169,9 @@ private:
     bool m_preparing = true;
     int m_savepoints = 0;
     quint64 m_statements = 0;
+    // How each text sent unprepared was judged (StatementCache::Kind): a
+    // screen sends the same few texts again on every open.
+    QHash<QByteArray, int> m_kinds;
     QString m_sessionId;
 };
 

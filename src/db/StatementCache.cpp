@@ -206,28 +206,21 @@ bool isOperator(const Token& t, std::initializer_list<const char*> ops)
     return false;
 }
 
-// Whether token k stands in a condition (WHERE, ON, HAVING) of its query:
-// going back over whole parenthesised groups, out of the ones it is in, to
-// the clause word. A value in a select list only changes what is shown.
-bool inCondition(const QList<Token>& t, int k)
+// The clause word that rules a token (WHERE, ON, HAVING make a condition): the
+// last one at its own parenthesis level, else at the levels it is in. A value
+// in a select list only changes what is shown.
+enum class Clausula { Nenhuma, Condicao, Outra };
+
+Clausula clausulaDe(const Token& x)
 {
-    int depth = 0;
-    for (int j = k - 1; j >= 0; --j) {
-        const Token& x = t[j];
-        if (x.type == Token::Close) {
-            ++depth;
-        } else if (x.type == Token::Open) {
-            if (depth > 0)
-                --depth;
-        } else if (depth == 0 && x.type == Token::Word) {
-            if (x.text == "WHERE" || x.text == "ON" || x.text == "HAVING")
-                return true;
-            for (const char* w : {"SELECT", "FROM", "GROUP", "ORDER", "SET", "VALUES", "RETURNING", "LIMIT"})
-                if (x.text == w)
-                    return false;
-        }
-    }
-    return false;
+    if (x.type != Token::Word)
+        return Clausula::Nenhuma;
+    if (x.text == "WHERE" || x.text == "ON" || x.text == "HAVING")
+        return Clausula::Condicao;
+    for (const char* w : {"SELECT", "FROM", "GROUP", "ORDER", "SET", "VALUES", "RETURNING", "LIMIT"})
+        if (x.text == w)
+            return Clausula::Outra;
+    return Clausula::Nenhuma;
 }
 
 } // namespace
@@ -240,8 +233,35 @@ bool StatementCache::plansByValue(const QByteArray& text)
         static const Token none{Token::Other, {}};
         return k >= 0 && k < n ? t[k] : none;
     };
+    // One pass: per open parenthesis, its clause so far and whether it
+    // opens an IN (...) or ANY (...) list.
+    struct Nivel {
+        Clausula clausula;
+        bool lista;
+    };
+    QList<Nivel> niveis{{Clausula::Nenhuma, false}};
     for (int k = 0; k < n; ++k) {
-        if (t[k].type != Token::Param || !inCondition(t, k))
+        if (t[k].type == Token::Open) {
+            niveis.append({Clausula::Nenhuma, isWord(at(k - 1), "IN") || isWord(at(k - 1), "ANY")});
+            continue;
+        }
+        if (t[k].type == Token::Close) {
+            if (niveis.size() > 1)
+                niveis.removeLast();
+            continue;
+        }
+        if (t[k].type == Token::Word) {
+            const Clausula c = clausulaDe(t[k]);
+            if (c != Clausula::Nenhuma)
+                niveis.last().clausula = c;
+            continue;
+        }
+        if (t[k].type != Token::Param)
+            continue;
+        Clausula regente = Clausula::Nenhuma;
+        for (qsizetype j = niveis.size() - 1; j >= 0 && regente == Clausula::Nenhuma; --j)
+            regente = niveis[j].clausula;
+        if (regente != Clausula::Condicao)
             continue;
         // What follows the parameter, past a cast.
         int after = k + 1;
@@ -261,18 +281,8 @@ bool StatementCache::plansByValue(const QByteArray& text)
             (isWord(at(k - 2), "NVL") || isWord(at(k - 2), "COALESCE") || isWord(at(k - 2), "DECODE")))
             return true;
         // Inside IN (...) or ANY (...): the nearest open parenthesis.
-        int depth = 0;
-        for (int j = k - 1; j >= 0; --j) {
-            if (t[j].type == Token::Close) {
-                ++depth;
-            } else if (t[j].type == Token::Open) {
-                if (depth-- > 0)
-                    continue;
-                if (isWord(at(j - 1), "IN") || isWord(at(j - 1), "ANY"))
-                    return true;
-                break;
-            }
-        }
+        if (niveis.size() > 1 && niveis.last().lista)
+            return true;
     }
     return false;
 }

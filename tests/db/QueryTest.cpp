@@ -240,6 +240,34 @@ TEST_F(QueryTest, ChangingTheTextClosesAndKeepsValuesByName)
     EXPECT_EQ(q.sqlText(), QStringLiteral("SELECT id FROM korva.q_tipos\nWHERE id = :ID\nAND i <> :i"));
 }
 
+// A screen switches its text among a few forms on every open: each form is
+// bound as itself when it comes back, also after more forms than are kept.
+TEST_F(QueryTest, ATextSwitchedBackIsBoundAsItself)
+{
+    exec(QStringLiteral("UPDATE korva.q_tipos SET i = 5"));
+    Query q;
+    const QString a = QStringLiteral("SELECT id FROM korva.q_tipos WHERE id = :ID");
+    const auto outra = [](int k) {
+        return QStringLiteral("SELECT id FROM korva.q_tipos WHERE i = :I%1 AND id > :ID").arg(k);
+    };
+    for (int voltas : {1, 3, 7}) {
+        SCOPED_TRACE(voltas);
+        q.setSql(a);
+        for (int k = 0; k < voltas; ++k)
+            q.setSql(outra(k));
+        q.paramByName(QStringLiteral("I%1").arg(voltas - 1)).setAsInteger(5);
+        q.paramByName(QStringLiteral("ID")).setAsInteger(0);
+        q.open();
+        EXPECT_EQ(q.params().count(), 2);
+        EXPECT_GE(q.recordCount(), 1);
+        q.setSql(a);
+        EXPECT_EQ(q.params().count(), 1);
+        q.paramByName(QStringLiteral("ID")).setAsInteger(1);
+        q.open();
+        EXPECT_EQ(q.recordCount(), 1);
+    }
+}
+
 TEST_F(QueryTest, MasterDetailFollowsTheMastersRow)
 {
     Query master;

@@ -88,6 +88,12 @@ TEST(StatementCacheKind, PlansThatDependOnTheValuesAreMadeForEachRun)
         {"SELECT (SELECT max(y.v) FROM y WHERE y.d <= $1) FROM x WHERE x.k = $2", K::ByValue},
         {"SELECT * FROM x JOIN y ON y.k = x.k AND y.d >= $1", K::ByValue},
         {"SELECT g, count(*) FROM x GROUP BY g HAVING count(*) > $1", K::ByValue},
+        // A group closed before the parameter leaves it to the outer clause.
+        {"SELECT * FROM x WHERE x.a IN (SELECT b FROM y WHERE y.c = 1) AND x.d >= $1", K::ByValue},
+        {"SELECT * FROM x WHERE x.a IN (SELECT b FROM y ORDER BY 1) AND x.k = $1", K::Cacheable},
+        {"SELECT * FROM x WHERE (x.a = 1 AND (x.b IN (2, $1)))", K::ByValue},
+        {"SELECT * FROM x WHERE (x.a = 1 AND x.b IN (2, 3) AND x.k = $1)", K::Cacheable},
+        {"SELECT (SELECT y.v FROM y ORDER BY y.d LIMIT $1) FROM x", K::Cacheable},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
