@@ -320,7 +320,7 @@ TEST_F(DocumentosNotaEntradaTest, ALoadListStoppedPartwayBringsTheRestWhenTypedA
               " $f$ BEGIN RAISE EXCEPTION 'Referência recusada'; END $f$;"
               "CREATE TRIGGER teste_recusa_referencia BEFORE INSERT ON korva_mat.nota_entrada_documentos FOR EACH ROW"
               " WHEN (NEW.nota_saida_relacionada = 84013) EXECUTE FUNCTION korva_mat.teste_recusa_referencia()"_s);
-    auto desfaz = [this] {
+    auto desfaz = [] {
         ownerExec(u"DROP TRIGGER IF EXISTS teste_recusa_referencia ON korva_mat.nota_entrada_documentos;"
                   "DROP FUNCTION IF EXISTS korva_mat.teste_recusa_referencia()"_s);
     };

@@ -185,12 +185,10 @@ void TF_Nota_Entrada_Contrato::btnContratoClick()
         ui::Dialogs::instance().warning(S("É necessário informar o fornecedor!"));
         ui::Abort();
     }
-    if (!F_PesquisaGlobal5)
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
     db::Params p;
     p.add(QStringLiteral("FORNECEDOR")).setValue(campo("CODIGO_FORNECEDOR").value());
     p.add(QStringLiteral("NOTA")).setValue(campo("SEQUENCIAL_NOTA_ENTRADA").value());
-    const QVariant escolhido = F_PesquisaGlobal5->Open(
+    if (!escolhe(
         S("SELECT /*PRG #1754*/ C.ID_CONTRATO \"Contrato\", C.DESCRICAO \"Descrição\", C.ID_TIPO_CONTRATO \"Tipo\","
           " TC.DESCRICAO \"Descrição Tipo\", TO_CHAR(P.PENDENTE, 'FM999G999G990D90') \"Valor Pendente\""
           " FROM KORVA_FIN.CONTRATO C"
@@ -199,12 +197,8 @@ void TF_Nota_Entrada_Contrato::btnContratoClick()
           " CAST(:NOTA AS numeric)) PENDENTE) P"
           " WHERE C.CODIGO_FORNECEDOR = CAST(:FORNECEDOR AS numeric) AND P.PENDENTE > 0"
           " ORDER BY C.ID_CONTRATO"),
-        1, 1, 1, pgWordSearch, {}, p);
-    if (escolhido.isNull() || escolhido.toString().isEmpty())
+            1, 1, p, "ID_CONTRATO"))
         return;
-    if (n.state() == db::DatasetState::Browse)
-        n.edit();
-    campo("ID_CONTRATO").setAsFloat(escolhido.toDouble());
     edtContratoExit();
 }
 
@@ -245,6 +239,23 @@ void TF_Nota_Entrada_Contrato::edtContratoExit()
         edtParcela->setFocus();
 }
 
+// The search's choice goes to the invoice's field (the invoice put in edit):
+// false when the user chose nothing.
+bool TF_Nota_Entrada_Contrato::escolhe(const QString& sql, int retorno, int busca, const db::Params& p,
+                                       const char* destino)
+{
+    if (!F_PesquisaGlobal5)
+        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
+    const QVariant escolhido = F_PesquisaGlobal5->Open(sql, retorno, busca, 1, pgWordSearch, {}, p);
+    if (escolhido.isNull() || escolhido.toString().isEmpty())
+        return false;
+    db::Query& n = Nota();
+    if (n.state() == db::DatasetState::Browse)
+        n.edit();
+    n.fieldByName(QLatin1String(destino)).setAsFloat(escolhido.toDouble());
+    return true;
+}
+
 void TF_Nota_Entrada_Contrato::btnParcelaClick()
 {
     if (edtParcela->isEnabled())
@@ -256,27 +267,21 @@ void TF_Nota_Entrada_Contrato::btnParcelaClick()
         ui::Dialogs::instance().warning(S("É necessário informar o contrato antes de pesquisar a parcela!"));
         ui::Abort();
     }
-    if (!F_PesquisaGlobal5)
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
     db::Params p;
     p.add(QStringLiteral("CONTRATO")).setAsFloat(campo("ID_CONTRATO").asFloat());
     p.add(QStringLiteral("NOTA")).setValue(campo("SEQUENCIAL_NOTA_ENTRADA").value());
-    const QVariant escolhida = F_PesquisaGlobal5->Open(
+    if (!escolhe(
         S("SELECT /*PRG #1754*/ T.SEQUENCIAL_TITULO_PAGAR \"Sequencial\", T.NUMERO_TITULO \"Número Título\","
           " T.DATA_VENCIMENTO \"Data Vencimento\", TO_CHAR(NVL(T.VALOR, 0), 'FM999G999G990D90') \"Valor\""
           " FROM KORVA_FIN.TITULO_PAGAR T WHERE T.ID_CONTRATO = CAST(:CONTRATO AS numeric) AND %1"
           " ORDER BY T.DATA_VENCIMENTO DESC")
             .arg(S(kParcelaAberta)),
-        1, 2, 1, pgWordSearch, {}, p);
-    if (escolhida.isNull() || escolhida.toString().isEmpty())
+            1, 2, p, "SEQUENCIAL_TITULO_PAGAR"))
         return;
-    if (n.state() == db::DatasetState::Browse)
-        n.edit();
-    campo("SEQUENCIAL_TITULO_PAGAR").setAsFloat(escolhida.toDouble());
     db::Query t;
     t.setSql(S("SELECT /*PRG #1754*/ NUMERO_TITULO FROM KORVA_FIN.TITULO_PAGAR"
                " WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:TITULO AS numeric)"));
-    t.paramByName(QStringLiteral("TITULO")).setAsFloat(escolhida.toDouble());
+    t.paramByName(QStringLiteral("TITULO")).setAsFloat(campo("SEQUENCIAL_TITULO_PAGAR").asFloat());
     t.open();
     campo("NUMERO_TITULO").setValue(t.isEmpty() ? QVariant() : t.fieldByName(QStringLiteral("NUMERO_TITULO")).value());
     edtParcelaExit();
@@ -357,24 +362,18 @@ void TF_Nota_Entrada_Contrato::b_comissaoentidadeClick()
     }
     if (!m_detalhe.valida_comissao_compra && !m_detalhe.valida_fechamento_frete_compra)
         return;
-    if (!F_PesquisaGlobal5)
-        F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
     db::Params p;
     p.add(QStringLiteral("TIPO")).setAsString(tipoFechamento());
     p.add(QStringLiteral("NOTA")).setValue(campo("SEQUENCIAL_NOTA_ENTRADA").value());
     p.add(QStringLiteral("FORNECEDOR")).setAsFloat(campo("CODIGO_FORNECEDOR").asFloat());
-    const QVariant escolhido = F_PesquisaGlobal5->Open(
+    if (!escolhe(
         S("SELECT /*PRG #1754*/ E.CODIGO_ENTIDADE \"Código Entidade\", E.FANTASIA \"Nome Fantasia\","
           " CC.VALOR \"Valor\", CC.ID_CONTA_CORRENTE_ENTIDADE \"Código Fechamento Comissão\" %1"
           " AND EXISTS (SELECT 1 FROM KORVA_MAT.FORNECEDOR F WHERE F.ID_ENTIDADE = CC.ID_ENTIDADE"
           " AND F.CODIGO_FORNECEDOR = CAST(:FORNECEDOR AS numeric))")
             .arg(fechamentosDisponiveis(true)),
-        4, 1, 1, pgWordSearch, {}, p);
-    if (escolhido.isNull() || escolhido.toString().isEmpty())
+            4, 1, p, "ID_CONTA_CORRENTE_ENTIDADE"))
         return;
-    if (n.state() == db::DatasetState::Browse)
-        n.edit();
-    campo("ID_CONTA_CORRENTE_ENTIDADE").setAsFloat(escolhido.toDouble());
     DBE_ComissaoEntidadeExit();
 }
 

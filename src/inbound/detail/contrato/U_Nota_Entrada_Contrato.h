@@ -9,6 +9,7 @@ class QWidget;
 namespace korva {
 
 namespace db {
+class Params;
 class Query;
 } // namespace db
 namespace ui {
@@ -55,6 +56,7 @@ private:
     void mostraDescricoes();
     QString tipoFechamento() const;
     db::Query& Nota() const;
+    bool escolhe(const QString& sql, int retorno, int busca, const db::Params& p, const char* destino);
 
     TF_Nota_Entrada_Detalhe_Novo& m_detalhe;
 };
