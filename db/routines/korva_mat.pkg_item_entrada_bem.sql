@@ -116,3 +116,24 @@ LANGUAGE sql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
     FROM generate_series(1, greatest(trunc(coalesce(p_numero_parcelas, 0)), 0)::integer) n
    ORDER BY n;
 $$;
+
+-- The serial typed on the item's serial row is the serial of the asset the
+-- row stands for, when that asset was made from the same item (an existing
+-- asset named on the item keeps its own).
+CREATE FUNCTION korva_mat.item_entrada_bem__serie_do_bem()
+RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NEW.id_bem IS NOT NULL THEN
+    UPDATE korva_fis.bem b
+       SET numero_serie = NEW.numero_serie
+     WHERE b.id_bem = NEW.id_bem
+       AND b.sequencial_item_entrada = NEW.sequencial_item_entrada
+       AND b.numero_serie IS DISTINCT FROM NEW.numero_serie;
+  END IF;
+  RETURN NULL;
+END
+$$;
+
+CREATE TRIGGER item_entrada_bem_serie_do_bem AFTER INSERT OR UPDATE OF id_bem, numero_serie
+  ON korva_mat.item_entrada_bem FOR EACH ROW EXECUTE FUNCTION korva_mat.item_entrada_bem__serie_do_bem();

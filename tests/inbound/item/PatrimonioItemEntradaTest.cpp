@@ -339,6 +339,8 @@ TEST_F(PatrimonioItemEntradaTest, SavingAnItemOfThreeMakesItsAssetsAndSerialRows
         EXPECT_EQ(scalar(u"SELECT string_agg(coalesce(numero_serie, '-'), ' ' ORDER BY id_item_entrada_bem)"
                          " FROM korva_mat.item_entrada_bem WHERE sequencial_item_entrada = 1430101"_s),
                   u"SN-001 - -"_s);
+        // The asset the row stands for takes the serial too.
+        EXPECT_EQ(bens("coalesce(numero_serie, '-')"), u"SN-001 - -"_s);
         EXPECT_FALSE(ui::guard([&] { t.Q_SeriePlaca->append(); }));
         EXPECT_FALSE(ui::guard([&] { t.Q_SeriePlaca->remove(); }));
         EXPECT_EQ(t.Q_SeriePlaca->recordCount(), 3);
