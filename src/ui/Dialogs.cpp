@@ -10,7 +10,10 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
@@ -31,6 +34,33 @@ QWidget* dialogParent()
     if (QWidget* w = QApplication::activeModalWidget())
         return w;
     return QApplication::activeWindow();
+}
+
+// The file dialogs' dates in the module's language: Qt's file model writes
+// them in the system's, which on a server is English ("28 Dec").
+class DatasNoIdioma : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* arquivos = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || index.column() != 3 || !arquivos || Language::active() == Language::English)
+            return QIdentityProxyModel::data(index, role);
+        const QDateTime quando = arquivos->lastModified(mapToSource(index));
+        if (!quando.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QLocale idioma = Language::active() == Language::Spanish ? QLocale(QLocale::Spanish)
+                                                                       : QLocale(QLocale::Portuguese, QLocale::Brazil);
+        return idioma.toString(quando, QLocale::ShortFormat);
+    }
+};
+
+void datasNoIdioma(QFileDialog& dlg)
+{
+    // Only Qt's own dialog takes the model (and the module's translation).
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setProxyModel(new DatasNoIdioma(&dlg));
 }
 
 struct ButtonDef {
@@ -166,7 +196,12 @@ bool QtDialogs::inputQuery(const QString& caption, const QString& prompt, QStrin
 
 QString QtDialogs::openFileName(const QString& title, const QString& filter, const QString& initialDir)
 {
-    return QFileDialog::getOpenFileName(dialogParent(), title, initialDir, qtFilter(filter));
+    QFileDialog dlg(dialogParent(), title, initialDir, qtFilter(filter));
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    datasNoIdioma(dlg);
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
+    return dlg.selectedFiles().value(0);
 }
 
 QString QtDialogs::saveFileName(const QString& title, const QString& filter, const QString& defaultExt,
@@ -181,6 +216,7 @@ QString QtDialogs::saveFileName(const QString& title, const QString& filter, con
     if (!qt.isEmpty())
         dlg.setNameFilters(qt.split(QStringLiteral(";;")));
     dlg.setDefaultSuffix(defaultExt);
+    datasNoIdioma(dlg);
     if (!fileName.isEmpty())
         dlg.selectFile(fileName);
     if (dlg.exec() != QDialog::Accepted)
@@ -190,7 +226,13 @@ QString QtDialogs::saveFileName(const QString& title, const QString& filter, con
 
 QString QtDialogs::directory(const QString& title, const QString& initialDir)
 {
-    return QFileDialog::getExistingDirectory(dialogParent(), title, initialDir);
+    QFileDialog dlg(dialogParent(), title, initialDir);
+    dlg.setFileMode(QFileDialog::Directory);
+    dlg.setOption(QFileDialog::ShowDirsOnly);
+    datasNoIdioma(dlg);
+    if (dlg.exec() != QDialog::Accepted)
+        return {};
+    return dlg.selectedFiles().value(0);
 }
 
 bool QtDialogs::printSetup(const QString& title, int& copies)

@@ -1,8 +1,18 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedDialogs.h"
+#include "support/UiDriver.h"
 #include "ui/Language.h"
 
+#include <QAbstractProxyModel>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QTemporaryDir>
 #include <QPushButton>
 
 #include <gtest/gtest-spi.h>
@@ -133,6 +143,51 @@ TEST(QtDialogs, FileFiltersInTheSystemsForm)
               u"Excel XLSX (*.XLSX *.xlsx);;Excel XLS (*.XLS *.xls)"_s);
     EXPECT_EQ(ui::QtDialogs::qtFilter(u"Texto|*.txt;*.csv"_s), u"Texto (*.txt *.TXT *.csv *.CSV)"_s);
     EXPECT_EQ(ui::QtDialogs::qtFilter(u"Images (*.png)"_s), u"Images (*.png)"_s);
+}
+
+// The file dialogs write a file's date in the module's language, not the
+// server's.
+TEST(QtDialogs, TheFileDialogsDatesFollowTheLanguage)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString caminho = pasta.filePath(u"nota.xml"_s);
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("<nfe/>");
+    arquivo.flush();
+    ASSERT_TRUE(arquivo.setFileTime(QDateTime(QDate(2026, 12, 28), QTime(10, 0)), QFileDevice::FileModificationTime));
+    arquivo.close();
+    struct Caso {
+        int idioma;
+        QString data;
+    };
+    const Caso casos[] = {
+        {ui::Language::Portuguese, u"28/12/2026 10:00"_s},
+        {ui::Language::Spanish, u"28/12/26 10:00"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.idioma);
+        ui::Language::setActive(c.idioma);
+        QString vista;
+        korva::test::UiDriver::whenModalShows([&](QWidget* janela) {
+            auto* dialogo = qobject_cast<QFileDialog*>(janela);
+            ASSERT_NE(dialogo, nullptr);
+            auto* modelo = dialogo->findChild<QFileSystemModel*>();
+            ASSERT_NE(modelo, nullptr);
+            // The folder is read in the background.
+            const QDeadlineTimer prazo(10000);
+            while (!prazo.hasExpired() && !modelo->index(caminho, 3).isValid())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            vista = dialogo->proxyModel()->mapFromSource(modelo->index(caminho, 3)).data().toString();
+            auto* botoes = dialogo->findChild<QDialogButtonBox*>();
+            ASSERT_NE(botoes, nullptr);
+            korva::test::UiDriver::pressButton(botoes->button(QDialogButtonBox::Cancel));
+        });
+        EXPECT_EQ(ui::QtDialogs().openFileName(u"Abrir XML"_s, u"XML|*.xml"_s, pasta.path()), QString());
+        EXPECT_EQ(vista, c.data);
+    }
+    ui::Language::setActive(ui::Language::Portuguese);
 }
 
 } // namespace
