@@ -46,6 +46,15 @@ protected:
             EXPECT_EQ(r.sqlstate, u"42501"_s);
         EXPECT_EQ(scalar(estado), depois);
     }
+    // The user's staff record made again, holding only the one right given
+    // (its column and value), or no record at all.
+    static void soComDireito(const QString& usuario, const char* direito, const char* valor = "1")
+    {
+        ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(usuario));
+        if (direito)
+            ownerExec(u"INSERT INTO korva_rh.funcionario (username, %1) VALUES ('%2', %3)"_s.arg(
+                QLatin1String(direito), usuario, QLatin1String(valor)));
+    }
 };
 
 // What a plain user role may do, object by object, against the reviewed
@@ -577,9 +586,7 @@ INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa) VALUES (906
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
-        ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(u));
-        if (k.direito)
-            ownerExec(u"INSERT INTO korva_rh.funcionario (username, %1) VALUES ('%2', 1)"_s.arg(QLatin1String(k.direito), u));
+        soComDireito(u, k.direito);
         confere(c.get(), k.sql, k.erro, estado, k.depois);
     }
 }
@@ -633,9 +640,7 @@ INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, ori
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
-        ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(u));
-        if (k.direito)
-            ownerExec(u"INSERT INTO korva_rh.funcionario (username, %1) VALUES ('%2', 1)"_s.arg(QLatin1String(k.direito), u));
+        soComDireito(u, k.direito);
         confere(c.get(), k.sql, k.erro, estado, k.depois);
     }
 }
@@ -749,10 +754,7 @@ INSERT INTO korva_fis.cte (id_cte, codigo_empresa, numero_documento, situacao, f
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
-        ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(u));
-        if (k.permite)
-            ownerExec(u"INSERT INTO korva_rh.funcionario (username, cte_permitir_faturar) VALUES ('%1', %2)"_s.arg(
-                u, QLatin1String(k.permite)));
+        soComDireito(u, k.permite ? "cte_permitir_faturar" : nullptr, k.permite);
         confere(c.get(), k.sql, k.recusada ? recusa : QString(), estado, k.depois);
     }
 }
@@ -836,9 +838,7 @@ INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
-        ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(u));
-        if (k.direito)
-            ownerExec(u"INSERT INTO korva_rh.funcionario (username, %1) VALUES ('%2', 1)"_s.arg(QLatin1String(k.direito), u));
+        soComDireito(u, k.direito);
         confere(c.get(), k.sql, k.erro, estado, k.depois);
     }
 }
