@@ -645,6 +645,50 @@ INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, ori
     }
 }
 
+// Undoing the sending of an inbound invoice's divergences to analysis on a
+// plain user's own connection: only while the console has resolved none; the
+// console's own moves of the invoice are not the user's undoing.
+TEST_F(DireitosTest, TheSendingToAnalysisIsUndoneOnlyWhileNoDivergenceIsResolved)
+{
+    ownerExec(uR"sql(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (911, 'Empresa 911');
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, situacao, situacao_anterior,
+                                    data_entrada, valor_total)
+  VALUES (9110, 911, 'M', 'O', 'D', '2026-12-05', 300);
+INSERT INTO korva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, situacao)
+  VALUES (91101, 9110, 'A', 'R');
+)sql"_s);
+    const ConnPtr c = database().connect3();
+    const QString estado = u"SELECT concat(situacao, '/', coalesce(situacao_anterior, '-')) FROM korva_mat.nota_entrada"
+                           " WHERE sequencial_nota_entrada = 9110"_s;
+    const QString desfaz = u"UPDATE korva_mat.nota_entrada SET situacao = situacao_anterior, situacao_anterior = ''"
+                           " WHERE sequencial_nota_entrada = 9110"_s;
+    const QString recusa = u"É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de"
+                           " Desfazer o Envio!"_s;
+    struct Caso {
+        const char* caso;
+        const char* antes; // as the owner
+        QString sql;
+        QString erro;
+        QString depois;
+    };
+    const Caso casos[] = {
+        {"undone with a divergence resolved", "", desfaz, recusa, u"O/D"_s},
+        {"another situation than the one it left", "",
+         u"UPDATE korva_mat.nota_entrada SET situacao = 'V' WHERE sequencial_nota_entrada = 9110"_s, {}, u"V/D"_s},
+        {"undone with every divergence pending",
+         "UPDATE korva_mat.nota_entrada SET situacao = 'O' WHERE sequencial_nota_entrada = 9110;"
+         "UPDATE korva_mat.nota_entrada_divergencia SET situacao = 'P' WHERE sequencial_nota_entrada = 9110",
+         desfaz, {}, u"D/"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        if (*k.antes)
+            ownerExec(QString::fromUtf8(k.antes));
+        confere(c.get(), k.sql, k.erro, estado, k.depois);
+    }
+}
+
 // Reopening a closed inbound invoice on a plain user's own connection: with
 // payment approval in use, approved titles bar it unless the company lets
 // approval happen at closing, or lets the titles' approvers reopen it and

@@ -264,5 +264,76 @@ TEST_F(ConferenciaNotaEntradaTest, TheConsoleSubTabsListTheSentAndTheResolvedDiv
     EXPECT_TRUE(m_erros.isEmpty()) << m_erros.join(u'\n').toStdString();
 }
 
+// With the console in use, the purchase divergences are sent to analysis and
+// the sending undone from their tab: the invoice waits read-only meanwhile,
+// and the sending is undone only while the console has resolved none.
+TEST_F(ConferenciaNotaEntradaTest, TheDivergencesAreSentToAnalysisAndTheSendingUndone)
+{
+    nota(9306, 3001, "D");
+    exec(u"INSERT INTO korva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada,"
+         " descricao, valor_a, valor_b, tipo, situacao) VALUES (93061, 9306, 'Preço diferente da ordem', '52', '50',"
+         " 'A', 'P');"
+         "INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, utiliza_console_divergencia) VALUES"
+         " (301, 1) ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_console_divergencia = 1"_s);
+    const QString estado = u"SELECT concat(situacao, '/', coalesce(situacao_anterior, '-')) FROM korva_mat.nota_entrada"
+                           " WHERE sequencial_nota_entrada = 9306"_s;
+    const QString enviar = u"Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?"_s;
+    const QString desfazer = u"Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?"_s;
+    test::ScriptedDialogs dialogs;
+    conferencia(dialogs, 9306, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(clicaAba(d.pgcConferencia, u"Divergências Compra"_s));
+        EXPECT_EQ(d.b_EnviarAnalise->text(), u"Enviar para Análise"_s);
+        // No leaves everything as it was.
+        dialogs.expectMessage(enviar, ui::No);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
+        EXPECT_EQ(scalar(estado), u"D/-"_s);
+        EXPECT_TRUE(d.B_Grava->isEnabled());
+
+        dialogs.expectMessage(enviar, ui::Yes);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
+        EXPECT_EQ(scalar(estado), u"O/D"_s);
+        EXPECT_EQ(d.b_EnviarAnalise->text(), u"Desfazer Envio"_s);
+        EXPECT_TRUE(d.b_EnviarAnalise->isEnabled());
+        EXPECT_FALSE(d.B_Grava->isEnabled());
+        EXPECT_FALSE(d.b_conferir_nota->isEnabled());
+        EXPECT_EQ(d.b_conferir_nota->text(), u"&Fechar Nota"_s);
+        EXPECT_FALSE(d.TabSheetImpostos->isEnabled());
+
+        // The console resolved one: the sending stays.
+        exec(u"UPDATE korva_mat.nota_entrada_divergencia SET situacao = 'R' WHERE id_nota_entrada_divergencia = 93061"_s);
+        dialogs.expectMessage(desfazer, ui::Yes)
+            .expectMessage(u"É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes"
+                           " de Desfazer o Envio!"_s);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
+        EXPECT_EQ(scalar(estado), u"O/D"_s);
+        EXPECT_EQ(d.b_EnviarAnalise->text(), u"Desfazer Envio"_s);
+
+        exec(u"UPDATE korva_mat.nota_entrada_divergencia SET situacao = 'P' WHERE id_nota_entrada_divergencia = 93061"_s);
+        dialogs.expectMessage(desfazer, ui::Yes);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
+        EXPECT_EQ(scalar(estado), u"D/"_s);
+        EXPECT_EQ(d.b_EnviarAnalise->text(), u"Enviar para Análise"_s);
+        EXPECT_TRUE(d.B_Grava->isEnabled());
+        EXPECT_TRUE(d.TabSheetImpostos->isEnabled());
+        dialogs.expectMessage(enviar, ui::Yes);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
+    });
+    dialogs.verify();
+    // Shown again, the invoice awaiting analysis can only be taken back.
+    conferencia(dialogs, 9306, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(clicaAba(d.pgcConferencia, u"Divergências Compra"_s));
+        EXPECT_EQ(d.b_EnviarAnalise->text(), u"Desfazer Envio"_s);
+        EXPECT_FALSE(d.B_Grava->isEnabled());
+        EXPECT_FALSE(d.b_conferir_nota->isEnabled());
+        dialogs.expectMessage(desfazer, ui::Yes);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
+        EXPECT_EQ(scalar(estado), u"D/"_s);
+        EXPECT_TRUE(d.B_Grava->isEnabled());
+    });
+    dialogs.verify();
+    exec(u"UPDATE korva_mat.nota_entrada_parametros SET utiliza_console_divergencia = 0 WHERE codigo_empresa = 301"_s);
+    EXPECT_TRUE(m_erros.isEmpty()) << m_erros.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace korva::detalhe_entrada

@@ -140,6 +140,39 @@ TEST_F(WalkTest, TheInboundInvoiceDetailFollowsTheSituationAndTheImport)
     expectFits();
 }
 
+// 4004 awaits the purchasing console's analysis: read-only but for
+// "Desfazer Envio" on "Conferência" > "Divergências Compra", which gives it
+// back; "Enviar para Análise" sends it again.
+TEST_F(WalkTest, AnInvoiceAwaitingAnalysisIsTakenBackAndSentAgain)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4004")));
+        Walker::onNextWindow(QStringLiteral("detalhe da nota 4004 em análise"), [&](QWidget* detalhe) {
+            QAbstractButton* grava = Walker::button(detalhe, QStringLiteral("&Grava"));
+            ASSERT_NE(grava, nullptr);
+            EXPECT_FALSE(grava->isEnabled());
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Conferência")));
+            ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Divergências Compra")));
+            Walker::answer(QStringLiteral("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para"
+                                          " Análise?"),
+                           QStringLiteral("&Sim"));
+            ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("Desfazer Envio")));
+            EXPECT_TRUE(grava->isEnabled());
+            Walker::answer(QStringLiteral("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?"),
+                           QStringLiteral("&Sim"));
+            ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("Enviar para Análise")));
+            EXPECT_FALSE(grava->isEnabled());
+            EXPECT_NE(Walker::button(detalhe, QStringLiteral("Desfazer Envio")), nullptr);
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectFits();
+}
+
 // A new NF-e of company 3 (category 9301, model 55) with the README's keys:
 // the demo storage reads the first authorised, the second cancelled (its
 // message), the third unknown until the demo manager's synchronisation

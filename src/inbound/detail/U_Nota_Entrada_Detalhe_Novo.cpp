@@ -477,6 +477,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
     montaFechamento();
+    montaAnalise();
     ligaEdicoes();
 }
 
@@ -673,17 +674,18 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
         PageControl1->setCurrentWidget(TabSheetConferencia);
 
     V_Carrega_CPF_CNPJ = true;
-    // Awaiting analysis: only the analysis tab's own button stays.
+    reabreConferencia();
+    verificaWorkflow();
+    // Awaiting analysis: only the analysis tab's own button stays; after the
+    // screen state and the conference, which give the close button back.
     const bool analise = campo("SITUACAO_NOTA").asString() == QLatin1String("O") && !inserindo;
-    pnTopoEsquerdo->setEnabled(!analise);
-    B_Grava->setEnabled(!analise);
-    if (analise) {
+    if (analise)
         ativaDesativaTela(false);
+    HabilitaTelaAnalise(!analise);
+    if (analise) {
         b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
         FecharNota1->setText(QStringLiteral("Fechar Nota"));
     }
-    reabreConferencia();
-    verificaWorkflow();
 }
 
 // Steps 1, 3 to 8, 10 and 13 to 16 come with their tabs; none saves yet,
@@ -768,8 +770,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
         groupOrdemCompraAnimais->setEnabled(true);
     }
 
-    // The buttons of screens not built yet stay off whatever the state.
-    b_EnviarAnalise->setEnabled(false);
+    // Sent to analysis, the invoice can only be taken back.
+    b_EnviarAnalise->setEnabled(Ativa || situacao == QLatin1String("O"));
     habilitaFechamento();
     if (Itens)
         Itens->ativaDesativaTela(Ativa, importada);

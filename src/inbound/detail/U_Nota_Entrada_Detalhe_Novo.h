@@ -3,6 +3,8 @@
 #include "edoc/U_eDoc_Manager.h"
 #include "framework/C_DetailGrid2.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -375,6 +377,10 @@ public:
     bool existemItensCompostos();
     void TabSheetConferenciaShow(QObject* Sender);
     void pgcConferenciaChange(QObject* Sender);
+    // Sending the divergences to the console's analysis.
+    void b_EnviarAnaliseClick(QObject* Sender);
+    void HabilitaTelaAnalise(bool Habilita);
+    void RecarregaNota();
     ui::DBEdit* DBEdit6 = nullptr;  // FRETE
     ui::DBEdit* DBEdit26 = nullptr; // SUBSTITUICAO_ICMS
     ui::DBEdit* DBEdit29 = nullptr; // VALOR_SERVICO
@@ -382,6 +388,8 @@ public:
     QVariant valor_total_invoice;
 
 private:
+    void montaAnalise();
+    QList<QPointer<QWidget>> desligadosAnalise; // what the analysis turned off
     double FsolicitarBoletimOcorrencia = 0;
     // The close's transaction shows the divergences after it ends.
     bool consultaDivergenciasAdiada = false;

@@ -182,8 +182,10 @@ void TF_Nota_Entrada_Detalhe_Novo::habilitaFechamento()
 {
     db::Query& n = Nota();
     const QString situacao = n.fieldByName(QStringLiteral("SITUACAO")).asString();
-    b_conferir_nota->setEnabled(true);
-    FecharNota1->setEnabled(true);
+    // Awaiting the console's analysis, the invoice is neither closed nor reopened.
+    const bool analise = situacao == QLatin1String("O") && n.state() != db::DatasetState::Insert;
+    b_conferir_nota->setEnabled(!analise);
+    FecharNota1->setEnabled(!analise);
     b_reabrir->setEnabled(false);
     b_baixar->setEnabled(situacao == QLatin1String("V"));
     BaixarDivergncias1->setEnabled(situacao == QLatin1String("V"));

@@ -805,8 +805,6 @@ void TF_Nota_Entrada_Detalhe_Novo::destravaWorkflow()
     if ((situacao != QLatin1String("D") && situacao != QLatin1String("V"))
         || (situacao == QLatin1String("V") && inserindo))
         b_baixar->setEnabled(false);
-    // Sending to analysis comes with its console.
-    b_EnviarAnalise->setEnabled(false);
     habilitaDesabilitaCampos();
 }
 
