@@ -120,13 +120,16 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheSituationAndTheImportDecideWhatIsTyped)
             EXPECT_EQ(itens, QLatin1String(c.itens));
             EXPECT_FALSE(d.b_categoria->isEnabled());
             EXPECT_EQ(d.b_empresa->isEnabled(), c.cabecalho);
-            // The close or reopen is offered in every situation; the write-off
-            // of warnings and the protocol of a closed invoice by theirs.
-            EXPECT_TRUE(d.b_conferir_nota->isEnabled());
+            // The close or reopen is offered in every situation but awaiting
+            // analysis; the write-off of warnings and the protocol of a closed
+            // invoice by theirs.
+            const QString situacao = QLatin1String(c.situacao);
+            EXPECT_EQ(d.b_conferir_nota->isEnabled(), situacao != u"O"_s);
             EXPECT_EQ(d.b_baixar->isEnabled(), QLatin1String(c.situacao) == QLatin1String("V"));
             EXPECT_EQ(d.btnProtocolo->isEnabled(), QLatin1String(c.situacao) == QLatin1String("F"));
-            // Sending to analysis comes with its console.
-            EXPECT_FALSE(d.b_EnviarAnalise->isEnabled());
+            // An open invoice is sent to analysis, one awaiting it taken back.
+            const bool aberta = situacao != u"F"_s && situacao != u"C"_s && situacao != u"R"_s;
+            EXPECT_EQ(d.b_EnviarAnalise->isEnabled(), aberta);
         });
     }
 }

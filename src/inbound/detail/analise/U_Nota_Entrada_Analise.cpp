@@ -29,9 +29,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAnalise()
     ui::on(b_EnviarAnalise, &QAbstractButton::clicked, this, [this] { b_EnviarAnaliseClick(b_EnviarAnalise); });
 }
 
-// Off, it remembers what it turned off; on, it gives back only that, so an
-// invoice shown after one awaiting analysis keeps the state its own
-// situation gave it.
+// Off, it remembers what it turned off; on, it gives back only that (and the
+// header's buttons), so an invoice shown after one awaiting analysis keeps
+// the state its own situation gave it.
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaTelaAnalise(bool Habilita)
 {
     if (Habilita) {
@@ -39,7 +39,10 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaTelaAnalise(bool Habilita)
             if (w)
                 w->setEnabled(true);
         desligadosAnalise.clear();
-        b_EnviarAnalise->setEnabled(true);
+        // The header's buttons and "&Grava" over the screen state (a closed
+        // invoice is saved and reopened from them).
+        pnTopoEsquerdo->setEnabled(true);
+        B_Grava->setEnabled(true);
         return;
     }
     QList<QWidget*> alvos{pnTopoEsquerdo, B_Grava, b_conferir_nota, btnProtocolo};
