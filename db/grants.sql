@@ -1096,3 +1096,7 @@ GRANT SELECT, INSERT, UPDATE (id_invoice, valor), DELETE ON korva_mat.nota_entra
 GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_invoice TO korva_user;
 -- A bulletin taken or given back by an inbound invoice: its link and flag only.
 GRANT UPDATE (sequencial_nota_entrada, nota_entrada) ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+-- ---- Prints of the inbound-invoice list ----
+-- The receipt reads the purchase authorities' users; the print options write the header's client, property and
+-- carrier through the header's own rights.
+GRANT SELECT ON korva_mat.usuario_alcada, korva_mat.usuario_alcada_especial TO korva_user;
