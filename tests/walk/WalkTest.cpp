@@ -5368,3 +5368,85 @@ TEST_F(WalkTest, TheOrderListBuildsLoadListsOnBothKindsOfCompany)
               QStringLiteral("1:25986=1,25987=2,25991=4,25992=4"));
     expectFits();
 }
+
+// The panel MDF-e tab's "e&Doc" on load lists 1093 and 1094, both sent:
+// "Cancela" with a justification cancels 1094's manifest and "Encerra"
+// closes 1093's at the demo manager.
+TEST_F(WalkTest, LoadList1094sManifestIsCancelledAnd1093sClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString states = QStringLiteral("SELECT string_agg(sequencial_romaneio || situacao_mdfe, ' ' ORDER BY "
+                                          "sequencial_romaneio) FROM korva_fis.mdfe WHERE sequencial_romaneio IN "
+                                          "(1093, 1094)");
+    open(3, [&](QWidget* screen) {
+        const QStringList pair{QStringLiteral("1093"), QStringLiteral("1094")};
+        ASSERT_NO_FATAL_FAILURE(manifests(screen, pair, [&](QWidget* w) {
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::waitFor([&] { return scalar(states) == QLatin1String("1093A 1094A"); }, 30);
+            ASSERT_EQ(scalar(states), QStringLiteral("1093A 1094A")) << progress(w).toStdString();
+            QTableView* mdfe = Walker::grid(w, QStringLiteral("Chave Acesso"));
+            ASSERT_NE(mdfe, nullptr) << Walker::texts(w).toStdString();
+            auto soMarca = [&](const QString& romaneio) {
+                const int c = Walker::column(mdfe, QStringLiteral("Romaneio"));
+                for (int r = 0; r < mdfe->model()->rowCount(); ++r) {
+                    const QString texto = mdfe->model()->index(r, c).data().toString().trimmed();
+                    const bool marcado = mdfe->model()->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+                    if (marcado != (texto == romaneio))
+                        tickRow(mdfe, QStringLiteral("Romaneio"), texto);
+                }
+            };
+            ASSERT_NO_FATAL_FAILURE(soMarca(QStringLiteral("1094")));
+            Walker::answer(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), QStringLiteral("Sim"));
+            Walker::onNextWindow(QStringLiteral("Cancelamento"), [](QWidget* d) {
+                Walker::type(Walker::field(d, QStringLiteral("Justificativa")),
+                             QStringLiteral("Carga transferida para outro veiculo"));
+                Walker::click(d, QStringLiteral("&OK"));
+            });
+            Walker::click(w, QStringLiteral("Cancela"));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_NO_FATAL_FAILURE(soMarca(QStringLiteral("1093")));
+            Walker::answer(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"), QStringLiteral("Sim"));
+            Walker::click(w, QStringLiteral("Encerra"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states), QStringLiteral("1093E 1094C")) << progress(w).toStdString();
+        }));
+    });
+    expectMessages({QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"),
+                    QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?")});
+    expectFits();
+}
+
+// `korva --tela cte 9103`: "Inutiliza" opens "Inutilização CTe" on the
+// company's own carrier entity (9101); a range typed and "&Inutilizar", confirmed, is voided
+// at the demo manager, whose protocol the range keeps.
+TEST_F(WalkTest, TheCTeCentreVoidsARangeOfItsNumbers)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    korva::host::PgConnection connection = connect();
+    screenByName(connection, "cte", {QStringLiteral("9103")}, [&](QWidget* w) {
+        Walker::onNextWindow(QStringLiteral("Inutilização CTe"), [](QWidget* t) {
+            EXPECT_EQ(t->windowTitle(), QStringLiteral("Inutilização CTe"));
+            // The company's own entity is its CT-e carrier.
+            EXPECT_TRUE(Walker::texts(t).contains(QStringLiteral("Frigorífico Demonstração Norte Ltda")))
+                << Walker::texts(t).toStdString();
+            Walker::type(Walker::field(t, QStringLiteral("Série")), QStringLiteral("1"));
+            Walker::type(Walker::field(t, QStringLiteral("Faixa Inicial")), QStringLiteral("9190"));
+            Walker::type(Walker::field(t, QStringLiteral("Faixa Final")), QStringLiteral("9199"));
+            Walker::type(Walker::field(t, QStringLiteral("Motivo")), QStringLiteral("Numeros reservados e nao emitidos"));
+            Walker::answer(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), QStringLiteral("Sim"));
+            Walker::answer(QStringLiteral("Inutilização de número homologado"), QStringLiteral("OK"));
+            Walker::click(t, QStringLiteral("&Inutilizar"));
+            EXPECT_TRUE(Walker::settled());
+            t->close();
+        });
+        Walker::click(w, QStringLiteral("Inutiliza"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws(' ', serie, numero_inicial, numero_final, numero_protocolo) "
+                                    "FROM korva_fis.cte_inutilizacao WHERE numero_inicial = 9190")),
+              QStringLiteral("1 9190 9199 135260000000888"));
+    expectMessages({QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"),
+                    QStringLiteral("Inutilização de número homologado")});
+    expectFits();
+}
