@@ -5450,3 +5450,28 @@ TEST_F(WalkTest, TheCTeCentreVoidsARangeOfItsNumbers)
                     QStringLiteral("Inutilização de número homologado")});
     expectFits();
 }
+
+// Company 3's load list 1085, its NF-e still typed: the centre's "Romaneio"
+// tab lists them ticked, and "Desfazer Faturamento", confirmed, takes them
+// back (the invoices are deleted, the orders open again).
+TEST_F(WalkTest, LoadList1085sTypedInvoicesAreTakenBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString notas = QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1085");
+    ASSERT_NE(scalar(notas), QStringLiteral("0"));
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            ASSERT_TRUE(Walker::tab(w, QStringLiteral("Romaneio"))) << Walker::texts(w).toStdString();
+            Walker::answer(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"),
+                           QStringLiteral("Sim"));
+            Walker::answer(QStringLiteral("Processamento Concluído!"), QStringLiteral("OK"));
+            Walker::click(w, QStringLiteral("Desfazer Faturamento"));
+            EXPECT_TRUE(Walker::settled());
+        });
+    });
+    EXPECT_EQ(scalar(notas), QStringLiteral("0"));
+    expectMessages({QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"),
+                    QStringLiteral("Processamento Concluído!")});
+    expectFits();
+}
