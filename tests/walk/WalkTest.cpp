@@ -5475,3 +5475,45 @@ TEST_F(WalkTest, LoadList1085sTypedInvoicesAreTakenBack)
                     QStringLiteral("Processamento Concluído!")});
     expectFits();
 }
+
+// On order 25720's line of product 603, "Critério Expedição": "Reservar
+// Caixa" lists the free single boxes of the product; the first one ticked
+// and "&Reservar", confirmed, reserves it ("Faltam:" 04 -> 03).
+TEST_F(WalkTest, AnOrderLineReservesASingleBox)
+{
+    QString caixa;
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25720"), [&](QWidget* header) {
+            ASSERT_NO_FATAL_FAILURE(alterLine(header, QStringLiteral("603"), [&](QWidget* item) {
+                ASSERT_TRUE(Walker::tab(item, QStringLiteral("Critério Expedição")));
+                auto* faltam = item->findChild<QLabel*>(QStringLiteral("lbFaltam"));
+                ASSERT_NE(faltam, nullptr);
+                EXPECT_EQ(faltam->text(), QStringLiteral("04"));
+                Walker::onNextWindow(QStringLiteral("Detalhe - Seleção de Caixas"), [&](QWidget* selecao) {
+                    QTableView* caixas = Walker::grid(selecao, QStringLiteral("Caixa"));
+                    ASSERT_NE(caixas, nullptr) << Walker::texts(selecao).toStdString();
+                    const QStringList livres = Walker::columnTexts(caixas, QStringLiteral("Caixa"));
+                    ASSERT_FALSE(livres.isEmpty());
+                    caixa = livres.first().trimmed();
+                    ASSERT_NO_FATAL_FAILURE(tickRow(caixas, QStringLiteral("Caixa"), caixa));
+                    Walker::answer(QStringLiteral("Deseja incluir as Caixas selecionados na reserva?"),
+                                   QStringLiteral("Sim"));
+                    Walker::click(selecao, QStringLiteral("&Reservar"));
+                });
+                Walker::click(item, QStringLiteral("Reservar Caixa"));
+                EXPECT_TRUE(Walker::settled());
+                EXPECT_EQ(faltam->text(), QStringLiteral("03"));
+                // The reservation is written at once; the line itself was not changed.
+                Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+                Walker::click(item, QStringLiteral("&Sair"));
+            }));
+            saveOpen(header);
+        }));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(l.numero_caixa::text, ' ') FROM korva_ven.item_reserva_caixa r "
+                                    "JOIN korva_pcp.lote_entrada l ON l.id_lote_entrada = r.id_lote_entrada "
+                                    "WHERE r.sequencial_item_pedido = 5721")),
+              caixa);
+    expectFits();
+}
