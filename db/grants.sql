@@ -1098,3 +1098,7 @@ GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_invoice TO korva_user;
 GRANT UPDATE (sequencial_nota_entrada, nota_entrada) ON korva_ven.boletim_ocorrencia_dev TO korva_user;
 -- Sending an inbound invoice's divergences to analysis keeps the situation it leaves.
 GRANT UPDATE (situacao_anterior) ON korva_mat.nota_entrada TO korva_user;
+-- ---- Prints of the inbound-invoice list ----
+-- The receipt reads the purchase authorities' users; the print options write the header's client, property and
+-- carrier through the header's own rights.
+GRANT SELECT ON korva_mat.usuario_alcada, korva_mat.usuario_alcada_especial TO korva_user;

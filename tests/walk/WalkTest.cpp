@@ -5368,3 +5368,152 @@ TEST_F(WalkTest, TheOrderListBuildsLoadListsOnBothKindsOfCompany)
               QStringLiteral("1:25986=1,25987=2,25991=4,25992=4"));
     expectFits();
 }
+
+// The panel MDF-e tab's "e&Doc" on load lists 1093 and 1094, both sent:
+// "Cancela" with a justification cancels 1094's manifest and "Encerra"
+// closes 1093's at the demo manager.
+TEST_F(WalkTest, LoadList1094sManifestIsCancelledAnd1093sClosed)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString states = QStringLiteral("SELECT string_agg(sequencial_romaneio || situacao_mdfe, ' ' ORDER BY "
+                                          "sequencial_romaneio) FROM korva_fis.mdfe WHERE sequencial_romaneio IN "
+                                          "(1093, 1094)");
+    open(3, [&](QWidget* screen) {
+        const QStringList pair{QStringLiteral("1093"), QStringLiteral("1094")};
+        ASSERT_NO_FATAL_FAILURE(manifests(screen, pair, [&](QWidget* w) {
+            Walker::click(w, QStringLiteral("Envia"));
+            EXPECT_TRUE(Walker::settled());
+            Walker::waitFor([&] { return scalar(states) == QLatin1String("1093A 1094A"); }, 30);
+            ASSERT_EQ(scalar(states), QStringLiteral("1093A 1094A")) << progress(w).toStdString();
+            QTableView* mdfe = Walker::grid(w, QStringLiteral("Chave Acesso"));
+            ASSERT_NE(mdfe, nullptr) << Walker::texts(w).toStdString();
+            auto soMarca = [&](const QString& romaneio) {
+                const int c = Walker::column(mdfe, QStringLiteral("Romaneio"));
+                for (int r = 0; r < mdfe->model()->rowCount(); ++r) {
+                    const QString texto = mdfe->model()->index(r, c).data().toString().trimmed();
+                    const bool marcado = mdfe->model()->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked;
+                    if (marcado != (texto == romaneio))
+                        tickRow(mdfe, QStringLiteral("Romaneio"), texto);
+                }
+            };
+            ASSERT_NO_FATAL_FAILURE(soMarca(QStringLiteral("1094")));
+            Walker::answer(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), QStringLiteral("Sim"));
+            Walker::onNextWindow(QStringLiteral("Cancelamento"), [](QWidget* d) {
+                Walker::type(Walker::field(d, QStringLiteral("Justificativa")),
+                             QStringLiteral("Carga transferida para outro veiculo"));
+                Walker::click(d, QStringLiteral("&OK"));
+            });
+            Walker::click(w, QStringLiteral("Cancela"));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_NO_FATAL_FAILURE(soMarca(QStringLiteral("1093")));
+            Walker::answer(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"), QStringLiteral("Sim"));
+            Walker::click(w, QStringLiteral("Encerra"));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_EQ(scalar(states), QStringLiteral("1093E 1094C")) << progress(w).toStdString();
+        }));
+    });
+    expectMessages({QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"),
+                    QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?")});
+    expectFits();
+}
+
+// `korva --tela cte 9103`: "Inutiliza" opens "Inutilização CTe" on the
+// company's own carrier entity (9101); a range typed and "&Inutilizar", confirmed, is voided
+// at the demo manager, whose protocol the range keeps.
+TEST_F(WalkTest, TheCTeCentreVoidsARangeOfItsNumbers)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    korva::host::PgConnection connection = connect();
+    screenByName(connection, "cte", {QStringLiteral("9103")}, [&](QWidget* w) {
+        Walker::onNextWindow(QStringLiteral("Inutilização CTe"), [](QWidget* t) {
+            EXPECT_EQ(t->windowTitle(), QStringLiteral("Inutilização CTe"));
+            // The company's own entity is its CT-e carrier.
+            EXPECT_TRUE(Walker::texts(t).contains(QStringLiteral("Frigorífico Demonstração Norte Ltda")))
+                << Walker::texts(t).toStdString();
+            Walker::type(Walker::field(t, QStringLiteral("Série")), QStringLiteral("1"));
+            Walker::type(Walker::field(t, QStringLiteral("Faixa Inicial")), QStringLiteral("9190"));
+            Walker::type(Walker::field(t, QStringLiteral("Faixa Final")), QStringLiteral("9199"));
+            Walker::type(Walker::field(t, QStringLiteral("Motivo")), QStringLiteral("Numeros reservados e nao emitidos"));
+            Walker::answer(QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), QStringLiteral("Sim"));
+            Walker::answer(QStringLiteral("Inutilização de número homologado"), QStringLiteral("OK"));
+            Walker::click(t, QStringLiteral("&Inutilizar"));
+            EXPECT_TRUE(Walker::settled());
+            t->close();
+        });
+        Walker::click(w, QStringLiteral("Inutiliza"));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws(' ', serie, numero_inicial, numero_final, numero_protocolo) "
+                                    "FROM korva_fis.cte_inutilizacao WHERE numero_inicial = 9190")),
+              QStringLiteral("1 9190 9199 135260000000888"));
+    expectMessages({QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"),
+                    QStringLiteral("Inutilização de número homologado")});
+    expectFits();
+}
+
+// Company 3's load list 1085, its NF-e still typed: the centre's "Romaneio"
+// tab lists them ticked, and "Desfazer Faturamento", confirmed, takes them
+// back (the invoices are deleted, the orders open again).
+TEST_F(WalkTest, LoadList1085sTypedInvoicesAreTakenBack)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    const QString notas = QStringLiteral("SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio = 1085");
+    ASSERT_NE(scalar(notas), QStringLiteral("0"));
+    open(3, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Faturados")}));
+        centre(screen, QStringLiteral("1085"), [&](QWidget* w) {
+            ASSERT_TRUE(Walker::tab(w, QStringLiteral("Romaneio"))) << Walker::texts(w).toStdString();
+            Walker::answer(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"),
+                           QStringLiteral("Sim"));
+            Walker::answer(QStringLiteral("Processamento Concluído!"), QStringLiteral("OK"));
+            Walker::click(w, QStringLiteral("Desfazer Faturamento"));
+            EXPECT_TRUE(Walker::settled());
+        });
+    });
+    EXPECT_EQ(scalar(notas), QStringLiteral("0"));
+    expectMessages({QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"),
+                    QStringLiteral("Processamento Concluído!")});
+    expectFits();
+}
+
+// On order 25720's line of product 603, "Critério Expedição": "Reservar
+// Caixa" lists the free single boxes of the product; the first one ticked
+// and "&Reservar", confirmed, reserves it ("Faltam:" 04 -> 03).
+TEST_F(WalkTest, AnOrderLineReservesASingleBox)
+{
+    QString caixa;
+    openByName(QStringLiteral("pedidos"), 4, QStringLiteral("Digitação Pedido Venda"), [&](QWidget* screen) {
+        Walker::click(screen, QStringLiteral("&Localiza"));
+        ASSERT_NO_FATAL_FAILURE(alterOrder(screen, QStringLiteral("25720"), [&](QWidget* header) {
+            ASSERT_NO_FATAL_FAILURE(alterLine(header, QStringLiteral("603"), [&](QWidget* item) {
+                ASSERT_TRUE(Walker::tab(item, QStringLiteral("Critério Expedição")));
+                auto* faltam = item->findChild<QLabel*>(QStringLiteral("lbFaltam"));
+                ASSERT_NE(faltam, nullptr);
+                EXPECT_EQ(faltam->text(), QStringLiteral("04"));
+                Walker::onNextWindow(QStringLiteral("Detalhe - Seleção de Caixas"), [&](QWidget* selecao) {
+                    QTableView* caixas = Walker::grid(selecao, QStringLiteral("Caixa"));
+                    ASSERT_NE(caixas, nullptr) << Walker::texts(selecao).toStdString();
+                    const QStringList livres = Walker::columnTexts(caixas, QStringLiteral("Caixa"));
+                    ASSERT_FALSE(livres.isEmpty());
+                    caixa = livres.first().trimmed();
+                    ASSERT_NO_FATAL_FAILURE(tickRow(caixas, QStringLiteral("Caixa"), caixa));
+                    Walker::answer(QStringLiteral("Deseja incluir as Caixas selecionados na reserva?"),
+                                   QStringLiteral("Sim"));
+                    Walker::click(selecao, QStringLiteral("&Reservar"));
+                });
+                Walker::click(item, QStringLiteral("Reservar Caixa"));
+                EXPECT_TRUE(Walker::settled());
+                EXPECT_EQ(faltam->text(), QStringLiteral("03"));
+                // The reservation is written at once; the line itself was not changed.
+                Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+                Walker::click(item, QStringLiteral("&Sair"));
+            }));
+            saveOpen(header);
+        }));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(l.numero_caixa::text, ' ') FROM korva_ven.item_reserva_caixa r "
+                                    "JOIN korva_pcp.lote_entrada l ON l.id_lote_entrada = r.id_lote_entrada "
+                                    "WHERE r.sequencial_item_pedido = 5721")),
+              caixa);
+    expectFits();
+}

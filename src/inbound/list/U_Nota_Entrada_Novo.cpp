@@ -245,6 +245,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(QWidget* parent) : TF_EntryGrid2(pare
 
     criaAbaImportacaoXml();
     criaAbaReduvIZo();
+    criaImpressoes();
 
     mainLayout()->addWidget(corpo, 1);
     resize(1340, 640);

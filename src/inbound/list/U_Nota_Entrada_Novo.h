@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVariant>
 
+class QAction;
+
 class QCheckBox;
 class QDateEdit;
 class QLabel;
@@ -217,6 +219,17 @@ public:
     void NotificarErroReduvIZO(QObject* Sender, const QString& mensagem);
     void btnPosicinarInconcistenciaClick(QObject* Sender);
 
+    // The prints of the current invoice, from the popup
+    // (U_Nota_Entrada_Novo_Impressoes.cpp): the invoice after its options,
+    // the materials receipt after the receptor's login, the single-invoice
+    // listing.
+    QAction* Imprimir1 = nullptr;
+    QAction* ReciboMateriais1 = nullptr;
+    QAction* NotaEntrada1 = nullptr;
+    void Imprimir1Click(QObject* Sender);
+    void ReciboMateriais1Click(QObject* Sender);
+    void NotaEntrada1Click(QObject* Sender);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FormKeyPress(QObject* Sender, QChar& Key) override;
@@ -235,6 +248,7 @@ private:
     // The two import tabs, built into their pages.
     void criaAbaImportacaoXml();
     void criaAbaReduvIZo();
+    void criaImpressoes();
     // The search of the active import tab (porControle: a user's action).
     void localizaAbaImportacao(bool porControle);
     void localizaImportacaoXml(bool porControle);

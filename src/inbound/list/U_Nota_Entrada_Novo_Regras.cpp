@@ -318,7 +318,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
     if (!campo("ID_PROPRIEDADE_RURAL").isNull()) {
         const db::Result p = consulta(q,
                                       QStringLiteral("SELECT NVL(P.CNPJ_PROPRIEDADE, "
-                                                     "NVL(DECODE(PEC.POSSUI_CNPJ, 0, PEC.CPF_CNPJ, PEC.CNPJ),"
+                                                     "NVL(CASE WHEN PEC.POSSUI_CNPJ = 0 THEN PEC.CPF_CNPJ ELSE PEC.CNPJ END,"
                                                      " KORVA.SO_NUMERO(EN.CPF_CNPJ)))"
                                                      "  FROM KORVA_PEC.PROPRIEDADE_RURAL P"
                                                      "  LEFT JOIN KORVA_PEC.PECUARISTA PEC ON "
