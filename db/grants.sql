@@ -1096,3 +1096,7 @@ GRANT SELECT, INSERT, UPDATE (id_invoice, valor), DELETE ON korva_mat.nota_entra
 GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_invoice TO korva_user;
 -- A bulletin taken or given back by an inbound invoice: its link and flag only.
 GRANT UPDATE (sequencial_nota_entrada, nota_entrada) ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+-- ---- Inbound item relief, DIFAL and direct application ----
+-- The benefits and adjustment codes are read; unchecking "Aplicação Direta" deletes the item's cost lines.
+GRANT SELECT ON korva_fis.empresa_beneficio_icms, korva_mat.categoria_ajustes_efd TO korva_user;
+GRANT DELETE ON korva_mat.objeto_custo_item_entrada TO korva_user;
