@@ -379,6 +379,25 @@ TEST_F(DesoneracaoDifalItemTest, TheRateDifferentialAndItsMarking)
     }
 }
 
+// A released differential base keeps what was typed; unreleasing recomputes it.
+TEST_F(DesoneracaoDifalItemTest, UnreleasingTheDifferentialBaseRecomputesAndLocksIt)
+{
+    nota("A", 96201, 3002, "2102");
+    item(u"aliquota_icms_interno = 18, aliquota_estado_origem = 12, diferencial_aliquota = 6,"
+         " base_diferencial_aliquota = 77, libera_base_dif_aliquota = 1"_s);
+    abreItem([&](Tela& t) {
+        clicaPagina(t.PageControl4, t.tbDifal);
+        EXPECT_EQ(v(t, "BASE_DIFERENCIAL_ALIQUOTA"), 77);
+        ASSERT_EQ(t.CKLIBERABASEDIF->checkState(), Qt::Checked);
+        test::UiDriver::click(t.CKLIBERABASEDIF);
+        EXPECT_EQ(v(t, "BASE_DIFERENCIAL_ALIQUOTA"), 100);
+        EXPECT_EQ(v(t, "VALOR_DIFERENCIAL_ALIQUOTA"), 6);
+        EXPECT_TRUE(t.DBEditBASEDIFERENCIAL->readOnly());
+        test::UiDriver::click(t.CKLIBERABASEDIF);
+        EXPECT_FALSE(t.DBEditBASEDIFERENCIAL->readOnly());
+    });
+}
+
 // "Calcular" on the DIFAL page, one row per sharing case.
 TEST_F(DesoneracaoDifalItemTest, CalcularSharesTheDifferenceBetweenTheStates)
 {

@@ -905,7 +905,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit(QObject*)
         AplicaEstadoEdicao(DBEdit7, EstadoEdicao::Editavel);
         chkLiberadoICMS->setEnabled(true);
     }
-    // The relief fields follow here once the relief has its own rules.
+    HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao,
+                              Q_Categoria->isEmpty()
+                                  ? 0.0
+                                  : Q_Categoria->fieldByName(QStringLiteral("POSSUI_REGIME_ESPECIAL")).asFloat(),
+                              chkLiberadaValorDesoneracao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit5Enter(QObject*)
