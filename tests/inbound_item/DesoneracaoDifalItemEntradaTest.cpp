@@ -546,6 +546,24 @@ TEST_F(DesoneracaoDifalItemTest, AnIvaBaseTypedMarksTheTaxationAsChangedByHand)
     }
 }
 
+// The IVA rate left unchanged keeps the value; a new one recomputes it, and
+// neither marks the taxation as changed by hand.
+TEST_F(DesoneracaoDifalItemTest, AnIvaRateTypedRecomputesTheValue)
+{
+    exec(u"UPDATE korva.config_korva SET codigo_pais_empresa = 5860"_s);
+    nota();
+    item(u"tributacao_alterada_manual = 0"_s);
+    abreItem([&](Tela& t) {
+        clicaPagina(t.PageControl4, t.TSIVA);
+        passa(t.DBEditAliquotaIVA);
+        EXPECT_EQ(v(t, "VALOR_ICMS_NFE"), 12);
+        digita(t.DBEditAliquotaIVA, u"18"_s);
+        EXPECT_EQ(v(t, "ICMS"), 18);
+        EXPECT_NE(v(t, "VALOR_ICMS_NFE"), 12);
+        EXPECT_EQ(v(t, "TRIBUTACAO_ALTERADA_MANUAL"), 0);
+    });
+}
+
 // The purchase quantity converted into the stock quantity by the unit's factor.
 TEST_F(DesoneracaoDifalItemTest, ThePurchaseQuantityIsConvertedByTheUnit)
 {
