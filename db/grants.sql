@@ -1102,3 +1102,7 @@ GRANT UPDATE (situacao_anterior) ON korva_mat.nota_entrada TO korva_user;
 -- The receipt reads the purchase authorities' users; the print options write the header's client, property and
 -- carrier through the header's own rights.
 GRANT SELECT ON korva_mat.usuario_alcada, korva_mat.usuario_alcada_especial TO korva_user;
+-- ---- Inbound item relief, DIFAL and direct application ----
+-- The benefits and adjustment codes are read; unchecking "Aplicação Direta" deletes the item's cost lines.
+GRANT SELECT ON korva_fis.empresa_beneficio_icms, korva_mat.categoria_ajustes_efd TO korva_user;
+GRANT DELETE ON korva_mat.objeto_custo_item_entrada TO korva_user;

@@ -531,8 +531,10 @@ TEST_F(ItensNotaEntradaTest, EachCheckRefusesThePostWithItsMessageAndWritesNothi
         {"deferred -1", poeItem({{"ICMS_DIFERIDO", -1.0}}),
          "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", true},
         {"clearance EX", poeItem({{"UF_DESEMBARACO", u"EX"_s}}), "UF do desembaraço deve ser diferente de EX!", true},
-        // The post recomputes the cost from the row: a negative charge makes it negative.
-        {"negative unit cost", poeItem({{"VALOR_DIFERENCIAL_ALIQUOTA", -100000.0}}),
+        // The post recomputes the cost and its differential from the row: a negative
+        // released differential base makes it negative.
+        {"negative unit cost",
+         poeItem({{"LIBERA_BASE_DIF_ALIQUOTA", 1}, {"BASE_DIFERENCIAL_ALIQUOTA", -1000000.0}, {"DIFERENCIAL_ALIQUOTA", 10.0}}),
          "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não "
          "está maior que o Total de Produtos/Serviços!",
          true},

@@ -421,7 +421,8 @@ TEST_F(ImpostosItemEntradaTest, TheUnitCostWalksTheComplementChain)
          kA, 100},
         {"the DIFAL counts with \"DIF (+)\" unchecked",
          "UPDATE korva_mat.item_entrada SET quantidade_und = 1, credita_diferencial_aliquota = 0,"
-         " valor_diferencial_aliquota = 4 WHERE sequencial_nota_entrada = 13801",
+         " aliquota_icms_interno = 16, aliquota_estado_origem = 12, diferencial_aliquota = 4,"
+         " valor_diferencial_aliquota = 0 WHERE sequencial_nota_entrada = 13801",
          kA, 104},
     };
     for (const Caso& c : casos) {

@@ -498,7 +498,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
         poe("CODIGO_TIPO_TRIBUTACAO", tipoIcms);
         despesas = despesasItem;
         desconto = descontoItem;
-        // The DIFAL follows here once its recalculation exists.
+        RecalculaDiferencialAliquota();
     }
 
     // 8. IPI.
@@ -712,9 +712,10 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::Custo_Item(db::Query& linha, bool edit
         if (n("VALOR_ICMS_ST_RETIDO") > 0 && n("VALOR_ICMS_ST") == 0)
             stRetido = R(n("VALOR_ICMS_ST_RETIDO"));
     }
-    // The edited item's differential is recomputed here once that recalculation
-    // exists; the row's value counts whatever "DIF (+)" holds.
+    // The edited item's differential, for every row of the chain; the row's
+    // value counts whatever "DIF (+)" holds.
     (void)editada;
+    CalculaValorDiferencialAliquota();
     const double difal = R(n("VALOR_DIFERENCIAL_ALIQUOTA"));
     return R(R(mercadoria) + R(n("VALOR_IPI")) - ipi - icms - pis - cofins - desc + desp + frete + st + stRetido + difal);
 }
@@ -904,7 +905,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit(QObject*)
         AplicaEstadoEdicao(DBEdit7, EstadoEdicao::Editavel);
         chkLiberadoICMS->setEnabled(true);
     }
-    // The relief fields follow here once the relief has its own rules.
+    HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao,
+                              Q_Categoria->isEmpty()
+                                  ? 0.0
+                                  : Q_Categoria->fieldByName(QStringLiteral("POSSUI_REGIME_ESPECIAL")).asFloat(),
+                              chkLiberadaValorDesoneracao);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit5Enter(QObject*)
@@ -1211,7 +1216,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit37Enter(QObject*)
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit37Exit(QObject*)
 {
     aliq_icms_interno_new = nulo0(Item().fieldByName(QStringLiteral("ALIQUOTA_ICMS_INTERNO")).value());
-    // The differential is recomputed here once the DIFAL has its rules.
+    if (aliq_icms_interno_new != aliq_icms_interno_old) {
+        AtualizaDiferencialAliquota();
+        RecalculaDiferencialAliquota();
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit44Enter(QObject*)

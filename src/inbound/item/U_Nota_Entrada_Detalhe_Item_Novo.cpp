@@ -88,6 +88,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TF_Nota_Ent
     montaTela();
     montaImpostos();
     montaPatrimonio();
+    montaDesoneracaoDifal();
+    montaValores();
     ligaEventos();
     ligaImpostos();
     setFixedSize(kLargura, 671);
@@ -529,8 +531,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     chkLiberaRetencaoAdicional->setEnabled((chkPossuiContribuicao->checkState() == Qt::Checked));
     DBEdit38Exit(nullptr);
     VerificaImpostoEntradaAutomatico();
+    ConfiguraAbaDifal();
     AtualizaICMSDestacado();
+    HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, cat("POSSUI_REGIME_ESPECIAL"),
+                              chkLiberadaValorDesoneracao);
     Edt_ValorDiferencialAliquota->setEnabled(false);
+    AtualizaDiferencialAliquota();
+    MarcaCreditoDiferencialAliquota();
     lblNomeMaterial->setText(campo("NOME_MATERIAL").asString());
     DBTxtDescUnidadeEntrada->setText(campo("UNIDADE_ESTOQUE").asString());
     Edit1->setText(campo("CODIGO_MATERIAL_FORNECEDOR").asString());

@@ -440,6 +440,94 @@ public:
     void b_ExcluiLoteClick();
     void DBGrid2ColExit(int coluna);
 
+    // ---- ICMS relief, DIFAL, ICMS-ST, IVA and the value panel ----
+    // The names other units use for controls already placed.
+    QWidget* tbDifal;                             // TSDIFAL
+    ui::DBEdit* Edt_AliquotaEstadoOrigem;         // edtAliquotaEstadoOrigem
+    ui::DBEdit* DBEditBASEDIFERENCIAL;            // edtBaseDiferencialAliquota
+    ui::DBEdit* DBEdit45;                         // edtDiferencialAliquota
+    ui::DBEdit* DbEdtValorSAproveitamentoICMSST;  // DbEdtValorICMSSTRetido
+    ui::DBEdit* DBEdit14;                         // DBEdit2, VALOR_MERCADORIA
+    // The DIFAL page's sharing between the states.
+    ui::DBEdit* edtDifaBaseCalcUFTermino;
+    ui::DBEdit* edtDifaAliquotaUFDestino;
+    ui::DBEdit* edtDifaAliquotaInterEstadual;
+    ui::DBEdit* edtAliquotaReducaoUfDest;
+    ui::DBEdit* edtDifaPercentualPartilha;
+    ui::DBEdit* edtDifaPercentualPobreza;
+    ui::DBEdit* edtDifaValorCombatePobreza;
+    ui::DBEdit* edtDifaValorICMSInicio;
+    ui::DBEdit* edtDifaValorICMSDestino;
+    ui::SpeedButton* btnCalculoDifal; // "Calcular"
+    // The IVA page.
+    ui::DBEdit* DBEditBaseIVA;
+    ui::DBEdit* DBEditImpostoIVA;
+    ui::DBEdit* DBEditInciso;
+    ui::DBEdit* DBEditCasilla;
+    double valor_icms_new = 0;
+
+    void CalculaDesoneracaoItem();
+    void HabilitaCamposDesoneracao(ui::DBEdit* EditAliquota, ui::DBEdit* EditValor, double PossuiRegimeEspecial,
+                                   ui::DBCheckBox* CheckLibera);
+    int EmpresaExigeBeneficioFiscal(double Empresa);
+    bool PossuiBeneficioFiscalICMS(const QString& CST, double Empresa);
+    void BuscaCodigoAjusteDesoneracao(const QString& UF, QString& Codigo, double Categoria);
+    void Edt_AliquotaDesoneracaoEnter(QObject* Sender);
+    void Edt_AliquotaDesoneracaoExit(QObject* Sender);
+
+    void ConfiguraAbaDifal();
+    void AtualizaDiferencialAliquota();
+    void MarcaCreditoDiferencialAliquota();
+    bool MarcaAutoDifalEmpresa(double Empresa);
+    void RecalculaDiferencialAliquota();
+    void CalculaValorDiferencialAliquota();
+    void CalculaDifalPartilha();
+    int FornecedorLiminarExcluiIcmsBasePis(double Fornecedor);
+    void Edt_AliquotaEstadoOrigemEnter(QObject* Sender);
+    void Edt_AliquotaEstadoOrigemExit(QObject* Sender);
+    void DBEditBASEDIFERENCIALExit(QObject* Sender);
+    void DBEdit45Exit(QObject* Sender);
+    void CKLIBERABASEDIFClick(QObject* Sender);
+    void cbxDifAliquotaClick(QObject* Sender);
+    void tbDifalShow(QObject* Sender);
+    void btnCalculoDifalClick(QObject* Sender);
+    void edtDifaValorCombatePobrezaExit(QObject* Sender);
+    void DbEdtValorSAproveitamentoICMSSTExit(QObject* Sender);
+    void DBLCBFormatoICMSSTCloseUp(QObject* Sender);
+    void CBICMSSTClick(QObject* Sender);
+    void DBEditBaseIVAEnter(QObject* Sender);
+    void DBEditBaseIVAExit(QObject* Sender);
+    void DBEditAliquotaIVAEnter(QObject* Sender);
+    void DBEditAliquotaIVAExit(QObject* Sender);
+    void DBEditImpostoIVAEnter(QObject* Sender);
+    void DBEditImpostoIVAExit(QObject* Sender);
+
+    // A release taken back, as the value's own exits do.
+    void chkLiberadoICMSClick(QObject* Sender);
+    void DBEdit3Enter(QObject* Sender);
+    void DBEdit3Exit(QObject* Sender);
+    void DBEdit12Enter(QObject* Sender);
+    void DBEdit12Exit(QObject* Sender);
+    void DBEdit13Enter(QObject* Sender);
+    void DBEdit13Exit(QObject* Sender);
+    void DBEdit14Enter(QObject* Sender);
+    void DBEdit14Exit(QObject* Sender);
+    void DBEdit15Enter(QObject* Sender);
+    void DBEdit15Exit(QObject* Sender);
+    void DBEdit17Exit(QObject* Sender);
+    void DBLookupComboBox1KeyUp(QObject* Sender, int Key);
+    void DBLookupComboBox1Click(QObject* Sender);
+    void cbTipoAplicacaoClick(QObject* Sender);
+    int ContaProdutosUnidadeMaterial();
+    // Built with the screen (their own units).
+    void montaDesoneracaoDifal();
+    void montaValores();
+    void revoga(ui::DBCheckBox* Caixa);
+    void revogaSeis();
+    void recalculaValores(bool mudou);
+    void recalcula(bool atualiza_base, bool atualiza_valor_imposto);
+    bool notaTravada() const;
+
 protected:
     void moveEvent(QMoveEvent* event) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;

@@ -412,6 +412,7 @@ void BuscaFormaCalculoDifal(const QString& CST, const QString& UFOrigem, const Q
         SELECT F.FORMA_CALCULO_DIFAL, 10, 0
           FROM KORVA_MAT.FORNECEDOR F
          WHERE F.CODIGO_FORNECEDOR = CAST(:FORNECEDOR AS numeric)) T
+ WHERE NULLIF(TRIM(T.DIFAL_FORMA_CALCULO), '') IS NOT NULL
  ORDER BY ORDEM, DESEMPATE
  LIMIT 1)sql"));
     c.texto("AUTOMATICO", automatico ? QStringLiteral("S") : QStringLiteral("N"))

@@ -1,0 +1,49 @@
+-- The ICMS relief of inbound items: the companies that grant it only for CSTs
+-- with a registered benefit, those benefits, the EFD adjustment codes by state
+-- and inbound category, and the header's SUFRAMA and public-body data.
+ALTER TABLE korva_fis.empresa
+  ADD COLUMN IF NOT EXISTS exige_beneficio_fiscal_icms numeric(1) DEFAULT 0;
+
+CREATE TABLE IF NOT EXISTS korva_fis.empresa_beneficio_icms (
+  codigo_empresa             numeric NOT NULL,
+  codigo_situacao_tributaria varchar(3) NOT NULL,
+  codigo_beneficio           varchar(10) NOT NULL,
+  PRIMARY KEY (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)
+);
+
+-- Purpose 'ID' is the relieved ICMS; the first row by its id is the one used.
+CREATE TABLE IF NOT EXISTS korva_mat.categoria_ajustes_efd (
+  id_categoria_ajustes_efd     numeric PRIMARY KEY,
+  uf                           varchar(2) NOT NULL,
+  finalidade                   varchar(2) NOT NULL,
+  sequencial_categoria_entrada numeric NOT NULL,
+  codigo_ajuste                varchar(10) NOT NULL,
+  id_historico_icms            numeric
+);
+CREATE INDEX IF NOT EXISTS ix_categoria_ajustes_efd_busca
+  ON korva_mat.categoria_ajustes_efd (uf, finalidade, sequencial_categoria_entrada, id_categoria_ajustes_efd);
+
+-- Set by the state authority's resolution outside the item screen.
+ALTER TABLE korva_mat.item_entrada
+  ADD COLUMN IF NOT EXISTS possui_resolucao_icms_sefaz integer DEFAULT 0;
+
+ALTER TABLE korva_mat.nota_entrada
+  ADD COLUMN IF NOT EXISTS suframa varchar(20),
+  ADD COLUMN IF NOT EXISTS data_validade_suframa date,
+  ADD COLUMN IF NOT EXISTS orgao_publico numeric(1) DEFAULT 0;
+
+-- "DIF (+)" marked by itself on the company's inbound items.
+ALTER TABLE korva_mat.parametro_materiais
+  ADD COLUMN IF NOT EXISTS marcar_auto_nota_entrada_difal numeric(1) DEFAULT 0;
+
+-- Stock units per purchase unit of a material: its conversion row's factor,
+-- null without one.
+CREATE OR REPLACE FUNCTION korva_mat.f_fator_conversao_compra(p_codigo_material numeric, p_unidade varchar)
+RETURNS numeric
+LANGUAGE sql STABLE
+AS $$
+  SELECT c.fator
+    FROM korva_mat.conversao_unidade c
+   WHERE c.codigo_material = p_codigo_material
+     AND c.unidade_medida_conversao = p_unidade
+$$;
