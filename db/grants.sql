@@ -1096,3 +1096,11 @@ GRANT SELECT, INSERT, UPDATE (id_invoice, valor), DELETE ON korva_mat.nota_entra
 GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_invoice TO korva_user;
 -- A bulletin taken or given back by an inbound invoice: its link and flag only.
 GRANT UPDATE (sequencial_nota_entrada, nota_entrada) ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+-- ---- XML import: materials, units, stock locations and purchase orders of the mapped items ----
+-- Orders, requests and their cost shares are the buying department's; the mapping screen reads them and
+-- writes only the documents the imported invoice refers to.
+GRANT SELECT ON korva_mat.v_conversao_unidade, korva_mat.processo_compra, korva_mat.solicitacao_compra,
+  korva_mat.item_compra_custo TO korva_user;
+GRANT INSERT (id_nota_entrada_documentos, sequencial_nota_entrada, modelo, chave_acesso, tipo,
+  nota_entrada_relacionada, nota_saida_relacionada, id_nota_fiscal_produtor, serie, numero_documento, data_emissao)
+  ON korva_mat.nota_entrada_documentos TO korva_user;

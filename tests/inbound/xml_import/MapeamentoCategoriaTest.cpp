@@ -63,6 +63,7 @@ protected:
              "INSERT INTO korva_mat.material (codigo_material, nome, id_classificacao_fiscal) VALUES"
              " (4601, 'Carcaça bovina', 4601), (4602, 'Sal grosso', NULL), (4603, 'Sal refinado', NULL),"
              " (4604, 'Frete de compra', NULL), (4605, 'Pedágio', NULL);"
+             "UPDATE korva_mat.material SET situacao = 'D' WHERE codigo_material BETWEEN 4601 AND 4605;"
              "INSERT INTO korva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
              " VALUES (4601, 3001, 'P-100'), (4603, 3001, 'P-200'), (4602, 3001, 'P-200'), (4602, 3002, 'P-300');"
              "INSERT INTO korva_mat.depara_natureza_operacao VALUES (4601, 4601, '5102', '1102'), (4602, 4601, '5353', '1353');"
