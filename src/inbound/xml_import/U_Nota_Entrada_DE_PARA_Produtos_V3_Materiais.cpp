@@ -330,7 +330,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaMaterial()
     const auto f = [&t](const char* nome) -> db::Field& { return t.fieldByName(QLatin1String(nome)); };
     if (!t.active() || t.isEmpty() || f("ProdutoPara").asString().isEmpty())
         return;
-    if (t.state() != db::DatasetState::Browse)
+    // The grid's edit of the current row goes on after the run.
+    const bool editando = t.state() != db::DatasetState::Browse;
+    if (editando)
         t.post();
     const int atual = t.recNo();
     for (int linha = 1; linha <= t.recordCount(); ++linha) {
@@ -372,6 +374,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaMaterial()
             buscaEmpenhoOrdemCompra(codigoMaterial(produto).value_or(0));
     }
     t.setRecNo(atual);
+    if (editando)
+        t.edit();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const QString& CodigoMaterial,

@@ -360,12 +360,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(doubl
         db::Query ins(this);
         ins.setSql(kSqlInsereDocumento);
         // Every column of the row starts null.
+        const auto nulo = [&ins](const char* nome, db::DataType tipo) {
+            db::Param& p = ins.paramByName(QLatin1String(nome));
+            p.setDataType(tipo);
+            p.setValue(QVariant());
+        };
         for (const char* texto : {"MODELO", "CHAVE_ACESSO", "TIPO", "SERIE"})
-            ins.paramByName(QLatin1String(texto)).setDataType(db::DataType::String);
+            nulo(texto, db::DataType::String);
         for (const char* numero : {"NOTA_ENTRADA_RELACIONADA", "NOTA_SAIDA_RELACIONADA", "ID_NOTA_FISCAL_PRODUTOR",
                                    "NUMERO_DOCUMENTO"})
-            ins.paramByName(QLatin1String(numero)).setDataType(db::DataType::Float);
-        ins.paramByName(QStringLiteral("DATA_EMISSAO")).setDataType(db::DataType::Date);
+            nulo(numero, db::DataType::Float);
+        nulo("DATA_EMISSAO", db::DataType::Date);
         ins.paramByName(QStringLiteral("ID")).setAsFloat(ProximoSequencial(QStringLiteral("korva_mat.sq_nota_entrada_documentos")));
         ins.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(SEQUENCIAL_NOTA_ENTRADA);
         const QString chave = campo("chaveacesso");
