@@ -447,6 +447,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     criaMapeamento();
     criaCodigosFiscais();
     criaMateriais();
+    criaExigencias();
 
     // FormCreate
     TF_DetailGrid5::FormCreate(this);

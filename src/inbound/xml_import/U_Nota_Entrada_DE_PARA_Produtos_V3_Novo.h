@@ -233,6 +233,22 @@ public:
     void buscaEmpenhoItensOrdemCompra();
     // Inside the save's transaction.
     void gravaDocumentosRelacionados(double SEQUENCIAL_NOTA_ENTRADA);
+    // The occurrence reports, animal orders and expense contract the category demands.
+    double ClienteBOCodigo = 0;
+    QString ClienteBOCnpj;
+    ui::DBGrid* view_BoletimOcorrencia;
+    ui::DBGrid* grd_OrdCompAnimais;
+    ui::SpeedButton* btnAdicionaBO;
+    ui::SpeedButton* btnExcluiBO;
+    ui::SpeedButton* btnAdicionaOcAnimais;
+    ui::SpeedButton* btnExcluiOcAnimais;
+    ui::SpeedButton* btnContrato;
+    void btnAdicionaBOClick(QObject* Sender);
+    void btnExcluiBOClick(QObject* Sender);
+    void btnAdicionaOcAnimaisClick(QObject* Sender);
+    void btnExcluiOcAnimaisClick(QObject* Sender);
+    void btnContratoClick(QObject* Sender);
+    void edtContratoExit(QObject* Sender);
 
     // The chosen category's requirements (q_CategoriaEntrada's current row).
     void limpaParametrosCategoria();
@@ -266,6 +282,7 @@ private:
     void RxMemoryDataAfterScroll();
     void carregaDocumentosRelacionados();
     void criaMateriais();
+    void criaExigencias();
     void ligaMateriais();
     // The material's direct application and stock location by the orders listed.
     void aplicacaoDiretaAlmoxarifado(const QString& tabelaAlmoxarifado);
