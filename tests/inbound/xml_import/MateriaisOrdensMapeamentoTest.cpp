@@ -9,6 +9,7 @@
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "support/TestDatabase.h"
 #include "ui/DBBandedTableView.h"
 #include "ui/DBGrid.h"
 #include "ui/SpeedButton.h"
@@ -17,6 +18,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <libpq-fe.h>
 
 namespace korva::importacao_xml_teste {
 namespace {
@@ -454,6 +456,36 @@ TEST_F(MateriaisOrdensTest, SemOrdemDeCompraParaCTeOuOutraExigencia)
         t.grdItens->setFocus();
         t.grdItens->setCurrentIndex(t.grdItens->model()->index(0, coluna));
         test::UiDriver::press(Qt::Key_F3, t.grdItens);
+        EXPECT_EQ(erros(), QStringList{});
+    });
+}
+
+// Two workstations consolidating their orders at once through the selection
+// table: each reads back its own lines only.
+TEST_F(MateriaisOrdensTest, DuasEstacoesConsolidamCadaUmaAsSuasOrdens)
+{
+    test::ConnPtr outra = database().connect2();
+    const auto roda = [&](const char* sql) {
+        PGresult* r = PQexec(outra.get(), sql);
+        const ExecStatusType e = PQresultStatus(r);
+        EXPECT_TRUE(e == PGRES_COMMAND_OK || e == PGRES_TUPLES_OK) << PQerrorMessage(outra.get());
+        const QString v = e == PGRES_TUPLES_OK && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+        PQclear(r);
+        return v;
+    };
+    DocumentoFiscalXml d = nfeItens(4771, {{"M-1", "UN", "1.0000", "10.00"}});
+    mapeia(d, [&](Tela& t, ScriptedDialogs& dialogs) {
+        preenche(t, u"16122026"_s, u"4701"_s);
+        adicionaOrdem(t, dialogs, u"2026/4702"_s);
+        adicionaOrdem(t, dialogs, u"2026/4702"_s);
+        adicionaOrdem(t, dialogs, u"2026/4703"_s);
+        // The other workstation's consolidation under way.
+        roda("INSERT INTO korva.clausula_in (chave, caracter) VALUES (98, '2026/4701'), (99, 'OC-4701')");
+        t.carregaOrdensCompraSelecionadas();
+        EXPECT_EQ(t.Memo_OrdemCompra, (QStringList{u"2026/4702"_s, u"2026/4703"_s}));
+        EXPECT_EQ(roda("SELECT string_agg(concat(chave, ' ', caracter), '|' ORDER BY chave) FROM korva.clausula_in"
+                       " WHERE chave IN (98, 99)"),
+                  u"98 2026/4701|99 OC-4701"_s);
         EXPECT_EQ(erros(), QStringList{});
     });
 }
