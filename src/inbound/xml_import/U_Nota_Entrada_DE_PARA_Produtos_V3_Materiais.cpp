@@ -492,6 +492,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataNotaRemessaValidate(d
 
 // ---- the searches of the material band and of the titles ----
 
+const QString& xml_import::SqlMateriaisDasOrdens()
+{
+    static const QString sql = S("SELECT M.CODIGO_MATERIAL \"Código\","
+                                 "  SUBSTR(CONCAT(I.ANO_ORDEM_COMPRA, '/', I.NUMERO_ORDEM_COMPRA), 1, 15) \"Ordem Compra\","
+                                 "  M.NOME \"Descrição\""
+                                 "  FROM KORVA_MAT.ITEM_COMPRA I"
+                                 "  JOIN KORVA_MAT.V_MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
+                                 " WHERE M.SITUACAO = 'D' AND (I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA) IN ")
+                               + OrdensListadas();
+    return sql;
+}
+
+const QString& xml_import::SqlMaterialDoItem() { return kSqlMaterial; }
+
 int xml_import::PesquisaMaterial(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& t, int tipo, QString& sql, db::Params& ps)
 {
     const QString material = t.RxMemoryData->active() && !t.RxMemoryData->isEmpty()
@@ -502,13 +516,7 @@ int xml_import::PesquisaMaterial(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& t, in
     case 0:
         if (!t.Memo_OrdemCompra.isEmpty()) {
             // The orders' materials first, then every material.
-            sql = S("SELECT /*PRG 1766*/ \"Código\", \"Ordem Compra\", \"Descrição\" FROM ("
-                    " SELECT M.CODIGO_MATERIAL \"Código\","
-                    "  SUBSTR(CONCAT(I.ANO_ORDEM_COMPRA, '/', I.NUMERO_ORDEM_COMPRA), 1, 15) \"Ordem Compra\","
-                    "  M.NOME \"Descrição\""
-                    "  FROM KORVA_MAT.ITEM_COMPRA I JOIN KORVA_MAT.V_MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
-                    " WHERE M.SITUACAO = 'D' AND (I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA) IN ")
-                  + OrdensListadas()
+            sql = S("SELECT /*PRG 1766*/ \"Código\", \"Ordem Compra\", \"Descrição\" FROM (") + SqlMateriaisDasOrdens()
                   + S(" UNION ALL SELECT M.CODIGO_MATERIAL, NULL, M.NOME FROM KORVA_MAT.V_MATERIAL M WHERE M.SITUACAO = 'D'"
                       ") X ORDER BY 2 NULLS LAST, 1");
             ps.add(QStringLiteral("ORDENS")).setAsString(t.Memo_OrdemCompra.join(QLatin1Char('\n')));
