@@ -1100,7 +1100,7 @@ GRANT UPDATE (sequencial_nota_entrada, nota_entrada) ON korva_ven.boletim_ocorre
 -- Orders, requests and their cost shares are the buying department's; the mapping screen reads them and
 -- writes only the documents the imported invoice refers to.
 GRANT SELECT ON korva_mat.v_conversao_unidade, korva_mat.processo_compra, korva_mat.solicitacao_compra,
-  korva_mat.item_compra_custo TO korva_user;
+  korva_mat.item_compra_custo, korva_mat.grupo_objeto_empenho TO korva_user;
 GRANT INSERT (id_nota_entrada_documentos, sequencial_nota_entrada, modelo, chave_acesso, tipo,
   nota_entrada_relacionada, nota_saida_relacionada, id_nota_fiscal_produtor, serie, numero_documento, data_emissao)
   ON korva_mat.nota_entrada_documentos TO korva_user;

@@ -69,3 +69,14 @@ CREATE INDEX IF NOT EXISTS nota_fiscal_produtor_numero
   ON korva_pec.nota_fiscal_produtor (numero_nota_fiscal_produtor, serie);
 -- A referenced document of another model is kept by its two keys alone, without a kind.
 ALTER TABLE korva_mat.nota_entrada_documentos ALTER COLUMN tipo DROP NOT NULL;
+
+-- The accounts a material's group allows (the materials register writes them).
+ALTER TABLE korva_mat.grupo
+  ADD COLUMN IF NOT EXISTS codigo_empenho               numeric,
+  ADD COLUMN IF NOT EXISTS permite_todas_contas_consumo numeric(1) DEFAULT 0;
+CREATE TABLE IF NOT EXISTS korva_mat.grupo_objeto_empenho (
+  codigo_familia numeric NOT NULL,
+  codigo_grupo   numeric NOT NULL,
+  codigo_empenho numeric NOT NULL,
+  PRIMARY KEY (codigo_familia, codigo_grupo, codigo_empenho)
+);

@@ -544,6 +544,50 @@ int xml_import::PesquisaMaterial(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& t, in
                 " WHERE C.CODIGO_MATERIAL = :CODIGO_MATERIAL ORDER BY 1");
         parametroMaterial();
         return 2;
+    case 8:
+        // The accounts the material's group allows: its own, those listed for
+        // it, or every one.
+        sql = S("SELECT /*PRG 1766*/ DISTINCT E.CODIGO_EMPENHO \"Conta Contábil\", E.DESCRICAO \"Descrição\""
+                "  FROM KORVA_GER.EMPENHO E"
+                "  JOIN KORVA_GER.GRUPO_EMPENHO GE ON GE.SEQUENCIAL_GRUPO_EMPENHO = E.SEQUENCIAL_GRUPO_EMPENHO"
+                "  JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = :CODIGO_MATERIAL"
+                "  JOIN KORVA_MAT.GRUPO G ON G.CODIGO_FAMILIA = M.CODIGO_FAMILIA AND G.CODIGO_GRUPO = M.CODIGO_GRUPO"
+                " WHERE E.ATIVO = 1 AND GE.TIPO IN ('D', 'I')"
+                "   AND ((COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND E.CODIGO_EMPENHO = G.CODIGO_EMPENHO)"
+                "     OR (COALESCE(G.PERMITE_TODAS_CONTAS_CONSUMO, 0) = 0 AND G.CODIGO_EMPENHO IS NULL"
+                "         AND E.CODIGO_EMPENHO IN (SELECT O.CODIGO_EMPENHO FROM KORVA_MAT.GRUPO_OBJETO_EMPENHO O"
+                "                                   WHERE O.CODIGO_FAMILIA = M.CODIGO_FAMILIA"
+                "                                     AND O.CODIGO_GRUPO = M.CODIGO_GRUPO))"
+                "     OR G.PERMITE_TODAS_CONTAS_CONSUMO = 1)"
+                " ORDER BY 1");
+        parametroMaterial();
+        return 2;
+    case 9: {
+        // The user's active cost objects; those of the account when it has two or more.
+        db::MemTable& d = *t.RxMDistribuicaoCusto;
+        const double conta = d.active() && !d.isEmpty() ? d.fieldByName(QStringLiteral("CodigoContaContabil")).asFloat() : 0;
+        db::Query q(&t);
+        q.setSql(QStringLiteral("SELECT /*PRG 1766*/ E.CODIGO_CONTA_CONTABIL,"
+                                " (SELECT COUNT(*) FROM KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C"
+                                "   WHERE C.CODIGO_CONTA_CONTABIL = E.CODIGO_CONTA_CONTABIL) POSSUI_OBJETO_CUSTO"
+                                "  FROM KORVA_GER.EMPENHO E WHERE E.CODIGO_EMPENHO = :codigo_empenho"));
+        q.paramByName(QStringLiteral("codigo_empenho")).setAsFloat(conta);
+        q.open();
+        const bool restrito = !q.isEmpty() && q.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asInteger() > 1;
+        sql = S("SELECT /*PRG 1766*/ O.CODIGO_OBJETO_CUSTO \"Código\", O.DESCRICAO \"Descrição\""
+                "  FROM KORVA_GER.OBJETO_CUSTO O"
+                " WHERE O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO IN ("
+                "       SELECT F.CODIGO_OBJETO_CUSTO FROM KORVA_GER.OBJETO_CUSTO_FUNCIONARIO F"
+                "         JOIN KORVA_RH.FUNCIONARIO R ON R.CODIGO_FUNCIONARIO = F.CODIGO_FUNCIONARIO"
+                "        WHERE R.USERNAME = UPPER(USER))");
+        if (restrito) {
+            sql += QStringLiteral(" AND O.CODIGO_OBJETO_CUSTO IN (SELECT C.CODIGO_OBJETO_CUSTO"
+                                  " FROM KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO C WHERE C.CODIGO_CONTA_CONTABIL = :CONTA)");
+            ps.add(QStringLiteral("CONTA")).setValue(q.fieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).value());
+        }
+        sql += QStringLiteral(" ORDER BY 1");
+        return 2;
+    }
     case 10:
         sql = S("SELECT /*PRG 1766*/ DISTINCT N.NOTA_SAIDA \"Nota Saída\", N.DATA_SAIDA \"Data Saída\"") + kSqlNotasRemessa
               + QStringLiteral(" ORDER BY 2");

@@ -460,6 +460,71 @@ TEST_F(MateriaisOrdensTest, SemOrdemDeCompraParaCTeOuOutraExigencia)
     });
 }
 
+// The distribution's searches: the accounts a material's group allows and
+// the user's cost objects, those of the account when it has two or more.
+TEST_F(MateriaisOrdensTest, AsContasEOsObjetosDeCustoDaDistribuicao)
+{
+    exec(u"INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+         " (4701, 301, 4701, 'Consumo'), (4702, 301, 4702, 'Manutenção'), (4703, 301, 4703, 'Frota');"
+         "INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (4701, 'Despesas', 'D'),"
+         " (4702, 'Receitas', 'R');"
+         "UPDATE korva_ger.empenho SET sequencial_grupo_empenho = 4701, codigo_conta_contabil = codigo_empenho"
+         " WHERE codigo_empenho BETWEEN 4701 AND 4703;"
+         "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, sequencial_grupo_empenho) VALUES"
+         " (4704, 'Inativa', 0, 4701), (4705, 'Receita', 1, 4702);"
+         "INSERT INTO korva_mat.familia (codigo_familia, nome) VALUES (47, 'Manutenção');"
+         "INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo, nome, codigo_empenho, permite_todas_contas_consumo)"
+         " VALUES (47, 1, 'Listadas', NULL, 0), (47, 2, 'A sua', 4701, 0), (47, 3, 'Todas', NULL, 1);"
+         "INSERT INTO korva_mat.grupo_objeto_empenho VALUES (47, 1, 4702), (47, 1, 4704);"
+         "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_familia,"
+         " codigo_grupo) VALUES (4707, 'Graxa', 'UN', 'D', 47, 1), (4708, 'Óleo', 'UN', 'D', 47, 2),"
+         " (4709, 'Estopa', 'UN', 'D', 47, 3);"
+         "INSERT INTO korva_mat.conversao_unidade VALUES (4707, 'UN', 1), (4708, 'UN', 1), (4709, 'UN', 1);"
+         "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (4702, 'Frota', 1),"
+         " (4703, 'Inativo', 0), (4704, 'De outro', 1);"
+         "INSERT INTO korva_rh.funcionario (username, codigo_funcionario) VALUES (upper(session_user), 4701)"
+         " ON CONFLICT (username) DO UPDATE SET codigo_funcionario = COALESCE(korva_rh.funcionario.codigo_funcionario, 4701);"
+         "INSERT INTO korva_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario)"
+         " SELECT o, codigo_funcionario FROM korva_rh.funcionario, unnest(ARRAY[4701, 4702, 4703]) o"
+         "  WHERE username = upper(session_user);"
+         "INSERT INTO korva_fis.conta_contabil_objeto_custo VALUES (4701, 4702), (4702, 4701), (4702, 4704);"_s);
+    DocumentoFiscalXml d = nfeItens(4791, {{"M-1", "UN", "1.0000", "10.00"}});
+    mapeia(d, [&](Tela& t, ScriptedDialogs& dialogs) {
+        preenche(t, u"16122026"_s, u"4701"_s);
+        const auto oferecidos = [&](int tipo) {
+            QStringList vistos;
+            dialogs.expectModal([&](QWidget*) {
+                db::Query& q = *F_PesquisaGlobal5->Query;
+                for (int r = 0; r < q.recordCount(); ++r)
+                    vistos << q.fields().at(0)->valueAt(r).toString();
+                return int(QDialog::Rejected);
+            });
+            QString escolhido;
+            t.pesquisaColunaGrade(tipo, escolhido);
+            dialogs.verify();
+            EXPECT_EQ(escolhido, u""_s);
+            return vistos;
+        };
+        const struct {
+            const char* material;
+            QStringList contas;
+        } casos[] = {{"4707", {u"4702"_s}}, {"4708", {u"4701"_s}}, {"4709", {u"4701"_s, u"4702"_s, u"4703"_s}}};
+        for (const auto& c : casos) {
+            digita(t, 0, "ProdutoPara", QLatin1String(c.material));
+            EXPECT_EQ(oferecidos(8), c.contas) << c.material;
+        }
+        db::MemTable& dist = *t.RxMDistribuicaoCusto;
+        for (const auto& [conta, objetos] : {std::pair{4701, QStringList{u"4701"_s, u"4702"_s}},
+                                             std::pair{4702, QStringList{u"4701"_s}}}) {
+            dist.append();
+            dist.fieldByName(u"CodigoContaContabil"_s).setAsFloat(conta);
+            dist.post();
+            EXPECT_EQ(oferecidos(9), objetos) << conta;
+        }
+        EXPECT_EQ(erros(), QStringList{});
+    });
+}
+
 // Two workstations consolidating their orders at once through the selection
 // table: each reads back its own lines only.
 TEST_F(MateriaisOrdensTest, DuasEstacoesConsolidamCadaUmaAsSuasOrdens)
