@@ -1106,3 +1106,11 @@ GRANT SELECT ON korva_mat.usuario_alcada, korva_mat.usuario_alcada_especial TO k
 -- The benefits and adjustment codes are read; unchecking "Aplicação Direta" deletes the item's cost lines.
 GRANT SELECT ON korva_fis.empresa_beneficio_icms, korva_mat.categoria_ajustes_efd TO korva_user;
 GRANT DELETE ON korva_mat.objeto_custo_item_entrada TO korva_user;
+-- ---- XML import: materials, units, stock locations and purchase orders of the mapped items ----
+-- Orders, requests and their cost shares are the buying department's; the mapping screen reads them and
+-- writes only the documents the imported invoice refers to.
+GRANT SELECT ON korva_mat.v_conversao_unidade, korva_mat.processo_compra, korva_mat.solicitacao_compra,
+  korva_mat.item_compra_custo, korva_mat.grupo_objeto_empenho TO korva_user;
+GRANT INSERT (id_nota_entrada_documentos, sequencial_nota_entrada, modelo, chave_acesso, tipo,
+  nota_entrada_relacionada, nota_saida_relacionada, id_nota_fiscal_produtor, serie, numero_documento, data_emissao)
+  ON korva_mat.nota_entrada_documentos TO korva_user;

@@ -9,6 +9,7 @@
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "inbound/detail/itens/ImportacaoNotaEntrada.h"
+#include "inbound/xml_import/OrdensCompraXml.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBBandedTableView.h"
@@ -114,7 +115,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::colocaBotoesPara()
         {"CfopPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column8PropertiesButtonClick},
         {"IcmsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column10PropertiesButtonClick},
         {"IpiPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column12PropertiesButtonClick},
-        {"CofinsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column14PropertiesButtonClick}};
+        {"CofinsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column14PropertiesButtonClick},
+        {"ProdutoPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column2PropertiesButtonClick},
+        {"NotaRemessa", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick},
+        {"UnidadeMaterial",
+         &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick},
+        {"CodigoAlmoxarifado",
+         &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick}};
     for (const auto& [campo, clique] : botoes) {
         const int coluna = colunaDe(QLatin1String(campo));
         for (int linha = 0; coluna >= 0 && linha < m->rowCount(); ++linha) {
@@ -127,7 +134,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::colocaBotoesPara()
             h->addStretch(1);
             auto* b = new ui::SpeedButton(QStringLiteral("..."), celula);
             b->setObjectName(QLatin1String(campo) + QStringLiteral("Botao"));
-            b->setToolTip(QStringLiteral("PARA"));
+            b->setToolTip(QLatin1String(campo).endsWith(QLatin1String("Para")) ? QStringLiteral("PARA") : QString());
             b->setFixedWidth(20);
             h->addWidget(b);
             ui::on(b, &QAbstractButton::clicked, this, [this, b, linha, coluna, clique = clique] {
@@ -171,6 +178,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaCodigosFiscais()
     grdItens->datasetModel()->cellValidate = [this](int coluna, const QString& texto) {
         if (grdItens->columnFieldName(coluna) == QLatin1String("ReducaoIcms"))
             cxGrid1DBBandedTableView1ReducaoIcmsPropertiesValidate(texto);
+        else if (grdItens->columnFieldName(coluna) == QLatin1String("ProdutoPara"))
+            cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(texto);
     };
     QAbstractItemModel* m = grdItens->model();
     ui::on(m, &QAbstractItemModel::modelReset, this, [this] { colocaBotoesPara(); });
@@ -188,6 +197,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaCodigosFiscais()
             cxGrid1DBBandedTableView1Column12PropertiesButtonClick(grdItens);
         else if (campo == QLatin1String("CofinsPara"))
             cxGrid1DBBandedTableView1Column14PropertiesButtonClick(grdItens);
+        else if (campo == QLatin1String("ProdutoPara"))
+            cxGrid1DBBandedTableView1Column2PropertiesButtonClick(grdItens);
+        else
+            cxGrid1DBBandedTableView1EditKeyDown(Qt::Key_F3);
     });
 }
 
@@ -477,10 +490,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaColunaGrade(int tipo, QSt
         sql = S("SELECT /*PRG 1766*/ CODIGO_SITUACAO_TRIBUTARIA \"Código\", DESCRICAO \"Descrição\""
                 " FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE OPERACAO = 'E' ORDER BY 1");
         break;
-    default:
-        // The material, stock-location, unit, title and distribution searches
-        // come with the item editing.
+    default: {
+        // The account and cost-object searches come with the distribution.
+        const int padrao = xml_import::PesquisaMaterial(*this, tipo, sql, ps);
+        if (padrao == 0)
+            return;
+        QVariant r;
+        abrePesquisa(sql, r, padrao, ps);
+        valorEscolhido = r.toString();
         return;
+    }
     }
     QVariant r;
     abrePesquisa(sql, r, 2, ps);

@@ -247,8 +247,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(QObject*
         }
         setSeqCategoriaEntrada(categoria);
         // One mapping per screen: a later category keeps the rows.
-        if (old_Categoria == 0)
+        if (old_Categoria == 0) {
             buscaDeParaCategoria();
+            carregaOrdensCompraSelecionadas();
+        }
         vRealizaApontamentoRetornoNotaRemessa = int(campo("REALIZAR_APONTAMENTO_RET_REM"));
         vCategoriaServico = int(campo("SERVICOS"));
         vIdModalidadeTransporte = int(campo("ID_MODALIDADE_TRANSPORTE"));

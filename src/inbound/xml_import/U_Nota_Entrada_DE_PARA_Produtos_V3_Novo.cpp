@@ -440,13 +440,14 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     mainLayout()->addWidget(corpo, 1);
     resize(1300, 700);
 
-    ui::on(b_Pesquisa, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(S("Categoria de Entrada")); });
     ui::on(btnPreview, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("DANFE")); });
     ui::on(sbInserirTitulo, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Inserir")); });
     ui::on(sbExcluirTitulo, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Excluir")); });
     edt_CategoriaEntrada->onExit = [this](QObject* s) { edt_CategoriaEntradaExit(s); };
     criaMapeamento();
     criaCodigosFiscais();
+    criaMateriais();
+    criaExigencias();
 
     // FormCreate
     TF_DetailGrid5::FormCreate(this);
@@ -702,6 +703,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterOpen()
     formato(t, "QuantidadeConvertida", "#,0.000");
     formato(t, "QuantidadeCompra", "#,0.000");
     ligaCodigosFiscais();
+    ligaMateriais();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterScroll()

@@ -6,6 +6,7 @@
 #include "inbound/xml_import/FiscalXmlDocument.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QGroupBox;
@@ -200,6 +201,55 @@ public:
     // The "PARA" search button of a tax column's cell, on the row shown.
     ui::SpeedButton* botaoPara(const QString& campo, int linha) const;
 
+    // ---- materials, units, stock locations and purchase orders of the items ----
+    // The purchase orders chosen, one "year/number" line each.
+    QStringList Memo_OrdemCompra;
+    int ordemCompraDireta = 0;
+    ui::DBGrid* view_OC;
+    ui::SpeedButton* b_add_ordem;
+    ui::SpeedButton* b_exclui_ordem;
+    void cxGrid1DBBandedTableView1EditKeyDown(int Key);
+    void cxGrid1DBBandedTableView1Column2PropertiesButtonClick(QObject* Sender);
+    void cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(const QString& DisplayValue);
+    void RxMemoryDataProdutoParaValidate(db::Field& Sender);
+    void rxmDataProdutoChange(db::Field& Sender);
+    void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(QObject* Sender);
+    void RxMemoryDataUnidadeMaterialValidate(db::Field& Sender);
+    void RxMemoryDataFatorConversaoChange(db::Field& Sender);
+    void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(QObject* Sender);
+    void cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick(QObject* Sender);
+    void RxMemoryDataNotaRemessaValidate(db::Field& Sender);
+    void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
+    void validaMaterial();
+    void validaUnidadeMedida(const QString& unidade_medida);
+    void b_PesquisaClick(QObject* Sender);
+    void b_add_ordemClick(QObject* Sender);
+    void b_exclui_ordemClick(QObject* Sender);
+    void atualizaMemoOrdemCompra();
+    void carregaOrdensCompraSelecionadas();
+    QString existeOrdemCompra(const QString& ordem);
+    void verificaOrdemCompraDireta();
+    void buscaEmpenhoOrdemCompra(double material);
+    void buscaEmpenhoItensOrdemCompra();
+    // Inside the save's transaction.
+    void gravaDocumentosRelacionados(double SEQUENCIAL_NOTA_ENTRADA);
+    // The occurrence reports, animal orders and expense contract the category demands.
+    double ClienteBOCodigo = 0;
+    QString ClienteBOCnpj;
+    ui::DBGrid* view_BoletimOcorrencia;
+    ui::DBGrid* grd_OrdCompAnimais;
+    ui::SpeedButton* btnAdicionaBO;
+    ui::SpeedButton* btnExcluiBO;
+    ui::SpeedButton* btnAdicionaOcAnimais;
+    ui::SpeedButton* btnExcluiOcAnimais;
+    ui::SpeedButton* btnContrato;
+    void btnAdicionaBOClick(QObject* Sender);
+    void btnExcluiBOClick(QObject* Sender);
+    void btnAdicionaOcAnimaisClick(QObject* Sender);
+    void btnExcluiOcAnimaisClick(QObject* Sender);
+    void btnContratoClick(QObject* Sender);
+    void edtContratoExit(QObject* Sender);
+
     // The chosen category's requirements (q_CategoriaEntrada's current row).
     void limpaParametrosCategoria();
     void carregaParametrosCategoria();
@@ -231,6 +281,12 @@ private:
     void RxMemoryDataAfterOpen();
     void RxMemoryDataAfterScroll();
     void carregaDocumentosRelacionados();
+    void criaMateriais();
+    void criaExigencias();
+    void ligaMateriais();
+    // The material's direct application and stock location by the orders listed.
+    void aplicacaoDiretaAlmoxarifado(const QString& tabelaAlmoxarifado);
+    void editaItem();
 
     QVariant FSeqCategoriaEntrada;
     xml_import::FiscalXmlDocument m_documento;

@@ -5,6 +5,7 @@
 // import dialog and of the current mapping screen it shows.
 #include "inbound/Lista.h"
 
+#include "db/Field.h"
 #include "db/MemTable.h"
 #include "framework/NotAvailable.h"
 #include "framework/NumEdit.h"
@@ -15,6 +16,8 @@
 #include "support/ConfiguracaoTeste.h"
 #include "support/DocumentoFiscalXml.h"
 #include "support/FakeDocumentManager.h"
+#include "support/UiDriver.h"
+#include "ui/DBBandedTableView.h"
 #include "ui/Edit.h"
 #include "ui/RadioGroup.h"
 
@@ -222,11 +225,75 @@ protected:
         return caminho;
     }
 
+    // The screen after the NF-e's import, then drive with the dialogs (to
+    // expect what the screen shows).
+    void mapeia(const DocumentoFiscalXml& d, const std::function<void(Tela&, ScriptedDialogs&)>& drive)
+    {
+        guarda(d.chave(), d.xml());
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            esperaTela(dialogs, [&](Tela& t) { drive(t, dialogs); });
+            importa(dlg, d.chave());
+        });
+    }
+
+    void mapeiaCTe(const DocumentoFiscalXml& d, const std::function<void(Tela&, ScriptedDialogs&)>& drive)
+    {
+        const QString caminho = arquivo(u"cte_"_s + QString::number(qHash(d.xml())) + u".xml"_s, d.xml());
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            escolhe(dlg.RGPTIPO, 1);
+            esperaTela(dialogs, [&](Tela& t) { drive(t, dialogs); });
+            importa(dlg, caminho);
+        });
+    }
+
+    // Date and category typed, the category left as a user leaves it.
+    static void preenche(Tela& t, const QString& data, const QString& categoria)
+    {
+        t.edt_Data->setFocus();
+        t.edt_Data->selectAll();
+        test::UiDriver::type(data);
+        t.edt_CategoriaEntrada->setFocus();
+        t.edt_CategoriaEntrada->selectAll();
+        test::UiDriver::type(categoria);
+        test::UiDriver::tab();
+    }
+
+    static db::Field& campo(Tela& t, int linha, const char* nome)
+    {
+        t.RxMemoryData->setRecNo(linha + 1);
+        return t.RxMemoryData->fieldByName(QLatin1String(nome));
+    }
+
+    // A cell typed over, as the grid's editor writes it, then the row posted.
+    static void digita(Tela& t, int linha, const char* nome, const QString& texto)
+    {
+        const int coluna = t.grdItens->datasetModel()->columnOf(QLatin1String(nome));
+        ASSERT_GE(coluna, 0) << nome;
+        const QModelIndex i = t.grdItens->model()->index(linha, coluna);
+        t.grdItens->setCurrentIndex(i);
+        ASSERT_TRUE(t.grdItens->model()->flags(i) & Qt::ItemIsEditable) << nome;
+        t.grdItens->model()->setData(i, texto);
+        if (t.RxMemoryData->state() != db::DatasetState::Browse)
+            t.RxMemoryData->post();
+    }
+
     std::unique_ptr<test::FakeDocumentManager> manager;
     QTemporaryDir m_config;
     QTemporaryDir m_pasta;
     static inline bool s_importacao = false;
 };
 
+
+// An item of the supplier.
+inline DocumentoFiscalXml::Grupo produto(DocumentoFiscalXml& d, const char* codigo, const char* cfop, const char* valor)
+{
+    DocumentoFiscalXml::Grupo i = d.item();
+    i.com(u"prod/cProd"_s, QLatin1String(codigo)).com(u"prod/xProd"_s, u"Produto "_s + QLatin1String(codigo))
+        .com(u"prod/CFOP"_s, QLatin1String(cfop)).com(u"prod/uCom"_s, u"KG"_s).com(u"prod/qCom"_s, u"10.0000"_s)
+        .com(u"prod/vUnCom"_s, u"1.00"_s).com(u"prod/vProd"_s, QLatin1String(valor));
+    return i;
+}
 
 } // namespace korva::importacao_xml_teste

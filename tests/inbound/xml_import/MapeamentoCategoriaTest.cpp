@@ -63,6 +63,7 @@ protected:
              "INSERT INTO korva_mat.material (codigo_material, nome, id_classificacao_fiscal) VALUES"
              " (4601, 'Carcaça bovina', 4601), (4602, 'Sal grosso', NULL), (4603, 'Sal refinado', NULL),"
              " (4604, 'Frete de compra', NULL), (4605, 'Pedágio', NULL);"
+             "UPDATE korva_mat.material SET situacao = 'D' WHERE codigo_material BETWEEN 4601 AND 4605;"
              "INSERT INTO korva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
              " VALUES (4601, 3001, 'P-100'), (4603, 3001, 'P-200'), (4602, 3001, 'P-200'), (4602, 3002, 'P-300');"
              "INSERT INTO korva_mat.depara_natureza_operacao VALUES (4601, 4601, '5102', '1102'), (4602, 4601, '5353', '1353');"
@@ -84,60 +85,6 @@ protected:
              " (46002, 46001, 4602, 1102, '00');"_s);
     }
 
-    // The screen after the NF-e's import, then drive with the dialogs (to
-    // expect what the screen shows).
-    void mapeia(const DocumentoFiscalXml& d, const std::function<void(Tela&, ScriptedDialogs&)>& drive)
-    {
-        guarda(d.chave(), d.xml());
-        ScriptedDialogs dialogs;
-        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
-            esperaTela(dialogs, [&](Tela& t) { drive(t, dialogs); });
-            importa(dlg, d.chave());
-        });
-    }
-
-    void mapeiaCTe(const DocumentoFiscalXml& d, const std::function<void(Tela&, ScriptedDialogs&)>& drive)
-    {
-        const QString caminho = arquivo(u"cte_"_s + QString::number(qHash(d.xml())) + u".xml"_s, d.xml());
-        ScriptedDialogs dialogs;
-        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
-            escolhe(dlg.RGPTIPO, 1);
-            esperaTela(dialogs, [&](Tela& t) { drive(t, dialogs); });
-            importa(dlg, caminho);
-        });
-    }
-
-    // Date and category typed, the category left as a user leaves it.
-    static void preenche(Tela& t, const QString& data, const QString& categoria)
-    {
-        t.edt_Data->setFocus();
-        t.edt_Data->selectAll();
-        test::UiDriver::type(data);
-        t.edt_CategoriaEntrada->setFocus();
-        t.edt_CategoriaEntrada->selectAll();
-        test::UiDriver::type(categoria);
-        test::UiDriver::tab();
-    }
-
-    static db::Field& campo(Tela& t, int linha, const char* nome)
-    {
-        t.RxMemoryData->setRecNo(linha + 1);
-        return t.RxMemoryData->fieldByName(QLatin1String(nome));
-    }
-
-    // A cell typed over, as the grid's editor writes it, then the row posted.
-    static void digita(Tela& t, int linha, const char* nome, const QString& texto)
-    {
-        const int coluna = t.grdItens->datasetModel()->columnOf(QLatin1String(nome));
-        ASSERT_GE(coluna, 0) << nome;
-        const QModelIndex i = t.grdItens->model()->index(linha, coluna);
-        t.grdItens->setCurrentIndex(i);
-        ASSERT_TRUE(t.grdItens->model()->flags(i) & Qt::ItemIsEditable) << nome;
-        t.grdItens->model()->setData(i, texto);
-        if (t.RxMemoryData->state() != db::DatasetState::Browse)
-            t.RxMemoryData->post();
-    }
-
     bool editavel(Tela& t, const char* nome)
     {
         const int coluna = t.grdItens->datasetModel()->columnOf(QLatin1String(nome));
@@ -152,16 +99,6 @@ protected:
 
     static inline bool s_mapeamento = false;
 };
-
-// An item of the supplier.
-DocumentoFiscalXml::Grupo produto(DocumentoFiscalXml& d, const char* codigo, const char* cfop, const char* valor)
-{
-    DocumentoFiscalXml::Grupo i = d.item();
-    i.com(u"prod/cProd"_s, QLatin1String(codigo)).com(u"prod/xProd"_s, u"Produto "_s + QLatin1String(codigo))
-        .com(u"prod/CFOP"_s, QLatin1String(cfop)).com(u"prod/uCom"_s, u"KG"_s).com(u"prod/qCom"_s, u"10.0000"_s)
-        .com(u"prod/vUnCom"_s, u"1.00"_s).com(u"prod/vProd"_s, QLatin1String(valor));
-    return i;
-}
 
 QString numeroDe(db::Field& f) { return f.isNull() ? u"nulo"_s : QString::number(f.asFloat()); }
 

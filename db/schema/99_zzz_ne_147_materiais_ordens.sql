@@ -1,0 +1,82 @@
+-- ---- XML import: materials, units, stock locations and purchase orders of the mapped items ----
+
+-- The material register (materials' own module) writes these: whether it is
+-- usable ('D'), applied directly, its stock location and import code.
+ALTER TABLE korva_mat.material
+  ADD COLUMN IF NOT EXISTS situacao                  varchar(1),
+  ADD COLUMN IF NOT EXISTS aplicacao_direta          numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado       numeric,
+  ADD COLUMN IF NOT EXISTS codigo_produto_importacao varchar(60);
+CREATE OR REPLACE VIEW korva_mat.v_material AS
+  SELECT m.codigo_material, m.utiliza_lote_validade, m.nome, m.codigo_unidade_medida, m.situacao,
+         m.codigo_produto_importacao
+    FROM korva_mat.material m;
+CREATE INDEX IF NOT EXISTS material_situacao_codigo ON korva_mat.material (situacao, codigo_material);
+
+CREATE OR REPLACE VIEW korva_mat.v_conversao_unidade AS
+  SELECT c.codigo_material, c.unidade_medida_conversao, c.fator fator_conversao
+    FROM korva_mat.conversao_unidade c;
+CREATE UNIQUE INDEX IF NOT EXISTS conversao_unidade_material_unidade
+  ON korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao);
+CREATE INDEX IF NOT EXISTS estoque_material_almoxarifado ON korva_mat.estoque (codigo_material, codigo_almoxarifado);
+
+-- Purchase orders and their requests: the buying department writes them.
+ALTER TABLE korva_mat.ordem_compra ADD COLUMN IF NOT EXISTS direta numeric(1) DEFAULT 0;
+ALTER TABLE korva_mat.item_compra
+  ADD COLUMN IF NOT EXISTS tipo_aplicacao varchar(1);
+CREATE INDEX IF NOT EXISTS item_compra_material ON korva_mat.item_compra (codigo_material);
+CREATE TABLE IF NOT EXISTS korva_mat.processo_compra (
+  ano_processo    numeric NOT NULL,
+  numero_processo numeric NOT NULL,
+  PRIMARY KEY (ano_processo, numero_processo)
+);
+CREATE TABLE IF NOT EXISTS korva_mat.solicitacao_compra (
+  id_solicitacao_compra numeric PRIMARY KEY,
+  id_item_compra        numeric REFERENCES korva_mat.item_compra,
+  ano_processo          numeric,
+  numero_processo       numeric,
+  codigo_material       numeric,
+  tipo                  numeric(1),
+  codigo_almoxarifado   numeric,
+  codigo_empenho        numeric,
+  codigo_objeto_custo   numeric
+);
+CREATE INDEX IF NOT EXISTS solicitacao_compra_item ON korva_mat.solicitacao_compra (id_item_compra);
+CREATE INDEX IF NOT EXISTS solicitacao_compra_processo
+  ON korva_mat.solicitacao_compra (ano_processo, numero_processo, codigo_material);
+-- An order item's own cost apportionment.
+CREATE TABLE IF NOT EXISTS korva_mat.item_compra_custo (
+  id_item_compra_custo numeric PRIMARY KEY,
+  id_item_compra       numeric NOT NULL REFERENCES korva_mat.item_compra,
+  codigo_empenho       numeric,
+  codigo_objeto_custo  numeric,
+  valor                numeric(15,2)
+);
+CREATE INDEX IF NOT EXISTS item_compra_custo_item ON korva_mat.item_compra_custo (id_item_compra);
+ALTER TABLE korva_mat.cotacao_compra
+  ADD COLUMN IF NOT EXISTS ano_processo    numeric,
+  ADD COLUMN IF NOT EXISTS numero_processo numeric;
+-- Shipments for storage: the outbound invoices an inbound item returns.
+ALTER TABLE korva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS remessa_armazenagem numeric(1) DEFAULT 0;
+CREATE INDEX IF NOT EXISTS nota_saida_cliente_situacao ON korva_mat.nota_saida (codigo_cliente, situacao);
+
+-- Rural producer invoices a CT-e or NF-e refers to (cattle reception writes them).
+ALTER TABLE korva_pec.nota_fiscal_produtor
+  ADD COLUMN IF NOT EXISTS numero_nota_fiscal_produtor numeric,
+  ADD COLUMN IF NOT EXISTS valor_total                 numeric(15,2),
+  ADD COLUMN IF NOT EXISTS chave_acesso                varchar(44);
+CREATE INDEX IF NOT EXISTS nota_fiscal_produtor_numero
+  ON korva_pec.nota_fiscal_produtor (numero_nota_fiscal_produtor, serie);
+-- A referenced document of another model is kept by its two keys alone, without a kind.
+ALTER TABLE korva_mat.nota_entrada_documentos ALTER COLUMN tipo DROP NOT NULL;
+
+-- The accounts a material's group allows (the materials register writes them).
+ALTER TABLE korva_mat.grupo
+  ADD COLUMN IF NOT EXISTS codigo_empenho               numeric,
+  ADD COLUMN IF NOT EXISTS permite_todas_contas_consumo numeric(1) DEFAULT 0;
+CREATE TABLE IF NOT EXISTS korva_mat.grupo_objeto_empenho (
+  codigo_familia numeric NOT NULL,
+  codigo_grupo   numeric NOT NULL,
+  codigo_empenho numeric NOT NULL,
+  PRIMARY KEY (codigo_familia, codigo_grupo, codigo_empenho)
+);
