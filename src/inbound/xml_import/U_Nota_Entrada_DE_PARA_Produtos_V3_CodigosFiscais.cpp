@@ -477,9 +477,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaColunaGrade(int tipo, QSt
         sql = S("SELECT /*PRG 1766*/ CODIGO_SITUACAO_TRIBUTARIA \"Código\", DESCRICAO \"Descrição\""
                 " FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE OPERACAO = 'E' ORDER BY 1");
         break;
+    case 6:
+    case 8:
+    case 9:
+        sql = sqlPesquisaTituloDistribuicao(tipo, ps);
+        break;
     default:
-        // The material, stock-location, unit, title and distribution searches
-        // come with the item editing.
+        // The material, stock-location and unit searches come with the item
+        // editing.
         return;
     }
     QVariant r;

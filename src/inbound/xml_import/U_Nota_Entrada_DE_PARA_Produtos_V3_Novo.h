@@ -8,6 +8,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
+
+class QDate;
 class QGroupBox;
 class QLabel;
 
@@ -18,6 +21,9 @@ class Field;
 class MemTable;
 class Params;
 class Query;
+}
+namespace print {
+class PageReport;
 }
 namespace ui {
 class DBBandedTableView;
@@ -200,6 +206,50 @@ public:
     // The "PARA" search button of a tax column's cell, on the row shown.
     ui::SpeedButton* botaoPara(const QString& campo, int linha) const;
 
+    // ---- titles, advance titles, cost distribution, DANFE and divergences ----
+    db::Query* Q_Titulo_Adiantamento;
+    db::Query* Q_VerificaTransportadora;
+    db::Query* Q_Divergencia;
+    std::shared_ptr<print::PageReport> ppRDivergencia;
+    ui::SpeedButton* sbPesquisaFornecedor;
+    ui::SpeedButton* BIncluirDistribuicao;
+    ui::SpeedButton* BExcluirDistribuicao;
+    ui::SpeedButton* btnPesquisaContaContabil;
+    ui::SpeedButton* btnPesquisaObjetoCusto;
+    // The value of the advance titles among the titles.
+    double somaTitulosAdiantamento();
+    // A CT-e's titles rebuilt for the category entered (advances dropped).
+    void geraTitulosAutomaticos();
+    // The loading's advance offer and the titles of the document.
+    void carregaTitulos();
+    void sbInserirTituloClick(QObject* Sender);
+    void sbExcluirTituloClick(QObject* Sender);
+    void cxGrid2DBTableView1FornedeorPropertiesButtonClick(QObject* Sender);
+    void RxMTitulosfornecedorChange(db::Field& Sender);
+    void BIncluirDistribuicaoClick(QObject* Sender);
+    void BExcluirDistribuicaoClick(QObject* Sender);
+    void cxGrid5DBCodigoContaContabilPropertiesButtonClick(QObject* Sender);
+    void cxGrid5DBCodObjetoCustoPropertiesButtonClick(QObject* Sender);
+    void RxMDistribuicaoCustoCodigoContaContabilChange(db::Field& Sender);
+    void RxMDistribuicaoCustoCodigoObjetoCustoChange(db::Field& Sender);
+    void RxMDistribuicaoCustoBeforePost();
+    // The search texts of kinds 6, 8 and 9 of pesquisaColunaGrade.
+    QString sqlPesquisaTituloDistribuicao(int tipo, db::Params& parametros);
+    // "&DANFE": the document's PDF from the manager, opened.
+    void btnPreviewClick(QObject* Sender);
+    // "&Imprimir Divergencias" (hidden; Insert): today's import divergences.
+    void B_NovoClick(QObject* Sender) override;
+    void ppRDivergenciaBeforePrint();
+
+private:
+    void criaTitulosDistribuicao();
+    void montaRelatorioDivergencia();
+    void abreVerificaTransportadora(double categoria);
+    void habilitaTitulos(bool sim);
+    void adicionaTitulo(double valor, bool comValor, const QString& numero, const QDate& vencimento, double fornecedor,
+                        const QString& razao, int sequencial, int aprovado);
+
+public:
     // The chosen category's requirements (q_CategoriaEntrada's current row).
     void limpaParametrosCategoria();
     void carregaParametrosCategoria();
