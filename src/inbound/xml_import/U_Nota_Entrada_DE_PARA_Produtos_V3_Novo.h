@@ -216,6 +216,7 @@ public:
     ui::SpeedButton* BExcluirDistribuicao;
     ui::SpeedButton* btnPesquisaContaContabil;
     ui::SpeedButton* btnPesquisaObjetoCusto;
+    ui::SpeedButton* btnParcela;
     // The value of the advance titles among the titles.
     double somaTitulosAdiantamento();
     // A CT-e's titles rebuilt for the category entered (advances dropped).
@@ -240,6 +241,10 @@ public:
     // "&Imprimir Divergencias" (hidden; Insert): today's import divergences.
     void B_NovoClick(QObject* Sender) override;
     void ppRDivergenciaBeforePrint();
+    // The expense contract's installment (edtContrato holds the contract).
+    void btnParcelaClick(QObject* Sender);
+    void edtParcelaExit(QObject* Sender);
+    void edtDataVencimentoExit(QObject* Sender);
 
 private:
     void criaTitulosDistribuicao();
@@ -295,6 +300,8 @@ namespace xml_import {
 // The mapping run's supplier-product and latest-item texts, for their bench's plans.
 const QString& SqlMaterialFornecedor();
 const QString& SqlUltimoLancamento();
+// The supplier's open advance titles offered at loading.
+const QString& SqlTituloAdiantamento();
 } // namespace xml_import
 
 } // namespace korva

@@ -5,7 +5,9 @@
 
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"
+#include "core/Utilitarios.h"
 #include "db/Field.h"
+#include "db/Format.h"
 #include "db/MemTable.h"
 #include "db/Query.h"
 #include "framework/NumEdit.h"
@@ -24,10 +26,12 @@
 #include <QBrush>
 #include <QColor>
 #include <QDate>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QPalette>
+#include <QShortcut>
 
 #include <cmath>
 #include <memory>
@@ -133,6 +137,12 @@ db::Query* consulta(QObject* dono, const char* nome, const char* sql)
 
 } // namespace
 
+const QString& xml_import::SqlTituloAdiantamento()
+{
+    static const QString s = QString::fromUtf8(kSqlTituloAdiantamento);
+    return s;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTitulosDistribuicao()
 {
     Q_Titulo_Adiantamento = consulta(this, "Q_Titulo_Adiantamento", kSqlTituloAdiantamento);
@@ -174,6 +184,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTitulosDistribuicao()
         l->addWidget(sbPesquisaFornecedor);
     ui::on(sbPesquisaFornecedor, &QAbstractButton::clicked, this,
            [this] { cxGrid2DBTableView1FornedeorPropertiesButtonClick(sbPesquisaFornecedor); });
+
+    // The contract's installment.
+    btnParcela = new ui::SpeedButton(QStringLiteral("..."), GBContratoDespesa);
+    btnParcela->setObjectName(QStringLiteral("btnParcela"));
+    btnParcela->setToolTip(QStringLiteral("Pesquisa a parcela do contrato (F3)"));
+    if (auto* g = qobject_cast<QGridLayout*>(GBContratoDespesa->layout()))
+        g->addWidget(btnParcela, 1, 3);
+    ui::on(btnParcela, &QAbstractButton::clicked, this, [this] { btnParcelaClick(btnParcela); });
+    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), edtParcela, nullptr, nullptr, Qt::WidgetShortcut);
+    ui::on(f3, &QShortcut::activated, this, [this] {
+        if (btnParcela->isEnabled())
+            btnParcela->click();
+    });
+    edtParcela->onExit = [this](QObject* s) { edtParcelaExit(s); };
+    edtDataVencimento->onExit = [this](QObject* s) { edtDataVencimentoExit(s); };
 
     // The distribution grid.
     grdDistribuicao->setColumns({ui::Coluna("CodigoContaContabil", "Código"),
@@ -462,6 +487,93 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid2DBTableView1FornedeorPrope
     if (t.state() == db::DatasetState::Browse)
         t.edit();
     t.fieldByName(QStringLiteral("Fornecedor")).setAsString(codigo);
+}
+
+// ---- the expense contract's installment ----
+
+namespace {
+
+// The contract's installments not yet paid nor taken by an inbound invoice.
+const char* const kSqlParcelasContrato = R"sql(SELECT /*PRG 1766*/ T.SEQUENCIAL_TITULO_PAGAR "Sequencial",
+       T.NUMERO_TITULO "Número Título", T.DATA_VENCIMENTO "Data Vencimento",
+       TO_CHAR(T.VALOR, 'FM999G999G990D90') "Valor"
+  FROM KORVA_FIN.TITULO_PAGAR T
+  JOIN KORVA_FIN.CONTRATO C ON C.ID_CONTRATO = T.ID_CONTRATO
+ WHERE C.ID_CONTRATO = :CONTRATO AND T.DATA_BAIXA IS NULL
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)
+ ORDER BY T.DATA_VENCIMENTO DESC)sql";
+
+const char* const kSqlParcelaContrato = R"sql(SELECT /*PRG 1766*/ T.SEQUENCIAL_TITULO_PAGAR, T.NUMERO_TITULO,
+       T.DATA_VENCIMENTO, T.VALOR
+  FROM KORVA_FIN.TITULO_PAGAR T
+  JOIN KORVA_FIN.CONTRATO C ON C.ID_CONTRATO = T.ID_CONTRATO
+ WHERE C.ID_CONTRATO = :CONTRATO AND T.NUMERO_TITULO = :NUMERO_TITULO AND T.DATA_BAIXA IS NULL
+   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)
+ ORDER BY T.DATA_VENCIMENTO, T.NUMERO_TITULO DESC)sql";
+
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnParcelaClick(QObject*)
+{
+    edtParcela->setFocus();
+    const double contrato = TextoParaValor(edtContrato->text(), 0);
+    if (contrato <= 0) {
+        SeqTituloPagar = 0;
+        ui::Dialogs::instance().warning(S("É necessário informar o contrato antes de pesquisar a parcela!"));
+        return;
+    }
+    db::Params ps;
+    ps.add(QStringLiteral("CONTRATO")).setAsFloat(contrato);
+    QVariant escolhido;
+    abrePesquisa(QString::fromUtf8(kSqlParcelasContrato), escolhido, 2, ps);
+    if (escolhido.toString().isEmpty())
+        return;
+    SeqTituloPagar = escolhido.toDouble();
+    NumeroTitulo = BuscaValor(QStringLiteral("KORVA_FIN.TITULO_PAGAR"), QStringLiteral("NUMERO_TITULO"),
+                              QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), QString(), SeqTituloPagar)
+                       .toString();
+    edtParcela->setText(NumeroTitulo);
+    edtParcelaExit(edtParcela);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtParcelaExit(QObject*)
+{
+    if (edtParcela->text().isEmpty()) {
+        NumeroTitulo.clear();
+        txtValor->clear();
+        return;
+    }
+    const double contrato = TextoParaValor(edtContrato->text(), 0);
+    if (contrato <= 0) {
+        NumeroTitulo.clear();
+        txtValor->clear();
+        ui::Dialogs::instance().warning(S("É necessário informar o contrato!"));
+        return;
+    }
+    db::Query q(this);
+    q.setSql(QString::fromUtf8(kSqlParcelaContrato));
+    q.paramByName(QStringLiteral("CONTRATO")).setAsFloat(contrato);
+    q.paramByName(QStringLiteral("NUMERO_TITULO")).setDataType(db::DataType::String);
+    q.paramByName(QStringLiteral("NUMERO_TITULO")).setAsString(edtParcela->text());
+    q.open();
+    if (q.isEmpty())
+        return;
+    edtDataVencimento->setText(q.fieldByName(QStringLiteral("DATA_VENCIMENTO")).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy")));
+    NumeroTitulo = q.fieldByName(QStringLiteral("NUMERO_TITULO")).asString();
+    txtValor->setText(db::formatFloat(QStringLiteral(",0.00"), q.fieldByName(QStringLiteral("VALOR")).asFloat()));
+    if (contextoLista.v_numero_titulo)
+        *contextoLista.v_numero_titulo = NumeroTitulo;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edtDataVencimentoExit(QObject*)
+{
+    if (contrato_despesa != 1)
+        return;
+    const QDate vencimento = dataTexto(edtDataVencimento->text());
+    const QDate entrada = dataTexto(edt_Data->text());
+    if (vencimento.isValid() && entrada.isValid() && vencimento < entrada)
+        ui::Dialogs::instance().warning(S("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento "
+                                          "da parcela do título do contrato!"));
 }
 
 // ---- the cost distribution ----

@@ -631,5 +631,62 @@ TEST_F(TitulosImportacaoTest, ORelatorioDeDivergencias)
     test::expectGoldenIn(test::goldenDir(u"inbound"_s), u"divergencias_importacao.txt"_s, modelo.toUtf8());
 }
 
+// The expense contract's installment: none searched without a contract; the
+// chosen one's due date and value come in and the list's title number with
+// them; a due date before the entry date is warned of.
+TEST_F(TitulosImportacaoTest, AParcelaDoContratoDeDespesa)
+{
+    // The contract's titles are another supplier's: the issuer has no advance to offer.
+    exec(u"INSERT INTO korva_fin.contrato (id_contrato, codigo_empresa, codigo_fornecedor, numero_contrato, valor)"
+         " VALUES (4895, 301, 4805, 'CT-4895', 3000);"
+         "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
+         " data_emissao, data_vencimento, valor, origem, id_contrato, data_baixa) VALUES"
+         " (4895, 301, 4805, 'CT-4895/1', DATE '2026-10-01', DATE '2026-10-10', 1000, 'T', 4895, DATE '2026-10-10'),"
+         " (4896, 301, 4805, 'CT-4895/2', DATE '2026-10-01', DATE '2026-11-10', 1000, 'T', 4895, NULL),"
+         " (4897, 301, 4805, 'CT-4895/3', DATE '2026-10-01', DATE '2026-12-20', 1250.5, 'T', 4895, NULL);"_s);
+    DocumentoFiscalXml d = nfeDe(4895, kCnpjFornecedor, u"10.00"_s, {});
+    d.item().com(u"prod/cProd"_s, u"S-1"_s).com(u"prod/xProd"_s, u"Aluguel"_s).com(u"prod/CFOP"_s, u"5102"_s)
+        .com(u"prod/qCom"_s, u"1"_s).com(u"prod/vUnCom"_s, u"10.00"_s).com(u"prod/vProd"_s, u"10.00"_s);
+    ScriptedDialogs dialogs;
+    mapeia(d, dialogs, [&](Tela& t) {
+        t.edt_Data->setFocus();
+        t.edt_Data->selectAll();
+        test::UiDriver::type(u"16122026"_s);
+        categoria(t, u"3103"_s);
+        ASSERT_TRUE(t.GBContratoDespesa->isVisible());
+        ASSERT_TRUE(t.btnParcela->isVisible() && t.btnParcela->isEnabled());
+        dialogs.expectMessage(u"É necessário informar o contrato antes de pesquisar a parcela!"_s);
+        EXPECT_TRUE(test::UiDriver::pressButton(t.btnParcela));
+        dialogs.verify();
+        t.edtContrato->setText(u"4895"_s);
+        QStringList oferecidos;
+        dialogs.expectModal([&](QWidget*) {
+            db::Query& q = *F_PesquisaGlobal5->Query;
+            for (int i = 0; i < q.recordCount(); ++i)
+                oferecidos << q.fields().at(1)->valueAt(i).toString();
+            EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), 4897));
+            return int(QDialog::Accepted);
+        });
+        EXPECT_TRUE(test::UiDriver::pressButton(t.btnParcela));
+        dialogs.verify();
+        EXPECT_EQ(oferecidos, (QStringList{u"CT-4895/3"_s, u"CT-4895/2"_s}));
+        EXPECT_EQ(t.edtParcela->text(), u"CT-4895/3"_s);
+        EXPECT_EQ(t.txtValor->text(), u"1.250,50"_s);
+        EXPECT_EQ(t.edtDataVencimento->text(), u"20/12/2026"_s);
+        EXPECT_DOUBLE_EQ(t.SeqTituloPagar, 4897);
+        ASSERT_TRUE(t.contextoLista.v_numero_titulo);
+        EXPECT_EQ(*t.contextoLista.v_numero_titulo, u"CT-4895/3"_s);
+        // A due date before the entry date.
+        t.edtDataVencimento->setFocus();
+        t.edtDataVencimento->setText(u"10/12/2026"_s);
+        dialogs.expectMessage(u"Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da "
+                              u"parcela do título do contrato!"_s);
+        t.edtParcela->setFocus();
+        dialogs.verify();
+        EXPECT_EQ(erros(), QStringList{});
+    });
+    dialogs.verify();
+}
+
 } // namespace
 } // namespace korva::importacao_xml_teste
