@@ -190,6 +190,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTitulosDistribuicao()
         l->addWidget(sbPesquisaFornecedor);
     ui::on(sbPesquisaFornecedor, &QAbstractButton::clicked, this,
            [this] { cxGrid2DBTableView1FornedeorPropertiesButtonClick(sbPesquisaFornecedor); });
+    auto* f3Titulos = new QShortcut(QKeySequence(Qt::Key_F3), grdTitulos, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    ui::on(f3Titulos, &QShortcut::activated, this, [this] {
+        if (grdTitulos->currentIndex().column() == 0)
+            cxGrid2DBTableView1FornedeorPropertiesButtonClick(grdTitulos);
+    });
 
     // The contract's installment.
     btnParcela = new ui::SpeedButton(QStringLiteral("..."), GBContratoDespesa);
@@ -234,6 +239,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTitulosDistribuicao()
            [this] { cxGrid5DBCodigoContaContabilPropertiesButtonClick(btnPesquisaContaContabil); });
     ui::on(btnPesquisaObjetoCusto, &QAbstractButton::clicked, this,
            [this] { cxGrid5DBCodObjetoCustoPropertiesButtonClick(btnPesquisaObjetoCusto); });
+    // F3 in the account or cost-object column: its search.
+    auto* f3Distribuicao =
+        new QShortcut(QKeySequence(Qt::Key_F3), grdDistribuicao, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    ui::on(f3Distribuicao, &QShortcut::activated, this, [this] {
+        const int coluna = grdDistribuicao->currentIndex().column();
+        if (coluna == 0)
+            cxGrid5DBCodigoContaContabilPropertiesButtonClick(grdDistribuicao);
+        else if (coluna == 2)
+            cxGrid5DBCodObjetoCustoPropertiesButtonClick(grdDistribuicao);
+    });
     for (db::MemTable* t : {RxMDistribuicaoCusto}) {
         t->fieldByName(QStringLiteral("CodigoContaContabil")).onChange = [this](db::Field& f) {
             RxMDistribuicaoCustoCodigoContaContabilChange(f);

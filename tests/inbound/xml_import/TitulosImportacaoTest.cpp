@@ -258,6 +258,22 @@ TEST_F(TitulosImportacaoTest, AsDuplicatasMenosOAdiantamentoSomamADocumento)
         t.RxMTitulos->cancel();
         EXPECT_EQ(digita(t.grdTitulos, *t.RxMTitulos, 1, "Fornecedor", u"4802"_s), QString());
         EXPECT_EQ(t.RxMTitulos->fieldByName(u"RazaoSocial"_s).asString(), u"ADIANTADA DOIS LTDA"_s);
+        // F3 in the supplier column: every supplier, the chosen one's name.
+        t.grdTitulos->setFocus();
+        t.grdTitulos->setCurrentIndex(t.grdTitulos->model()->index(2, 0));
+        int oferecidos = 0;
+        dialogs.expectModal([&](QWidget*) {
+            db::Query& q = *F_PesquisaGlobal5->Query;
+            oferecidos = q.recordCount();
+            EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), 4804));
+            return int(QDialog::Accepted);
+        });
+        test::UiDriver::press(Qt::Key_F3, t.grdTitulos);
+        dialogs.verify();
+        if (t.RxMTitulos->state() != db::DatasetState::Browse)
+            t.RxMTitulos->post();
+        EXPECT_GE(oferecidos, 3);
+        EXPECT_EQ(t.RxMTitulos->fieldByName(u"RazaoSocial"_s).valueAt(2).toString(), u"ADIANTADA PENDENTE LTDA"_s);
     }, sim);
     dialogs.verify();
 }
