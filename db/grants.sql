@@ -1114,3 +1114,6 @@ GRANT SELECT ON korva_mat.v_conversao_unidade, korva_mat.processo_compra, korva_
 GRANT INSERT (id_nota_entrada_documentos, sequencial_nota_entrada, modelo, chave_acesso, tipo,
   nota_entrada_relacionada, nota_saida_relacionada, id_nota_fiscal_produtor, serie, numero_documento, data_emissao)
   ON korva_mat.nota_entrada_documentos TO korva_user;
+
+-- The XML import's divergence report.
+GRANT SELECT ON korva_mat.divergencia_xml, korva_mat.divergencias_sefaz TO korva_user;

@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace korva::test {
@@ -145,6 +147,12 @@ DocumentoFiscalXml nfeImportacaoXmlDemo(int n)
     d.com(u"transp/modFrete"_s, u"0"_s).com(u"transp/transporta/UF"_s, u"SP"_s)
         .com(u"transp/veicTransp/placa"_s, u"QAB1C23"_s);
     d.novo(u"transp/vol"_s).com(u"esp"_s, u"CAIXA"_s).com(u"pesoL"_s, u"60.000"_s).com(u"pesoB"_s, u"64.500"_s);
+    // 7461 is paid in three duplicates.
+    if (n == 1)
+        for (const auto& [numero, vencimento, valor] :
+             {std::tuple{"001", "2026-04-10", "300.00"}, {"002", "2026-05-10", "300.00"}, {"003", "2026-06-10", "380.00"}})
+            d.novo(u"cobr/dup"_s).com(u"nDup"_s, QLatin1String(numero)).com(u"dVenc"_s, QLatin1String(vencimento))
+                .com(u"vDup"_s, QLatin1String(valor));
     return d;
 }
 
@@ -161,6 +169,9 @@ void preparaImportacaoXmlDemo(FakeDocumentManager& manager)
         const DocumentoFiscalXml d = nfeImportacaoXmlDemo(n);
         manager.storeXml(d.chave(), d.xml());
     }
+    // The DANFE of 7461, for the mapping screen's "&DANFE".
+    const QString chave = chaveImportacaoXmlDemo(1);
+    manager.servePrintPdf(chave, FakeDocumentManager::pdf(u"DANFE - NF-e 7461 - Chave "_s + chave));
 }
 
 FakeDocumentManager::Credentials credenciaisSATDemo()

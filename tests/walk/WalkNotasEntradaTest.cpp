@@ -590,10 +590,11 @@ TEST_F(WalkTest, TheComplementaryInvoiceItemIsLockedAndCostsOverItsOrigin)
 namespace korva::walk {
 
 // "Importar XML" on company 3: the demo manager's NF-e 7461 of Laticínios
-// Vale Verde opens the current mapping screen on its header and issuer, and
-// its category maps the items; 7462
+// Vale Verde opens the current mapping screen on its header and issuer, with
+// the supplier's advance taken and its duplicates less it; its category maps
+// the items and Insert previews today's divergences; 7462
 // comes from no supplier; the folder's CT-e 7471, read as a file, shows the
-// paper invoice it carries.
+// paper invoice it carries and, in the freight category, its carrier's plan.
 TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
 {
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
@@ -614,6 +615,8 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
             EXPECT_EQ(dialogo->windowTitle(), QStringLiteral("Dados XML"));
             auto* chave = dialogo->findChild<QLineEdit*>(QStringLiteral("edt_ChaveAcesso"));
             ASSERT_TRUE(chave);
+            // The loading offers the supplier's advance first.
+            Walker::answer(QStringLiteral("Foi localizado um título de adiantamento"), QStringLiteral("&Sim"));
             Walker::onNextWindow(QStringLiteral("a tela da NF-e 7461"), [](QWidget* tela) {
                 EXPECT_EQ(tela->windowTitle(), QStringLiteral("Importação de XML CTe 3.00 e NFe 4.00"));
                 const QString t = Walker::texts(tela);
@@ -639,7 +642,21 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
                         for (int r = 0; r < itens->model()->rowCount(); ++r)
                             proprios << itens->model()->index(r, c).data().toString();
                 EXPECT_EQ(proprios, (QStringList{QStringLiteral("94611"), QString()}));
+                // The advance taken at loading, then the duplicates less it.
+                QTableView* titulos = Walker::grid(tela, QStringLiteral("Observação"));
+                ASSERT_NE(titulos, nullptr);
+                EXPECT_EQ(Walker::columnTexts(titulos, QStringLiteral("Valor")),
+                          (QStringList{QStringLiteral("150,00"), QStringLiteral("150,00"), QStringLiteral("300,00"),
+                                       QStringLiteral("380,00")}));
+                EXPECT_EQ(Walker::columnTexts(titulos, QStringLiteral("Observação")).value(0), QStringLiteral("Adiantamento"));
                 EXPECT_TRUE(tela->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-importacao-nfe.png")));
+                // Insert: today's divergences.
+                Walker::onNextWindow(QStringLiteral("as divergências de hoje"), [](QWidget* preview) {
+                    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Visualização"));
+                    EXPECT_TRUE(Walker::click(preview, QStringLiteral("&Sair")));
+                });
+                QTest::keyClick(Walker::field(tela, QStringLiteral("edt_Data")), Qt::Key_Insert);
+                EXPECT_TRUE(Walker::settled());
                 Walker::onNextWindow(QStringLiteral("as regras do item"), [](QWidget* regras) {
                     EXPECT_EQ(regras->windowTitle(), QStringLiteral("Regras de Impostos de Entrada"));
                     EXPECT_TRUE(Walker::click(regras, QStringLiteral("&Sair")));
@@ -667,6 +684,14 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
                 QTableView* docs = Walker::grid(tela, QStringLiteral("Chave Acesso"));
                 ASSERT_NE(docs, nullptr);
                 EXPECT_EQ(Walker::columnTexts(docs, QStringLiteral("Espécie")), QStringList{QStringLiteral("NF")});
+                // The freight category: the carrier's plan.
+                Walker::type(Walker::field(tela, QStringLiteral("edt_CategoriaEntrada")), QStringLiteral("96601"));
+                Walker::type(Walker::field(tela, QStringLiteral("edt_Data")), QDate::currentDate().toString(QStringLiteral("ddMMyyyy")));
+                EXPECT_TRUE(Walker::settled());
+                QTableView* titulos = Walker::grid(tela, QStringLiteral("Observação"));
+                ASSERT_NE(titulos, nullptr);
+                EXPECT_EQ(Walker::columnTexts(titulos, QStringLiteral("Valor")),
+                          (QStringList{QStringLiteral("128,45"), QStringLiteral("128,45"), QStringLiteral("128,50")}));
                 EXPECT_TRUE(tela->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-importacao-cte.png")));
                 EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Sair")));
             });
@@ -680,7 +705,9 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
         EXPECT_TRUE(Walker::settled());
     });
     qunsetenv("XDG_CONFIG_HOME");
-    expectMessages({QStringLiteral("Fornecedor não cadastrado")});
+    expectMessages({QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja "
+                                   "adicionar esse título na Nota Entrada?"),
+                    QStringLiteral("Fornecedor não cadastrado")});
     expectFits();
 }
 

@@ -1,5 +1,6 @@
 // The inbound item's "Previdência" and "Importação", as the README walks
 // them on company 3: 4144's cleaning service and 4025's imported cattle.
+#include "walk/Caminhos.h"
 #include "walk/WalkFixture.h"
 
 #include <QDir>

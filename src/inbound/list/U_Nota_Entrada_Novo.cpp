@@ -772,6 +772,7 @@ ContextoListaEntrada TF_Nota_Entrada_Novo::contextoImportacao()
     ContextoListaEntrada c;
     c.atualizaLista = [this] { btnLocalizaClick(btnLocaliza); };
     c.v_numero_titulo = &v_numero_titulo;
+    c.conexaoManager = [this](double empresa) { return conexaoManagerImportacao(empresa); };
     return c;
 }
 

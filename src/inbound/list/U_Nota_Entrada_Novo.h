@@ -238,6 +238,8 @@ private:
     TF_Nota_Entrada_Detalhe_Novo* m_detalhe = nullptr;
     // What the list lends the import dialog and the mapping screen.
     ContextoListaEntrada contextoImportacao();
+    // The manager's connection of a company, as the import's DANFE asks it.
+    TConfiguracaoManager conexaoManagerImportacao(double empresa);
     void formCreate();
     void Q_Nota_EntradaBeforeOpen();
     void Q_Nota_EntradaAfterOpen();

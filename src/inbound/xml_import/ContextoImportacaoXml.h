@@ -10,6 +10,7 @@ namespace korva {
 namespace net {
 class HttpClient;
 }
+struct TConfiguracaoManager;
 
 // What the inbound list lends the import dialog and the mapping screens, so
 // that the import reaches the list and its detail without knowing them:
@@ -25,6 +26,9 @@ struct ContextoListaEntrada {
     std::function<void(double sequencial)> abreNota;
     net::HttpClient* clienteManager = nullptr;
     QString* v_numero_titulo = nullptr;
+    // The document manager's connection of a company (the DANFE's); raises
+    // the first setting missing.
+    std::function<TConfiguracaoManager(double empresa)> conexaoManager;
 };
 
 // What the import dialog hands each mapping screen: the document it names,

@@ -491,7 +491,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaColunaGrade(int tipo, QSt
                 " FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE OPERACAO = 'E' ORDER BY 1");
         break;
     default: {
-        // The account and cost-object searches come with the distribution.
+        // The material, stock, supplier, account, cost-object and remittance searches.
         const int padrao = xml_import::PesquisaMaterial(*this, tipo, sql, ps);
         if (padrao == 0)
             return;

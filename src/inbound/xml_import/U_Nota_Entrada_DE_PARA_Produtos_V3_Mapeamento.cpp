@@ -257,6 +257,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(QObject*
         const bool quantidades = campo("DEVOLUCAO") == 1 || campo("NOTA_COMPLEMENTO") == 1;
         for (const char* c : {"QuantidadeConvertida", "QuantidadeCompra"})
             defineColuna(QLatin1String(c), !quantidades, colunaVisivel(QLatin1String(c)));
+        geraTitulosAutomaticos();
     }
     // 5.
     exibeColunaNotaRemessa();

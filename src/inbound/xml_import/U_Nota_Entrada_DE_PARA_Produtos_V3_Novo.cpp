@@ -199,8 +199,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     setObjectName(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
     setWindowTitle(S("Importação de XML CTe 3.00 e NFe 4.00"));
     B_Grava->setText(QStringLiteral("&Importar"));
+    B_Novo->setText(QStringLiteral("&Imprimir Divergencias"));
+    Novo1->setText(QStringLiteral("&Imprimir Divergencias"));
     ToolBarBand::setButtonVisible(B_Novo, false);
-    Novo1->setVisible(false);
 
     RxMemoryData = tabela(this, "RxMemoryData");
     camposItens(RxMemoryData, false);
@@ -440,14 +441,16 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     mainLayout()->addWidget(corpo, 1);
     resize(1300, 700);
 
-    ui::on(btnPreview, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("DANFE")); });
-    ui::on(sbInserirTitulo, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Inserir")); });
-    ui::on(sbExcluirTitulo, &QAbstractButton::clicked, this, [] { throw NotAvailableYet(QStringLiteral("Excluir")); });
+    ui::on(btnPreview, &QAbstractButton::clicked, this, [this] { btnPreviewClick(btnPreview); });
+    ui::on(sbInserirTitulo, &QAbstractButton::clicked, this, [this] { sbInserirTituloClick(sbInserirTitulo); });
+    ui::on(sbExcluirTitulo, &QAbstractButton::clicked, this, [this] { sbExcluirTituloClick(sbExcluirTitulo); });
     edt_CategoriaEntrada->onExit = [this](QObject* s) { edt_CategoriaEntradaExit(s); };
     criaMapeamento();
     criaCodigosFiscais();
     criaMateriais();
     criaExigencias();
+    criaTitulosDistribuicao();
+    montaRelatorioDivergencia();
 
     // FormCreate
     TF_DetailGrid5::FormCreate(this);
@@ -567,7 +570,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     PesoLiquido = t.PesoLiquido;
     PlacaTransporte = t.PlacaTransporte;
     UFTransportadora = t.UFTransportadora;
-    // 11. The advance titles' query and offer come with the titles.
+    // 11.
     for (db::MemTable* tab : {RxMTitulos, RxMemoryDocRelacionados}) {
         tab->close();
         tab->open();
@@ -575,6 +578,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     LimpaClausulaIn(1);
     // 12.
     nValotTotalNF = c.nValotTotalNF.value_or(0);
+    // 13.-14.
+    carregaTitulos();
     // 15.
     if (!nfe)
         carregaDocumentosRelacionados();

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <memory>
+
+class QDate;
 class QGroupBox;
 class QLabel;
 
@@ -19,6 +22,9 @@ class Field;
 class MemTable;
 class Params;
 class Query;
+}
+namespace print {
+class PageReport;
 }
 namespace ui {
 class DBBandedTableView;
@@ -250,6 +256,53 @@ public:
     void btnContratoClick(QObject* Sender);
     void edtContratoExit(QObject* Sender);
 
+    // ---- titles, advance titles, cost distribution, DANFE and divergences ----
+    db::Query* Q_Titulo_Adiantamento;
+    db::Query* Q_VerificaTransportadora;
+    db::Query* Q_Divergencia;
+    std::shared_ptr<print::PageReport> ppRDivergencia;
+    ui::SpeedButton* sbPesquisaFornecedor;
+    ui::SpeedButton* BIncluirDistribuicao;
+    ui::SpeedButton* BExcluirDistribuicao;
+    ui::SpeedButton* btnPesquisaContaContabil;
+    ui::SpeedButton* btnPesquisaObjetoCusto;
+    ui::SpeedButton* btnParcela;
+    // The value of the advance titles among the titles.
+    double somaTitulosAdiantamento();
+    // A CT-e's titles rebuilt for the category entered (advances dropped).
+    void geraTitulosAutomaticos();
+    // The loading's advance offer and the titles of the document.
+    void carregaTitulos();
+    void sbInserirTituloClick(QObject* Sender);
+    void sbExcluirTituloClick(QObject* Sender);
+    void cxGrid2DBTableView1FornedeorPropertiesButtonClick(QObject* Sender);
+    void RxMTitulosfornecedorChange(db::Field& Sender);
+    void BIncluirDistribuicaoClick(QObject* Sender);
+    void BExcluirDistribuicaoClick(QObject* Sender);
+    void cxGrid5DBCodigoContaContabilPropertiesButtonClick(QObject* Sender);
+    void cxGrid5DBCodObjetoCustoPropertiesButtonClick(QObject* Sender);
+    void RxMDistribuicaoCustoCodigoContaContabilChange(db::Field& Sender);
+    void RxMDistribuicaoCustoCodigoObjetoCustoChange(db::Field& Sender);
+    void RxMDistribuicaoCustoBeforePost();
+    // "&DANFE": the document's PDF from the manager, opened.
+    void btnPreviewClick(QObject* Sender);
+    // "&Imprimir Divergencias" (hidden; Insert): today's import divergences.
+    void B_NovoClick(QObject* Sender) override;
+    void ppRDivergenciaBeforePrint();
+    // The expense contract's installment (edtContrato holds the contract).
+    void btnParcelaClick(QObject* Sender);
+    void edtParcelaExit(QObject* Sender);
+    void edtDataVencimentoExit(QObject* Sender);
+
+private:
+    void criaTitulosDistribuicao();
+    void montaRelatorioDivergencia();
+    void abreVerificaTransportadora(double categoria);
+    void habilitaTitulos(bool sim);
+    void adicionaTitulo(double valor, bool comValor, const QString& numero, const QDate& vencimento, double fornecedor,
+                        const QString& razao, int sequencial, int aprovado);
+
+public:
     // The chosen category's requirements (q_CategoriaEntrada's current row).
     void limpaParametrosCategoria();
     void carregaParametrosCategoria();
@@ -301,6 +354,8 @@ namespace xml_import {
 // The mapping run's supplier-product and latest-item texts, for their bench's plans.
 const QString& SqlMaterialFornecedor();
 const QString& SqlUltimoLancamento();
+// The supplier's open advance titles offered at loading.
+const QString& SqlTituloAdiantamento();
 } // namespace xml_import
 
 } // namespace korva
