@@ -8,7 +8,6 @@
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Session.h"
-#include "framework/NotAvailable.h"
 #include "integrations/console/LogIntegracao.h"
 #include "integrations/tms/OperacoesTms.h"
 #include "integrations/tms/contratos/CatalogoTms.h"
@@ -454,13 +453,13 @@ TF_ReduvIZo::TF_ReduvIZo(QWidget* owner) : TF_Single_Form5(owner)
     ui::on(btnEnviarNFe, &QPushButton::clicked, this, [this] { ui::guard([this] { btnEnviarNFeClick(btnEnviarNFe); }); });
     ui::on(btnResolve, &QPushButton::clicked, this, [this] { ui::guard([this] { btnResolveClick(btnResolve); }); });
     ui::on(btnCancela, &QPushButton::clicked, this, [this] { ui::guard([this] { btnCancelaClick(btnCancela); }); });
-    for (QPushButton* b : {btnVisualizarCTe, btnImprimirCTe, btnVisualizarMDFe, btnImprimirMDFe})
-        ui::on(b, &QPushButton::clicked, this, [b] {
-            ui::guard([b] {
-                if (b->isEnabled())
-                    throw NotAvailableYet(b->text() + u" "_s + qobject_cast<QGroupBox*>(b->parentWidget())->title());
-            });
-        });
+    ui::on(btnVisualizarCTe, &QPushButton::clicked, this,
+           [this] { ui::guard([this] { btnVisualizarCTeClick(btnVisualizarCTe); }); });
+    ui::on(btnImprimirCTe, &QPushButton::clicked, this, [this] { ui::guard([this] { btnImprimirCTeClick(btnImprimirCTe); }); });
+    ui::on(btnVisualizarMDFe, &QPushButton::clicked, this,
+           [this] { ui::guard([this] { btnVisualizarMDFeClick(btnVisualizarMDFe); }); });
+    ui::on(btnImprimirMDFe, &QPushButton::clicked, this,
+           [this] { ui::guard([this] { btnImprimirMDFeClick(btnImprimirMDFe); }); });
 
     resize(1000, 640);
 }
