@@ -1341,9 +1341,10 @@ TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
             EXPECT_TRUE(resolvida.contains(QStringLiteral("901 - 1"))) << resolvida.toStdString();
             EXPECT_TRUE(resolvida.contains(QStringLiteral("Autorizada"))) << resolvida.toStdString();
             // Every invoice ticked: the two CT-e's PDFs merged in the private folder and opened; the MDF-e's alone.
+            // The box of that title holding the buttons (the MDF-e has a box of its number too).
             const auto grupo = [w](const QString& titulo) -> QWidget* {
                 for (QGroupBox* g : w->findChildren<QGroupBox*>())
-                    if (g->isVisible() && g->title() == titulo)
+                    if (g->isVisible() && g->title() == titulo && Walker::button(g, QStringLiteral("Visualizar")))
                         return g;
                 return w;
             };
