@@ -1337,6 +1337,8 @@ TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
             ASSERT_TRUE(Walker::click(w, QStringLiteral("Resolve")));
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(log().contains(QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"))) << log().toStdString();
+            EXPECT_TRUE(log().contains(QStringLiteral("Importação dos CT-e como Notas de Entrada não disponível nesta versão.")))
+                << log().toStdString();
             const QString resolvida = Walker::texts(w);
             EXPECT_TRUE(resolvida.contains(QStringLiteral("901 - 1"))) << resolvida.toStdString();
             EXPECT_TRUE(resolvida.contains(QStringLiteral("Autorizada"))) << resolvida.toStdString();

@@ -1,5 +1,6 @@
 #include "integrations/reduvizo/U_ReduvIZo.h"
 
+#include "integrations/reduvizo/ImportacaoCTeEntrada.h"
 #include "integrations/reduvizo/U_ReduvIZoMotivoCancelamento.h"
 
 #include "core/U_KORVA.h"
@@ -1266,6 +1267,8 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
         if (travado)
             destravaRomaneio();
     });
+    // The CT-e import follows the hand-over whatever its outcome, under the same lock.
+    bool segundaFase = false;
     try {
         travado = travaRomaneio();
         if (!travado)
@@ -1283,6 +1286,7 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
             }
             throw Pula{};
         }
+        segundaFase = true;
         abreCom(Q_NotasFiscais, "SEQUENCIAL_ROMANEIO", FSequencialRomaneio);
         for (Q_NotasFiscais.first(); !Q_NotasFiscais.eof(); Q_NotasFiscais.next()) {
             const QString s = texto(Q_NotasFiscais, "SITUACAO");
@@ -1303,6 +1307,12 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
     } catch (const std::exception&) {
         exibirLog(u" "_s, Qt::black);
         exibirLog(u"Erro ao resolver a Carga. (\n"_s + ui::exceptionText(std::current_exception()) + u"\n)"_s, Qt::red);
+    }
+    if (segundaFase) {
+        const TImportacaoCTeEntrada* importacao = TImportacaoCTeEntrada::instalada();
+        // No key is registered meanwhile: a registered key is never tried again.
+        if (!importacao || !importacao->Disponivel())
+            exibirLog(u"Importação dos CT-e como Notas de Entrada não disponível nesta versão."_s, Qt::black);
     }
     // The load as the screen showed it: a cancelled one's state goes to a new current row.
     try {

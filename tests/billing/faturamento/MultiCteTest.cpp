@@ -1,6 +1,7 @@
 #include "billing/Fixture.h"
 #include "billing/faturamento/Aperta.h"
 
+#include "integrations/reduvizo/ImportacaoCTeEntrada.h"
 #include "integrations/reduvizo/U_ReduvIZo.h"
 #include "integrations/reduvizo/U_ReduvIZoMotivoCancelamento.h"
 #include "ui/Memo.h"
@@ -1223,6 +1224,42 @@ TEST_F(MultiCteTest, ThePdfButtonsMergeTheChosenDocumentsAndOpenOrPrintThem)
     QFile f(alheio);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("intacto"));
+}
+
+// An import whose mapping screen is not built yet.
+class ImportacaoIndisponivel : public TImportacaoCTeEntrada {
+public:
+    bool Disponivel() const override { return false; }
+};
+
+TEST_F(MultiCteTest, WithoutTheInboundImportResolveSaysSoAndRegistersNoKey)
+{
+    using Documento = test::FakeTms::Documento;
+    const QString chave = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 811, 1, 20000811);
+    const QString linha = u"Importação dos CT-e como Notas de Entrada não disponível nesta versão."_s;
+    const struct Caso {
+        const char* caso;
+        bool instala;
+        bool semXml;
+    } casos[] = {{"none installed", false, false}, {"a stand-in installed", true, false},
+                 {"after the hand-over's error", false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TImportacaoCTeEntrada::instala(c.instala ? std::make_unique<ImportacaoIndisponivel>() : nullptr);
+        const auto volta = qScopeGuard([] { TImportacaoCTeEntrada::instala(nullptr); });
+        m_fake = std::make_unique<test::FakeTms>(kToken);
+        m_fake->start();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url()).arg(kApi));
+        const double r = carga({Nota{u"A"_s, u"J"_s, {}, c.semXml}});
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            m_fake->emiteCTe(7001, {Documento{811, 1, chave, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", {}, {9001}}});
+            aperta(m.btnResolve);
+            EXPECT_EQ(m.RichEdit1->toPlainText().count(linha), 1) << m.RichEdit1->toPlainText().toStdString();
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red).size(), c.semXml ? 1 : 0);
+        });
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave = '%1'"_s.arg(chave)), u"0"_s);
+    }
 }
 
 } // namespace
