@@ -16,6 +16,31 @@ namespace {
 using xml::local;
 using xml::nsDe;
 
+// A one-page PDF with one line of text, written by hand: the demo service
+// runs without a GUI, where no PDF writer draws text.
+QByteArray pdfUmaPagina(const QByteArray& texto)
+{
+    const QByteArray conteudo = "BT /F1 24 Tf 72 760 Td (" + texto + ") Tj ET";
+    const QList<QByteArray> objetos{
+        "<</Type/Catalog/Pages 2 0 R>>", "<</Type/Pages/Kids[3 0 R]/Count 1>>",
+        "<</Type/Page/Parent 2 0 R/MediaBox[0 0 595 842]/Resources<</Font<</F1 5 0 R>>>>/Contents 4 0 R>>",
+        "<</Length " + QByteArray::number(conteudo.size()) + ">>\nstream\n" + conteudo + "\nendstream",
+        "<</Type/Font/Subtype/Type1/BaseFont/Helvetica>>"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> posicoes;
+    for (qsizetype i = 0; i < objetos.size(); ++i) {
+        posicoes << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objetos[i] + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objetos.size() + 1) + "\n0000000000 65535 f \n";
+    for (qsizetype p : posicoes)
+        pdf += QByteArray::number(p).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<</Size " + QByteArray::number(objetos.size() + 1) + "/Root 1 0 R>>\nstartxref\n"
+           + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
 const char* const kSoap12 = "http://www.w3.org/2003/05/soap-envelope";
 const QString kDc = u"http://schemas.datacontract.org/2004/07/"_s;
 
@@ -340,7 +365,7 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
                 d.chave = chaveAcesso(50, QDate(2026, 12, 30), m_emiteCnpj, 57, 1, d.numero, 1, 20000000 + d.numero);
                 d.dataEmissao = u"30/12/2026 10:00:00"_s;
                 d.situacao = u"Autorizada"_s;
-                d.pdf = "%PDF-1.4 CTe " + QByteArray::number(d.numero);
+                d.pdf = pdfUmaPagina("CTe " + QByteArray::number(d.numero));
                 d.pedidos << c.pedidos[i].second;
                 if (i + 1 < c.pedidos.size())
                     d.pedidos << c.pedidos[i + 1].second;
@@ -352,7 +377,7 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
             m.chave = chaveAcesso(50, QDate(2026, 12, 30), m_emiteCnpj, 58, 1, m.numero, 1, 30000000 + m.numero);
             m.dataEmissao = u"30/12/2026 10:05:00"_s;
             m.situacao = u"Autorizado"_s;
-            m.pdf = "%PDF-1.4 MDFe " + QByteArray::number(m.numero);
+            m.pdf = pdfUmaPagina("MDFe " + QByteArray::number(m.numero));
             m_mdfes[carga] = {m};
             c.situacao = u"AgImpressaoDocumentos"_s;
         }

@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -1303,6 +1304,15 @@ TEST_F(WalkTest, LoadList1160GoesThroughItsTripAtTrafegus)
 TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
 {
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    // A temporary folder of this walk's own: the session's private folder is made in it.
+    QTemporaryDir temporaria;
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporaria.path().toLocal8Bit());
+    const auto volta = qScopeGuard([&] { qputenv("TMPDIR", tmpdir); });
+    const auto mergePdf = [&] {
+        const QStringList pastas = QDir(temporaria.path()).entryList({QStringLiteral("korva-*")}, QDir::Dirs);
+        return pastas.size() == 1 ? temporaria.filePath(pastas.first() + QStringLiteral("/Merge.pdf")) : QString();
+    };
     open(56, [&](QWidget* screen) {
         ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Autorizados")}));
         ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1156")));
@@ -1327,9 +1337,29 @@ TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
             ASSERT_TRUE(Walker::click(w, QStringLiteral("Resolve")));
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(log().contains(QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"))) << log().toStdString();
+            EXPECT_TRUE(log().contains(QStringLiteral("Importação dos CT-e como Notas de Entrada não disponível nesta versão.")))
+                << log().toStdString();
             const QString resolvida = Walker::texts(w);
             EXPECT_TRUE(resolvida.contains(QStringLiteral("901 - 1"))) << resolvida.toStdString();
             EXPECT_TRUE(resolvida.contains(QStringLiteral("Autorizada"))) << resolvida.toStdString();
+            // Every invoice ticked: the two CT-e's PDFs merged in the private folder and opened; the MDF-e's alone.
+            // The box of that title holding the buttons (the MDF-e has a box of its number too).
+            const auto grupo = [w](const QString& titulo) -> QWidget* {
+                for (QGroupBox* g : w->findChildren<QGroupBox*>())
+                    if (g->isVisible() && g->title() == titulo && Walker::button(g, QStringLiteral("Visualizar")))
+                        return g;
+                return w;
+            };
+            ASSERT_TRUE(Walker::click(w, QStringLiteral("Todos")));
+            EXPECT_TRUE(Walker::settled());
+            ASSERT_TRUE(Walker::click(grupo(QStringLiteral("CTe")), QStringLiteral("Visualizar")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_FALSE(log().contains(QStringLiteral("Erro ao Visualizar"))) << log().toStdString();
+            EXPECT_EQ(korva::test::paginasPdf(mergePdf()), 2) << log().toStdString();
+            ASSERT_TRUE(Walker::click(grupo(QStringLiteral("MDFe")), QStringLiteral("Visualizar")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_FALSE(log().contains(QStringLiteral("Erro ao Visualizar"))) << log().toStdString();
+            EXPECT_EQ(korva::test::paginasPdf(mergePdf()), 1) << log().toStdString();
             w->close();
         });
         ASSERT_TRUE(Walker::click(screen, QStringLiteral("Multi CTe")));

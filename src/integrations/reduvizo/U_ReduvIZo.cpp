@@ -1,5 +1,6 @@
 #include "integrations/reduvizo/U_ReduvIZo.h"
 
+#include "integrations/reduvizo/ImportacaoCTeEntrada.h"
 #include "integrations/reduvizo/U_ReduvIZoMotivoCancelamento.h"
 
 #include "core/U_KORVA.h"
@@ -8,7 +9,6 @@
 #include "db/Field.h"
 #include "db/Params.h"
 #include "db/Session.h"
-#include "framework/NotAvailable.h"
 #include "integrations/console/LogIntegracao.h"
 #include "integrations/tms/OperacoesTms.h"
 #include "integrations/tms/contratos/CatalogoTms.h"
@@ -454,13 +454,13 @@ TF_ReduvIZo::TF_ReduvIZo(QWidget* owner) : TF_Single_Form5(owner)
     ui::on(btnEnviarNFe, &QPushButton::clicked, this, [this] { ui::guard([this] { btnEnviarNFeClick(btnEnviarNFe); }); });
     ui::on(btnResolve, &QPushButton::clicked, this, [this] { ui::guard([this] { btnResolveClick(btnResolve); }); });
     ui::on(btnCancela, &QPushButton::clicked, this, [this] { ui::guard([this] { btnCancelaClick(btnCancela); }); });
-    for (QPushButton* b : {btnVisualizarCTe, btnImprimirCTe, btnVisualizarMDFe, btnImprimirMDFe})
-        ui::on(b, &QPushButton::clicked, this, [b] {
-            ui::guard([b] {
-                if (b->isEnabled())
-                    throw NotAvailableYet(b->text() + u" "_s + qobject_cast<QGroupBox*>(b->parentWidget())->title());
-            });
-        });
+    ui::on(btnVisualizarCTe, &QPushButton::clicked, this,
+           [this] { ui::guard([this] { btnVisualizarCTeClick(btnVisualizarCTe); }); });
+    ui::on(btnImprimirCTe, &QPushButton::clicked, this, [this] { ui::guard([this] { btnImprimirCTeClick(btnImprimirCTe); }); });
+    ui::on(btnVisualizarMDFe, &QPushButton::clicked, this,
+           [this] { ui::guard([this] { btnVisualizarMDFeClick(btnVisualizarMDFe); }); });
+    ui::on(btnImprimirMDFe, &QPushButton::clicked, this,
+           [this] { ui::guard([this] { btnImprimirMDFeClick(btnImprimirMDFe); }); });
 
     resize(1000, 640);
 }
@@ -1267,6 +1267,8 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
         if (travado)
             destravaRomaneio();
     });
+    // The CT-e import follows the hand-over whatever its outcome, under the same lock.
+    bool segundaFase = false;
     try {
         travado = travaRomaneio();
         if (!travado)
@@ -1284,6 +1286,7 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
             }
             throw Pula{};
         }
+        segundaFase = true;
         abreCom(Q_NotasFiscais, "SEQUENCIAL_ROMANEIO", FSequencialRomaneio);
         for (Q_NotasFiscais.first(); !Q_NotasFiscais.eof(); Q_NotasFiscais.next()) {
             const QString s = texto(Q_NotasFiscais, "SITUACAO");
@@ -1304,6 +1307,12 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
     } catch (const std::exception&) {
         exibirLog(u" "_s, Qt::black);
         exibirLog(u"Erro ao resolver a Carga. (\n"_s + ui::exceptionText(std::current_exception()) + u"\n)"_s, Qt::red);
+    }
+    if (segundaFase) {
+        const TImportacaoCTeEntrada* importacao = TImportacaoCTeEntrada::instalada();
+        // No key is registered meanwhile: a registered key is never tried again.
+        if (!importacao || !importacao->Disponivel())
+            exibirLog(u"Importação dos CT-e como Notas de Entrada não disponível nesta versão."_s, Qt::black);
     }
     // The load as the screen showed it: a cancelled one's state goes to a new current row.
     try {

@@ -113,6 +113,18 @@ public:
     // The label of a stored load state.
     static QString DescricaoSituacaoCarga(const QString& situacao);
 
+    // The CT-e and MDF-e PDFs, merged and opened or printed.
+    enum class AcaoPDF { Imprimir, Abrir };
+    enum class DocumentoPDF { CTe, MDFe };
+    void btnVisualizarCTeClick(QObject* Sender);
+    void btnImprimirCTeClick(QObject* Sender);
+    void btnVisualizarMDFeClick(QObject* Sender);
+    void btnImprimirMDFeClick(QObject* Sender);
+    void ExibePDF(AcaoPDF Acao, DocumentoPDF Documento);
+    // One document's file in the private folder; Caminho stays empty when
+    // the document has no row.
+    void GravaArquivoPDF(qint64 IdDocumento, DocumentoPDF Documento, QString& Caminho);
+
 private:
     // The invoice's stored XML handed over: the file's token.
     QString EnviaXMLNFe(double pedido, double idNotaFiscal, const QString& numero);

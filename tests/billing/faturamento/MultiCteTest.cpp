@@ -1,22 +1,31 @@
 #include "billing/Fixture.h"
 #include "billing/faturamento/Aperta.h"
 
+#include "integrations/reduvizo/ImportacaoCTeEntrada.h"
 #include "integrations/reduvizo/U_ReduvIZo.h"
 #include "integrations/reduvizo/U_ReduvIZoMotivoCancelamento.h"
 #include "ui/Memo.h"
 #include "ui/SpeedButton.h"
+#include "core/Shell.h"
+#include "core/U_KORVA_Tela.h"
 #include "support/DocumentoFiscalXml.h"
+#include "support/FakeDocumentManager.h"
 #include "support/FakeTms.h"
 #include "support/NFe.h"
+#include "support/Pdf.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Abort.h"
 
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -1066,6 +1075,191 @@ TEST_F(MultiCteTest, ASecondResolveWhileOneIsUnderWayAndARefusedQueryChangeNothi
               u"Integração Pendente"_s);
     telaB.reset();
     estacaoB.detach();
+}
+
+// The desktop's open and print recorded with the file's pages and text as
+// they were handed over.
+class ShellMultiCte : public Shell {
+public:
+    ShellMultiCte() { Shell::setInstance(this); }
+    ~ShellMultiCte() override { Shell::setInstance(nullptr); }
+    ShellMultiCte(const ShellMultiCte&) = delete;
+    ShellMultiCte& operator=(const ShellMultiCte&) = delete;
+    bool open(const QString& file) override { return grava(u"abre"_s, file); }
+    bool print(const QString& file) override { return grava(u"imprime"_s, file); }
+    // verb|file|pages|words of the text, one per hand-over.
+    QStringList chamadas;
+
+private:
+    bool grava(const QString& verbo, const QString& file)
+    {
+        chamadas << verbo + u"|"_s + QFileInfo(file).fileName() + u"|"_s + QString::number(test::paginasPdf(file)) + u"|"_s
+                        + test::textoPdf(file).simplified();
+        return true;
+    }
+};
+
+// TMPDIR of the test's own: the private folder is made under it.
+class TmpDirDoTeste {
+public:
+    TmpDirDoTeste() : m_antes(qgetenv("TMPDIR")) { qputenv("TMPDIR", m_pasta.path().toLocal8Bit()); }
+    ~TmpDirDoTeste() { qputenv("TMPDIR", m_antes); }
+    TmpDirDoTeste(const TmpDirDoTeste&) = delete;
+    TmpDirDoTeste& operator=(const TmpDirDoTeste&) = delete;
+    QString caminho(const QString& nome) const { return m_pasta.filePath(nome); }
+
+private:
+    QTemporaryDir m_pasta;
+    QByteArray m_antes;
+};
+
+TEST_F(MultiCteTest, ThePdfButtonsMergeTheChosenDocumentsAndOpenOrPrintThem)
+{
+    using Documento = test::FakeTms::Documento;
+    TmpDirDoTeste temp;
+    // Links at the documents' names in the shared folder: never written through.
+    const QString alheio = temp.caminho(u"alheio"_s);
+    {
+        QFile f(alheio);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("intacto");
+    }
+    for (const QString& nome : {u"CTe_16.PDF"_s, u"CTe_15.PDF"_s, u"MDFe_901.PDF"_s, u"Merge.pdf"_s})
+        ASSERT_TRUE(QFile::link(alheio, temp.caminho(nome)));
+    ShellMultiCte shell;
+    const QString transportadora = test::cnpjDe(u"445556660001"_s);
+    const QString chave16 = test::chaveAcesso(50, QDate(2026, 12, 30), transportadora, 57, 1, 16, 1, 20000016);
+    const QString chave15 = test::chaveAcesso(50, QDate(2026, 12, 30), transportadora, 57, 1, 15, 1, 20000015);
+    const QString chaveM = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"112223330001"_s), 58, 1, 901, 1, 30000901);
+    const double r = carga({Nota{}, Nota{}, Nota{}});
+    const QByteArray pdfPadrao = qgetenv("PATH");
+
+    naTela(r, [&](TF_ReduvIZo& m) {
+        aperta(m.btnEnviarNFe);
+        // CT-e 16 on the first row, 15 on the second, none on the third.
+        m_fake->emiteCTe(7001, {Documento{16, 1, chave16, u"30/12/2026 10:00:00"_s, u"Autorizada"_s,
+                                          test::FakeDocumentManager::pdf(u"dezesseis"_s), {}, {9001}},
+                                Documento{15, 1, chave15, u"30/12/2026 10:01:00"_s, u"Autorizada"_s,
+                                          test::FakeDocumentManager::pdf(u"quinze"_s), {}, {9002}}});
+        m_fake->emiteMDFe(7001, {Documento{901, 1, chaveM, u"30/12/2026"_s, u"Autorizado"_s,
+                                           test::FakeDocumentManager::pdf(u"manifesto"_s), {}, {}}});
+        aperta(m.btnResolve);
+        ASSERT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+        ASSERT_TRUE(m.btnVisualizarCTe->isEnabled());
+        ASSERT_TRUE(m.btnImprimirMDFe->isEnabled());
+        const QString juntar = u"Não foi possível juntar os arquivos PDF: "_s;
+        const struct Caso {
+            const char* caso;
+            std::set<int> marcadas;
+            QPushButton* botao;
+            std::function<void()> antes;
+            QStringList chamadas;
+            // The red line's beginning; empty: none.
+            QString vermelha;
+        } casos[] = {
+            {"CT-e 16 and 15 merged in grid order", {0, 1}, m.btnVisualizarCTe, {},
+             {u"abre|Merge.pdf|2|dezesseis quinze"_s}, {}},
+            {"a row without CT-e left out", {0, 1, 2}, m.btnImprimirCTe, {},
+             {u"imprime|Merge.pdf|2|dezesseis quinze"_s}, {}},
+            {"only a row without CT-e", {2}, m.btnVisualizarCTe, {}, {},
+             u"Erro ao Visualizar CTe. (\nNenhum arquivo pdf foi gerado.\n)"_s},
+            {"nothing ticked", {}, m.btnImprimirCTe, {}, {},
+             u"Erro ao Imprimir CTe. (\nNão foi selecionado nenhum CTe para está operação. Por favor selecione ao menos um "
+             "CTe\n)"_s},
+            {"the MDF-e ignores the ticks", {0, 1}, m.btnVisualizarMDFe, {}, {u"abre|Merge.pdf|1|manifesto"_s}, {}},
+            {"the MDF-e printed", {}, m.btnImprimirMDFe, {}, {u"imprime|Merge.pdf|1|manifesto"_s}, {}},
+            {"qpdf missing", {}, m.btnImprimirMDFe, [] { qputenv("PATH", "/nao-existe"); }, {},
+             u"Erro ao Imprimir MDFe. (\n"_s + juntar},
+            {"a CT-e without stored PDF", {0, 1}, m.btnVisualizarCTe,
+             [&] {
+                 qputenv("PATH", pdfPadrao);
+                 exec(u"UPDATE korva_ven.item_reduvizo SET cte_pdf = NULL WHERE cte_numero = 15 AND sequencial_romaneio = %1"_s
+                          .arg(r));
+             },
+             {}, u"Erro ao Visualizar CTe. (\n"_s + juntar},
+            {"a link planted in the private folder", {}, m.btnVisualizarMDFe,
+             [&] {
+                 const QString mdfe = PastaTemporaria() + u"MDFe_901.PDF"_s;
+                 ASSERT_TRUE(QFile::remove(mdfe));
+                 ASSERT_TRUE(QFile::link(alheio, mdfe));
+             },
+             {}, u"Erro ao Visualizar MDFe. (\nFalha ao gravar o arquivo PDF. "_s},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.caso);
+            if (c.antes)
+                c.antes();
+            aperta(m.btnDesmarcarTodos);
+            for (int linha : c.marcadas) {
+                const QModelIndex celula = m.cxGridNotas->model()->index(linha, 10);
+                m.cxGridNotas->scrollTo(celula);
+                test::UiDriver::clickAt(m.cxGridNotas->viewport(), m.cxGridNotas->visualRect(celula).center());
+                test::UiDriver::press(Qt::Key_Left, m.cxGridNotas);
+                test::UiDriver::press(Qt::Key_Space, m.cxGridNotas);
+            }
+            ASSERT_EQ(m.QuantidadeSelecionados(), int(c.marcadas.size()));
+            shell.chamadas.clear();
+            const qsizetype vermelhas = linhas(m.RichEdit1, Qt::red).size();
+            aperta(c.botao);
+            EXPECT_EQ(shell.chamadas, c.chamadas);
+            // qpdf's message may take several lines.
+            const QString nova = linhas(m.RichEdit1, Qt::red).mid(vermelhas).join(u"\n"_s);
+            if (c.vermelha.isEmpty())
+                EXPECT_EQ(nova, QString());
+            else {
+                EXPECT_TRUE(nova.startsWith(c.vermelha)) << nova.toStdString();
+                EXPECT_TRUE(nova.endsWith(u"\n)"_s)) << nova.toStdString();
+                EXPECT_EQ(nova.count(u"Erro ao "_s), 1) << nova.toStdString();
+            }
+        }
+        qputenv("PATH", pdfPadrao);
+    });
+
+    // The files in the private folder: the one without stored PDF empty.
+    const QString privada = PastaTemporaria();
+    EXPECT_TRUE(privada.startsWith(QDir(temp.caminho(QString())).canonicalPath() + u"/korva-"_s)) << privada.toStdString();
+    EXPECT_EQ(QFileInfo(privada + u"CTe_15.PDF"_s).size(), 0);
+    EXPECT_EQ(test::paginasPdf(privada + u"CTe_16.PDF"_s), 1);
+    EXPECT_TRUE(QFileInfo(privada + u"MDFe_901.PDF"_s).isSymLink());
+    QFile f(alheio);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("intacto"));
+}
+
+// An import whose mapping screen is not built yet.
+class ImportacaoIndisponivel : public TImportacaoCTeEntrada {
+public:
+    bool Disponivel() const override { return false; }
+};
+
+TEST_F(MultiCteTest, WithoutTheInboundImportResolveSaysSoAndRegistersNoKey)
+{
+    using Documento = test::FakeTms::Documento;
+    const QString chave = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 811, 1, 20000811);
+    const QString linha = u"Importação dos CT-e como Notas de Entrada não disponível nesta versão."_s;
+    const struct Caso {
+        const char* caso;
+        bool instala;
+        bool semXml;
+    } casos[] = {{"none installed", false, false}, {"a stand-in installed", true, false},
+                 {"after the hand-over's error", false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        TImportacaoCTeEntrada::instala(c.instala ? std::make_unique<ImportacaoIndisponivel>() : nullptr);
+        const auto volta = qScopeGuard([] { TImportacaoCTeEntrada::instala(nullptr); });
+        m_fake = std::make_unique<test::FakeTms>(kToken);
+        m_fake->start();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url()).arg(kApi));
+        const double r = carga({Nota{u"A"_s, u"J"_s, {}, c.semXml}});
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            m_fake->emiteCTe(7001, {Documento{811, 1, chave, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", {}, {9001}}});
+            aperta(m.btnResolve);
+            EXPECT_EQ(m.RichEdit1->toPlainText().count(linha), 1) << m.RichEdit1->toPlainText().toStdString();
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red).size(), c.semXml ? 1 : 0);
+        });
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave = '%1'"_s.arg(chave)), u"0"_s);
+    }
 }
 
 } // namespace
