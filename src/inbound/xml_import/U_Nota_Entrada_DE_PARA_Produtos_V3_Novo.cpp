@@ -436,7 +436,6 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     baixo->addLayout(exigencias, 1);
     v->addLayout(baixo);
 
-    // A waiting panel of the save comes with the save.
     mainLayout()->addWidget(corpo, 1);
     resize(1300, 700);
 
@@ -702,6 +701,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterOpen()
     formato(t, "QuantidadeConvertida", "#,0.000");
     formato(t, "QuantidadeCompra", "#,0.000");
     ligaCodigosFiscais();
+    t.fieldByName(QStringLiteral("FatorConversao")).onChange = [this](db::Field& f) { RxMemoryDataFatorConversaoChange(f); };
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterScroll()
@@ -710,11 +710,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterScroll()
     // item load, and so does their filter.
     const bool direta = !RxMemoryData->isEmpty() && RxMemoryData->fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1;
     GBDistribuicao->setVisible(direta);
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(QObject*)
-{
-    throw NotAvailableYet(QStringLiteral("Importar"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(QObject* Sender)

@@ -30,6 +30,10 @@ class TNumEdit;
 
 // The kind of the document the current mapping screen loaded, "NFe" or "CTe".
 extern QString vEspecieXML;
+// The save's closing of its new invoice failed (the invoice stays stored).
+extern bool vNotaComInconsistencia;
+// The save wrote a CT-e parameter row.
+extern bool vParametroCteGravado;
 
 // The current mapping screen: one NF-e 4.00 or CT-e 3.00/4.00, its header,
 // issuer, transport and carried documents, for the user (or an unattended
@@ -210,6 +214,28 @@ public:
     void FormShow(QObject* Sender) override;
     void FormClose(QObject* Sender, TCloseAction& Action) override;
 
+    // ---- the save: the mapped document as an inbound invoice ----
+    bool geraCustoMedio = false;
+    double CodigoProdutoAux = 0;
+    double codigoClienteDevolucao = 0;
+    double ordemCompraDireta = 0;
+    // "Aguarde, criando nota!" while the new invoice is closed.
+    QLabel* pnlGerandoNota = nullptr;
+    // The written invoice's number (0 until the save draws it).
+    double SequencialNotaEntrada = 0;
+    bool categoriaExigeOrdemCompra(double Categoria);
+    void gravaArquivoXML(double SequencialNotaEntrada);
+    void incluiDistribuicaoReduvIzo();
+    void incluiDistribuicaoFrete();
+    bool existeEstoqueAlmoxarifado(double CodigoAlmoxarifado, double CodigoMaterial);
+    void validaUnidadeMedida(const QString& Unidade);
+    void gravaParametrosCte(const db::Params& item);
+    bool boletimOcorrenciaPagoCartao(double SequencialNotaEntrada);
+    void gravaDocumentosRelacionados(double SequencialNotaEntrada);
+    void verificaOrdemCompraDireta();
+    void buscaEmpenhoItensOrdemCompra();
+    void RxMemoryDataFatorConversaoChange(db::Field& Sender);
+
     // The document as bound.
     const xml_import::FiscalXmlDocument& documento() const { return m_documento; }
 
@@ -231,6 +257,27 @@ private:
     void RxMemoryDataAfterOpen();
     void RxMemoryDataAfterScroll();
     void carregaDocumentosRelacionados();
+
+    // ---- the save's steps ----
+    void validaAntesDaGravacao();
+    void validaItens();
+    void validaDistribuicaoAplicacaoDireta();
+    void validaTitulos();
+    void validaEmitente(bool devolucao);
+    void copiaDistribuicao();
+    void recusaChaveDuplicada();
+    void gravaCabecalho(bool devolucao);
+    void agrupaItens(bool devolucao, bool complemento, double& ultimoAlmoxarifado);
+    void gravaItens();
+    void gravaDistribuicao(double ultimoAlmoxarifado);
+    void gravaOrdensCompraAnimais();
+    void gravaBoletinsOcorrencia();
+    void gravaMateriaisFornecedor();
+    void gravaConversoesEDePara();
+    void gravaOrdensCompra();
+    void gravaTitulos();
+    void fechaNotaImportada(QObject* Sender);
+    QStringList linhasOrdemCompra() const;
 
     QVariant FSeqCategoriaEntrada;
     xml_import::FiscalXmlDocument m_documento;
