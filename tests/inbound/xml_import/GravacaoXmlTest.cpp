@@ -39,6 +39,8 @@ protected:
              " devolucao, nota_complemento, contrato_despesa, obrigatorio_ordem_compra) VALUES"
              " (14901, 'Compra importada', 0, 0, 0, 0, 0), (14902, 'Compra com contrato', 0, 0, 0, 1, 0),"
              " (14903, 'Compra com ordem', 0, 0, 0, 0, 1);"
+             "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+             " devolucao, frete, empenho_frete) VALUES (14904, 'Frete de compra', 0, 0, 1, 41);"
              "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, operacao, tipo_natureza, nome) VALUES"
              " (1102, 'E', 'DE', 'Compra para comercialização') ON CONFLICT (codigo_natureza_operacao) DO UPDATE"
              " SET operacao = EXCLUDED.operacao, tipo_natureza = EXCLUDED.tipo_natureza;"
@@ -111,7 +113,7 @@ protected:
 
     // What the user types for each row the category did not map: the
     // codes, the unit, the factor and the stock location.
-    static void completa(Tela& t)
+    static void completa(Tela& t, const char* semCampo = nullptr)
     {
         for (int linha = 0; linha < t.RxMemoryData->recordCount(); ++linha) {
             t.RxMemoryData->setRecNo(linha + 1);
@@ -121,11 +123,12 @@ protected:
             for (const auto& [campo, valor] : {std::pair{"CfopPara", u"1102"_s}, std::pair{"IcmsPara", u"000"_s},
                                                std::pair{"IpiPara", u"49"_s}, std::pair{"CofinsPara", u"50"_s}}) {
                 t.RxMemoryData->setRecNo(linha + 1);
-                if (vazio(campo))
+                if (vazio(campo) && !(linha == 0 && semCampo && QLatin1String(semCampo) == QLatin1String(campo)))
                     digita(t, linha, campo, valor);
             }
             digita(t, linha, "UnidadeMaterial", u"KG"_s);
-            digita(t, linha, "FatorConversao", u"1"_s);
+            if (!(linha == 0 && semCampo && QLatin1String(semCampo) == QLatin1String("FatorConversao")))
+                digita(t, linha, "FatorConversao", u"1"_s);
             digita(t, linha, "CodigoAlmoxarifado", u"1"_s);
         }
     }
@@ -317,7 +320,8 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
             digita(t, 4, "AgruparMaterial", u"True"_s);
             ASSERT_EQ(erros(), QStringList{});
             titulo(t, 3001, 100, QDate(2027, 1, 20));
-            titulo(t, 3001, 90, QDate(2027, 1, 5));
+            // Within half a cent of the total.
+            titulo(t, 3001, 90.004, QDate(2027, 1, 5));
             titulo(t, 3001, 100, QDate(2027, 1, 10), 14950);
             dialogs.expectMessage(u"Documento 14931 - Dados Importados com sucesso."_s);
             dialogs.expectModal([](QWidget* w) {
@@ -371,6 +375,99 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
             EXPECT_EQ(para.join(u'|'), linha == 1 ? u"14901|1102|000|49|50"_s : u"14904|1102|000|49|50"_s);
         }
     });
+}
+
+
+// ---- failures inside the transaction ----
+
+TEST_F(GravacaoTest, CadaFalhaDaTransacaoNaoDeixaNadaGravado)
+{
+    const struct Caso {
+        const char* nome;
+        const char* semCampo; // what the user leaves untyped on the first row
+        std::function<void(Tela&, ScriptedDialogs&)> prepara;
+        QString sql, desfaz;  // another workstation's change meanwhile, undone after
+        QString erro;
+    } casos[] = {
+        {"an empty PARA field", "CofinsPara", {}, {}, {},
+         u" - Existe campo Para do Pis/Cofins que deve ser informado."_s},
+        {"titles off by more than half a cent", nullptr,
+         [](Tela& t, ScriptedDialogs&) { titulo(t, 3001, 60.006, QDate(2027, 1, 5)); }, {}, {},
+         u"Valor dos Títulos não confere com os itens da nota."_s},
+        {"a purchase issuer that is only a customer", nullptr, {},
+         u"UPDATE korva_mat.fornecedor SET id_entidade = NULL WHERE codigo_fornecedor = 3001;"
+         "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social) VALUES (14901, 3001, 'PECUÁRIA')"_s,
+         u"DELETE FROM korva_fin.cliente WHERE codigo_cliente = 14901;"
+         "UPDATE korva_mat.fornecedor SET id_entidade = 3001 WHERE codigo_fornecedor = 3001"_s,
+         u" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."_s},
+        {"an inactive issuer", nullptr, {}, u"UPDATE korva_ven.entidade SET ativa = 0 WHERE id_entidade = 3001"_s,
+         u"UPDATE korva_ven.entidade SET ativa = 1 WHERE id_entidade = 3001"_s,
+         u" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!"_s},
+        {"an item without quantity", "FatorConversao", {}, {}, {},
+         u"Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade esteja "
+         u"preenchida! Por Favor Verifique os itens!"_s},
+        {"a missing unit conversion", nullptr, {},
+         u"DELETE FROM korva_mat.conversao_unidade WHERE codigo_material = 14902"_s,
+         u"INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator)"
+         " VALUES (14902, 'KG', 1)"_s,
+         u"Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de unidade KG ou informar "
+         u"manualmente um tipo de unidade já cadastrado."_s},
+        {"a stock location not allowed", nullptr,
+         [](Tela& t, ScriptedDialogs& dialogs) {
+             digita(t, 1, "CodigoAlmoxarifado", u"2"_s);
+             dialogs.expectMessage(u"ATENÇÃO: O almoxarifado 2 não está permitido para o material/produto 14902!\r\n"
+                                   u"Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."_s,
+                                   ui::Ok, ui::MsgType::Information);
+         },
+         {}, {}, u"Operação cancelada."_s},
+        {"an unknown unit at the third merged item", nullptr,
+         [](Tela& t, ScriptedDialogs&) { digita(t, 2, "UnidadeMaterial", u"ZZ"_s); }, {}, {},
+         u"Unidade de Medida informada não existe! Por Favor verifique!"_s},
+    };
+    const auto aprendidos = [this] {
+        return scalar(u"SELECT concat((SELECT count(*) FROM korva_mat.material_fornecedor),"
+                      " '/', (SELECT count(*) FROM korva_mat.depara_natureza_operacao),"
+                      " '/', (SELECT count(*) FROM korva_mat.depara_situacao_tributaria),"
+                      " '/', (SELECT count(*) FROM korva_mat.conversao_unidade WHERE fator <> 1),"
+                      " '/', (SELECT count(*) FROM korva_fin.titulo_pagar))"_s);
+    };
+    int numero = 14940;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DocumentoFiscalXml d = nfe(++numero);
+        d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"60.00"_s);
+        produto(d, "101", "2.0000", "20.00");
+        produto(d, "102", "3.0000", "30.00");
+        produto(d, "103", "1.0000", "10.00");
+        const QString antes = aprendidos();
+        ScriptedDialogs dialogs;
+        naTela(
+            d,
+            [&](Tela& t) {
+                // A freight category: the save adds its freight row to the distribution.
+                preenche(t, u"16122026"_s, u"14904"_s);
+                completa(t, c.semCampo);
+                ASSERT_EQ(erros(), QStringList{});
+                if (c.prepara)
+                    c.prepara(t, dialogs);
+                if (!c.sql.isEmpty())
+                    exec(c.sql);
+                importar(t);
+                if (!c.desfaz.isEmpty())
+                    exec(c.desfaz);
+                EXPECT_EQ(erros(), QStringList{u"Erro ao importar nota "_s + QString::number(numero) + u" - "_s + c.erro});
+                EXPECT_EQ(t.RxMDistribuicaoCusto->recordCount(), 0);
+                EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+                EXPECT_TRUE(t.isVisible());
+            },
+            &dialogs);
+        dialogs.verify();
+        EXPECT_EQ(notasDaChave(d.chave()), 0);
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.item_entrada i JOIN korva_mat.nota_entrada n"
+                         " ON n.sequencial_nota_entrada = i.sequencial_nota_entrada WHERE n.nota_entrada = %1"_s.arg(numero)),
+                  u"0"_s);
+        EXPECT_EQ(aprendidos(), antes);
+    }
 }
 
 } // namespace
