@@ -558,8 +558,8 @@ namespace korva::walk {
 
 // "Importar XML" on company 3: the demo manager's NF-e 7461 of Laticínios
 // Vale Verde opens the current mapping screen on its header and issuer, and
-// its category maps the items; 7462
-// comes from no supplier; the folder's CT-e 7471, read as a file, shows the
+// its category maps the items and "&Importar" writes, closes and opens the
+// invoice; 7462 comes from no supplier; the folder's CT-e 7471, read as a file, shows the
 // paper invoice it carries.
 TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
 {
@@ -613,7 +613,25 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
                 });
                 EXPECT_TRUE(Walker::click(tela, QStringLiteral("Regras")));
                 EXPECT_TRUE(Walker::settled());
-                EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Sair")));
+                // The butter as the firm's 96701, both in kilograms at the
+                // general store: "&Importar" writes invoice 7461, closes it and
+                // opens it in the detail.
+                ASSERT_TRUE(Walker::editCell(itens, 1, QStringLiteral("Código#2"), QStringLiteral("96701")));
+                for (int r = 0; r < 2; ++r) {
+                    ASSERT_TRUE(Walker::editCell(itens, r, QStringLiteral("Und#2"), QStringLiteral("KG")));
+                    ASSERT_TRUE(Walker::editCell(itens, r, QStringLiteral("Fator"), QStringLiteral("1")));
+                    ASSERT_TRUE(Walker::editCell(itens, r, QStringLiteral("Almox"), QStringLiteral("93")));
+                }
+                EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Qtde Estoque")),
+                          (QStringList{QStringLiteral("40,000"), QStringLiteral("20,000")}));
+                Walker::answer(QStringLiteral("Documento 7461 - Dados Importados com sucesso."), QStringLiteral("OK"));
+                Walker::onNextWindow(QStringLiteral("o detalhe da nota 7461"), [](QWidget* detalhe) {
+                    const QString d = Walker::texts(detalhe);
+                    EXPECT_TRUE(d.contains(QStringLiteral("&Reabrir Nota"))) << d.toStdString();
+                    EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+                });
+                EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Importar")));
+                EXPECT_TRUE(Walker::settled());
             });
             Walker::type(chave, test::chaveImportacaoXmlDemo(1));
             ASSERT_TRUE(Walker::click(dialogo, QStringLiteral("&Importa")));

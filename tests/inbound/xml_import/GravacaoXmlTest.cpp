@@ -470,5 +470,83 @@ TEST_F(GravacaoTest, CadaFalhaDaTransacaoNaoDeixaNadaGravado)
     }
 }
 
+
+// ---- two workstations; a close that fails ----
+
+TEST_F(GravacaoTest, OutraEstacaoGravouAChaveOuTomouOAdiantamento)
+{
+    exec(u"INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
+         " data_emissao, data_vencimento, valor, valor_pago) VALUES (14951, 301, 3001, 'AD-2', DATE '2026-12-01',"
+         " DATE '2027-01-10', 10, 10);"_s);
+    const struct Caso {
+        const char* nome;
+        QString outra; // what the other workstation commits while the screen is open
+        bool adiantamento;
+        QString erro;
+    } casos[] = {
+        {"the key saved by another", u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada,"
+                                     " codigo_empresa, data_entrada, chave_acesso_nfe) VALUES (14961, 99, 301,"
+                                     " DATE '2026-12-16', '%1')"_s,
+         false,
+         u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 99\rData de "
+         u"Entrada: 16/12/2026"_s},
+        {"the advance taken by another", u"UPDATE korva_fin.titulo_pagar SET sequencial_nota_entrada = 5001"
+                                         " WHERE sequencial_titulo_pagar = 14951"_s,
+         true, u"Título de adiantamento já vinculado a outra nota de entrada."_s},
+    };
+    int numero = 14960;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DocumentoFiscalXml d = nfe(++numero);
+        d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"20.00"_s);
+        produto(d, "101", "2.0000", "20.00");
+        naTela(d, [&](Tela& t) {
+            preenche(t, u"16122026"_s, QString::number(kCompra));
+            completa(t);
+            if (c.adiantamento) {
+                titulo(t, 3001, 10, QDate(2027, 1, 5));
+                titulo(t, 3001, 10, QDate(2027, 1, 10), 14951);
+            }
+            exec(c.outra.contains(u"%1"_s) ? c.outra.arg(d.chave()) : c.outra);
+            importar(t);
+            EXPECT_EQ(erros(), QStringList{u"Erro ao importar nota "_s + QString::number(numero) + u" - "_s + c.erro});
+        });
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada = %1"_s.arg(numero)),
+                  u"0"_s);
+        EXPECT_EQ(notasDaChave(d.chave()), c.adiantamento ? 0 : 1);
+    }
+    EXPECT_EQ(scalar(u"SELECT sequencial_nota_entrada FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 14951"_s),
+              u"5001"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fin.titulo_pagar WHERE numero_titulo LIKE '14962-%'"_s), u"0"_s);
+}
+
+TEST_F(GravacaoTest, UmFechamentoQueFalhaDeixaANotaGravadaComInconsistencias)
+{
+    exec(u"UPDATE korva.config_korva SET valida_situacao_ne_fechamento = 1"_s);
+    DocumentoFiscalXml d = nfe(14971);
+    d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"20.00"_s);
+    produto(d, "101", "2.0000", "20.00");
+    ScriptedDialogs dialogs;
+    naTela(
+        d,
+        [&](Tela& t) {
+            preenche(t, u"16122026"_s, QString::number(kCompra));
+            completa(t);
+            dialogs.expectMessage(u"Documento 14971 - Importado com inconsistências!"_s, ui::Ok, ui::MsgType::Warning);
+            dialogs.expectModal([](QWidget* w) {
+                EXPECT_TRUE(qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w));
+                return 0;
+            });
+            importar(t);
+            EXPECT_EQ(erros(), QStringList{});
+        },
+        &dialogs);
+    exec(u"UPDATE korva.config_korva SET valida_situacao_ne_fechamento = 0"_s);
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT concat(situacao, '/', length(arquivo_xml) > 0) FROM korva_mat.nota_entrada"
+                     " WHERE chave_acesso_nfe = '%1'"_s.arg(d.chave())),
+              u"A/t"_s);
+}
+
 } // namespace
 } // namespace korva::importacao_xml_teste
