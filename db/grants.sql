@@ -1100,8 +1100,9 @@ GRANT UPDATE (sequencial_nota_entrada, nota_entrada) ON korva_ven.boletim_ocorre
 -- The save writes the header, items, cost rows, titles and links of the new invoice, stores its document, and
 -- teaches the category's DE-PARA codes, the supplier's product codes, the CT-e parameters and the unit factors.
 GRANT UPDATE (arquivo_xml, regra_financeira_devolucao) ON korva_mat.nota_entrada TO korva_user;
-GRANT INSERT ON korva_mat.objeto_custo_item_entrada, korva_mat.parametro_import_xml_cte,
-  korva_mat.nota_entrada_documentos TO korva_user;
+GRANT INSERT ON korva_mat.objeto_custo_item_entrada, korva_mat.parametro_import_xml_cte TO korva_user;
+GRANT INSERT (modelo, serie, numero_documento, data_emissao, chave_acesso) ON korva_mat.nota_entrada_documentos
+  TO korva_user;
 GRANT INSERT, UPDATE (codigo_natureza_operacao_para) ON korva_mat.depara_natureza_operacao TO korva_user;
 GRANT INSERT, UPDATE (codigo_st_para) ON korva_mat.depara_situacao_tributaria TO korva_user;
 GRANT INSERT, UPDATE (codigo_situacao_ipi_para) ON korva_mat.depara_situacao_tributaria_ipi TO korva_user;

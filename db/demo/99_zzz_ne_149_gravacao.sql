@@ -11,3 +11,8 @@ INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_convers
 VALUES (94611, 'KG', 1), (96701, 'KG', 1);
 INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo)
 VALUES (3, 93, 94611, 1), (3, 93, 96701, 1);
+-- The PIS/COFINS credit type and base the purchases from São Paulo take.
+INSERT INTO korva_fis.tipo_credito_cfop (codigo_natureza_operacao, codigo_tipo_credito)
+VALUES (2102, 1) ON CONFLICT DO NOTHING;
+INSERT INTO korva_fis.base_credito_cfop (codigo_natureza_operacao, codigo_base_credito)
+VALUES (2102, 1) ON CONFLICT DO NOTHING;

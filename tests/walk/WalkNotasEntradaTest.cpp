@@ -628,6 +628,9 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
                 Walker::onNextWindow(QStringLiteral("o detalhe da nota 7461"), [](QWidget* detalhe) {
                     const QString d = Walker::texts(detalhe);
                     EXPECT_TRUE(d.contains(QStringLiteral("&Reabrir Nota"))) << d.toStdString();
+                    EXPECT_TRUE(d.contains(QStringLiteral("FECHADA"))) << d.toStdString();
+                    // The detail's show of the imported row leaves it changed: not saved again.
+                    Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
                     EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
                 });
                 EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Importar")));
@@ -665,7 +668,9 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
         EXPECT_TRUE(Walker::settled());
     });
     qunsetenv("XDG_CONFIG_HOME");
-    expectMessages({QStringLiteral("Fornecedor não cadastrado")});
+    expectMessages({QStringLiteral("Documento 7461 - Dados Importados com sucesso."),
+                    QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                    QStringLiteral("Fornecedor não cadastrado")});
     expectFits();
 }
 

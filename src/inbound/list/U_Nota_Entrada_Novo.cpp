@@ -795,8 +795,12 @@ ContextoListaEntrada TF_Nota_Entrada_Novo::contextoImportacao()
         m_detalhe->b_conferir_notaClick(m_detalhe->b_conferir_nota);
     };
     c.abreNota = [this](double) {
-        if (m_detalhe && Q_Nota_Entrada->active() && !Q_Nota_Entrada->isEmpty())
-            m_detalhe->AlteraRegistro(*Q_Nota_Entrada);
+        if (!m_detalhe || !Q_Nota_Entrada->active() || Q_Nota_Entrada->isEmpty())
+            return;
+        // The close saved what it changed and left the row in edit: shown as stored.
+        if (Q_Nota_Entrada->state() != db::DatasetState::Browse)
+            Q_Nota_Entrada->cancel();
+        m_detalhe->AlteraRegistro(*Q_Nota_Entrada);
     };
     return c;
 }

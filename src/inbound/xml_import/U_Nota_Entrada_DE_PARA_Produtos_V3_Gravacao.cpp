@@ -79,6 +79,14 @@ void restauraLinhas(db::MemTable& t, const std::vector<std::vector<QVariant>>& l
 
 } // namespace
 
+const QString& xml_import::SqlNotaDaChave()
+{
+    static const QString sql = QStringLiteral("SELECT /*PRG 1766*/ NOTA_ENTRADA, DATA_ENTRADA FROM KORVA_MAT.NOTA_ENTRADA"
+                                              " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE"
+                                              " ORDER BY SEQUENCIAL_NOTA_ENTRADA LIMIT 1");
+    return sql;
+}
+
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::categoriaExigeOrdemCompra(double Categoria)
 {
     db::Params p;
@@ -263,9 +271,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::recusaChaveDuplicada()
                                  " CAST(:EMPRESA AS numeric), '/', CAST(:CHAVE AS varchar))))"),
                   p);
     db::Query n(nullptr, &sessao());
-    n.setSql(QStringLiteral("SELECT /*PRG 1766*/ NOTA_ENTRADA, DATA_ENTRADA FROM KORVA_MAT.NOTA_ENTRADA"
-                            " WHERE CODIGO_EMPRESA = :EMPRESA AND CHAVE_ACESSO_NFE = :CHAVE"
-                            " ORDER BY SEQUENCIAL_NOTA_ENTRADA LIMIT 1"));
+    n.setSql(xml_import::SqlNotaDaChave());
     n.paramByName(QStringLiteral("EMPRESA")).setAsFloat(CodigoEmpresa);
     n.paramByName(QStringLiteral("CHAVE")).setAsString(chave);
     n.open();

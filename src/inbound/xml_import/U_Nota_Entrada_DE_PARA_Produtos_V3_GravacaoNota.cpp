@@ -445,6 +445,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
         const auto icms = situacao("SELECT /*PRG 1766*/ CODIGO_TIPO_TRIBUTACAO, COALESCE(SUBSTITUICAO_TRIBUTARIA, 0)"
                                    " FROM KORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
                                    tresDigitos(g("IcmsPara").asString()));
+        // With the rules on the document's ICMS is not the firm's: base and
+        // value come from the shared inbound computation at the rule's rate
+        // (left as they were, a credited item would carry no ICMS value).
+        if (vImpostoEntradaAutomatico) {
+            double aliquota = g("AliquotaIcms").asFloat(), reducao = g("ReducaoIcms").asFloat(), baseIcms = 0,
+                   desconto = 0, despesas = 0, valorIcms = 0;
+            CalculaBaseICMSEntrada(aliquota, reducao, baseIcms, 0, liquido, liquido != 0 ? liquido : 1,
+                                   g("DespesasAcessorias").asFloat(),
+                                   g("ValorFrete").asFloat(), 0, icms.first ? icms.second[0] : 1, 0, desconto, despesas,
+                                   valorIcms, 1, 1, SequencialNotaEntrada, item, 0, 0, 0);
+            g("BaseCalculoIcms").setAsFloat(baseIcms);
+            g("ValorIcms").setAsFloat(valorIcms);
+            db::MemTable& t = *RxMemoryData;
+            if (!t.isEmpty()) {
+                t.edit();
+                t.fieldByName(QStringLiteral("BaseCalculoIcms")).setAsFloat(baseIcms);
+                t.fieldByName(QStringLiteral("ValorIcms")).setAsFloat(valorIcms);
+                t.post();
+            }
+        }
         if (icms.first && icms.second[0] != 1) {
             for (const char* c : {"ICMS", "ALIQUOTA_ICMS_NFE", "VALOR_ICMS_NFE", "CREDITA_ICMS"})
                 poe(p, c, 0);
@@ -538,21 +558,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
             poe(p, "CODIGO_BASE_CREDITO", q.fieldByName(QStringLiteral("BASE")).value());
         }
         w.post();
-        // With the rules on, the shared ICMS computation of the item table's
-        // current row; no written column takes its result.
-        if (vImpostoEntradaAutomatico) {
-            db::MemTable& t = *RxMemoryData;
-            auto f = [&t](const char* c) -> db::Field& { return t.fieldByName(QLatin1String(c)); };
-            double aliquota = f("AliquotaIcms").asFloat(), reducao = f("ReducaoIcms").asFloat(),
-                   baseIcms = f("BaseCalculoIcms").asFloat(), desconto = 0, despesas = 0, valorIcms = f("ValorIcms").asFloat();
-            CalculaBaseICMSEntrada(aliquota, reducao, baseIcms, 0, liquido, totalNota, 0, g("ValorFrete").asFloat(),
-                                   f("ValorIPI").asFloat(), 1, 0, desconto, despesas, valorIcms, 0, 1,
-                                   SequencialNotaEntrada, item, 0, 0, 0);
-            t.edit();
-            f("BaseCalculoIcms").setAsFloat(baseIcms);
-            f("ValorIcms").setAsFloat(valorIcms);
-            t.post();
-        }
         // 12.
         if (sql.isEmpty())
             sql = insercao("KORVA_MAT.ITEM_ENTRADA", p);

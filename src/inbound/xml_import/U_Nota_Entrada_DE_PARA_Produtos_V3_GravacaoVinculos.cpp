@@ -145,10 +145,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaBoletinsOcorrencia()
 
 // ---- step 25: one supplier code per supplier and material, the later one ----
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaMateriaisFornecedor()
+const QString& xml_import::SqlAprendeMaterialFornecedor()
 {
-    db::MemTable& t = *RxMemoryData;
-    const QString sql = QStringLiteral(
+    static const QString sql = QStringLiteral(
         "INSERT /*PRG 1766*/ INTO KORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,"
         " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)"
         " SELECT nextval('korva_mat.sq_material_fornecedor'), :FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO,"
@@ -157,6 +156,42 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaMateriaisFornecedor()
         " ON CONFLICT (CODIGO_FORNECEDOR, CODIGO_MATERIAL) DO UPDATE"
         "   SET CODIGO_MATERIAL_FORNECEDOR = EXCLUDED.CODIGO_MATERIAL_FORNECEDOR"
         " WHERE MATERIAL_FORNECEDOR.CODIGO_MATERIAL_FORNECEDOR IS DISTINCT FROM EXCLUDED.CODIGO_MATERIAL_FORNECEDOR");
+    return sql;
+}
+
+QString xml_import::SqlAprendeDePara(int tabela)
+{
+    // One upsert per table on its unique key: the later row, or the later
+    // of two saves, leaves its code.
+    struct DePara {
+        const char* tabela;
+        const char* id;
+        const char* sequencia;
+        const char* de;
+        const char* para;
+    };
+    static const DePara kTabelas[] = {
+        {"KORVA_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO", "korva_mat.sq_depara_natureza_operacao",
+         "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA"},
+        {"KORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_ST", "korva_mat.sq_depara_situacao_tributaria", "CODIGO_ST_DE",
+         "CODIGO_ST_PARA"},
+        {"KORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI", "korva_mat.sq_depara_st_ipi",
+         "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA"},
+        {"KORVA_MAT.DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS", "korva_mat.sq_depara_st_pis_cofins",
+         "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA"},
+    };
+    const DePara& d = kTabelas[tabela];
+    return QStringLiteral("INSERT /*PRG 1766*/ INTO %1 (%2, SEQUENCIAL_CATEGORIA_ENTRADA, %3, %4)"
+                          " VALUES (nextval('%5'), :CATEGORIA, :DE, :PARA)"
+                          " ON CONFLICT (SEQUENCIAL_CATEGORIA_ENTRADA, %3) DO UPDATE SET %4 = EXCLUDED.%4")
+        .arg(QLatin1String(d.tabela), QLatin1String(d.id), QLatin1String(d.de), QLatin1String(d.para),
+             QLatin1String(d.sequencia));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaMateriaisFornecedor()
+{
+    db::MemTable& t = *RxMemoryData;
+    const QString& sql = xml_import::SqlAprendeMaterialFornecedor();
     for (int r = 1; r <= t.recordCount(); ++r) {
         t.setRecNo(r);
         const QString de = t.fieldByName(QStringLiteral("ProdutoDe")).asString();
@@ -180,36 +215,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEDePara()
     db::MemTable& t = *RxMemoryData;
     auto f = [&t](const char* c) -> db::Field& { return t.fieldByName(QLatin1String(c)); };
     const double categoria = edt_CategoriaEntrada->Value();
-    // One upsert per table on its unique key: the later row, or the later
-    // of two saves, leaves its code.
-    struct DePara {
-        const char* tabela;
-        const char* id;
-        const char* sequencia;
-        const char* de;
-        const char* para;
-    };
-    static const DePara kTabelas[] = {
-        {"KORVA_MAT.DEPARA_NATUREZA_OPERACAO", "ID_DEPARA_NATUREZA_OPERACAO", "korva_mat.sq_depara_natureza_operacao",
-         "CODIGO_NATUREZA_OPERACAO_DE", "CODIGO_NATUREZA_OPERACAO_PARA"},
-        {"KORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA", "ID_DEPARA_ST", "korva_mat.sq_depara_situacao_tributaria", "CODIGO_ST_DE",
-         "CODIGO_ST_PARA"},
-        {"KORVA_MAT.DEPARA_SITUACAO_TRIBUTARIA_IPI", "ID_DEPARA_ST_IPI", "korva_mat.sq_depara_st_ipi",
-         "CODIGO_SITUACAO_IPI_DE", "CODIGO_SITUACAO_IPI_PARA"},
-        {"KORVA_MAT.DEPARA_ST_PIS_COFINS", "ID_DEPARA_ST_PIS_COFINS", "korva_mat.sq_depara_st_pis_cofins",
-         "CODIGO_ST_PIS_COFINS_DE", "CODIGO_ST_PIS_COFINS_PARA"},
-    };
-    auto aprende = [&](const DePara& d, const QString& de, const QString& para) {
+    auto aprende = [&](int tabela, const QString& de, const QString& para) {
         db::Params p;
         p.add(QStringLiteral("CATEGORIA")).setAsFloat(categoria);
         p.add(QStringLiteral("DE"), db::DataType::String).setAsString(de);
         p.add(QStringLiteral("PARA"), db::DataType::String).setAsString(para);
-        sessao().exec(QStringLiteral("INSERT /*PRG 1766*/ INTO %1 (%2, SEQUENCIAL_CATEGORIA_ENTRADA, %3, %4)"
-                                     " VALUES (nextval('%5'), :CATEGORIA, :DE, :PARA)"
-                                     " ON CONFLICT (SEQUENCIAL_CATEGORIA_ENTRADA, %3) DO UPDATE SET %4 = EXCLUDED.%4")
-                          .arg(QLatin1String(d.tabela), QLatin1String(d.id), QLatin1String(d.de),
-                               QLatin1String(d.para), QLatin1String(d.sequencia)),
-                      p);
+        sessao().exec(xml_import::SqlAprendeDePara(tabela), p);
     };
     for (int r = 1; r <= t.recordCount(); ++r) {
         t.setRecNo(r);
@@ -237,15 +248,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEDePara()
         // 2.
         if (marcado(f("AgruparMaterial")))
             continue;
-        aprende(kTabelas[0], f("CfopDe").asString(), f("CfopPara").asString());
+        aprende(0, f("CfopDe").asString(), f("CfopPara").asString());
         const QString icmsDe = f("IcmsDe").asString();
-        aprende(kTabelas[1], icmsDe.isEmpty() ? QStringLiteral("000") : tresDigitos(icmsDe), f("IcmsPara").asString());
+        aprende(1, icmsDe.isEmpty() ? QStringLiteral("000") : tresDigitos(icmsDe), f("IcmsPara").asString());
         const QString ipiDe = f("IpiDe").asString();
         // The PARA as the grid's check accepted it: a padded code the IPI
         // register does not hold would be refused by the next import.
-        aprende(kTabelas[2], ipiDe.isEmpty() ? QStringLiteral("049") : tresDigitos(ipiDe), f("IpiPara").asString());
+        aprende(2, ipiDe.isEmpty() ? QStringLiteral("049") : tresDigitos(ipiDe), f("IpiPara").asString());
         if (!f("CofinsDe").asString().isEmpty())
-            aprende(kTabelas[3], f("CofinsDe").asString(), f("CofinsPara").asString());
+            aprende(3, f("CofinsDe").asString(), f("CofinsPara").asString());
     }
 }
 

@@ -292,6 +292,11 @@ namespace xml_import {
 // The mapping run's supplier-product and latest-item texts, for their bench's plans.
 const QString& SqlMaterialFornecedor();
 const QString& SqlUltimoLancamento();
+// The save's duplicate-key check and its learned-row upserts (tabela 0-3:
+// CFOP, ICMS, IPI, PIS/COFINS), for their bench.
+const QString& SqlNotaDaChave();
+const QString& SqlAprendeMaterialFornecedor();
+QString SqlAprendeDePara(int tabela);
 } // namespace xml_import
 
 } // namespace korva
