@@ -1117,3 +1117,20 @@ GRANT INSERT (id_nota_entrada_documentos, sequencial_nota_entrada, modelo, chave
 
 -- The XML import's divergence report.
 GRANT SELECT ON korva_mat.divergencia_xml, korva_mat.divergencias_sefaz TO korva_user;
+-- ---- Saving an imported XML document as an inbound invoice ----
+-- The save writes the header, items, cost rows, titles and links of the new invoice, stores its document, and
+-- teaches the category's DE-PARA codes, the supplier's product codes, the CT-e parameters and the unit factors.
+GRANT UPDATE (arquivo_xml, regra_financeira_devolucao) ON korva_mat.nota_entrada TO korva_user;
+GRANT INSERT ON korva_mat.objeto_custo_item_entrada, korva_mat.parametro_import_xml_cte TO korva_user;
+GRANT INSERT (modelo, serie, numero_documento, data_emissao, chave_acesso) ON korva_mat.nota_entrada_documentos
+  TO korva_user;
+GRANT INSERT, UPDATE (codigo_natureza_operacao_para) ON korva_mat.depara_natureza_operacao TO korva_user;
+GRANT INSERT, UPDATE (codigo_st_para) ON korva_mat.depara_situacao_tributaria TO korva_user;
+GRANT INSERT, UPDATE (codigo_situacao_ipi_para) ON korva_mat.depara_situacao_tributaria_ipi TO korva_user;
+GRANT INSERT, UPDATE (codigo_st_pis_cofins_para) ON korva_mat.depara_st_pis_cofins TO korva_user;
+GRANT INSERT, UPDATE (codigo_material_fornecedor) ON korva_mat.material_fornecedor TO korva_user;
+GRANT UPDATE (fator) ON korva_mat.conversao_unidade TO korva_user;
+GRANT UPDATE (quantidade_recebida) ON korva_mat.item_compra TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_objeto_custo_item_entrada, korva_mat.sq_depara_natureza_operacao,
+  korva_mat.sq_depara_situacao_tributaria, korva_mat.sq_depara_st_ipi, korva_mat.sq_depara_st_pis_cofins,
+  korva_mat.sq_material_fornecedor, korva_mat.sq_parametro_import_xml_cte TO korva_user;

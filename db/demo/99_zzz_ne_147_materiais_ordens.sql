@@ -27,6 +27,9 @@ ON CONFLICT DO NOTHING;
 
 INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo)
 VALUES (96501, 'Insumos de laticínios', 1), (96502, 'Manutenção de câmaras', 1);
+-- The same accounts in the company's chart, which the distribution's account check reads.
+INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao)
+VALUES (96511, 3, 96501, 'Insumos de laticínios'), (96512, 3, 96502, 'Manutenção de câmaras');
 INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (96501, 'Fábrica', 1);
 INSERT INTO korva_mat.processo_compra (ano_processo, numero_processo) VALUES (2026, 96501);
 INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa,

@@ -111,9 +111,9 @@ TEST_F(MultiCteListaTest, EachRefusalIsRecordedOnTheRowAndAPassingCteReachesTheM
         {"no XML", 9004, 504, {}, {}, u"Erro ao importar XML do CTe: Chave de Acesso: "_s + semXml.chave + u" não encontrada!"_s},
         {"layout 2.00", 9005, 505, {}, {},
          u"Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: "_s + v200.chave},
-        {"3.00", 9001, 501, {}, {}, kImportarIndisponivel},
-        {"4.00", 9002, 502, {}, {}, kImportarIndisponivel},
-        {"complementary", 9003, 503, {}, {}, kImportarIndisponivel, "reduvizo_complementar"},
+        {"3.00", 9001, 501, {}, {}, recusaFreteSemMaterial(8801)},
+        {"4.00", 9002, 502, {}, {}, recusaFreteSemMaterial(8802)},
+        {"complementary", 9003, 503, {}, {}, recusaFreteSemMaterial(8803), "reduvizo_complementar"},
     };
     test::ScriptedDialogs dialogs;
     abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
@@ -130,11 +130,13 @@ TEST_F(MultiCteListaTest, EachRefusalIsRecordedOnTheRowAndAPassingCteReachesTheM
             // The error is committed: another connection reads it.
             EXPECT_EQ(erro(c.protocolo, QLatin1String(c.tabela)), c.erro);
             EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
-            // A passing CT-e went through the screen's load and its
-            // category's mapping, unshown (an unscripted screen fails the
-            // test), up to the save, which is not built yet.
-            if (c.erro == kImportarIndisponivel)
+            // A passing CT-e went through the screen's load, its category's
+            // mapping and its save, unshown (an unscripted screen fails the
+            // test), which refused it and rolled back.
+            if (c.erro.startsWith(u"Erro ao importar nota"_s)) {
                 EXPECT_TRUE(ImportacaoNotaEntrada::atual().vImportandoReduvIZo);
+                EXPECT_FALSE(ImportacaoNotaEntrada::atual().vImportacaoAutomatica);
+            }
             // The grid shows the row's text after the search.
             db::Query& q = *l.Q_ReduvIZO;
             ASSERT_TRUE(q.locate(u"ID_ITEM_REDUVIZO"_s, c.id));

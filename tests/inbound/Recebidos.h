@@ -22,10 +22,12 @@ namespace korva::lista_entrada {
 
 inline const QString kCnpjEmpresa = QStringLiteral("12345678000195");
 inline const QString kSenha = QStringLiteral("Segredo#135");
-// Where the unattended Multi CT-e import stops, past its category's mapping,
-// until the save is built.
-inline const QString kImportarIndisponivel =
-    QStringLiteral("A função \"Importar\" ainda não está disponível nesta versão.");
+// Where the unattended Multi CT-e import of CT-e n stops: its save refuses
+// the freight row, which the category's CT-e parameters leave unmapped.
+inline QString recusaFreteSemMaterial(int n)
+{
+    return QStringLiteral("Erro ao importar nota %1 -  - Existe campo Para do produto que deve ser informado.").arg(n);
+}
 
 // The mapping screen as it opened on a generated document: what it shows
 // and the hand-over it holds.

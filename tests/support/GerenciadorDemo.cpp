@@ -141,7 +141,11 @@ DocumentoFiscalXml nfeImportacaoXmlDemo(int n)
         item.com(u"prod/cProd"_s, QLatin1String(i.codigo)).com(u"prod/xProd"_s, QLatin1String(i.descricao))
             .com(u"prod/CFOP"_s, u"6102"_s).com(u"prod/uCom"_s, u"KG"_s).com(u"prod/qCom"_s, QLatin1String(i.qtde))
             .com(u"prod/vUnCom"_s, QLatin1String(i.unitario)).com(u"prod/vProd"_s, QLatin1String(i.valor));
-        item.com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s);
+        // ICMS at 12% on the whole value: the invoice's close wants the credited value.
+        const QString valor = QLatin1String(i.valor);
+        item.com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s)
+            .com(u"imposto/ICMS/ICMS00/vBC"_s, valor).com(u"imposto/ICMS/ICMS00/pICMS"_s, u"12.00"_s)
+            .com(u"imposto/ICMS/ICMS00/vICMS"_s, QString::number(valor.toDouble() * 12 / 100, 'f', 2));
     }
     d.com(u"total/ICMSTot/vProd"_s, u"980.00"_s).com(u"total/ICMSTot/vNF"_s, u"980.00"_s);
     d.com(u"transp/modFrete"_s, u"0"_s).com(u"transp/transporta/UF"_s, u"SP"_s)

@@ -5,6 +5,7 @@
 // visible, enabled control pressed, a row clicked, a window awaited.
 #include "walk/Walker.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QString>
@@ -143,6 +144,43 @@ inline void expectListed(QTableView* grid, const QString& column, std::initializ
     const QStringList shown = Walker::columnTexts(grid, column);
     for (const char* text : texts)
         EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text << ": " << shown.join(u' ').toStdString();
+}
+
+// The visible grid of the search window with that column, whatever its
+// letters' case; the caption as the grid shows it.
+inline QTableView* gradePesquisa(QWidget* pesquisa, const QString& coluna, QString& titulo)
+{
+    for (QTableView* g : pesquisa->findChildren<QTableView*>()) {
+        if (!g->isVisible() || !g->model())
+            continue;
+        for (int c = 0; c < g->model()->columnCount(); ++c) {
+            const QString h = g->model()->headerData(c, Qt::Horizontal).toString();
+            if (h.compare(coluna, Qt::CaseInsensitive) == 0) {
+                titulo = h;
+                return g;
+            }
+        }
+    }
+    return nullptr;
+}
+
+// The search window's row whose column holds text, confirmed; "&Localizar"
+// first where the window lists nothing by itself.
+inline std::function<void(QWidget*)> escolheNaPesquisa(const QString& coluna, const QString& texto)
+{
+    return [coluna, texto](QWidget* pesquisa) {
+        QString titulo;
+        QTableView* linhas = gradePesquisa(pesquisa, coluna, titulo);
+        if (!linhas || linhas->model()->rowCount() == 0) {
+            if (Walker::button(pesquisa, QStringLiteral("&Localizar")))
+                EXPECT_TRUE(Walker::click(pesquisa, QStringLiteral("&Localizar")));
+            QApplication::processEvents();
+            linhas = gradePesquisa(pesquisa, coluna, titulo);
+        }
+        ASSERT_NE(linhas, nullptr) << Walker::texts(pesquisa).toStdString();
+        ASSERT_TRUE(Walker::row(linhas, titulo, texto)) << Walker::columnTexts(linhas, titulo).join(u' ').toStdString();
+        EXPECT_TRUE(Walker::click(pesquisa, QStringLiteral("&OK")));
+    };
 }
 
 // The message boxes seen since the last look are exactly these.

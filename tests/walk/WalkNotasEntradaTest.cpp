@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -592,9 +593,11 @@ namespace korva::walk {
 // "Importar XML" on company 3: the demo manager's NF-e 7461 of Laticínios
 // Vale Verde opens the current mapping screen on its header and issuer, with
 // the supplier's advance taken and its duplicates less it; its category maps
-// the items and Insert previews today's divergences; 7462
-// comes from no supplier; the folder's CT-e 7471, read as a file, shows the
-// paper invoice it carries and, in the freight category, its carrier's plan.
+// the items, Insert previews today's divergences, the supplier's order gives
+// the butter its material and cost row, and "&Importar" writes, closes and
+// opens the invoice; 7462 comes from no supplier; the folder's
+// CT-e 7471, read as a file, shows the paper invoice it carries and, in the
+// freight category, its carrier's plan.
 TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
 {
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
@@ -663,7 +666,68 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
                 });
                 EXPECT_TRUE(Walker::click(tela, QStringLiteral("Regras")));
                 EXPECT_TRUE(Walker::settled());
-                EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Sair")));
+                // The supplier's order 2026/96501 added, the butter given
+                // material 96501 by the "..." of its "Código": the order's
+                // materials first; its purchase request applies it directly
+                // into "Depósito seco" and the distribution box shows the
+                // request's account. The cheese in kilograms at the general
+                // store; "&Importar" writes invoice 7461, closes it and opens
+                // it in the detail.
+                auto* adiciona = tela->findChild<QAbstractButton*>(QStringLiteral("b_add_ordem"));
+                ASSERT_TRUE(adiciona);
+                Walker::onNextWindow(QStringLiteral("ordens do fornecedor"),
+                                     escolheNaPesquisa(QStringLiteral("ORDEM COMPRA"), QStringLiteral("2026/96501")));
+                ASSERT_TRUE(Walker::click(adiciona, QStringLiteral("Adicionar ordem")));
+                EXPECT_TRUE(Walker::settled());
+                QTableView* ordens = Walker::grid(tela, QStringLiteral("Prazo Pagamento"));
+                ASSERT_NE(ordens, nullptr);
+                EXPECT_EQ(Walker::columnTexts(ordens, QStringLiteral("Prazo Pagamento")), QStringList{QStringLiteral("28 dias")});
+                int codigo = -1;
+                for (int c = 0, vistos = 0; c < itens->model()->columnCount(); ++c)
+                    if (itens->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Código") && vistos++ == 1)
+                        codigo = c;
+                ASSERT_GE(codigo, 0);
+                QWidget* celula = itens->indexWidget(itens->model()->index(1, codigo));
+                ASSERT_TRUE(celula);
+                auto* busca = celula->findChild<QAbstractButton*>();
+                ASSERT_TRUE(busca);
+                Walker::onNextWindow(QStringLiteral("materiais"),
+                                     escolheNaPesquisa(QStringLiteral("CÓDIGO"), QStringLiteral("96501")));
+                ASSERT_TRUE(Walker::click(busca, QStringLiteral("... do material da manteiga")));
+                EXPECT_TRUE(Walker::settled());
+                EXPECT_EQ(itens->model()->index(1, codigo).data().toString(), QStringLiteral("96501"));
+                EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Ap.D")).value(1), QStringLiteral("1"));
+                EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Almox")).value(1), QStringLiteral("96502"));
+                QStringList linha;
+                for (int c = 0; c < itens->model()->columnCount(); ++c)
+                    linha << itens->model()->index(1, c).data().toString();
+                EXPECT_TRUE(linha.contains(QStringLiteral("Manteiga de primeira"))) << linha.join(u'|').toStdString();
+                auto* caixa = tela->findChild<QGroupBox*>(QStringLiteral("GBDistribuicao"));
+                ASSERT_TRUE(caixa);
+                EXPECT_TRUE(caixa->isVisible());
+                EXPECT_EQ(caixa->title(), QStringLiteral("Distribuição Financeira"));
+                QTableView* distribuicao = Walker::grid(tela, QStringLiteral("Conta Contábil"));
+                ASSERT_NE(distribuicao, nullptr);
+                EXPECT_EQ(Walker::columnTexts(distribuicao, QStringLiteral("Valor")), QStringList{QStringLiteral("240,00")});
+                EXPECT_TRUE(tela->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-importacao-materiais.png")));
+                ASSERT_TRUE(Walker::editCell(itens, 0, QStringLiteral("Und#2"), QStringLiteral("KG")));
+                ASSERT_TRUE(Walker::editCell(itens, 0, QStringLiteral("Fator"), QStringLiteral("1")));
+                ASSERT_TRUE(Walker::editCell(itens, 0, QStringLiteral("Almox"), QStringLiteral("93")));
+                EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Qtde Estoque")),
+                          (QStringList{QStringLiteral("40,000"), QStringLiteral("20,000")}));
+                Walker::answer(QStringLiteral("Documento 7461 - Dados Importados com sucesso."), QStringLiteral("OK"));
+                Walker::onNextWindow(QStringLiteral("o detalhe da nota 7461"), [](QWidget* detalhe) {
+                    const QString d = Walker::texts(detalhe);
+                    // The cheese is on no listed order: the close leaves it divergent.
+                    EXPECT_TRUE(d.contains(QStringLiteral("&Fechar Nota"))) << d.toStdString();
+                    Walker::answer(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
+                                   QStringLiteral("&Sim"));
+                    // The detail's show of the imported row leaves it changed: not saved again.
+                    Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+                    EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+                });
+                EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Importar")));
+                EXPECT_TRUE(Walker::settled());
             });
             Walker::type(chave, test::chaveImportacaoXmlDemo(1));
             ASSERT_TRUE(Walker::click(dialogo, QStringLiteral("&Importa")));
@@ -707,6 +771,9 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
     qunsetenv("XDG_CONFIG_HOME");
     expectMessages({QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja "
                                    "adicionar esse título na Nota Entrada?"),
+                    QStringLiteral("Documento 7461 - Dados Importados com sucesso."),
+                    QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
+                    QStringLiteral("Dados alterados. Deseja gravar o registro?"),
                     QStringLiteral("Fornecedor não cadastrado")});
     expectFits();
 }

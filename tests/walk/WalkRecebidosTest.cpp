@@ -68,7 +68,7 @@ TEST_F(WalkTest, TheReceivedDocumentsTakeAManifestEventAndReachTheMappingScreen)
 }
 
 // "Multi CTe" on company 56: the CT-e of an earlier load; importing 602
-// records that its XML is missing in "Erro", 601 where the mapping stops.
+// records that its XML is missing in "Erro", 601 why its save refused it.
 TEST_F(WalkTest, TheMultiCteTabRecordsTheImportsErrorOnTheRow)
 {
     openByName(QStringLiteral("notas-entrada"), 56, QStringLiteral("Notas Entrada"), [](QWidget* list) {
@@ -81,12 +81,13 @@ TEST_F(WalkTest, TheMultiCteTabRecordsTheImportsErrorOnTheRow)
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("602")));
         const QString erro = Walker::columnTexts(ctes, QStringLiteral("Erro")).at(ctes->currentIndex().row());
         EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: "))) << erro.toStdString();
-        // 601 is loaded and mapped by the mapping screen, unshown, up to its save.
+        // 601 is loaded, mapped and saved by the mapping screen, unshown;
+        // its save refuses the freight row its category leaves unmapped.
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("601")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Importar Multi CTe")));
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("601")));
         EXPECT_EQ(Walker::columnTexts(ctes, QStringLiteral("Erro")).at(ctes->currentIndex().row()),
-                  QStringLiteral("A função \"Importar\" ainda não está disponível nesta versão."));
+                  QStringLiteral("Erro ao importar nota 601 -  - Existe campo Para do produto que deve ser informado."));
     });
     expectMessages();
     expectFits();

@@ -586,8 +586,15 @@ int Walker::column(QTableView* g, const QString& wanted)
     QAbstractItemModel* m = g ? g->model() : nullptr;
     if (!m)
         return -1;
+    // "Caption#2": the second column of that caption (two bands may share one).
+    QString caption = wanted;
+    int vez = 1;
+    if (const int h = wanted.lastIndexOf(QLatin1Char('#')); h > 0 && wanted.mid(h + 1).toInt() > 0) {
+        caption = wanted.left(h);
+        vez = wanted.mid(h + 1).toInt();
+    }
     for (int c = 0; c < m->columnCount(); ++c)
-        if (!g->isColumnHidden(c) && plain(m->headerData(c, Qt::Horizontal).toString()) == plain(wanted))
+        if (!g->isColumnHidden(c) && plain(m->headerData(c, Qt::Horizontal).toString()) == plain(caption) && --vez == 0)
             return c;
     return -1;
 }

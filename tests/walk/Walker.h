@@ -38,7 +38,8 @@ public:
     static void type(QWidget* field, const QString& text);
     // A visible grid of the window whose header holds that column caption.
     static QTableView* grid(QWidget* window, const QString& column);
-    // Column index of a caption in a grid (-1 if none).
+    // Column index of a caption in a grid (-1 if none); "Caption#2" is its
+    // second column.
     static int column(QTableView* grid, const QString& caption);
     // Texts shown in a column, row by row.
     static QStringList columnTexts(QTableView* grid, const QString& caption);

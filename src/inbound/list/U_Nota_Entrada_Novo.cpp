@@ -773,6 +773,37 @@ ContextoListaEntrada TF_Nota_Entrada_Novo::contextoImportacao()
     c.atualizaLista = [this] { btnLocalizaClick(btnLocaliza); };
     c.v_numero_titulo = &v_numero_titulo;
     c.conexaoManager = [this](double empresa) { return conexaoManagerImportacao(empresa); };
+    // An imported invoice: the list holds it alone, whatever its date and
+    // situation, and the detail closes it in import mode or opens it.
+    c.fechaNotaImportada = [this](double sequencial) {
+        if (!m_detalhe)
+            return;
+        db::Query& q = *Q_Nota_Entrada;
+        q.close();
+        q.setSql(SQLOriginalNotaEntrada);
+        q.paramByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setAsFloat(1);
+        for (const char* sim : {"ABERTA", "DIVERGENTE", "FECHADA", "ADVERTENCIA", "CANCELADA", "DENEGADA", "AG_ANALISE",
+                                "ANALISADO"})
+            q.paramByName(QLatin1String(sim)).setAsString(QStringLiteral("S"));
+        q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(0);
+        q.paramByName(QStringLiteral("CHAVE")).setAsFloat(0);
+        q.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(sequencial);
+        for (const char* data : {"DATA_INICIAL", "DATA_FINAL"})
+            if (!q.paramByName(QLatin1String(data)).isBound())
+                q.paramByName(QLatin1String(data)).clear();
+        q.open();
+        m_detalhe->SequenceNotaEntradaImportacao = sequencial;
+        m_detalhe->MainTable = &q;
+        m_detalhe->b_conferir_notaClick(m_detalhe->b_conferir_nota);
+    };
+    c.abreNota = [this](double) {
+        if (!m_detalhe || !Q_Nota_Entrada->active() || Q_Nota_Entrada->isEmpty())
+            return;
+        // The close saved what it changed and left the row in edit: shown as stored.
+        if (Q_Nota_Entrada->state() != db::DatasetState::Browse)
+            Q_Nota_Entrada->cancel();
+        m_detalhe->AlteraRegistro(*Q_Nota_Entrada);
+    };
     return c;
 }
 

@@ -324,7 +324,11 @@ void TF_Nota_Entrada_Novo::ImportaReduvIZo(const QVariant& empresa, const QStrin
     t->UfEmpresa = p.fieldByName(QStringLiteral("UF")).asString();
     t->nChaveAcesso = chave;
     t->nEspecie = QStringLiteral("CTE");
+    t->contextoLista = contextoImportacao();
     ImportacaoNotaEntrada::atual().vImportandoReduvIZo = true;
+    // Unattended: the screen's checks and its save open no dialog.
+    ImportacaoNotaEntrada::atual().vImportacaoAutomatica = true;
+    const auto semUsuario = qScopeGuard([] { ImportacaoNotaEntrada::atual().vImportacaoAutomatica = false; });
     t->XMLDocument1.ativo = false;
     t->XMLDocument1.texto = QString::fromUtf8(xml);
     t->ExecutaWS(QStringLiteral("CTE"));

@@ -437,7 +437,6 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     baixo->addLayout(exigencias, 1);
     v->addLayout(baixo);
 
-    // A waiting panel of the save comes with the save.
     mainLayout()->addWidget(corpo, 1);
     resize(1300, 700);
 
@@ -717,11 +716,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterScroll()
     // item load, and so does their filter.
     const bool direta = !RxMemoryData->isEmpty() && RxMemoryData->fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1;
     GBDistribuicao->setVisible(direta);
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(QObject*)
-{
-    throw NotAvailableYet(QStringLiteral("Importar"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(QObject* Sender)

@@ -37,6 +37,10 @@ class TNumEdit;
 
 // The kind of the document the current mapping screen loaded, "NFe" or "CTe".
 extern QString vEspecieXML;
+// The save's closing of its new invoice failed (the invoice stays stored).
+extern bool vNotaComInconsistencia;
+// The save wrote a CT-e parameter row.
+extern bool vParametroCteGravado;
 
 // The current mapping screen: one NF-e 4.00 or CT-e 3.00/4.00, its header,
 // issuer, transport and carried documents, for the user (or an unattended
@@ -313,6 +317,22 @@ public:
     void FormShow(QObject* Sender) override;
     void FormClose(QObject* Sender, TCloseAction& Action) override;
 
+    // ---- the save: the mapped document as an inbound invoice ----
+    bool geraCustoMedio = false;
+    double CodigoProdutoAux = 0;
+    double codigoClienteDevolucao = 0;
+    // "Aguarde, criando nota!" while the new invoice is closed.
+    QLabel* pnlGerandoNota = nullptr;
+    // The written invoice's number (0 until the save draws it).
+    double SequencialNotaEntrada = 0;
+    bool categoriaExigeOrdemCompra(double Categoria);
+    void gravaArquivoXML(double SequencialNotaEntrada);
+    void incluiDistribuicaoReduvIzo();
+    void incluiDistribuicaoFrete();
+    bool existeEstoqueAlmoxarifado(double CodigoAlmoxarifado, double CodigoMaterial);
+    void gravaParametrosCte(const db::Params& item);
+    bool boletimOcorrenciaPagoCartao(double SequencialNotaEntrada);
+
     // The document as bound.
     const xml_import::FiscalXmlDocument& documento() const { return m_documento; }
 
@@ -341,6 +361,26 @@ private:
     void aplicacaoDiretaAlmoxarifado(const QString& tabelaAlmoxarifado);
     void editaItem();
 
+    // ---- the save's steps ----
+    void validaAntesDaGravacao();
+    void validaItens();
+    void validaDistribuicaoAplicacaoDireta();
+    void validaTitulos();
+    void validaEmitente(bool devolucao);
+    void copiaDistribuicao();
+    void recusaChaveDuplicada();
+    void gravaCabecalho(bool devolucao);
+    void agrupaItens(bool devolucao, bool complemento, double& ultimoAlmoxarifado);
+    void gravaItens();
+    void gravaDistribuicao(double ultimoAlmoxarifado);
+    void gravaOrdensCompraAnimais();
+    void gravaBoletinsOcorrencia();
+    void gravaMateriaisFornecedor();
+    void gravaConversoesEDePara();
+    void gravaOrdensCompra();
+    void gravaTitulos();
+    void fechaNotaImportada(QObject* Sender);
+
     QVariant FSeqCategoriaEntrada;
     xml_import::FiscalXmlDocument m_documento;
     ui::DataSource* DS_Itens;
@@ -356,6 +396,11 @@ const QString& SqlMaterialFornecedor();
 const QString& SqlUltimoLancamento();
 // The supplier's open advance titles offered at loading.
 const QString& SqlTituloAdiantamento();
+// The save's duplicate-key check and its learned-row upserts (tabela 0-3:
+// CFOP, ICMS, IPI, PIS/COFINS), for their bench.
+const QString& SqlNotaDaChave();
+const QString& SqlAprendeMaterialFornecedor();
+QString SqlAprendeDePara(int tabela);
 } // namespace xml_import
 
 } // namespace korva

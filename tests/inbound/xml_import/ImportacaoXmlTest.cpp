@@ -6,6 +6,8 @@
 // screen's loading of header, issuer, transport and carried documents.
 #include "inbound/xml_import/ImportacaoXml.h"
 
+#include "core/Excecao.h"
+
 namespace korva::importacao_xml_teste {
 namespace {
 
@@ -512,7 +514,16 @@ TEST_F(ImportacaoXmlTest, ImportacaoSemUsuarioNaoAbreDialogo)
     EXPECT_EQ(tela->RxMemoryData->fieldByName(u"ProdutoDescricao"_s).asString(), u"FRETE"_s);
     tela->ReduvIzo_CONTA = 1;
     tela->ReduvIzo_OBJETO_CUSTO = 2;
-    EXPECT_THROW(tela->B_GravaClick(tela->B_Grava), NotAvailableYet);
+    // The save runs unattended: its refusal of the unmapped freight row is
+    // the driver's exception, nothing is written and no dialog opens.
+    try {
+        tela->B_GravaClick(tela->B_Grava);
+        ADD_FAILURE() << "the freight row without a material was saved";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"Erro ao importar nota 7701 -  - Existe campo Para do produto que deve ser informado."_s);
+    }
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.nota_entrada WHERE chave_acesso_nfe = '%1'"_s.arg(d.chave())),
+              u"0"_s);
     EXPECT_TRUE(ImportacaoNotaEntrada::atual().vImportacaoAutomatica);
     EXPECT_EQ(tela->CNPJEmitente, kCnpjFornecedor);
     EXPECT_EQ(tela->L_Documento->text(), u"7701"_s);

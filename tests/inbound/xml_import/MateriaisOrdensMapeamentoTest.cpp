@@ -52,6 +52,9 @@ protected:
              " (301, 4705, 4702), (301, 4703, 4702), (301, 4701, 4701), (301, 4705, 4701);"
              "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo) VALUES (4701, 'Conta A', 1),"
              " (4702, 'Conta B', 1), (4703, 'Conta C', 1);"
+             // The same accounts in the company's chart, which the distribution's account check reads.
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+             " (4701, 301, 4701, 'Conta A'), (4702, 301, 4702, 'Conta B'), (4703, 301, 4703, 'Conta C');"
              "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (4701, 'Obra', 1);"
              // Open orders of the supplier: 4701 and 4704 direct; 4709 written off.
              "INSERT INTO korva_mat.processo_compra VALUES (2026, 4702), (2026, 4703);"
@@ -465,7 +468,8 @@ TEST_F(MateriaisOrdensTest, SemOrdemDeCompraParaCTeOuOutraExigencia)
 TEST_F(MateriaisOrdensTest, AsContasEOsObjetosDeCustoDaDistribuicao)
 {
     exec(u"INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
-         " (4701, 301, 4701, 'Consumo'), (4702, 301, 4702, 'Manutenção'), (4703, 301, 4703, 'Frota');"
+         " (4701, 301, 4701, 'Consumo'), (4702, 301, 4702, 'Manutenção'), (4703, 301, 4703, 'Frota')"
+         " ON CONFLICT (codigo_conta_contabil) DO UPDATE SET descricao = EXCLUDED.descricao;"
          "INSERT INTO korva_ger.grupo_empenho (sequencial_grupo_empenho, descricao, tipo) VALUES (4701, 'Despesas', 'D'),"
          " (4702, 'Receitas', 'R');"
          "UPDATE korva_ger.empenho SET sequencial_grupo_empenho = 4701, codigo_conta_contabil = codigo_empenho"
@@ -518,6 +522,8 @@ TEST_F(MateriaisOrdensTest, AsContasEOsObjetosDeCustoDaDistribuicao)
                                              std::pair{4702, QStringList{u"4701"_s}}}) {
             dist.append();
             dist.fieldByName(u"CodigoContaContabil"_s).setAsFloat(conta);
+            // A row with an account needs a value.
+            dist.fieldByName(u"Valor"_s).setAsFloat(1);
             dist.post();
             EXPECT_EQ(oferecidos(9), objetos) << conta;
         }

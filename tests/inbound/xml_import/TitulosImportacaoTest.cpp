@@ -541,7 +541,17 @@ TEST_F(TitulosImportacaoTest, ADistribuicaoDoItemDeAplicacaoDireta)
          " unnest(ARRAY[4881, 4882, 4883]) o WHERE f.username = upper(session_user) ON CONFLICT DO NOTHING;"
          "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
          " (4881, 301, 31101, 'Material de consumo'), (4882, 301, 31102, 'Serviços') ON CONFLICT DO NOTHING;"
-         "INSERT INTO korva_fis.conta_contabil_objeto_custo VALUES (4882, 4881), (4882, 4882) ON CONFLICT DO NOTHING;"_s);
+         "INSERT INTO korva_fis.conta_contabil_objeto_custo VALUES (4882, 4881), (4882, 4882) ON CONFLICT DO NOTHING;"
+         // The accounts as commitments, linked to the chart's accounts and so to their cost objects.
+         "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, codigo_conta_contabil) VALUES"
+         " (31101, 'Material de consumo', 1, 4881), (31102, 'Serviços', 1, 4882) ON CONFLICT DO NOTHING;"
+         // A material of direct application, free to be given.
+         "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, aplicacao_direta)"
+         " VALUES (4881, 'Luvas', 'UN', 'D', 1) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade')"
+         " ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (4881, 'UN', 1)"
+         " ON CONFLICT DO NOTHING;"_s);
     DocumentoFiscalXml d = nfeDe(4880, kCnpjFornecedor, u"100.00"_s, {});
     d.item().com(u"prod/cProd"_s, u"X-1"_s).com(u"prod/xProd"_s, u"Luvas"_s).com(u"prod/CFOP"_s, u"5102"_s)
         .com(u"prod/qCom"_s, u"1"_s).com(u"prod/vUnCom"_s, u"100.00"_s).com(u"prod/vProd"_s, u"100.00"_s);
