@@ -1096,3 +1096,14 @@ GRANT SELECT, INSERT, UPDATE (id_invoice, valor), DELETE ON korva_mat.nota_entra
 GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_invoice TO korva_user;
 -- A bulletin taken or given back by an inbound invoice: its link and flag only.
 GRANT UPDATE (sequencial_nota_entrada, nota_entrada) ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+-- ---- Inbound item financial distribution ----
+-- The item screen writes its lines (their item and key never change) and links the trip expenses it turns into
+-- lines; service orders, fuel parameters and the groups' commitments are maintenance's, fleet's and purchasing's.
+GRANT USAGE ON SCHEMA korva_man TO korva_user;
+GRANT SELECT ON korva_man.objeto_industria, korva_man.ordem_servico, korva_fro.ordem_servico,
+  korva_fro.parametro_empresa, korva_mat.grupo_objeto_empenho TO korva_user;
+GRANT INSERT, DELETE, UPDATE (codigo_empenho, codigo_objeto_custo, valor, id_bem, quantidade_combustivel, km_atual,
+  num_os_manutencao_industrial, quantidade_os_manutencao, num_os_frotas)
+  ON korva_mat.objeto_custo_item_entrada TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_objeto_custo_item_entrada TO korva_user;
+GRANT UPDATE (id_objeto_custo_item_entrada) ON korva_fis.cte_viagem_despesa TO korva_user;
