@@ -52,10 +52,17 @@ protected:
     void limpa()
     {
         exec(u"DELETE FROM korva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 96401;"
+             "DELETE FROM korva_mat.grupo_conta_contabil WHERE codigo_familia = 96401;"
+             "DELETE FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 96401;"
+             "DELETE FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 96402;"
+             "DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 96402;"
              "UPDATE korva_fis.cte_viagem_despesa SET id_objeto_custo_item_entrada = NULL;"
              "DELETE FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 96401;"
              "DELETE FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 96401;"
              "DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 96401;"
+             "UPDATE korva_mat.material SET codigo_grupo = 1 WHERE codigo_material = 96401;"
+             "UPDATE korva_mat.categoria_nota_entrada SET informar_equipamento_item = 0, exige_os_mnt_aplicacao_direta = 0,"
+             " tipo_os_aplicacao_direta = NULL WHERE sequencial_categoria = 96401;"
              "UPDATE korva.config_korva SET compra_grade = 0, codigo_pais_empresa = 1058,"
              " inicio_imposto_entrada_auto = NULL, plano_contas_unificado = 0"_s);
     }
@@ -115,6 +122,34 @@ protected:
             " (96401, 96401, 3001, 10, 50, 96401, 96401), (96402, 96402, 3001, 0, 30, NULL, 96401),"
             " (96403, 96403, 3001, 0, 20, NULL, 96402);"
             "INSERT INTO korva_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (96401, 'OFICINA E FRETES');"
+            // The user's cost objects; accounts of the parent 302 and of its other branch 303.
+            "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (96401, 'OFICINA', 1),"
+            " (96402, 'FROTA', 1), (96403, 'DESATIVADO', 0);"
+            "INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome) VALUES ('KORVA_TESTE', 96401, 'TESTE')"
+            " ON CONFLICT (username) DO UPDATE SET codigo_funcionario = 96401;"
+            "INSERT INTO korva_ger.objeto_custo_funcionario VALUES (96401, 96401), (96402, 96401), (96403, 96401);"
+            "INSERT INTO korva_ger.empenho_conta (codigo_empenho, codigo_empresa, codigo_objeto_custo) VALUES"
+            " (96401, 301, 96401);"
+            "INSERT INTO korva_fis.filial VALUES (302, 301), (302, 303);"
+            "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao,"
+            " possui_centro_custo, sequencial_grupo_empenho) VALUES (96404, 302, 96404, 'DA MATRIZ', 1, 96401),"
+            " (96405, 303, 96405, 'DA OUTRA FILIAL', 1, 96401), (96406, 301, 96406, 'COM UM OBJETO', 1, 96401);"
+            "INSERT INTO korva_fis.conta_contabil_objeto_custo VALUES (96406, 96402);"
+            "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, sequencial_grupo_empenho, ativo,"
+            " tipo_empenho_financeiro) VALUES (96404, 'CONTA DA MATRIZ', 96401, 1, 1),"
+            " (96405, 'CONTA DA OUTRA FILIAL', 96401, 1, 1), (96406, 'CONTA COM UM OBJETO', 96401, 1, 1);"
+            "INSERT INTO korva_mat.grupo (codigo_familia, codigo_grupo, nome, permite_todas_contas_consumo) VALUES"
+            " (96401, 2, 'CONSUMO LIVRE', 1);"
+            // A truck without cost object; service orders.
+            "INSERT INTO korva_fis.bem (id_bem, codigo_bem, descricao, codigo_empresa, codigo_objeto_custo) VALUES"
+            " (96402, 96402, 'TRATOR', 301, 96401);"
+            "INSERT INTO korva_fro.equipamento (codigo_equipamento, id_bem, ativo_inativo) VALUES (96401, 96401, 'A'),"
+            " (96402, 96402, 'A');"
+            "INSERT INTO korva_man.ordem_servico (sequencial_ordem_servico, descricao_ordem_servico, data_abertura) VALUES"
+            " (96401, 'TROCA DE ROLAMENTO', DATE '2026-12-01');"
+            "INSERT INTO korva_fro.ordem_servico (sequencial_ordem_servico, codigo_equipamento, data_abertura,"
+            " data_encerramento) VALUES (96402, 96402, DATE '2026-11-01', DATE '2026-11-10'),"
+            " (96403, 96402, DATE '2026-12-02', NULL);"
             "INSERT INTO korva_ger.tabela_rateio_item (id_tabela_rateio_item, id_tabela_rateio, codigo_empenho,"
             " percentual) VALUES (96401, 96401, 96401, 60), (96402, 96401, 96402, 40)"));
     }
@@ -270,6 +305,161 @@ TEST_F(DistribuicaoItemEntradaTest, ANewLineProposesWhatIsLeftAndKeepsWithinTheI
         });
         dialogs.verify();
         EXPECT_EQ(linhas(), c.gravadas ? QLatin1String(c.gravadas) : QString());
+    }
+}
+
+// Each case: what the category, the item and the chart make of the line
+// screen, and what the user sees typing into it.
+TEST_F(DistribuicaoItemEntradaTest, TheLineScreenChecksItsAccountAssetAndOrders)
+{
+    const QString kContaA = u"Esta conta contábil pode não estar cadastrada, pode não estar ativa ou pode não estar no grupo "
+                            "famila deste material! Verifique o cadastro de Conta Contábil!"_s;
+    const QString kContaB = u"Esta conta contábil pode não estar cadastrada, pode não estar ativa ou não estar marcada como "
+                            "visível para o módulo financeiro! Verifique o cadastro de Conta Contábil!"_s;
+    const QString kEmpenhoC = u"Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar "
+                              "ativo ou não ser um empenho financeiro! Verifique no cadastro de empenho!"_s;
+    const QString kObjeto = u"Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"_s;
+    struct Caso {
+        const char* oQue;
+        const char* sql; // after the invoice is made
+        std::function<void(test::ScriptedDialogs&, Linha&)> age;
+    };
+    const Caso casos[] = {
+        {"direct application: a commitment outside the group's is refused", "",
+         [&](test::ScriptedDialogs& d, Linha& l) {
+             d.expectMessage(kContaA);
+             digita(l.DBEdit2, u"96402"_s);
+             EXPECT_TRUE(l.DBText2->text().isEmpty());
+         }},
+        {"direct application: any group type passes the typed check", "UPDATE korva_mat.material SET codigo_grupo = 2",
+         [&](test::ScriptedDialogs&, Linha& l) {
+             digita(l.DBEdit2, u"96403"_s);
+             EXPECT_EQ(l.DBText2->text(), u"BENFEITORIAS"_s);
+         }},
+        {"commitments: one outside the user's cost objects is refused",
+         "UPDATE korva_mat.item_entrada SET aplicacao_direta = 0 WHERE sequencial_nota_entrada = 96401",
+         [&](test::ScriptedDialogs& d, Linha& l) {
+             d.expectMessage(kEmpenhoC);
+             digita(l.DBEdit2, u"96402"_s);
+             digita(l.DBEdit2, u"96401"_s);
+             EXPECT_EQ(l.DBText2->text(), u"MANUTENÇÃO DE MÁQUINAS"_s);
+         }},
+        {"unified chart: the parent's account passes, its other branch's does not",
+         "UPDATE korva_mat.item_entrada SET aplicacao_direta = 0 WHERE sequencial_nota_entrada = 96401;"
+         "UPDATE korva.config_korva SET plano_contas_unificado = 1",
+         [&](test::ScriptedDialogs& d, Linha& l) {
+             digita(l.DBEdit2, u"96404"_s);
+             EXPECT_EQ(l.DBText2->text(), u"CONTA DA MATRIZ"_s);
+             EXPECT_FALSE(l.DBEdit1->isReadOnly()); // cost centres, no listed object
+             d.expectMessage(kContaB);
+             digita(l.DBEdit2, u"96405"_s);
+         }},
+        {"unified chart: an account with one cost object fills and locks it; none clears it",
+         "UPDATE korva_mat.item_entrada SET aplicacao_direta = 0 WHERE sequencial_nota_entrada = 96401;"
+         "UPDATE korva.config_korva SET plano_contas_unificado = 1",
+         [&](test::ScriptedDialogs&, Linha& l) {
+             digita(l.DBEdit2, u"96406"_s);
+             EXPECT_EQ(l.DBText1->text(), u"FROTA"_s);
+             EXPECT_TRUE(l.DBEdit1->isReadOnly());
+             digita(l.DBEdit2, u"96401"_s);
+             EXPECT_TRUE(l.DBEdit1->text().isEmpty());
+             EXPECT_TRUE(l.DBEdit1->isReadOnly());
+         }},
+        {"unified chart, related invoices: only the accounts of their distributions",
+         "UPDATE korva_mat.item_entrada SET aplicacao_direta = 0 WHERE sequencial_nota_entrada = 96401;"
+         "UPDATE korva.config_korva SET plano_contas_unificado = 1;"
+         "INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, situacao, origem,"
+         " data_entrada, data_emissao, sequencial_categoria, codigo_indice, codigo_fornecedor, valor_total, especie, serie)"
+         " VALUES (96402, 96402, 301, 'F', 'M', DATE '2026-12-01', DATE '2026-12-01', 96401, 1, 3001, 10, 'NFE', '1');"
+         "INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,"
+         " codigo_conta_contabil, valor) VALUES (96401, 96402, 96404, 96404, 10);"
+         "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada,"
+         " nota_entrada_relacionada, tipo) VALUES (96401, 96401, 96402, 'E')",
+         [&](test::ScriptedDialogs& d, Linha& l) {
+             digita(l.DBEdit2, u"96404"_s);
+             EXPECT_EQ(l.DBText2->text(), u"CONTA DA MATRIZ"_s);
+             d.expectMessage(kContaB);
+             digita(l.DBEdit2, u"96401"_s);
+         }},
+        {"unified chart, other documents: only the stock-expense account of the material's group",
+         "UPDATE korva_mat.item_entrada SET aplicacao_direta = 0 WHERE sequencial_nota_entrada = 96401;"
+         "UPDATE korva.config_korva SET plano_contas_unificado = 1;"
+         "INSERT INTO korva_mat.grupo_conta_contabil VALUES (96401, 1, 301, 96401);"
+         "INSERT INTO korva_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo)"
+         " VALUES (96401, 96401, 'I')",
+         [&](test::ScriptedDialogs& d, Linha& l) {
+             d.expectMessage(kContaB);
+             digita(l.DBEdit2, u"96404"_s);
+             digita(l.DBEdit2, u"96401"_s);
+             EXPECT_EQ(l.DBText2->text(), u"MANUTENÇÃO DE MÁQUINAS"_s);
+         }},
+        {"an asset asked and not given refuses the line",
+         "UPDATE korva_mat.categoria_nota_entrada SET informar_equipamento_item = 1",
+         [&](test::ScriptedDialogs& d, Linha& l) {
+             digita(l.DBEdit2, u"96401"_s);
+             d.expectMessage(u"É obrigatório a escolha um patrimônio.!"_s);
+             l.B_Grava->click();
+             EXPECT_TRUE(l.isVisible());
+         }},
+        {"no asset asked: no asset row", "",
+         [&](test::ScriptedDialogs&, Linha& l) {
+             EXPECT_TRUE(l.DBEdit4->isHidden());
+             EXPECT_EQ(l.DBEdit1->y(), 50);
+             EXPECT_EQ(l.GroupBox1->height(), 80);
+         }},
+        {"an asset without cost object empties it, which its check refuses",
+         "UPDATE korva_mat.categoria_nota_entrada SET informar_equipamento_item = 1",
+         [&](test::ScriptedDialogs& d, Linha& l) {
+             EXPECT_FALSE(l.DBEdit4->isHidden());
+             EXPECT_EQ(l.GroupBox1->height(), 110);
+             digita(l.DBEdit2, u"96401"_s);
+             d.expectMessage(kObjeto);
+             digita(l.DBEdit4, u"96401"_s);
+             EXPECT_EQ(l.DBText5->text(), u"CAMINHÃO BAÚ"_s);
+             EXPECT_EQ(l.DBEdit1->text(), u"0"_s);
+         }},
+        {"a maintenance order of the invoice's purchases comes on a new line; an unknown one is cleared",
+         "UPDATE korva_mat.categoria_nota_entrada SET exige_os_mnt_aplicacao_direta = 1, tipo_os_aplicacao_direta = 'M';"
+         "INSERT INTO korva_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada,"
+         " numero_ordem_compra, sequencial_ordem_servico) VALUES (96401, 96401, 96401, 96401)",
+         [&](test::ScriptedDialogs&, Linha& l) {
+             EXPECT_FALSE(l.grpManutencaoIndustrial->isHidden());
+             EXPECT_EQ(l.DBEditNROS->text(), u"96401"_s);
+             EXPECT_EQ(l.DBTextDescOS->text(), u"TROCA DE ROLAMENTO"_s);
+             EXPECT_EQ(l.DBEditQTOS->text(), u"10,00"_s);
+             digita(l.DBEditNROS, u"96499"_s);
+             EXPECT_TRUE(l.DBEditNROS->text().isEmpty());
+             EXPECT_TRUE(l.DBTextDescOS->text().isEmpty());
+         }},
+        {"a closed fleet order is refused, an open one taken",
+         "UPDATE korva_mat.categoria_nota_entrada SET exige_os_mnt_aplicacao_direta = 1, tipo_os_aplicacao_direta = 'F',"
+         " informar_equipamento_item = 1",
+         [&](test::ScriptedDialogs& d, Linha& l) {
+             EXPECT_FALSE(l.gpOrdemServicoFrotas->isHidden());
+             EXPECT_TRUE(l.grpManutencaoIndustrial->isHidden());
+             digita(l.DBEdit2, u"96401"_s);
+             digita(l.DBEdit4, u"96402"_s);
+             EXPECT_EQ(l.DBText1->text(), u"OFICINA"_s); // the asset's cost object
+             d.expectMessage(u"ATENÇÃO! Ordem de Serviço não localizado. Por favor verifique."_s);
+             digita(l.DBEdit6, u"96402"_s);
+             EXPECT_TRUE(l.DBEdit6->text().isEmpty());
+             digita(l.DBEdit6, u"96403"_s);
+             EXPECT_EQ(l.DBText6->text(), u"02/12/2026"_s);
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        limpa();
+        exec(u"DELETE FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 96401"_s);
+        nota(100);
+        if (*c.sql)
+            exec(QString::fromUtf8(c.sql));
+        test::ScriptedDialogs dialogs;
+        abreItem(dialogs, [&](Tela& t) {
+            naLinha(dialogs, t.b_add_obj_custo_empenho, [&](Linha& l) { c.age(dialogs, l); });
+        });
+        dialogs.verify();
+        EXPECT_EQ(linhas(), QString());
     }
 }
 
