@@ -52,6 +52,8 @@ protected:
     void limpa()
     {
         exec(u"DELETE FROM korva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 96401;"
+             "DELETE FROM korva_fis.localizacao_bem WHERE sequencial_item_entrada = 9640101;"
+             "UPDATE korva_mat.categoria_nota_entrada SET controle_patrimonial = 0 WHERE sequencial_categoria = 96401;"
              "DELETE FROM korva_mat.grupo_conta_contabil WHERE codigo_familia = 96401;"
              "DELETE FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 96401;"
              "DELETE FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 96402;"
@@ -635,6 +637,43 @@ TEST_F(DistribuicaoItemEntradaTest, TwoWorkstationsSavingOneTripExpenseMakeOneLi
     EXPECT_EQ(linhas(), u"96401:30.00"_s);
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.cte_viagem_despesa WHERE id_objeto_custo_item_entrada IS NOT NULL"_s),
               u"1"_s);
+}
+
+// Locations adding up to more than the purchase quantity are told, and kept.
+TEST_F(DistribuicaoItemEntradaTest, LocationsOverThePurchaseQuantityAreToldAndKept)
+{
+    nota(100);
+    linhaGravada(96490, 100); // distributed, so that the item saves
+    exec(u"UPDATE korva_mat.categoria_nota_entrada SET controle_patrimonial = 1, operacao_controle_patrimonial = 'A'"
+         " WHERE sequencial_categoria = 96401"_s);
+    test::ScriptedDialogs dialogs;
+    abreItem(dialogs, [&](Tela& t) {
+        t.PageControl1->setCurrentWidget(t.TabSheet1);
+        t.pcLocalizacao->setCurrentWidget(t.tsObjetoCusto);
+        QWidget* localizacao = t.pcLocalizacao->parentWidget();
+        t.pcPatrimonio->setCurrentWidget(localizacao);
+        EXPECT_TRUE(test::UiDriver::pressButton(t.b_AdicionaHistorico));
+        db::Query& l = *t.Q_Localizacao_Bem;
+        ASSERT_EQ(l.state(), db::DatasetState::Insert);
+        auto celula = [&t, &l](int coluna) {
+            const QRect r = t.grdLocalizacao->visualRect(t.grdLocalizacao->model()->index(l.recNo() - 1, coluna));
+            test::UiDriver::clickAt(t.grdLocalizacao->viewport(), r.center());
+        };
+        celula(0);
+        test::UiDriver::type(u"96401"_s);
+        test::UiDriver::press(Qt::Key_Return);
+        celula(2);
+        test::UiDriver::type(u"20"_s);
+        dialogs.expectMessage(u"A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! "_s);
+        test::UiDriver::press(Qt::Key_Return);
+        if (l.state() != db::DatasetState::Browse)
+            l.post();
+        EXPECT_EQ(l.fieldByName(u"DESCRICAO"_s).asString(), u"OFICINA"_s);
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT concat(codigo_objeto_custo, ':', quantidade) FROM korva_fis.localizacao_bem"
+                     " WHERE sequencial_item_entrada = 9640101"_s),
+              u"96401:20.0000"_s);
 }
 
 // In the unified chart the table fills the item's lines by its shares.

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShortcut>
 
 #include <cmath>
 
@@ -296,6 +297,76 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaDistribuicao()
     ui::on(SpeedButton2, &QAbstractButton::clicked, this, [this] { SpeedButton2Click(); });
     ui::on(Edit2, &QLineEdit::editingFinished, this, [this] { Edit2Exit(); });
     ui::ligaTeclaBusca(Edit2, SpeedButton1);
+    montaObjetoCustoLocalizacao();
+}
+
+// ---- The asset locations' cost objects ------------------------------------
+
+namespace {
+
+QVariant descricaoObjetoAtivo(const QVariant& codigo)
+{
+    return codigo.isNull() ? QVariant()
+                           : BuscaValor(QStringLiteral("KORVA_GER.OBJETO_CUSTO"), QStringLiteral("DESCRICAO"),
+                                        QStringLiteral("CODIGO_OBJETO_CUSTO"), QStringLiteral("ATIVO = 1"), codigo);
+}
+
+} // namespace
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::montaObjetoCustoLocalizacao()
+{
+    // A typed code not registered or inactive stays, with no description.
+    Q_Localizacao_Bem->beforePost = [](db::Dataset& d) {
+        d.fieldByName(QStringLiteral("DESCRICAO")).setValue(descricaoObjetoAtivo(d.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).value()));
+    };
+    // Once after each change of the rows, which are saved whatever the sum.
+    for (std::function<void(db::Dataset&)>* evento : {&Q_Localizacao_Bem->afterPost, &Q_Localizacao_Bem->afterDelete}) {
+        auto antes = std::move(*evento);
+        *evento = [this, antes](db::Dataset& d) {
+            if (antes)
+                antes(d);
+            confereQuantidadeLocalizacao();
+        };
+    }
+    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), grdLocalizacao);
+    f3->setContext(Qt::WidgetWithChildrenShortcut);
+    ui::on(f3, &QShortcut::activated, this, [this] {
+        const int coluna = grdLocalizacao->currentIndex().column();
+        const QList<ui::DatasetModel::Column> colunas = grdLocalizacao->columns();
+        if (coluna >= 0 && coluna < colunas.size() && colunas[coluna].fieldName == QLatin1String("CODIGO_OBJETO_CUSTO"))
+            buscaObjetoCustoLocalizacao();
+    });
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::buscaObjetoCustoLocalizacao()
+{
+    if (!Q_Localizacao_Bem->active() || Q_Localizacao_Bem->isEmpty())
+        return;
+    if (!F_PesquisaGlobal2)
+        F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
+    const QVariant v = F_PesquisaGlobal2->Open(S("SELECT /*PRG #1757*/ DESCRICAO \"Objeto Custo\", CODIGO_OBJETO_CUSTO \"Código\""
+                                                 " FROM KORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1"),
+                                               2, 1, 1, pgWordSearch);
+    if (v.isNull())
+        return;
+    db::Query& l = *Q_Localizacao_Bem;
+    if (!DetailSave::editing(&l))
+        l.edit();
+    l.fieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setValue(v);
+    l.fieldByName(QStringLiteral("DESCRICAO")).setValue(descricaoObjetoAtivo(v));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::confereQuantidadeLocalizacao()
+{
+    double soma = 0;
+    db::Query& l = *Q_Localizacao_Bem;
+    for (int r = 0; r < l.recordCount(); ++r)
+        soma += nulo0(l.fieldByName(QStringLiteral("QUANTIDADE")).valueAt(r));
+    qtde_objeto = soma;
+    if (soma > 0 && soma > nulo0(Item().fieldByName(QStringLiteral("QUANTIDADE_CONVERSAO")).value())) {
+        ui::Dialogs::instance().error(S("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! "));
+        grdLocalizacao->setFocus();
+    }
 }
 
 // The show's part: the table panel only in the unified chart; the buttons

@@ -521,6 +521,10 @@ private:
     void arrumaDistribuicao();
     void Q_Objeto_Custo_EmpenhoAfterInsert(db::Dataset& d);
     void Q_Objeto_Custo_EmpenhoBeforePost(db::Dataset& d);
+    // The asset locations' cost objects and their quantities against the item's.
+    void montaObjetoCustoLocalizacao();
+    void buscaObjetoCustoLocalizacao();
+    void confereQuantidadeLocalizacao();
     QVariant m_linhaExcluida;
 
     TF_Nota_Entrada_Detalhe_Novo& m_detalhe;
