@@ -92,19 +92,25 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
     auto* busca = new QWidget(corpo);
     auto* hb = new QHBoxLayout(busca);
     hb->setContentsMargins(0, 0, 0, 0);
-    hb->addWidget(new QLabel(QStringLiteral("&Campo"), busca));
+    auto* lblCampo = new QLabel(QStringLiteral("&Campo"), busca);
+    hb->addWidget(lblCampo);
     ComboCampo = new QComboBox(busca);
     ComboCampo->setObjectName(QStringLiteral("ComboCampo"));
+    lblCampo->setBuddy(ComboCampo);
     hb->addWidget(ComboCampo);
-    hb->addWidget(new QLabel(QStringLiteral("&Operador"), busca));
+    auto* lblOperador = new QLabel(QStringLiteral("&Operador"), busca);
+    hb->addWidget(lblOperador);
     ComboBox2 = new QComboBox(busca);
+    lblOperador->setBuddy(ComboBox2);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     for (const char* o : kOperadores)
         ComboBox2->addItem(QLatin1String(o));
     hb->addWidget(ComboBox2);
-    hb->addWidget(new QLabel(S("Co&nteúdo"), busca));
+    auto* lblConteudo = new QLabel(S("Co&nteúdo"), busca);
+    hb->addWidget(lblConteudo);
     edPesquisa = new QLineEdit(busca);
     edPesquisa->setObjectName(QStringLiteral("edPesquisa"));
+    lblConteudo->setBuddy(edPesquisa);
     hb->addWidget(edPesquisa, 1);
     v->addWidget(busca);
 
