@@ -6,6 +6,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "inbound/item/U_Nota_Entrada_Detalhe_Item_DistribuicaoSql.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "print/PrintFormat.h"
 #include "ui/Coluna.h"
@@ -33,19 +34,6 @@ QString S(const char* t)
     return QString::fromUtf8(t);
 }
 
-// The supplier's trip expenses, with an account of the company, that no
-// item's line took yet.
-const char* const kSqlViagemDespesa = R"sql(SELECT /*PRG #1757*/ X.* FROM (
-  SELECT D.ID_CTE_VIAGEM, D.ID_CTE_VIAGEM_DESPESA, D.ID_OBJETO_CUSTO_ITEM_ENTRADA, D.QUANTIDADE, D.DESPESA_VALOR,
-         D.ID_BEM, B.DESCRICAO DESCRICAO_BEM, D.CODIGO_CONTA_CONTABIL, C.CONTA CONTA_CONTABIL,
-         C.DESCRICAO DESCRICAO_CONTA, D.CODIGO_OBJETO_CUSTO, O.DESCRICAO DESCRICAO_OBJ_CUSTO, 0 SELECIONADO
-    FROM KORVA_FIS.CTE_VIAGEM_DESPESA D
-    LEFT JOIN KORVA_FIS.BEM B ON B.ID_BEM = D.ID_BEM
-    LEFT JOIN KORVA_FIS.CONTA_CONTABIL C ON C.CODIGO_CONTA_CONTABIL = D.CODIGO_CONTA_CONTABIL
-    LEFT JOIN KORVA_GER.OBJETO_CUSTO O ON O.CODIGO_OBJETO_CUSTO = D.CODIGO_OBJETO_CUSTO
-   WHERE D.CODIGO_FORNECEDOR = :codigo_fornecedor AND C.CODIGO_EMPRESA = :codigo_empresa
-     AND D.ID_OBJETO_CUSTO_ITEM_ENTRADA IS NULL
-   ORDER BY D.ID_CTE_VIAGEM, D.ID_CTE_VIAGEM_DESPESA) X)sql";
 
 const char* const kInsereLinha = R"sql(INSERT /*PRG #1757*/ INTO KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
   (ID_OBJETO_CUSTO_ITEM_ENTRADA, SEQUENCIAL_NOTA_ENTRADA, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR, ID_BEM,
@@ -74,7 +62,7 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
 
     Q_ViagemDespesa = new db::Query(this);
     Q_ViagemDespesa->setObjectName(QStringLiteral("Q_ViagemDespesa"));
-    Q_ViagemDespesa->setSql(S(kSqlViagemDespesa));
+    Q_ViagemDespesa->setSql(distribuicao_item::SqlViagemDespesa());
     Q_ViagemDespesa->setCachedUpdates(true);
     Q_ViagemDespesa->afterOpen = [](db::Dataset& d) {
         d.fieldByName(QStringLiteral("DESPESA_VALOR")).setDisplayFormat(QStringLiteral("0.00"));

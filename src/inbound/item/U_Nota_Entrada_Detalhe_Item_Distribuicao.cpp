@@ -14,6 +14,7 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
+#include "inbound/item/U_Nota_Entrada_Detalhe_Item_DistribuicaoSql.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "print/PrintFormat.h"
@@ -65,22 +66,6 @@ void naTransacao(db::Session* s, const std::function<void()>& work)
     s->transact(work);
 }
 
-const char* const kSqlObjetoCustoEmpenho = R"sql(SELECT /*PRG #1757*/ O.ID_OBJETO_CUSTO_ITEM_ENTRADA, O.SEQUENCIAL_NOTA_ENTRADA,
-       O.CODIGO_MATERIAL, O.CODIGO_ALMOXARIFADO, O.CODIGO_EMPENHO, O.CODIGO_OBJETO_CUSTO, O.VALOR, O.ID_BEM,
-       O.QUANTIDADE_COMBUSTIVEL, O.KM_ATUAL, O.NUM_OS_MANUTENCAO_INDUSTRIAL, O.QUANTIDADE_OS_MANUTENCAO, O.NUM_OS_FROTAS,
-       B.DESCRICAO DESCRICAO_BEM, B.CODIGO_BEM, E.DESCRICAO DESCRICAO_EMPENHO, OC.DESCRICAO DESCRICAO_OBJETO_CUSTO,
-       NVL(FOS.SEQUENCIAL_ORDEM_SERVICO, MOS.SEQUENCIAL_ORDEM_SERVICO) NUM_OS_SERVICO,
-       SUBSTR(COALESCE(TO_CHAR(FOS.DATA_ABERTURA, 'DD/MM/YYYY'), CAST(MOS.DESCRICAO_ORDEM_SERVICO AS text)), 1, 255) DESC_ORDEM_SERVICO
-  FROM KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
-  JOIN KORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = O.CODIGO_EMPENHO
-  LEFT JOIN KORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
-  LEFT JOIN KORVA_FIS.BEM B ON B.ID_BEM = O.ID_BEM
-  LEFT JOIN KORVA_MAN.ORDEM_SERVICO MOS ON MOS.SEQUENCIAL_ORDEM_SERVICO = O.NUM_OS_MANUTENCAO_INDUSTRIAL
-  LEFT JOIN KORVA_FRO.ORDEM_SERVICO FOS ON FOS.SEQUENCIAL_ORDEM_SERVICO = O.NUM_OS_FROTAS
- WHERE O.CODIGO_MATERIAL = :MATERIAL
-   AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO
-   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
- ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA)sql";
 
 // A line never changes its item nor its key.
 const char* const kInsereLinha = R"sql(INSERT /*PRG #1757*/ INTO KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
@@ -101,24 +86,6 @@ const char* const kModificaLinha = R"sql(UPDATE /*PRG #1757*/ KORVA_MAT.OBJETO_C
 const char* const kExcluiLinha = R"sql(DELETE /*PRG #1757*/ FROM KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA
  WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :OLD_ID_OBJETO_CUSTO_ITEM_ENTRADA)sql";
 
-// What is left of the item's value (with expenses and freight, less its
-// share of the invoice's discount when the items carry none of their own).
-const char* const kSqlTotalCusto = R"sql(SELECT /*PRG #1757*/ X.D VALOR_DISTRIBUIDO,
-       NVL(CASE WHEN X.TP <> 0 AND NVL(X.DESCONTOS, 0) <> 0 AND X.OUTROS + NVL(CAST(:valor_desconto AS numeric), 0) <= 0
-                THEN ROUND(X.T - ROUND(X.DESCONTOS * (X.VALOR_MERCADORIA * 100 / X.TP) / 100, 2), 2) - X.D
-                ELSE ROUND(X.T, 2) - X.D END, 0) A_DISTRIBUIR
-  FROM (SELECT NVL(I.VALOR_TOTAL, 0) + NVL(I.DESPESAS_ACESSORIAS, 0) + NVL(I.VALOR_FRETE, 0) T,
-               NVL(I.VALOR_MERCADORIA, 0) VALOR_MERCADORIA, N.DESCONTOS,
-               NVL(N.TOTAL_PRODUTOS, 0) + NVL(N.VALOR_SERVICO, 0) TP,
-               (SELECT NVL(SUM(NVL(R.VALOR_DESCONTO_ITEM, 0)), 0) FROM KORVA_MAT.ITEM_ENTRADA R
-                 WHERE R.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-                   AND R.SEQUENCIAL_ITEM_ENTRADA <> I.SEQUENCIAL_ITEM_ENTRADA) OUTROS,
-               (SELECT NVL(SUM(C.VALOR), 0) FROM KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA C
-                 WHERE C.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA AND C.CODIGO_MATERIAL = I.CODIGO_MATERIAL) D
-          FROM KORVA_MAT.ITEM_ENTRADA I
-          JOIN KORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
-         WHERE I.CODIGO_MATERIAL = :MATERIAL AND I.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA
-         ORDER BY I.SEQUENCIAL_ITEM_ENTRADA) X)sql";
 
 // The service orders of the purchases the invoice delivers (0: all).
 const char* const kSqlOrdemServicoIndustrial = R"sql(SELECT DISTINCT /*PRG #1757*/ OCE.SEQUENCIAL_ORDEM_SERVICO
@@ -144,7 +111,7 @@ const char* const kSqlValidaNotaAlmoxarifado = R"sql(SELECT /*PRG #1757*/ IRP.ID
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::montaDistribuicao()
 {
-    Q_Objeto_Custo_Empenho->setSql(S(kSqlObjetoCustoEmpenho));
+    Q_Objeto_Custo_Empenho->setSql(distribuicao_item::SqlObjetoCustoEmpenho());
     Q_Objeto_Custo_Empenho->updateSql().insertSQL = QStringList{S(kInsereLinha)};
     Q_Objeto_Custo_Empenho->updateSql().modifySQL = QStringList{S(kModificaLinha)};
     Q_Objeto_Custo_Empenho->updateSql().deleteSQL = QStringList{S(kExcluiLinha)};
@@ -178,7 +145,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaDistribuicao()
                           : d.fieldByName(QStringLiteral("ID_OBJETO_CUSTO_ITEM_ENTRADA")).value());
         Q_Viagem_Despesa->open();
     };
-    Q_Total_Custo->setSql(S(kSqlTotalCusto));
+    Q_Total_Custo->setSql(distribuicao_item::SqlTotalCusto());
     Q_Total_Custo->beforeOpen = [this](db::Dataset&) {
         if (!MainTable)
             return;
