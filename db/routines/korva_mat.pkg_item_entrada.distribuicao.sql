@@ -1,17 +1,16 @@
 -- The financial distribution of an inbound item: its lines belong to the
 -- item by invoice, material and warehouse.
 
--- Holds the item's rows (so two workstations adding lines to one item take
--- turns) and refuses lines that add up to more than the item's value with
--- its expenses, IPI, freight and ICMS-ST.
-CREATE FUNCTION korva_mat.pkg_item_entrada__confere_distribuicao(p_sequencial_nota_entrada numeric,
-                                                                 p_codigo_material numeric,
-                                                                 p_codigo_almoxarifado numeric)
-RETURNS void
+-- What is left of the item's value with its expenses, IPI, freight and
+-- ICMS-ST over its lines, its rows held (so two workstations distributing one
+-- item take turns); null without the item.
+CREATE FUNCTION korva_mat.pkg_item_entrada__saldo_distribuicao(p_sequencial_nota_entrada numeric,
+                                                               p_codigo_material numeric,
+                                                               p_codigo_almoxarifado numeric)
+RETURNS numeric
 LANGUAGE plpgsql AS $$
 DECLARE
-  v_total       numeric;
-  v_distribuido numeric;
+  v_total numeric;
 BEGIN
   PERFORM 1
      FROM korva_mat.item_entrada i
@@ -26,13 +25,22 @@ BEGIN
    WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
      AND i.codigo_material = p_codigo_material
      AND i.codigo_almoxarifado = p_codigo_almoxarifado;
-  SELECT coalesce(sum(o.valor), 0)
-    INTO v_distribuido
-    FROM korva_mat.objeto_custo_item_entrada o
-   WHERE o.sequencial_nota_entrada = p_sequencial_nota_entrada
-     AND o.codigo_material = p_codigo_material
-     AND o.codigo_almoxarifado = p_codigo_almoxarifado;
-  IF round(coalesce(v_total, 0), 2) < round(v_distribuido, 2) THEN
+  RETURN round(v_total, 2) - round(coalesce((SELECT sum(o.valor) FROM korva_mat.objeto_custo_item_entrada o
+                                              WHERE o.sequencial_nota_entrada = p_sequencial_nota_entrada
+                                                AND o.codigo_material = p_codigo_material
+                                                AND o.codigo_almoxarifado = p_codigo_almoxarifado), 0), 2);
+END;
+$$;
+
+-- Refuses lines that add up to more than the item's value.
+CREATE FUNCTION korva_mat.pkg_item_entrada__confere_distribuicao(p_sequencial_nota_entrada numeric,
+                                                                 p_codigo_material numeric,
+                                                                 p_codigo_almoxarifado numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+  IF coalesce(korva_mat.pkg_item_entrada__saldo_distribuicao(p_sequencial_nota_entrada, p_codigo_material,
+                                                             p_codigo_almoxarifado), 0) < 0 THEN
     RAISE EXCEPTION 'Valor maior que saldo a ser Distribuído!!!';
   END IF;
 END;
@@ -56,26 +64,11 @@ DECLARE
   v_n          integer := 0;
   r            record;
 BEGIN
-  PERFORM 1
-     FROM korva_mat.item_entrada i
-    WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
-      AND i.codigo_material = p_codigo_material
-      AND i.codigo_almoxarifado = p_codigo_almoxarifado
-      FOR UPDATE;
-  IF NOT FOUND THEN
+  v_resto := korva_mat.pkg_item_entrada__saldo_distribuicao(p_sequencial_nota_entrada, p_codigo_material,
+                                                            p_codigo_almoxarifado);
+  IF v_resto IS NULL THEN
     RAISE EXCEPTION 'Item da nota de entrada não encontrado!';
   END IF;
-  SELECT sum(coalesce(i.valor_mercadoria, 0) + coalesce(i.despesas_acessorias, 0) + coalesce(i.valor_ipi, 0)
-             + coalesce(i.valor_frete, 0) + coalesce(i.valor_icms_st, 0))
-         - coalesce((SELECT sum(o.valor) FROM korva_mat.objeto_custo_item_entrada o
-                      WHERE o.sequencial_nota_entrada = p_sequencial_nota_entrada
-                        AND o.codigo_material = p_codigo_material
-                        AND o.codigo_almoxarifado = p_codigo_almoxarifado), 0)
-    INTO v_resto
-    FROM korva_mat.item_entrada i
-   WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
-     AND i.codigo_material = p_codigo_material
-     AND i.codigo_almoxarifado = p_codigo_almoxarifado;
   SELECT count(*), sum(t.percentual) INTO v_linhas, v_percentual
     FROM korva_ger.tabela_rateio_item t
    WHERE t.id_tabela_rateio = p_id_tabela_rateio;

@@ -387,6 +387,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::GravaItemAntesDasLinhas()
 
 // ---- Lines -----------------------------------------------------------------
 
+namespace {
+
+// After a line is added or deleted: the lines read again, the material free
+// exactly when none is left.
+struct LiberaMaterial {
+    TF_Nota_Entrada_Detalhe_Item_Novo& t;
+    ~LiberaMaterial()
+    {
+        t.reabreObjetoCusto();
+        const bool semLinhas = t.Q_Objeto_Custo_Empenho->isEmpty();
+        t.DBEdit1->setEnabled(semLinhas);
+        t.b_fornecedor->setEnabled(semLinhas);
+    }
+};
+
+} // namespace
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick()
 {
     if (!b_add_obj_custo_empenho->isEnabled())
@@ -410,16 +427,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick()
         return;
     }
     ValidaNotaAlmoxarifado();
-    struct Depois {
-        TF_Nota_Entrada_Detalhe_Item_Novo& t;
-        ~Depois()
-        {
-            t.reabreObjetoCusto();
-            const bool semLinhas = t.Q_Objeto_Custo_Empenho->isEmpty();
-            t.DBEdit1->setEnabled(semLinhas);
-            t.b_fornecedor->setEnabled(semLinhas);
-        }
-    } depois{*this};
+    LiberaMaterial depois{*this};
     ObjetoCusto().NovoRegistro(*Q_Objeto_Custo_Empenho);
 }
 
@@ -447,16 +455,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_exc_obj_custo_empenhoClick()
 {
     if (!b_exc_obj_custo_empenho->isEnabled() || !Q_Objeto_Custo_Empenho->active() || Q_Objeto_Custo_Empenho->isEmpty())
         return;
-    struct Depois {
-        TF_Nota_Entrada_Detalhe_Item_Novo& t;
-        ~Depois()
-        {
-            t.reabreObjetoCusto();
-            const bool semLinhas = t.Q_Objeto_Custo_Empenho->isEmpty();
-            t.DBEdit1->setEnabled(semLinhas);
-            t.b_fornecedor->setEnabled(semLinhas);
-        }
-    } depois{*this};
+    LiberaMaterial depois{*this};
     ObjetoCusto().ExcluiRegistro(*Q_Objeto_Custo_Empenho);
 }
 
