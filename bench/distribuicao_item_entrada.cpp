@@ -35,7 +35,7 @@ struct Base : bench::BaseDeTeste {
                    " SELECT g, g, 1, 1, 1000, 1000 FROM generate_series(1, %2) g;"
                    "INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
                    " codigo_material, codigo_almoxarifado, codigo_empenho, valor)"
-                   " SELECT g, 1 + (g - 1) / 10, 1, 1, 1, 10 FROM generate_series(1, %1) g;"
+                   " SELECT 10000000 + g, 1 + (g - 1) / 10, 1, 1, 1, 10 FROM generate_series(1, %1) g;"
                    "INSERT INTO korva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, codigo_fornecedor,"
                    " despesa_valor, codigo_conta_contabil, id_objeto_custo_item_entrada)"
                    " SELECT g, g, 1 + g %% 1000, 10, 1, CASE WHEN g %% 5 = 0 THEN g END FROM generate_series(1, %3) g;"
