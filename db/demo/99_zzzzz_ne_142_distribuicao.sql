@@ -24,7 +24,7 @@ INSERT INTO korva_mat.grupo_objeto_empenho (codigo_familia, codigo_grupo, codigo
 INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, utiliza_lote_validade, tipo_material,
                                 codigo_familia, codigo_grupo)
 VALUES (96401, 'ROLAMENTO 6205', 'KG', 'N', 'M', 96401, 1);
-INSERT INTO korva_mat.conversao_unidade VALUES (96401, 'KG');
+INSERT INTO korva_mat.conversao_unidade VALUES (96401, 'KG', 1);
 INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo) VALUES (3, 93, 96401, 1);
 
 INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario, devolucao,

@@ -89,7 +89,7 @@ protected:
             " permite_todas_contas_consumo) VALUES (96401, 1, 'PEÇAS', 96401, 0);"
             "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, utiliza_lote_validade,"
             " tipo_material, codigo_familia, codigo_grupo) VALUES (96401, 'ROLAMENTO', 'KG', 'N', 'M', 96401, 1);"
-            "INSERT INTO korva_mat.conversao_unidade VALUES (96401, 'KG');"
+            "INSERT INTO korva_mat.conversao_unidade VALUES (96401, 'KG', 1);"
             "INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, ativo) VALUES"
             " (96401, 301, 'MANUTENÇÃO', 1);"
             "INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo) VALUES"
