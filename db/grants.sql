@@ -1096,3 +1096,8 @@ GRANT SELECT, INSERT, UPDATE (id_invoice, valor), DELETE ON korva_mat.nota_entra
 GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_invoice TO korva_user;
 -- A bulletin taken or given back by an inbound invoice: its link and flag only.
 GRANT UPDATE (sequencial_nota_entrada, nota_entrada) ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+-- ---- Inbound item material entry ----
+-- The size grids of purchase-order items are the purchase module's; the item screen copies them onto its item.
+GRANT SELECT ON korva_mat.item_compra_grade, korva_fro.parametro_empresa TO korva_user;
+GRANT SELECT, INSERT ON korva_mat.item_entrada_grade TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_item_entrada_grade TO korva_user;
