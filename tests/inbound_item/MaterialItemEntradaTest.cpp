@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QBrush>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -61,7 +63,7 @@ protected:
             "INSERT INTO korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_ncm, descricao) VALUES"
             " (14101, '0201.30.00', 'Carne'), (14102, '0202.30.00', 'Carne congelada'),"
             " (14103, '0206.10.00', 'Miúdos'), (14104, '0210.20.00', 'Charque'), (14105, '1602.50.00', 'Conserva'),"
-            " (14106, '1602.90.00', 'Patê'), (14107, '0504.00.11', 'Tripas');"
+            " (14106, '1602.90.00', 'Patê'), (14107, '0504.00.11', 'Tripas'), (14108, '0504.00.90', 'Bexigas');"
             "INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao, ativo) VALUES"
             " (14101, 301, 'CÂMARA FRIA', 1), (14105, 301, 'DEPÓSITO 5', 1), (14112, 301, 'DEPÓSITO 12', 1),"
             " (14109, 304, 'OUTRA EMPRESA', 1);"
@@ -76,12 +78,13 @@ protected:
             " (14105, 'FRETE INTERNO', 'KG', 'S', 'D', 14101, 14105, 'N'),"
             " (14106, 'KIT CHURRASCO', 'KG', 'P', 'D', 14101, 14101, 'S'),"
             " (14107, 'SEM DEPÓSITO', 'KG', 'P', 'D', NULL, 14101, 'N'),"
-            " (14108, 'TRIPA', 'KG', 'P', 'D', 14101, 14107, 'N'), (14109, 'PATÊ', 'KG', 'P', 'D', 14101, 14106, 'N');"
+            " (14108, 'TRIPA', 'KG', 'P', 'D', 14101, 14107, 'N'), (14109, 'PATÊ', 'KG', 'P', 'D', 14101, 14106, 'N'),"
+            " (14110, 'BEXIGA', 'KG', 'P', 'D', 14101, 14108, 'N');"
             "INSERT INTO korva_mat.conversao_unidade VALUES (14101, 'KG'), (14101, 'CX');"
             "INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo) VALUES"
             " (301, 14101, 14101, 1), (301, 14101, 14102, 1), (301, 14112, 14103, 1), (301, 14105, 14103, 1),"
             " (301, 14101, 14104, 1), (301, 14101, 14105, 1), (301, 14101, 14106, 1), (301, 14101, 14108, 1),"
-            " (301, 14101, 14109, 1);"
+            " (301, 14101, 14109, 1), (301, 14101, 14110, 1);"
             "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, codigo_material,"
             " codigo_unidade_medida, substituicao_pis_cofins) VALUES"
             " (14101, 'P14101', 'PICANHA', 14101, 'KG', 0), (14104, 'P14104', 'CHARQUE', 14104, 'KG', 1),"
@@ -127,7 +130,8 @@ protected:
             " (14103, 14101, 'SP', 'SP', 14103, DATE '2026-01-01', 1101, '000', 12, 0, 0, 0, 0, 0, 0, 1, 0, 0),"
             " (14104, 14101, 'SP', 'SP', 14104, DATE '2026-01-01', 1101, '000', 12, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
             " (14106, 14101, 'SP', 'SP', 14106, DATE '2026-01-01', 1101, '999', 12, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
-            " (14107, 14101, 'MG', 'SP', 14107, DATE '2026-01-01', 1101, '000', 12, 0, 0, 0, 0, 0, 0, 0, 0, 0);"
+            " (14107, 14101, 'MG', 'SP', 14107, DATE '2026-01-01', 1101, '000', 12, 0, 0, 0, 0, 0, 0, 0, 0, 0),"
+            " (14108, 14101, 'SP', 'SP', 14108, DATE '2026-01-01', 1101, '000', 12, 0, 0, 0, 0, 0, 0, 0, 0, 0);"
             "INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada,"
             " id_entidade, id_classificacao_fiscal, data_inicial, codigo_situacao_tributaria, aliquota, credita_ipi)"
             " VALUES (14101, 14101, NULL, 14101, DATE '2026-01-01', '02', 0, 0),"
@@ -478,6 +482,22 @@ TEST_F(MaterialItemEntradaTest, TheAutomaticRulesSetAndLockTheTaxFields)
              EXPECT_FALSE(t.DBEdit4->isEnabled());
              EXPECT_EQ(QApplication::focusWidget(), t.DBEdit1);
          }},
+        {"IPI and PIS/COFINS missing: their two groups stacked", "", 14101, "2026-12-15", "3001", "NULL", "14110",
+         [](Tela&, test::ScriptedDialogs& d) {
+             d.expectModal([](QWidget* w) {
+                 auto* m = qobject_cast<TF_MsgRegraNaoLocalizada*>(w);
+                 EXPECT_TRUE(m);
+                 if (!m)
+                     return 0;
+                 EXPECT_TRUE(m->gbICMS->isHidden());
+                 EXPECT_EQ(m->gbIPI->y(), 164);
+                 EXPECT_EQ(m->gbPISCOFINS->y(), 164 + 70 + 5);
+                 EXPECT_EQ(m->height(), 164 + 70 + 88 + 2 * 5 + 32);
+                 EXPECT_TRUE(m->grab().toImage().save(QDir::tempPath() + u"/regra-nao-localizada.png"_s));
+                 return 0;
+             });
+         },
+         [](Tela& t) { EXPECT_TRUE(v(t, "ICMS").isNull()); }},
         {"nature 3 and regime 2 are named; no rule at all shows the three groups",
          "UPDATE korva_mat.fornecedor SET natureza_estabelecimento = 3 WHERE codigo_fornecedor = 3001;"
          "UPDATE korva_ven.entidade SET simples_nacional = 1 WHERE id_entidade = 3001",
@@ -640,6 +660,54 @@ TEST_F(MaterialItemEntradaTest, TheWarehouseCheckTheFuelTestAndTheReportLock)
         EXPECT_TRUE(t.ValidaNotaAlmoxarifado()); // no row passes
     });
     dialogs.verify();
+}
+
+// An invoice taking a return's occurrence report: the item is named by the
+// export description of a product shipped in a container of the report's
+// order, else by its billing description; its quantity and values lock.
+TEST_F(MaterialItemEntradaTest, TheOccurrenceReportNamesTheItemAndLocksItsValues)
+{
+    for (bool container : {true, false}) {
+        SCOPED_TRACE(container ? "shipped in a container" : "no container");
+        SetUp();
+        nota(kNota, 14104);
+        exec(QStringLiteral(
+                 "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao,"
+                 " utiliza_permissao_usuario, imprime_nota, id_modelo_documento_efd, estoque, devolucao,"
+                 " solicitar_boletim_ocorrencia) VALUES (14104, 'Retorno de exportação', 0, 0, 1, 1, 0, 1)"
+                 " ON CONFLICT DO NOTHING;"
+                 "UPDATE korva_ven.produto SET descricao_exportacao = 'BEEF RUMP CAP',"
+                 " descricao_faturamento = 'PICANHA BOVINA RESFRIADA' WHERE sequencial_produto = 14101;"
+                 "DELETE FROM korva_ven.container_produto WHERE id_container_produto = 14101;"
+                 "DELETE FROM korva_ven.container WHERE id_container = 14101;"
+                 "DELETE FROM korva_ven.boletim_ocorrencia_dev_item WHERE id_boletim_ocorrencia_dev = 14101;"
+                 "DELETE FROM korva_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev = 14101;"
+                 "DELETE FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 14103;"
+                 "INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, sequencial_pedido, codigo_cliente, nota_saida)"
+                 " VALUES (14103, 14101, 3001, 9103);"
+                 "INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, data, sequencial_pedido,"
+                 " codigo_cliente, codigo_empresa, operacao, nota_entrada, gera_recepcao_fisica,"
+                 " sequencial_nota_entrada) VALUES (14101, DATE '2026-12-10', 14101, 3001, 301, 'I', 1, 0, 14101);"
+                 "INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item,"
+                 " id_boletim_ocorrencia_dev, sequencial_produto, sequencial_pedido, quantidade) VALUES"
+                 " (14101, 14101, 14101, 14101, 10);")
+             + (container ? QStringLiteral("INSERT INTO korva_ven.container (id_container, sequencial_pedido) VALUES"
+                                           " (14101, 14101);"
+                                           "INSERT INTO korva_ven.container_produto (id_container_produto, id_container,"
+                                           " sequencial_produto) VALUES (14101, 14101, 14101);")
+                          : QString()));
+        test::ScriptedDialogs dialogs;
+        adiciona(kNota, dialogs, [&](Tela& t) {
+            digita(t.DBEdit1, u"14101"_s);
+            EXPECT_EQ(s(t, "NOME_MATERIAL"), container ? u"BEEF RUMP CAP"_s : u"PICANHA BOVINA RESFRIADA"_s);
+            dialogs.expectMessage(u"Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia "
+                                  "vinculado na Nota de Entrada "_s);
+            t.DBEdit3->setFocus();
+            for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit13, t.DBEdit3, t.DBEdit2})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        });
+        dialogs.verify();
+    }
 }
 
 } // namespace

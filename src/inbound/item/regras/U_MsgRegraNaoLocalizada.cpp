@@ -26,9 +26,9 @@ constexpr int kEspaco = 5;
 QLineEdit* caixa(QWidget* pai, const QString& rotulo, const QString& texto, int x, int y, int w)
 {
     auto* l = new QLabel(rotulo, pai);
-    l->setGeometry(x, y, w, 16);
+    l->setGeometry(x, y, w, 15);
     auto* e = new QLineEdit(texto, pai);
-    e->setGeometry(x, y + 16, w, 21);
+    e->setGeometry(x, y + 15, w, 21);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     return e;
@@ -118,10 +118,10 @@ TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(QWidget* owner, db::Query& No
     gbPISCOFINS = new QGroupBox(QStringLiteral(" Regra de PIS/COFINS não localizada "), this);
     gbPISCOFINS->setObjectName(QStringLiteral("gbPISCOFINS"));
     gbPISCOFINS->resize(kLargura - 10, 88);
-    caixa(gbPISCOFINS, QStringLiteral("NCM"), ncm, 8, 16, 120);
-    caixa(gbPISCOFINS, QStringLiteral("Fornecedor"), fornecedor, 134, 16, 70);
-    caixa(gbPISCOFINS, QString(), razao, 210, 16, 388);
-    DBEdit15 = caixa(gbPISCOFINS, QStringLiteral("Enquadramento"), QString(), 8, 44, 200);
+    caixa(gbPISCOFINS, QStringLiteral("NCM"), ncm, 8, 14, 120);
+    caixa(gbPISCOFINS, QStringLiteral("Fornecedor"), fornecedor, 134, 14, 70);
+    caixa(gbPISCOFINS, QString(), razao, 210, 14, 388);
+    DBEdit15 = caixa(gbPISCOFINS, QStringLiteral("Enquadramento"), QString(), 8, 50, 200);
     DBEdit15->setObjectName(QStringLiteral("DBEdit15"));
 
     cxButton1 = new QPushButton(QStringLiteral("OK"), this);
