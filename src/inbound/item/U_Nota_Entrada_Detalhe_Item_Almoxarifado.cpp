@@ -10,6 +10,7 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/boletins/U_Nota_Entrada_Boletins.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
+#include "inbound/item/ItemEntradaMaterialSql.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_NovoControles.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "ui/Abort.h"
@@ -51,18 +52,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaMaterial()
 
     Q_ValidaNotaAlmoxarifado = new db::Query(this);
     Q_ValidaNotaAlmoxarifado->setObjectName(QStringLiteral("Q_ValidaNotaAlmoxarifado"));
-    Q_ValidaNotaAlmoxarifado->setSql(QStringLiteral(
-        "SELECT /*PRG #1757*/ IRP.ID_RECEPCAO_PRODUTO, IRP.CODIGO_ALMOXARIFADO ALMOXARIFADO_RECEPCAO,"
-        " NE.SEQUENCIAL_NOTA_ENTRADA, NE.NOTA_ENTRADA, NE.SERIE, NE.CODIGO_EMPRESA, NE.CODIGO_FORNECEDOR,"
-        " NE.DATA_EMISSAO, IE.SEQUENCIAL_NOTA_ENTRADA SEQUENCIAL_NOTA_ITEM, IE.CODIGO_MATERIAL,"
-        " ALM.DESCRICAO NOME_ALMOXARIFADO"
-        " FROM KORVA_VEN.ITEM_RECEPCAO_PRODUTO IRP, KORVA_MAT.NOTA_ENTRADA NE, KORVA_MAT.ITEM_ENTRADA IE,"
-        " KORVA_MAT.ALMOXARIFADO ALM"
-        " WHERE NE.CODIGO_EMPRESA = :CODIGO_EMPRESA AND NE.NOTA_ENTRADA::text = :NOTA_ENTRADA"
-        " AND NE.SERIE = :SERIE AND NE.CODIGO_FORNECEDOR = :ENTIDADE"
-        " AND IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA"
-        " AND IRP.CODIGO_ALMOXARIFADO = IE.CODIGO_ALMOXARIFADO"
-        " AND ALM.CODIGO_ALMOXARIFADO = IE.CODIGO_ALMOXARIFADO"));
+    Q_ValidaNotaAlmoxarifado->setSql(material_item::SqlValidaNotaAlmoxarifado());
 
     // The purchase unit of the material on an order the invoice delivered.
     F_UNIDADE_COMPRA = new db::Query(this);

@@ -9,6 +9,7 @@
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal2.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/item/ItemEntradaMaterialSql.h"
 #include "inbound/detail/boletins/U_Nota_Entrada_Boletins.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "ui/Abort.h"
@@ -98,7 +99,7 @@ QString TF_Nota_Entrada_Detalhe_Item_Novo::BuscaSituacaoMaterial(const QString& 
 {
     db::Query q(nullptr, Item().session());
     q.setSql(QStringLiteral("SELECT /*PRG #1757*/ SITUACAO FROM KORVA_MAT.MATERIAL"
-                            " WHERE CODIGO_MATERIAL::text = :CODIGO_MATERIAL"));
+                            " WHERE CODIGO_MATERIAL = CASE WHEN :CODIGO_MATERIAL ~ '^[0-9]+$' THEN CAST(:CODIGO_MATERIAL AS numeric) END"));
     q.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsString(CodigoMaterial);
     q.open();
     return q.isEmpty() ? QString() : q.field(0).asString();
@@ -107,11 +108,7 @@ QString TF_Nota_Entrada_Detalhe_Item_Novo::BuscaSituacaoMaterial(const QString& 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::ExisteItemOrdemCompra(double CodigoMaterial, double SequencialNotaEntrada)
 {
     db::Query q(nullptr, Item().session());
-    q.setSql(QStringLiteral("SELECT /*PRG #1757*/ 1 FROM KORVA_MAT.V_ORDEM_COMPRA_ENTREGUE V"
-                            " JOIN KORVA_MAT.ITEM_COMPRA IC ON IC.NUMERO_ORDEM_COMPRA = V.NUMERO_ORDEM_COMPRA"
-                            " AND IC.ANO_ORDEM_COMPRA = V.ANO_ORDEM_COMPRA"
-                            " WHERE IC.APROVADO = 1 AND IC.CODIGO_MATERIAL = :CODIGO_MATERIAL"
-                            " AND V.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA LIMIT 1"));
+    q.setSql(material_item::SqlExisteItemOrdemCompra());
     q.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsFloat(CodigoMaterial);
     q.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(SequencialNotaEntrada);
     q.open();
@@ -134,7 +131,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject* Sender)
         {
             db::Query q(nullptr, item.session());
             q.setSql(QStringLiteral("SELECT /*PRG #1757*/ 1 FROM KORVA_MAT.MATERIAL"
-                                    " WHERE CODIGO_MATERIAL::text = :P_CODIGO_MATERIAL"));
+                                    " WHERE CODIGO_MATERIAL = CASE WHEN :P_CODIGO_MATERIAL ~ '^[0-9]+$'"
+                                    " THEN CAST(:P_CODIGO_MATERIAL AS numeric) END"));
             q.paramByName(QStringLiteral("P_CODIGO_MATERIAL")).setAsString(codigo);
             q.open();
             if (q.isEmpty()) {
@@ -169,28 +167,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject* Sender)
         // reports when it has any.
         {
             db::Query q(nullptr, item.session());
-            q.setSql(QStringLiteral(
-                "SELECT /*PRG #1757*/ M.NOME, M.CODIGO_UNIDADE_MEDIDA, M.DESTACA_IPI_BASE_CALCULO_ICMS,"
-                " M.ID_CLASSIFICACAO_FISCAL, KORVA.SO_NUMERO(CF.CODIGO_NCM) NCM, CF.CODIGO_NCM,"
-                " CASE WHEN EXISTS (SELECT 1 FROM KORVA_VEN.PRODUTO P"
-                "   JOIN KORVA_VEN.COMPOSICAO C ON C.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO"
-                "   WHERE P.CODIGO_MATERIAL = M.CODIGO_MATERIAL) THEN 1 ELSE 0 END POSSUI_COMPOSICAO,"
-                " (SELECT P.DESCRICAO_EXPORTACAO FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV BOD"
-                "   JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = BOD.ID_BOLETIM_OCORRENCIA_DEV"
-                "   JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO"
-                "   WHERE BOD.SEQUENCIAL_NOTA_ENTRADA = :V_SEQ_NOTA_ENTRADA AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL"
-                "   AND EXISTS (SELECT 1 FROM KORVA_VEN.CONTAINER CT"
-                "     JOIN KORVA_VEN.CONTAINER_PRODUTO CP ON CP.ID_CONTAINER = CT.ID_CONTAINER"
-                "     WHERE CT.SEQUENCIAL_PEDIDO = BI.SEQUENCIAL_PEDIDO AND CP.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO)"
-                "   ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM LIMIT 1) DESC_EXPORTACAO,"
-                " (SELECT P.DESCRICAO_FATURAMENTO FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV BOD"
-                "   JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = BOD.ID_BOLETIM_OCORRENCIA_DEV"
-                "   JOIN KORVA_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = BI.SEQUENCIAL_PRODUTO"
-                "   WHERE BOD.SEQUENCIAL_NOTA_ENTRADA = :V_SEQ_NOTA_ENTRADA AND P.CODIGO_MATERIAL = M.CODIGO_MATERIAL"
-                "   ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM LIMIT 1) DESCRICAO_FATURAMENTO"
-                " FROM KORVA_MAT.MATERIAL M"
-                " LEFT JOIN KORVA_FIS.CLASSIFICACAO_FISCAL CF ON CF.ID_CLASSIFICACAO_FISCAL = M.ID_CLASSIFICACAO_FISCAL"
-                " WHERE M.CODIGO_MATERIAL = :CODIGO_MATERIAL"));
+            q.setSql(material_item::SqlDadosMaterial());
             q.paramByName(QStringLiteral("CODIGO_MATERIAL")).setValue(material);
             q.paramByName(QStringLiteral("V_SEQ_NOTA_ENTRADA")).setValue(h("SEQUENCIAL_NOTA_ENTRADA").value());
             q.open();
