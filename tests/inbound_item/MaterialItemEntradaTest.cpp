@@ -190,6 +190,24 @@ protected:
         });
     }
 
+    // The saved item of invoice n, opened by "Modifica".
+    void modifica(int n, test::ScriptedDialogs& dialogs, const std::function<void(Tela&)>& drive)
+    {
+        alteraLocalizada(dialogs, n, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            dialogs.expectModal([&](QWidget* w) {
+                auto* t = qobject_cast<Tela*>(w);
+                EXPECT_TRUE(t);
+                if (t)
+                    drive(*t);
+                if (t && t->MainTable->state() != db::DatasetState::Browse)
+                    t->MainTable->cancel();
+                return 0;
+            });
+            EXPECT_TRUE(test::UiDriver::pressButton(d.Itens->b_modifica_item));
+        });
+    }
+
     static QVariant v(Tela& t, const char* campo) { return t.MainTable->fieldByName(QLatin1String(campo)).value(); }
     static QString s(Tela& t, const char* campo) { return t.MainTable->fieldByName(QLatin1String(campo)).asString(); }
 
@@ -708,6 +726,39 @@ TEST_F(MaterialItemEntradaTest, TheOccurrenceReportNamesTheItemAndLocksItsValues
         });
         dialogs.verify();
     }
+}
+
+// A saved item on an invoice that delivered an order of its material: the
+// purchase unit it has is kept when the code is left; the order's size grid
+// is copied onto it when asked.
+TEST_F(MaterialItemEntradaTest, AnItemOfADeliveredOrderKeepsItsUnitAndCopiesTheOrdersGrid)
+{
+    nota(kNota);
+    exec(u"INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material,"
+         " codigo_almoxarifado, codigo_unidade_medida, unidade_entrada, quantidade, quantidade_und,"
+         " quantidade_conversao, valor_unitario_item, valor_mercadoria, valor_total, valor_unitario)"
+         " VALUES (1410101, 14101, 14101, 14101, 'KG', 'KG', 10, 10, 10, 10, 100, 100, 10);"
+         "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor,"
+         " codigo_empresa) VALUES (2026, 14101, 3001, 301) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,"
+         " codigo_unidade_medida, aprovado) VALUES (14101, 2026, 14101, 14101, 'CX', 1) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada,"
+         " numero_ordem_compra, ano_ordem_compra) VALUES (14101, 14101, 14101, 2026);"
+         "DELETE FROM korva_mat.item_compra_grade WHERE id_item_compra = 14101;"
+         "INSERT INTO korva_mat.item_compra_grade (id_item_compra_grade, id_item_compra, t1, t2, destino, tipo)"
+         " VALUES (14101, 14101, 4, 6, 'LOJA 1', 'Q'), (14102, 14101, 1, 0, 'LOJA 2', 'Q')"_s);
+    test::ScriptedDialogs dialogs;
+    modifica(kNota, dialogs, [&](Tela& t) {
+        digita(t.DBEdit1, u"14101"_s);
+        EXPECT_EQ(s(t, "CODIGO_UNIDADE_MEDIDA"), u"KG"_s);
+        EXPECT_TRUE(t.ExisteItemOrdemCompra(14101, kNota));
+        EXPECT_FALSE(t.ExisteItemOrdemCompra(14102, kNota));
+        t.Verifica_Insercao_Automatica();
+    });
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat(destino, ':', t1, '/', t2), ' ' ORDER BY destino)"
+                     " FROM korva_mat.item_entrada_grade WHERE sequencial_item_entrada = 1410101"_s),
+              u"LOJA 1:4/6 LOJA 2:1/0"_s);
 }
 
 } // namespace

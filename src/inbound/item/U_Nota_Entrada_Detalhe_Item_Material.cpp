@@ -435,7 +435,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(QObject*)
 void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(QObject*)
 {
     const QString texto = Edit1->text();
-    if (texto.isEmpty())
+    // Also left when the screen closes, the row given back already.
+    if (texto.isEmpty() || !(editando() || inserindo()))
         return;
     db::Query& item = Item();
     auto f = [&item](const char* c) -> db::Field& { return item.fieldByName(QLatin1String(c)); };
