@@ -169,9 +169,10 @@ protected:
                  .arg(QLatin1String(cliente)));
     }
 
-    // The new item of invoice n, opened by "Adiciona" on its items tab.
-    void adiciona(int n, test::ScriptedDialogs& dialogs, const std::function<void(Tela&)>& drive,
-                  const QStringList& aoMostrar = {})
+    // The item of invoice n opened on its items tab by "Adiciona" (a new
+    // one) or "Modifica" (the saved one); aoMostrar, the messages of its show.
+    void abre(int n, test::ScriptedDialogs& dialogs, bool novo, const std::function<void(Tela&)>& drive,
+              const QStringList& aoMostrar = {})
     {
         alteraLocalizada(dialogs, n, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             d.PageControl1->setCurrentWidget(d.TabSheetItens);
@@ -186,26 +187,13 @@ protected:
             });
             for (const QString& m : aoMostrar)
                 dialogs.expectMessage(m);
-            EXPECT_TRUE(test::UiDriver::pressButton(d.Itens->b_add_item));
+            EXPECT_TRUE(test::UiDriver::pressButton(novo ? d.Itens->b_add_item : d.Itens->b_modifica_item));
         });
     }
-
-    // The saved item of invoice n, opened by "Modifica".
-    void modifica(int n, test::ScriptedDialogs& dialogs, const std::function<void(Tela&)>& drive)
+    void adiciona(int n, test::ScriptedDialogs& dialogs, const std::function<void(Tela&)>& drive,
+                  const QStringList& aoMostrar = {})
     {
-        alteraLocalizada(dialogs, n, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-            d.PageControl1->setCurrentWidget(d.TabSheetItens);
-            dialogs.expectModal([&](QWidget* w) {
-                auto* t = qobject_cast<Tela*>(w);
-                EXPECT_TRUE(t);
-                if (t)
-                    drive(*t);
-                if (t && t->MainTable->state() != db::DatasetState::Browse)
-                    t->MainTable->cancel();
-                return 0;
-            });
-            EXPECT_TRUE(test::UiDriver::pressButton(d.Itens->b_modifica_item));
-        });
+        abre(n, dialogs, true, drive, aoMostrar);
     }
 
     static QVariant v(Tela& t, const char* campo) { return t.MainTable->fieldByName(QLatin1String(campo)).value(); }
@@ -748,7 +736,7 @@ TEST_F(MaterialItemEntradaTest, AnItemOfADeliveredOrderKeepsItsUnitAndCopiesTheO
          "INSERT INTO korva_mat.item_compra_grade (id_item_compra_grade, id_item_compra, t1, t2, destino, tipo)"
          " VALUES (14101, 14101, 4, 6, 'LOJA 1', 'Q'), (14102, 14101, 1, 0, 'LOJA 2', 'Q')"_s);
     test::ScriptedDialogs dialogs;
-    modifica(kNota, dialogs, [&](Tela& t) {
+    abre(kNota, dialogs, false, [&](Tela& t) {
         digita(t.DBEdit1, u"14101"_s);
         EXPECT_EQ(s(t, "CODIGO_UNIDADE_MEDIDA"), u"KG"_s);
         EXPECT_TRUE(t.ExisteItemOrdemCompra(14101, kNota));

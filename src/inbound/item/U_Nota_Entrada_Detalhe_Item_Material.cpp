@@ -44,6 +44,29 @@ void focaSe(QWidget* w)
         w->setFocus();
 }
 
+// The purchase unit of the order the invoice delivered, for an item without
+// one; its failures leave the unit as it was, and an open transaction usable.
+void unidadeCompra(db::Query& funcao, db::Query& item, int nota)
+{
+    db::Field& unidade = item.fieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA"));
+    try {
+        auto abre = [&] {
+            funcao.close();
+            funcao.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA_")).setAsInteger(nota);
+            funcao.paramByName(QStringLiteral("CODIGO_MATERIAL_"))
+                .setAsInteger(item.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asInteger());
+            funcao.open();
+        };
+        if (item.session() && item.session()->inTransaction())
+            item.session()->savepointCall(abre);
+        else
+            abre();
+        if (unidade.isNull())
+            unidade.setValue(funcao.field(0).value());
+    } catch (const std::exception&) {
+    }
+}
+
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ligaMaterial()
@@ -229,22 +252,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject* Sender)
         }
         // A6: the purchase unit of the order the invoice delivered; its
         // failures leave the unit as it was.
-        try {
-            auto unidade = [&] {
-                F_UNIDADE_COMPRA->close();
-                F_UNIDADE_COMPRA->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA_"))
-                    .setAsInteger(h("SEQUENCIAL_NOTA_ENTRADA").asInteger());
-                F_UNIDADE_COMPRA->paramByName(QStringLiteral("CODIGO_MATERIAL_")).setAsInteger(f("CODIGO_MATERIAL").asInteger());
-                F_UNIDADE_COMPRA->open();
-            };
-            if (item.session() && item.session()->inTransaction())
-                item.session()->savepointCall(unidade);
-            else
-                unidade();
-            if (f("CODIGO_UNIDADE_MEDIDA").isNull())
-                f("CODIGO_UNIDADE_MEDIDA").setValue(F_UNIDADE_COMPRA->field(0).value());
-        } catch (const std::exception&) {
-        }
+        unidadeCompra(*F_UNIDADE_COMPRA, item, h("SEQUENCIAL_NOTA_ENTRADA").asInteger());
         // A7.
         reabreItem(Q_Unidade, "material", f("CODIGO_MATERIAL").asInteger());
         // A8: the warehouse of a new item.
@@ -473,22 +481,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(QObject*)
         f("CODIGO_MATERIAL_FORNECEDOR").setAsString(texto);
     } catch (const std::exception&) {
     }
-    try {
-        auto unidade = [&] {
-            F_UNIDADE_COMPRA->close();
-            F_UNIDADE_COMPRA->paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA_"))
-                .setAsInteger(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asInteger());
-            F_UNIDADE_COMPRA->paramByName(QStringLiteral("CODIGO_MATERIAL_")).setAsInteger(f("CODIGO_MATERIAL").asInteger());
-            F_UNIDADE_COMPRA->open();
-        };
-        if (item.session() && item.session()->inTransaction())
-            item.session()->savepointCall(unidade);
-        else
-            unidade();
-        if (f("CODIGO_UNIDADE_MEDIDA").isNull())
-            f("CODIGO_UNIDADE_MEDIDA").setValue(F_UNIDADE_COMPRA->field(0).value());
-    } catch (const std::exception&) {
-    }
+    unidadeCompra(*F_UNIDADE_COMPRA, item, Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asInteger());
     reabreItem(Q_Unidade, "material", f("CODIGO_MATERIAL").asInteger());
     if (inserindo() && nulo0(f("CODIGO_MATERIAL").value()) != 0) {
         db::Query m(nullptr, item.session());

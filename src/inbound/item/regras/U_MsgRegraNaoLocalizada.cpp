@@ -108,19 +108,21 @@ TF_MsgRegraNaoLocalizada::TF_MsgRegraNaoLocalizada(QWidget* owner, db::Query& No
     DBEdit7 = caixa(gbICMS, QStringLiteral("Enquadramento"), QString(), 214, 62, 200);
     DBEdit7->setObjectName(QStringLiteral("DBEdit7"));
 
+    // The NCM and the supplier, a row of the IPI and PIS/COFINS groups.
+    auto linhaFornecedor = [&](QGroupBox* g, int y) {
+        caixa(g, QStringLiteral("NCM"), ncm, 8, y, 120);
+        caixa(g, QStringLiteral("Fornecedor"), fornecedor, 134, y, 70);
+        caixa(g, QString(), razao, 210, y, 388);
+    };
     gbIPI = new QGroupBox(QStringLiteral(" Regra de IPI não localizada "), this);
     gbIPI->setObjectName(QStringLiteral("gbIPI"));
     gbIPI->resize(kLargura - 10, 70);
-    caixa(gbIPI, QStringLiteral("NCM"), ncm, 8, 16, 120);
-    caixa(gbIPI, QStringLiteral("Fornecedor"), fornecedor, 134, 16, 70);
-    caixa(gbIPI, QString(), razao, 210, 16, 388);
+    linhaFornecedor(gbIPI, 16);
 
     gbPISCOFINS = new QGroupBox(QStringLiteral(" Regra de PIS/COFINS não localizada "), this);
     gbPISCOFINS->setObjectName(QStringLiteral("gbPISCOFINS"));
     gbPISCOFINS->resize(kLargura - 10, 88);
-    caixa(gbPISCOFINS, QStringLiteral("NCM"), ncm, 8, 14, 120);
-    caixa(gbPISCOFINS, QStringLiteral("Fornecedor"), fornecedor, 134, 14, 70);
-    caixa(gbPISCOFINS, QString(), razao, 210, 14, 388);
+    linhaFornecedor(gbPISCOFINS, 14);
     DBEdit15 = caixa(gbPISCOFINS, QStringLiteral("Enquadramento"), QString(), 8, 50, 200);
     DBEdit15->setObjectName(QStringLiteral("DBEdit15"));
 
