@@ -93,10 +93,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaMaterial()
             verificaBoletimNotaEntrada();
         };
     }
-    ui::on(cbTipoAplicacao, &QAbstractButton::clicked, this, [this] {
-        if (isVisible())
-            ui::guard([this] { VerificaAplicacaoDireta(); });
-    });
     // The fields the rules set, through their own enter and exit.
     auto par = [this](ui::DBEdit* e, void (TF_Nota_Entrada_Detalhe_Item_Novo::*entra)(QObject*),
                       void (TF_Nota_Entrada_Detalhe_Item_Novo::*sai)(QObject*)) {
