@@ -1128,3 +1128,8 @@ GRANT INSERT, DELETE, UPDATE (codigo_empenho, codigo_objeto_custo, valor, id_bem
   ON korva_mat.objeto_custo_item_entrada TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_objeto_custo_item_entrada TO korva_user;
 GRANT UPDATE (id_objeto_custo_item_entrada) ON korva_fis.cte_viagem_despesa TO korva_user;
+-- ---- Inbound item material entry ----
+-- The size grids of purchase-order items are the purchase module's; the item screen copies them onto its item.
+GRANT SELECT ON korva_mat.item_compra_grade, korva_fro.parametro_empresa TO korva_user;
+GRANT SELECT, INSERT ON korva_mat.item_entrada_grade TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_item_entrada_grade TO korva_user;

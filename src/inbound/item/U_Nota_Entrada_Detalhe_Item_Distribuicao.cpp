@@ -94,19 +94,6 @@ const char* const kSqlOrdemServicoIndustrial = R"sql(SELECT DISTINCT /*PRG #1757
    AND (CAST(:ORDEM_SERVICO AS numeric) = 0 OR OCE.SEQUENCIAL_ORDEM_SERVICO = CAST(:ORDEM_SERVICO AS numeric))
  ORDER BY OCE.SEQUENCIAL_ORDEM_SERVICO)sql";
 
-// Items of an earlier invoice of the same number, series and supplier that
-// sit in a warehouse with physical-reception rows.
-const char* const kSqlValidaNotaAlmoxarifado = R"sql(SELECT /*PRG #1757*/ IRP.ID_RECEPCAO_PRODUTO,
-       IRP.CODIGO_ALMOXARIFADO ALMOXARIFADO_RECEPCAO, NE.SEQUENCIAL_NOTA_ENTRADA, NE.NOTA_ENTRADA, NE.SERIE,
-       NE.CODIGO_EMPRESA, NE.CODIGO_FORNECEDOR, NE.DATA_EMISSAO, IE.SEQUENCIAL_NOTA_ENTRADA ITEM_NOTA_ENTRADA,
-       IE.CODIGO_MATERIAL, ALM.DESCRICAO NOME_ALMOXARIFADO
-  FROM KORVA_VEN.ITEM_RECEPCAO_PRODUTO IRP, KORVA_MAT.NOTA_ENTRADA NE, KORVA_MAT.ITEM_ENTRADA IE,
-       KORVA_MAT.V_ALMOXARIFADO ALM
- WHERE NE.CODIGO_EMPRESA = :CODIGO_EMPRESA AND CAST(NE.NOTA_ENTRADA AS varchar) = :NOTA_ENTRADA
-   AND NE.SERIE = :SERIE AND NE.CODIGO_FORNECEDOR = :ENTIDADE
-   AND IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA
-   AND IRP.CODIGO_ALMOXARIFADO = IE.CODIGO_ALMOXARIFADO AND ALM.CODIGO_ALMOXARIFADO = IE.CODIGO_ALMOXARIFADO)sql";
-
 } // namespace
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::montaDistribuicao()
@@ -162,11 +149,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaDistribuicao()
     Q_VerificaOrdemServicoIndustrial = new db::Query(this);
     Q_VerificaOrdemServicoIndustrial->setObjectName(QStringLiteral("Q_VerificaOrdemServicoIndustrial"));
     Q_VerificaOrdemServicoIndustrial->setSql(S(kSqlOrdemServicoIndustrial));
-    Q_ValidaNotaAlmoxarifado = new db::Query(this);
-    Q_ValidaNotaAlmoxarifado->setObjectName(QStringLiteral("Q_ValidaNotaAlmoxarifado"));
-    Q_ValidaNotaAlmoxarifado->setSql(S(kSqlValidaNotaAlmoxarifado));
-    Q_ValidaNotaAlmoxarifado->paramByName(QStringLiteral("NOTA_ENTRADA")).setDataType(db::DataType::String);
-    Q_ValidaNotaAlmoxarifado->paramByName(QStringLiteral("SERIE")).setDataType(db::DataType::String);
 
     // The page's buttons, table panel, grid and footer.
     auto botao = [this](const char* nome, const QString& texto, const QString& dica, int x, int w) {
@@ -531,48 +513,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizarDistribuicaoFinanceira()
                 p);
     });
     reabreObjetoCusto();
-}
-
-// ---- Warehouse and fuel --------------------------------------------------
-
-bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaNotaAlmoxarifado()
-{
-    db::Query& q = *Q_ValidaNotaAlmoxarifado;
-    q.close();
-    q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Nota().fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    q.paramByName(QStringLiteral("ENTIDADE")).setValue(Nota().fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value());
-    q.paramByName(QStringLiteral("NOTA_ENTRADA"))
-        .setAsString(QString::number(Nota().fieldByName(QStringLiteral("NOTA_ENTRADA")).asFloat(), 'f', 0));
-    q.paramByName(QStringLiteral("SERIE")).setAsString(Nota().fieldByName(QStringLiteral("SERIE")).asString());
-    q.open();
-    if (Item().fieldByName(QStringLiteral("CODIGO_MATERIAL")).isNull())
-        return true;
-    auto linha = [&q](const char* c) { return q.isEmpty() ? QVariant() : q.fieldByName(QLatin1String(c)).value(); };
-    if (nulo0(Item().fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).value()) == nulo0(linha("ALMOXARIFADO_RECEPCAO"))
-        || nulo0(Item().fieldByName(QStringLiteral("CODIGO_MATERIAL")).value()) != nulo0(linha("CODIGO_MATERIAL")))
-        return true;
-    ui::Dialogs::instance().error(
-        S("O Almoxarifado: %1 - %2 está Divergente do Almoxarifado %3 - %4 Informado nos Itens da Nota: %5 Série: %6 "
-          "Emitida Dia: %7 Por Favor, Verifique o Almoxarifado!")
-            .arg(DBEdit11->text(), Item().fieldByName(QStringLiteral("NOME_ALMOXARIFADO")).asString(),
-                 QString::number(nulo0(linha("ALMOXARIFADO_RECEPCAO")), 'f', 0), linha("NOME_ALMOXARIFADO").toString(),
-                 QString::number(nulo0(linha("NOTA_ENTRADA")), 'f', 0), linha("SERIE").toString(),
-                 linha("DATA_EMISSAO").toDate().toString(QStringLiteral("dd/MM/yyyy"))));
-    ui::Abort();
-}
-
-bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel()
-{
-    db::Params p;
-    p.add(QStringLiteral("MATERIAL")).setValue(Item().fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
-    p.add(QStringLiteral("EMPRESA")).setValue(Nota().fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    return db::Session::defaultSession()
-               ->exec(S("SELECT /*PRG #1757*/ 1 FROM KORVA_MAT.MATERIAL M, KORVA_FRO.PARAMETRO_EMPRESA P"
-                        " WHERE M.CODIGO_MATERIAL = :MATERIAL AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL"
-                        " AND M.CODIGO_FAMILIA = P.CODIGO_FAMILIA_COMBUSTIVEL AND P.CODIGO_EMPRESA = :EMPRESA"),
-                      p)
-               .rows()
-           > 0;
 }
 
 // ---- Trip expenses ----------------------------------------------------------

@@ -94,6 +94,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TF_Nota_Ent
     montaDistribuicao();
     ligaEventos();
     ligaImpostos();
+    montaMaterial();
+    ligaMaterial();
     setFixedSize(kLargura, 671);
     // The three dialogs of the screen, each its own instance.
     m_regras = std::make_unique<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();
@@ -543,6 +545,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     lblNomeMaterial->setText(campo("NOME_MATERIAL").asString());
     DBTxtDescUnidadeEntrada->setText(campo("UNIDADE_ESTOQUE").asString());
     Edit1->setText(campo("CODIGO_MATERIAL_FORNECEDOR").asString());
+    AjustaPainelNotaRemessa();
+    VerificaAplicacaoDireta();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::TabSheet2Show(QObject*)

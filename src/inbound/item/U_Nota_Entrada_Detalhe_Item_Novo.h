@@ -542,7 +542,6 @@ public:
     ui::SpeedButton* SpeedButton2;
     ui::DataSource* DS_Total_Custo;
     db::Query* Q_VerificaOrdemServicoIndustrial;
-    db::Query* Q_ValidaNotaAlmoxarifado;
     // The item row's before-post handler while the item is saved ahead of its lines.
     std::function<void(db::Dataset&)> eventoBefore;
 
@@ -551,8 +550,6 @@ public:
     void b_exc_obj_custo_empenhoClick();
     void btnDespesaClick();
     void AtualizarDistribuicaoFinanceira();
-    bool ValidaNotaAlmoxarifado();
-    bool MaterialFamiliaCombustivel();
     void SpeedButton1Click();
     void Edit2Exit();
     void SpeedButton2Click();
@@ -567,6 +564,50 @@ public:
     // within its value; after a delete, the line's trip expense freed.
     void confereSaldoNaTransacao();
     void liberaDespesaNaTransacao();
+    // ---- Material entry, automatic tax rules, warehouse and remittance ----
+    ui::DBEdit* edtNotaRemessa; // NOTA_REMESSA
+    ui::SpeedButton* btnNotaRemessa;
+
+    void DBEdit1Exit(QObject* Sender);
+    void b_fornecedorClick(QObject* Sender);
+    // The search grid's colours: blocked materials in red.
+    QVariant CorGridPesquisa(int row, int column, int role);
+    void Edit1Exit(QObject* Sender);
+    void VerificaAplicacaoDireta();
+    bool ExisteItemOrdemCompra(double CodigoMaterial, double SequencialNotaEntrada);
+    void Verifica_Insercao_Automatica();
+    QString BuscaSituacaoMaterial(const QString& CodigoMaterial);
+    // The material exit's block B: false when a rule was missing (the exit ends).
+    bool AplicaRegrasImpostos(QObject* Sender, double Entidade);
+    void b_almoxarifadoClick(QObject* Sender);
+    void DBEdit11Exit(QObject* Sender);
+    bool ValidaNotaAlmoxarifado();
+    bool MaterialFamiliaCombustivel();
+    void AjustaPainelNotaRemessa();
+    void btnNotaRemessaClick(QObject* Sender);
+    void edtNotaRemessaExit(QObject* Sender);
+    void verificaBoletimNotaEntrada();
+    db::Query* Q_ValidaNotaAlmoxarifado;
+    db::Query* F_UNIDADE_COMPRA;
+
+    // ---- CFOP, ICMS and PIS/COFINS situation fields ----
+    // Field handlers the rules drive, in their least form until the field
+    // pages bring their own.
+    void DBEdit18Enter(QObject* Sender);
+    void DBEdit18Exit(QObject* Sender);
+    void DBEdit20Enter(QObject* Sender);
+    void DBEdit20Exit(QObject* Sender);
+    void DBEdit16Enter(QObject* Sender);
+    void DBEdit16Exit(QObject* Sender);
+    void edtIcmsDiferidoExit(QObject* Sender);
+    void DBEdit49Exit(QObject* Sender);
+    void DBEdit50Exit(QObject* Sender);
+    void DBEdit51Enter(QObject* Sender);
+    void DBEdit51Exit(QObject* Sender);
+    void DBEdit53Enter(QObject* Sender);
+    void DBEdit53Exit(QObject* Sender);
+    void DBEdit54Enter(QObject* Sender);
+    void DBEdit54Exit(QObject* Sender);
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -603,6 +644,10 @@ private:
     void buscaDescricao(const char* campo, const QString& tabela, const QString& coluna, const QString& chave,
                         const QString& condicao, const QVariant& valor);
     void incluiBens(const QString& codigo);
+    // Material entry, rules and warehouse (their own units).
+    void montaMaterial();
+    void ligaMaterial();
+    void recalculaTudo(bool mudou);
     bool m_noPatrimonio = false;
     void montaDistribuicao();
     void arrumaDistribuicao();
