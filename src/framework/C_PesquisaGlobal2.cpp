@@ -3,6 +3,8 @@
 #include "db/Query.h"
 #include "framework/FormKeyboard.h"
 #include "ui/Connect.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 
@@ -51,6 +53,11 @@ QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int Defau
     if (search)
         selectDefaults(DefaultField, DefaultOperator);
     FormShow(this);
+    DBGrid1->datasetModel()->cellStyle = OnDrawColumnCell;
+    struct Limpa {
+        ui::DBGrid* g;
+        ~Limpa() { g->datasetModel()->cellStyle = nullptr; }
+    } limpa{DBGrid1};
     return showAndChoose(ResultField);
 }
 

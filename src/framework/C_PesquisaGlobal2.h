@@ -2,6 +2,8 @@
 
 #include "framework/FieldSearchDialog.h"
 
+#include <functional>
+
 namespace korva {
 
 // The search over any SQL whose operator list starts with "Contendo"; its
@@ -17,6 +19,10 @@ public:
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
 
     ui::SpeedButton* B_Pesquisa;
+    // The caller's drawing of DBGrid1's cells while it is open (a style role
+    // for a 0-based row and column; invalid keeps the default); cleared by
+    // the caller afterwards.
+    std::function<QVariant(int row, int column, int role)> OnDrawColumnCell;
 
     void FormShow(QObject* Sender);
     void B_PesquisaClick(QObject* Sender);

@@ -649,6 +649,8 @@ TEST_F(DesoneracaoDifalItemTest, UncheckingDirectApplicationDeletesTheCostRowsOr
         SCOPED_TRACE(comLinha);
         SetUp();
         nota();
+        // Direct application is a material's or a service's, never a product's.
+        exec(u"UPDATE korva_mat.material SET tipo_material = 'M' WHERE codigo_material = 96201"_s);
         item(u"aplicacao_direta = 1"_s);
         exec(u"INSERT INTO korva_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada,"
              " codigo_material, codigo_almoxarifado, valor, codigo_empenho) VALUES (96201, 96201, 96201, 96201, 100, %1)"_s

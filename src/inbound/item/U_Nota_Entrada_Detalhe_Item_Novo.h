@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -21,6 +22,7 @@ class QComboBox;
 namespace korva {
 
 namespace db {
+class Dataset;
 class Query;
 }
 namespace ui {
@@ -37,6 +39,7 @@ class SpeedButton;
 
 class TF_Nota_Entrada_Detalhe_Novo;
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
 class TF_Nota_Entrada_Item_Importacao;
 class TF_Nota_Entrada_Item_Previdencia;
 class TNumEdit;
@@ -527,6 +530,84 @@ public:
     void recalculaValores(bool mudou);
     void recalcula(bool atualiza_base, bool atualiza_valor_imposto);
     bool notaTravada() const;
+    // ---- The item's financial distribution ----
+    ui::SpeedButton* b_add_obj_custo_empenho;
+    ui::SpeedButton* b_modify_obj_custo_empenho;
+    QLabel* lblTotalDistribuicao; // the grid's footer: the sum of "Valor"
+    QAction* Despesa1;
+    QWidget* pnlTabela; // "Tabela"
+    QLineEdit* Edit2;
+    ui::SpeedButton* SpeedButton1;
+    QLabel* lblTabela;
+    ui::SpeedButton* SpeedButton2;
+    ui::DataSource* DS_Total_Custo;
+    db::Query* Q_VerificaOrdemServicoIndustrial;
+    // The item row's before-post handler while the item is saved ahead of its lines.
+    std::function<void(db::Dataset&)> eventoBefore;
+
+    void b_add_obj_custo_empenhoClick();
+    void b_modify_obj_custo_empenhoClick();
+    void b_exc_obj_custo_empenhoClick();
+    void btnDespesaClick();
+    void AtualizarDistribuicaoFinanceira();
+    void SpeedButton1Click();
+    void Edit2Exit();
+    void SpeedButton2Click();
+    // The apportionment screen of the lines.
+    TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo& ObjetoCusto() const;
+    // The item stored (with the detail's item checks, without its own
+    // before-post handler) and back in edit.
+    void GravaItemAntesDasLinhas();
+    void reabreTotalCusto();
+    void reabreObjetoCusto();
+    // Run inside a line's transaction: the item's rows held, its lines
+    // within its value; after a delete, the line's trip expense freed.
+    void confereSaldoNaTransacao();
+    void liberaDespesaNaTransacao();
+    // ---- Material entry, automatic tax rules, warehouse and remittance ----
+    ui::DBEdit* edtNotaRemessa; // NOTA_REMESSA
+    ui::SpeedButton* btnNotaRemessa;
+
+    void DBEdit1Exit(QObject* Sender);
+    void b_fornecedorClick(QObject* Sender);
+    // The search grid's colours: blocked materials in red.
+    QVariant CorGridPesquisa(int row, int column, int role);
+    void Edit1Exit(QObject* Sender);
+    void VerificaAplicacaoDireta();
+    bool ExisteItemOrdemCompra(double CodigoMaterial, double SequencialNotaEntrada);
+    void Verifica_Insercao_Automatica();
+    QString BuscaSituacaoMaterial(const QString& CodigoMaterial);
+    // The material exit's block B: false when a rule was missing (the exit ends).
+    bool AplicaRegrasImpostos(QObject* Sender, double Entidade);
+    void b_almoxarifadoClick(QObject* Sender);
+    void DBEdit11Exit(QObject* Sender);
+    bool ValidaNotaAlmoxarifado();
+    bool MaterialFamiliaCombustivel();
+    void AjustaPainelNotaRemessa();
+    void btnNotaRemessaClick(QObject* Sender);
+    void edtNotaRemessaExit(QObject* Sender);
+    void verificaBoletimNotaEntrada();
+    db::Query* Q_ValidaNotaAlmoxarifado;
+    db::Query* F_UNIDADE_COMPRA;
+
+    // ---- CFOP, ICMS and PIS/COFINS situation fields ----
+    // Field handlers the rules drive, in their least form until the field
+    // pages bring their own.
+    void DBEdit18Enter(QObject* Sender);
+    void DBEdit18Exit(QObject* Sender);
+    void DBEdit20Enter(QObject* Sender);
+    void DBEdit20Exit(QObject* Sender);
+    void DBEdit16Enter(QObject* Sender);
+    void DBEdit16Exit(QObject* Sender);
+    void edtIcmsDiferidoExit(QObject* Sender);
+    void DBEdit49Exit(QObject* Sender);
+    void DBEdit50Exit(QObject* Sender);
+    void DBEdit51Enter(QObject* Sender);
+    void DBEdit51Exit(QObject* Sender);
+    void DBEdit53Enter(QObject* Sender);
+    void DBEdit53Exit(QObject* Sender);
+    void DBEdit54Enter(QObject* Sender);
+    void DBEdit54Exit(QObject* Sender);
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -563,7 +644,20 @@ private:
     void buscaDescricao(const char* campo, const QString& tabela, const QString& coluna, const QString& chave,
                         const QString& condicao, const QVariant& valor);
     void incluiBens(const QString& codigo);
+    // Material entry, rules and warehouse (their own units).
+    void montaMaterial();
+    void ligaMaterial();
+    void recalculaTudo(bool mudou);
     bool m_noPatrimonio = false;
+    void montaDistribuicao();
+    void arrumaDistribuicao();
+    void Q_Objeto_Custo_EmpenhoAfterInsert(db::Dataset& d);
+    void Q_Objeto_Custo_EmpenhoBeforePost(db::Dataset& d);
+    // The asset locations' cost objects and their quantities against the item's.
+    void montaObjetoCustoLocalizacao();
+    void buscaObjetoCustoLocalizacao();
+    void confereQuantidadeLocalizacao();
+    QVariant m_linhaExcluida;
 
     TF_Nota_Entrada_Detalhe_Novo& m_detalhe;
     ui::DataSource* m_itens;

@@ -1,0 +1,66 @@
+-- The material entry of an inbound item: what the stock register keeps of a
+-- material for it (situation, warehouse, direct application, IPI in the ICMS
+-- base, the IVA defaults), the company's automatic cost discount, the size
+-- grids of purchase-order items and their copies on inbound items, the fuel
+-- group and family of a company, and the storage-remittance flag of an order
+-- category. The stock register and the purchase module write these.
+ALTER TABLE korva_mat.material
+  ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'D',
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric,
+  ADD COLUMN IF NOT EXISTS aplicacao_direta numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS destaca_ipi_base_calculo_icms numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS iva_codigo_cfop numeric,
+  ADD COLUMN IF NOT EXISTS iva_rubro varchar(10),
+  ADD COLUMN IF NOT EXISTS iva_inciso varchar(10),
+  ADD COLUMN IF NOT EXISTS iva_caixa numeric,
+  ADD COLUMN IF NOT EXISTS iva_aliquota numeric(7,2);
+
+ALTER TABLE korva_mat.parametro_materiais
+  ADD COLUMN IF NOT EXISTS desconto_automatico_custo numeric(1) DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS percentual_desconto_custo numeric(7,4);
+
+-- The supplier's own code finds its material.
+CREATE INDEX IF NOT EXISTS material_fornecedor_codigo_ix
+  ON korva_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor);
+CREATE INDEX IF NOT EXISTS item_compra_material_ix
+  ON korva_mat.item_compra (codigo_material, numero_ordem_compra, ano_ordem_compra);
+CREATE INDEX IF NOT EXISTS ordem_compra_entregue_nota_ix
+  ON korva_mat.ordem_compra_entregue (sequencial_nota_entrada);
+CREATE INDEX IF NOT EXISTS item_entrada_almoxarifado_ix
+  ON korva_mat.item_entrada (codigo_almoxarifado);
+CREATE INDEX IF NOT EXISTS item_recepcao_produto_almoxarifado_ix
+  ON korva_ven.item_recepcao_produto (codigo_almoxarifado);
+
+CREATE TABLE IF NOT EXISTS korva_mat.item_compra_grade (
+  id_item_compra_grade numeric PRIMARY KEY,
+  id_item_compra numeric NOT NULL REFERENCES korva_mat.item_compra,
+  t1 numeric, t2 numeric, t3 numeric, t4 numeric, t5 numeric,
+  t6 numeric, t7 numeric, t8 numeric, t9 numeric, t10 numeric,
+  destino varchar(60),
+  tipo varchar(1)
+);
+CREATE INDEX IF NOT EXISTS item_compra_grade_item_ix ON korva_mat.item_compra_grade (id_item_compra);
+
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_entrada_grade;
+CREATE TABLE IF NOT EXISTS korva_mat.item_entrada_grade (
+  id_item_entrada_grade numeric PRIMARY KEY DEFAULT nextval('korva_mat.sq_item_entrada_grade'),
+  sequencial_item_entrada numeric NOT NULL REFERENCES korva_mat.item_entrada ON DELETE CASCADE,
+  t1 numeric, t2 numeric, t3 numeric, t4 numeric, t5 numeric,
+  t6 numeric, t7 numeric, t8 numeric, t9 numeric, t10 numeric,
+  destino varchar(60),
+  tipo varchar(1)
+);
+CREATE INDEX IF NOT EXISTS item_entrada_grade_item_ix ON korva_mat.item_entrada_grade (sequencial_item_entrada);
+
+CREATE TABLE IF NOT EXISTS korva_fro.parametro_empresa (
+  codigo_empresa numeric PRIMARY KEY,
+  codigo_grupo_combustivel numeric,
+  codigo_familia_combustivel numeric
+);
+
+ALTER TABLE korva_ven.categoria_pedido
+  ADD COLUMN IF NOT EXISTS remessa_armazenagem numeric(1) DEFAULT 0;
+
+-- 1: the material search offers the supplier's own codes (set by the administrator).
+ALTER TABLE korva.config_korva
+  ADD COLUMN IF NOT EXISTS utiliza_material_fornecedor numeric(1) DEFAULT 0;
