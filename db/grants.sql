@@ -1096,3 +1096,6 @@ GRANT SELECT, INSERT, UPDATE (id_invoice, valor), DELETE ON korva_mat.nota_entra
 GRANT USAGE ON SEQUENCE korva_mat.sq_nota_entrada_invoice TO korva_user;
 -- A bulletin taken or given back by an inbound invoice: its link and flag only.
 GRANT UPDATE (sequencial_nota_entrada, nota_entrada) ON korva_ven.boletim_ocorrencia_dev TO korva_user;
+-- ---- Inbound item: a PIS/COFINS situation's base exclusions copied into the item ----
+GRANT UPDATE (possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis,
+  deduz_fecp_base_cofins) ON korva_mat.item_entrada TO korva_user;

@@ -87,9 +87,11 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TF_Nota_Ent
     montaDatasets();
     montaTela();
     montaImpostos();
+    montaTributacao();
     montaPatrimonio();
     ligaEventos();
     ligaImpostos();
+    ligaTributacao();
     setFixedSize(kLargura, 671);
     // The three dialogs of the screen, each its own instance.
     m_regras = std::make_unique<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();
@@ -519,6 +521,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
         qtde_caixas_Old = qtde_caixas_New = nulo0(campo("QUANTIDADE_CAIXA").value());
         vCalculaQtdeEstoque = false;
     }
+    // The stored releases applied.
+    for (ui::DBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS,
+                              chkLiberadoISS, chkLiberadaValorDesoneracao})
+        chkLiberadoICMSClick(c);
     if (DBEdit1->isEnabled() && DBEdit1->isVisible())
         DBEdit1->setFocus();
     Previdencia->AjustaEdicoes();
@@ -527,7 +533,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     Previdencia->chkPossuiContribuicaoClick(chkPossuiContribuicao);
     chkLiberaRetencaoPrincipal->setEnabled((chkPossuiContribuicao->checkState() == Qt::Checked));
     chkLiberaRetencaoAdicional->setEnabled((chkPossuiContribuicao->checkState() == Qt::Checked));
+    DBEdit20Exit(nullptr);
     DBEdit38Exit(nullptr);
+    DBEdit51Exit(nullptr);
+    ConfiguraAbaDifal();
     VerificaImpostoEntradaAutomatico();
     AtualizaICMSDestacado();
     Edt_ValorDiferencialAliquota->setEnabled(false);
@@ -874,6 +883,11 @@ public:
     {
         if (m_tela)
             m_tela->foca(aba, controle);
+    }
+    double BuscaAliquotaPisCofins(int Imposto) override
+    {
+        TF_Nota_Entrada_Detalhe_Item_Novo& t = comTela();
+        return t.BuscaAliquotaPisCofins(*t.MainTable, Imposto);
     }
 
 private:

@@ -95,13 +95,13 @@ public:
     ui::DBEdit* DBEdit17; // VALOR_DESCONTO_ITEM
     ui::DBEdit* DBEdit2;  // VALOR_MERCADORIA
     ui::DBEdit* DBEdit15; // VALOR_IPI
-    ui::DBEdit* DBEdit16; // VALOR_FRETE
+    ui::DBEdit* DBEdit46; // VALOR_FRETE
 
     // Taxes.
     ui::DBEdit* DBEdit18; // CFOP
     ui::SpeedButton* btnVisualizaRegrasImpostos;
     ui::DBEdit* DBEdit20; // ICMS CST
-    ui::DBEdit* DBEdit7;  // BASE_CALCULO_ICMS
+    ui::DBEdit* DBEdit43;  // BASE_CALCULO_ICMS
     ui::DBEdit* DBEdit4;  // ICMS rate
     ui::DBEdit* DBEdit44; // ICMS value
     ui::DBCheckBox* chkLiberadaBaseICMS;
@@ -126,7 +126,7 @@ public:
     ui::DBEdit* DBEdit57; // COFINS value
     ui::DBCheckBox* chkLiberadoPIS;
     ui::DBCheckBox* chkLiberadoCOFINS;
-    ui::DBEdit* DBEdit58; // ISS value
+    ui::DBEdit* DBEdit60; // ISS value
     ui::DBCheckBox* chkLiberadoISS;
     ui::DBEdit* Edt_AliquotaDesoneracao;
     ui::DBEdit* Edt_ValorDesoneracao;
@@ -246,7 +246,7 @@ public:
 
     // ---- The item's taxes recomputed from its situations ----
     // Controls of the tax pages the recomputation switches.
-    ui::DBEdit* edtReducaoICMS;
+    ui::DBEdit* DBEdit16;
     ui::DBEdit* edtIcmsDiferido;
     ui::DBEdit* Edt_ValorIcmsDestacadoNfe; // "ICMS Destacado Nota"
     ui::DBCheckBox* cbNaoConsideraDesconto;
@@ -268,16 +268,16 @@ public:
     ui::DBEdit* DBEdit47; // BASE_CALCULO_IPI
     ui::SpeedButton* SpeedButton11;
     QLabel* lblDescricaoSituacaoIPI;
-    ui::DBEdit* edtBaseCalculoPis;
-    ui::DBEdit* edtBaseCalculoCofins;
-    ui::DBEdit* edtCreditoPresumido;
+    ui::DBEdit* DBEdit52;
+    ui::DBEdit* Edt_BaseCalculoCofins;
+    ui::DBEdit* DBEdit55;
     ui::SpeedButton* b_cfop;
     ui::SpeedButton* b_STributaria;
-    ui::SpeedButton* b_SituacaoPisCofins;
-    ui::SpeedButton* b_BaseCredito;
-    ui::SpeedButton* b_TipoCredito;
-    ui::DBEdit* edtBaseCalculoIss;
-    ui::DBEdit* edtAliquotaIss;
+    ui::SpeedButton* b_sit_pis_cofins;
+    ui::SpeedButton* b_base_credito;
+    ui::SpeedButton* b_tipo_credito;
+    ui::DBEdit* DBEdit58;
+    ui::DBEdit* DBEdit59;
     ui::DBEdit* edtDiferencialAliquota;
     ui::DBEdit* DBEdit37; // ALIQUOTA_ICMS_INTERNO
     ui::DBEdit* edtBaseDiferencialAliquota;
@@ -439,6 +439,60 @@ public:
     void b_ModificaLoteClick();
     void b_ExcluiLoteClick();
     void DBGrid2ColExit(int coluna);
+
+    // ---- CFOP, situations, PIS/COFINS and ISS fields and the releases ----
+    QLabel* DBText5;  // DESCRICAO_NATUREZA_OPERACAO
+    QLabel* DBText6;  // DESCRICAO_SITUACAO_TRIBUTARIA
+    QLabel* DBText16; // descricao_situacao_pis_cofins
+    db::Query* Q_BaseCreditoCFOP;
+    bool vHabilitaCheck = false;
+    double valor_icms_new = 0, base_ipi_New = 0, Valor_Icms_Destacado_Nfe_Old = 0,
+           Valor_Icms_Destacado_Nfe_New = 0, base_pis_cofins_old = 0, base_pis_cofins_new = 0,
+           Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0, aliq_pis_old = 0, aliq_pis_new = 0,
+           aliq_cofins_old = 0, aliq_cofins_new = 0, base_iss_old = 0, base_iss_new = 0, aliq_iss_old = 0,
+           aliq_iss_new = 0;
+
+    void b_cfopClick(QObject* Sender);
+    void DBEdit18Enter(QObject* Sender);
+    void DBEdit18Exit(QObject* Sender);
+    void ConfiguraAbaDifal();
+    void b_STributariaClick(QObject* Sender);
+    void DBEdit20Enter(QObject* Sender);
+    void DBEdit20Exit(QObject* Sender);
+    void b_base_creditoClick(QObject* Sender);
+    void DBEdit49Exit(QObject* Sender);
+    void b_tipo_creditoClick(QObject* Sender);
+    void DBEdit50Exit(QObject* Sender);
+    void b_sit_pis_cofinsClick(QObject* Sender);
+    void DBEdit51Enter(QObject* Sender);
+    void DBEdit51Exit(QObject* Sender);
+    double BuscaAliquotaImposto(double CodigoEmpresa, double CodigoNaturezaOperacao, double TipoImposto);
+    double BuscaAliquotaPisCofins(db::Query& QueryItem, int Imposto);
+
+    // The release boxes' shared click; Sender is the box.
+    void chkLiberadoICMSClick(QObject* Sender);
+    // Revoke B: a checked box is unchecked (its click runs), an unchecked one
+    // has its click run once; either way not as the user's click.
+    void RevogaLiberacao(ui::DBCheckBox* B);
+    void DBEdit43Enter(QObject* Sender);
+    void DBEdit43Exit(QObject* Sender);
+    void DBEdit16Enter(QObject* Sender);
+    void DBEdit16Exit(QObject* Sender);
+    void DBEdit44Exit(QObject* Sender);
+    void DBEdit46Enter(QObject* Sender);
+    void DBEdit46Exit(QObject* Sender);
+    void DBEdit47Exit(QObject* Sender);
+    void DBEdit19Enter(QObject* Sender);
+    void DBEdit19Exit(QObject* Sender);
+    void Edt_ValorIcmsDestacadoNfeEnter(QObject* Sender);
+    void Edt_ValorIcmsDestacadoNfeExit(QObject* Sender);
+    void edtIcmsDiferidoExit(QObject* Sender);
+    void cbNaoConsideraDescontoClick(QObject* Sender);
+    // The fields' controls and events of the block above (its own unit).
+    void montaTributacao();
+    void ligaTributacao();
+    // The box the user is clicking, while its click runs.
+    QObject* m_liberacaoClicada = nullptr;
 
 protected:
     void moveEvent(QMoveEvent* event) override;

@@ -225,7 +225,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     rotulo(pnlValores, QStringLiteral("Valor IPI"), 372, 42);
     DBEdit15 = edit(pnlValores, "DBEdit15", "VALOR_IPI", 372, 58);
     rotulo(pnlValores, QStringLiteral("Frete"), 468, 42);
-    DBEdit16 = edit(pnlValores, "DBEdit16", "VALOR_FRETE", 468, 58);
+    DBEdit46 = edit(pnlValores, "DBEdit46", "VALOR_FRETE", 468, 58);
 
     // Taxes and stock credits.
     Panel1 = painel(Corpo, "Panel1", 0, 180, 1018, 298);
@@ -251,7 +251,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     rotulo(TSICMS, QStringLiteral("Sit. Tributária"), 8, 8);
     DBEdit20 = edit(TSICMS, "DBEdit20", "CODIGO_SITUACAO_TRIBUTARIA", 8, 24, 50);
     rotulo(TSICMS, QStringLiteral("Base Cálculo"), 120, 8);
-    DBEdit7 = edit(TSICMS, "DBEdit7", "BASE_CALCULO_ICMS", 120, 24);
+    DBEdit43 = edit(TSICMS, "DBEdit43", "BASE_CALCULO_ICMS", 120, 24);
     chkLiberadaBaseICMS = caixa(TSICMS, "chkLiberadaBaseICMS", QStringLiteral("Liberar"), "LIBERADO_BASE_ICMS", 120, 48, 80);
     rotulo(TSICMS, QStringLiteral("Alíquota"), 220, 8);
     DBEdit4 = edit(TSICMS, "DBEdit4", "ICMS", 220, 24, 60);
@@ -315,7 +315,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
         caixa(TSPISCOFINS, "chkLiberadoCOFINS", QStringLiteral("Liberar"), "LIBERADO_VALOR_COFINS_NFE", 272, 96, 80);
 
     rotulo(TSISS, QStringLiteral("Valor ISS"), 8, 8);
-    DBEdit58 = edit(TSISS, "DBEdit58", "VALOR_ISS", 8, 24);
+    DBEdit60 = edit(TSISS, "DBEdit60", "VALOR_ISS", 8, 24);
     chkLiberadoISS = caixa(TSISS, "chkLiberadoISS", QStringLiteral("Liberar"), "LIBERADO_VALOR_ISS", 8, 48, 80);
 
     rotulo(TSDIFAL, QStringLiteral("Valor DIFAL"), 8, 8);

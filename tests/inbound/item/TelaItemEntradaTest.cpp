@@ -255,7 +255,7 @@ TEST_F(TelaItemEntradaTest, TheShowLaysTheItemOutByCountryCategoryAndConfigurati
              for (QWidget* w : std::initializer_list<QWidget*>{t.DBLookupComboBox1, t.DBEdit19, t.DBEdit15})
                  EXPECT_TRUE(editavel(w)) << w->objectName().toStdString();
              for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit1, t.DBEdit11, t.DBEdit13, t.DBEdit3, t.DBEdit12,
-                                                               t.DBEdit17, t.DBEdit16, t.DBMemo1})
+                                                               t.DBEdit17, t.DBEdit46, t.DBMemo1})
                  EXPECT_FALSE(editavel(w)) << w->objectName().toStdString();
          }},
     };
