@@ -93,7 +93,7 @@ const char* const kSqlCreditoPresumido = R"sql(SELECT /*PRG #1757*/
  LIMIT 1)sql";
 
 // The search of Part 0.2 over sql with its parameters bound; Null when cancelled.
-QVariant pesquisa(const QString& sql, const QVariantMap& valores, int resultado, int padrao)
+QVariant pesquisaTributacao(const QString& sql, const QVariantMap& valores, int resultado, int padrao)
 {
     if (!F_PesquisaGlobal2)
         F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
@@ -292,7 +292,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_cfopClick(QObject*)
                  : ufFornecedor == QLatin1String("EX") ? QStringLiteral(" AND TIPO_NATUREZA = 'EI'")
                                                         : QStringLiteral(" AND TIPO_NATUREZA = 'FE'");
     }
-    const QVariant codigo = pesquisa(QStringLiteral("SELECT /*PRG #1757*/ NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO"
+    const QVariant codigo = pesquisaTributacao(QStringLiteral("SELECT /*PRG #1757*/ NOME \"Descrição\", CODIGO_NATUREZA_OPERACAO"
                                                     " \"Código\" FROM KORVA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E'") +
                                          filtro + QStringLiteral(" ORDER BY NOME"),
                                      {}, 2, 1);
@@ -408,7 +408,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_STributariaClick(QObject*)
 {
     if (DBEdit20->isVisible() && DBEdit20->isEnabled())
         DBEdit20->setFocus();
-    const QVariant codigo = pesquisa(QStringLiteral("SELECT /*PRG #1757*/ DESCRICAO \"Descrição\","
+    const QVariant codigo = pesquisaTributacao(QStringLiteral("SELECT /*PRG #1757*/ DESCRICAO \"Descrição\","
                                                     " CODIGO_SITUACAO_TRIBUTARIA \"Código\""
                                                     " FROM KORVA_FIS.SITUACAO_TRIBUTARIA ORDER BY DESCRICAO"),
                                      {}, 2, 1);
@@ -528,7 +528,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_base_creditoClick(QObject*)
 {
     if (DBEdit49->isVisible() && DBEdit49->isEnabled())
         DBEdit49->setFocus();
-    const QVariant codigo = pesquisa(
+    const QVariant codigo = pesquisaTributacao(
         QStringLiteral("SELECT /*PRG #1757*/ B.CODIGO_CREDITO \"Código\", B.DESCRICAO \"Descrição\""
                        " FROM KORVA_FIS.BASE_CREDITO_PIS_COFINS B"
                        " JOIN KORVA_FIS.BASE_CREDITO_CFOP C ON C.CODIGO_BASE_CREDITO = B.CODIGO_CREDITO"
@@ -544,7 +544,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_tipo_creditoClick(QObject*)
 {
     if (DBEdit50->isVisible() && DBEdit50->isEnabled())
         DBEdit50->setFocus();
-    const QVariant codigo = pesquisa(
+    const QVariant codigo = pesquisaTributacao(
         QStringLiteral("SELECT /*PRG #1757*/ T.CODIGO_CREDITO \"Código\", T.DESCRICAO \"Descrição\""
                        " FROM KORVA_FIS.TIPO_CREDITO_PIS_COFINS T"
                        " JOIN KORVA_FIS.TIPO_CREDITO_CFOP C ON C.CODIGO_TIPO_CREDITO = T.CODIGO_CREDITO"
@@ -596,7 +596,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_sit_pis_cofinsClick(QObject*)
 {
     if (DBEdit51->isVisible() && DBEdit51->isEnabled())
         DBEdit51->setFocus();
-    const QVariant codigo = pesquisa(QStringLiteral("SELECT /*PRG #1757*/ CODIGO_SITUACAO_TRIBUTARIA \"Código\","
+    const QVariant codigo = pesquisaTributacao(QStringLiteral("SELECT /*PRG #1757*/ CODIGO_SITUACAO_TRIBUTARIA \"Código\","
                                                     " DESCRICAO \"Descrição\" FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
                                                     " WHERE OPERACAO = 'E' ORDER BY 1"),
                                      {}, 1, 2);
