@@ -521,10 +521,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
         qtde_caixas_Old = qtde_caixas_New = nulo0(campo("QUANTIDADE_CAIXA").value());
         vCalculaQtdeEstoque = false;
     }
-    // The stored releases applied.
-    for (ui::DBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS, chkLiberadoCOFINS,
-                              chkLiberadoISS, chkLiberadaValorDesoneracao})
-        chkLiberadoICMSClick(c);
+    // The stored releases applied; a frozen invoice's item is only viewed, and
+    // the release and situation steps would open its tax edits again.
+    if (!congelada)
+        for (ui::DBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
+                                  chkLiberadoCOFINS, chkLiberadoISS, chkLiberadaValorDesoneracao})
+            chkLiberadoICMSClick(c);
     if (DBEdit1->isEnabled() && DBEdit1->isVisible())
         DBEdit1->setFocus();
     Previdencia->AjustaEdicoes();
@@ -533,9 +535,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     Previdencia->chkPossuiContribuicaoClick(chkPossuiContribuicao);
     chkLiberaRetencaoPrincipal->setEnabled((chkPossuiContribuicao->checkState() == Qt::Checked));
     chkLiberaRetencaoAdicional->setEnabled((chkPossuiContribuicao->checkState() == Qt::Checked));
-    DBEdit20Exit(nullptr);
+    if (!congelada)
+        DBEdit20Exit(nullptr);
     DBEdit38Exit(nullptr);
-    DBEdit51Exit(nullptr);
+    if (!congelada)
+        DBEdit51Exit(nullptr);
     ConfiguraAbaDifal();
     VerificaImpostoEntradaAutomatico();
     AtualizaICMSDestacado();
