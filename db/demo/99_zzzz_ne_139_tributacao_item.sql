@@ -56,3 +56,9 @@ INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
                                     valor_frete, icms_diferido, valor_ipi)
 VALUES (9610101, 96101, 9401, 93, 'KG', 'KG', 100, 100, 100, 1, 10, 1000, 1000, 10, 2102, '000', 12, 1000, 120, '02',
         '70', '70', 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+
+-- 4381 and 4382 (Moinho São Jorge) under PIS/COFINS 50, in the average cost:
+-- the item shown ticks "PIS (-)" and "COFINS (-)", so their rows do too and
+-- the unit cost leaves both credits out: (798,60 + 159,72) / 100 kg.
+UPDATE korva_mat.item_entrada SET credita_pis = 1, credita_cofins = 1, valor_unitario = 9.5832
+ WHERE sequencial_item_entrada IN (938101, 938201);
