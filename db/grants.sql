@@ -1117,3 +1117,6 @@ GRANT INSERT (id_nota_entrada_documentos, sequencial_nota_entrada, modelo, chave
 
 -- The XML import's divergence report.
 GRANT SELECT ON korva_mat.divergencia_xml, korva_mat.divergencias_sefaz TO korva_user;
+-- ---- Inbound item: a PIS/COFINS situation's base exclusions copied into the item ----
+GRANT UPDATE (possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis,
+  deduz_fecp_base_cofins) ON korva_mat.item_entrada TO korva_user;
