@@ -92,7 +92,7 @@ const char* const kSqlCreditoPresumido = R"sql(SELECT /*PRG #1757*/
  ORDER BY P.SEQUENCIAL_PRODUTO
  LIMIT 1)sql";
 
-// The search of Part 0.2 over sql with its parameters bound; Null when cancelled.
+// The global search dialog over sql with its parameters bound; Null when cancelled.
 QVariant pesquisaTributacao(const QString& sql, const QVariantMap& valores, int resultado, int padrao)
 {
     if (!F_PesquisaGlobal2)
