@@ -1150,3 +1150,6 @@ GRANT UPDATE (id_objeto_custo_item_entrada) ON korva_fis.cte_viagem_despesa TO k
 GRANT SELECT ON korva_mat.item_compra_grade, korva_fro.parametro_empresa TO korva_user;
 GRANT SELECT, INSERT ON korva_mat.item_entrada_grade TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_item_entrada_grade TO korva_user;
+-- ---- Inbound item: a PIS/COFINS situation's base exclusions copied into the item ----
+GRANT UPDATE (possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis,
+  deduz_fecp_base_cofins) ON korva_mat.item_entrada TO korva_user;

@@ -440,7 +440,7 @@ TEST_F(MaterialItemEntradaTest, TheAutomaticRulesSetAndLockTheTaxFields)
                                                                 t.DBEdit51, t.DBEdit49, t.DBEdit50})
                  EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
              // A zero differential leaves its edit locked.
-             EXPECT_FALSE(t.edtDiferencialAliquota->isEnabled());
+             EXPECT_FALSE(t.DBEdit45->isEnabled());
              EXPECT_EQ(v(t, "CREDITA_ICMS").toInt(), 0);
          }},
         {"CFOP 0 and no situation leave both open, the rate locked", "", 14101, "2026-12-15", "3001", "NULL",
@@ -709,7 +709,7 @@ TEST_F(MaterialItemEntradaTest, TheOccurrenceReportNamesTheItemAndLocksItsValues
             dialogs.expectMessage(u"Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia "
                                   "vinculado na Nota de Entrada "_s);
             t.DBEdit3->setFocus();
-            for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit13, t.DBEdit3, t.DBEdit2})
+            for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit13, t.DBEdit3, t.DBEdit14})
                 EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
         });
         dialogs.verify();

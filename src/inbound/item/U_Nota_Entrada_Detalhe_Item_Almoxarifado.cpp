@@ -215,7 +215,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaBoletimNotaEntrada()
     if (comBoletim)
         ui::Dialogs::instance().warning(QStringLiteral("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de "
                                                        "Ocorrencia vinculado na Nota de Entrada "));
-    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit13, DBEdit3, DBEdit2})
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit13, DBEdit3, DBEdit14})
         w->setEnabled(!comBoletim);
 }
 

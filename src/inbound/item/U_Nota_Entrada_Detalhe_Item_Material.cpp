@@ -86,7 +86,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaMaterial()
     ui::on(btnNotaRemessa, &QAbstractButton::clicked, this, [this] { btnNotaRemessaClick(btnNotaRemessa); });
     // The edits whose entering the occurrence-report lock watches, after the
     // value panel's own enter.
-    for (ui::DBEdit* e : {DBEdit13, DBEdit3, DBEdit2}) {
+    for (ui::DBEdit* e : {DBEdit13, DBEdit3, DBEdit14}) {
         auto antes = e->onEnter;
         e->onEnter = [this, antes](QObject* s) {
             if (antes)
@@ -103,13 +103,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaMaterial()
             e->onExit = [this, sai](QObject* s) { (this->*sai)(s); };
     };
     using T = TF_Nota_Entrada_Detalhe_Item_Novo;
-    par(DBEdit18, &T::DBEdit18Enter, &T::DBEdit18Exit);
-    par(DBEdit20, &T::DBEdit20Enter, &T::DBEdit20Exit);
-    par(edtReducaoICMS, &T::DBEdit16Enter, &T::DBEdit16Exit);
-    par(edtIcmsDiferido, nullptr, &T::edtIcmsDiferidoExit);
-    par(DBEdit49, nullptr, &T::DBEdit49Exit);
-    par(DBEdit50, nullptr, &T::DBEdit50Exit);
-    par(DBEdit51, &T::DBEdit51Enter, &T::DBEdit51Exit);
+    // The CFOP, situation, reduction, deferral and credit fields are wired with their pages.
     par(DBEdit53, &T::DBEdit53Enter, &T::DBEdit53Exit);
     par(DBEdit54, &T::DBEdit54Enter, &T::DBEdit54Exit);
 }

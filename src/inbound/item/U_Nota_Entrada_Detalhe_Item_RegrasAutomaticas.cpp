@@ -125,14 +125,14 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostos(QObject* Sender, do
             const bool reducao = numero(icms, 11) > 0;
             if (reducao)
                 poe("REDUCAO_ICMS", icms[11], &T::DBEdit16Enter, &T::DBEdit16Exit);
-            trava({edtReducaoICMS}, reducao);
+            trava({DBEdit16}, reducao);
             const bool diferido = numero(icms, 15) > 0;
             if (diferido)
                 poe("ICMS_DIFERIDO", icms[15], nullptr, &T::edtIcmsDiferidoExit);
             trava({edtIcmsDiferido}, diferido);
             if (numero(icms, 21) > 0) {
                 poe("DIFERENCIAL_ALIQUOTA", icms[21], nullptr, &T::DBEdit45Exit);
-                trava({edtDiferencialAliquota}, true);
+                trava({DBEdit45}, true);
             }
             const bool reducaoSt = numero(icms, 14) > 0;
             if (reducaoSt)
@@ -153,7 +153,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostos(QObject* Sender, do
             }
             if (numero(icms, 26) > 0) {
                 f("ALIQUOTA_ESTADO_ORIGEM").setValue(icms[26]);
-                edtAliquotaEstadoOrigem->setEnabled(false);
+                Edt_AliquotaEstadoOrigem->setEnabled(false);
             }
             if (numero(icms, 27) > 0) {
                 f("ALIQUOTA_ICMS_INTERNO").setValue(icms[27]);
@@ -197,17 +197,17 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostos(QObject* Sender, do
                 f("CODIGO_BASE_CREDITO").setValue(pis[6]);
                 DBEdit49Exit(Sender);
             }
-            trava({DBEdit49, b_BaseCredito}, base);
+            trava({DBEdit49, b_base_credito}, base);
             const bool tipo = numero(pis, 7) > 0;
             if (tipo) {
                 f("CODIGO_TIPO_CREDITO").setValue(pis[7]);
                 DBEdit50Exit(Sender);
             }
-            trava({DBEdit50, b_TipoCredito}, tipo);
+            trava({DBEdit50, b_tipo_credito}, tipo);
             const bool cst = !texto(pis, 8).isEmpty();
             if (cst)
                 poe("SITUACAO_TRIBUTARIA_PIS", pis[8], &T::DBEdit51Enter, &T::DBEdit51Exit);
-            trava({DBEdit51, b_SituacaoPisCofins}, cst);
+            trava({DBEdit51, b_sit_pis_cofins}, cst);
             const bool aliquotaPis = numero(pis, 9) > 0;
             if (aliquotaPis)
                 poe("ALIQUOTA_PERCENTUAL_PIS", pis[9], &T::DBEdit53Enter, &T::DBEdit53Exit);
