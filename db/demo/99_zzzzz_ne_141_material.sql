@@ -73,13 +73,13 @@ VALUES (96300, 96300, '1', 'NFE', 3, 'A', 'M', CAST(korva.sysdate() AS date) - 2
 
 -- The asset purchases and transfers (categories 9373 and 9375, invoices 4143
 -- and 4146) are under the automatic rules too: from their supplier's state
--- into MS, CFOP 1101, ICMS "000" at 12 %, IPI "02", PIS/COFINS "70", as
--- their items were typed.
+-- into MS, CFOP 2102 (the supplier is of another state), ICMS "000" at
+-- 12 %, IPI "02", PIS/COFINS "70", as their items were typed.
 INSERT INTO korva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem,
   uf_destino, data_inicial, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao,
   perc_st_interno, perc_st_mva, perc_st_reducao, aliquota_diferimento, usuario_criacao, data_criacao,
   aliquota_diferencial, credita_icms, credita_icms_st, credita_diferencial_aliquota)
-SELECT 96310 + v.n, v.c, f.uf, 'MS', date_trunc('day', korva.sysdate()) - interval '60 days', 1101, '000', 12, 0, 0,
+SELECT 96310 + v.n, v.c, f.uf, 'MS', date_trunc('day', korva.sysdate()) - interval '60 days', 2102, '000', 12, 0, 0,
        0, 0, 0, 'DEMO', date_trunc('day', korva.sysdate()) - interval '60 days', 0, 0, 0, 0
   FROM (VALUES (3, 9373), (5, 9375)) v (n, c) JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = 9302;
 INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, id_entidade,
