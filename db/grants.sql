@@ -1134,3 +1134,14 @@ GRANT UPDATE (quantidade_recebida) ON korva_mat.item_compra TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_objeto_custo_item_entrada, korva_mat.sq_depara_natureza_operacao,
   korva_mat.sq_depara_situacao_tributaria, korva_mat.sq_depara_st_ipi, korva_mat.sq_depara_st_pis_cofins,
   korva_mat.sq_material_fornecedor, korva_mat.sq_parametro_import_xml_cte TO korva_user;
+-- ---- Inbound item financial distribution ----
+-- The item screen writes its lines (their item and key never change) and links the trip expenses it turns into
+-- lines; service orders, fuel parameters and the groups' commitments are maintenance's, fleet's and purchasing's.
+GRANT USAGE ON SCHEMA korva_man TO korva_user;
+GRANT SELECT ON korva_man.objeto_industria, korva_man.ordem_servico, korva_fro.ordem_servico,
+  korva_fro.parametro_empresa, korva_mat.grupo_objeto_empenho TO korva_user;
+GRANT INSERT, DELETE, UPDATE (codigo_empenho, codigo_objeto_custo, valor, id_bem, quantidade_combustivel, km_atual,
+  num_os_manutencao_industrial, quantidade_os_manutencao, num_os_frotas)
+  ON korva_mat.objeto_custo_item_entrada TO korva_user;
+GRANT USAGE ON SEQUENCE korva_mat.sq_objeto_custo_item_entrada TO korva_user;
+GRANT UPDATE (id_objeto_custo_item_entrada) ON korva_fis.cte_viagem_despesa TO korva_user;

@@ -958,3 +958,76 @@ TEST_F(WalkTest, AWorkflowCompanyFilesAnApprovalRequestForItsWarning)
 }
 
 } // namespace korva::walk
+
+namespace korva::walk {
+
+// Invoice 96401 of Moinho São Jorge (company 3): its direct-application item
+// ROLAMENTO 6205 (500,00) is distributed on "Distribuição Financeira": a line
+// of 200,00 on MANUTENÇÃO DE MÁQUINAS, the supplier's trip expense of 300,00
+// through "Despesa"; the item then leaves fully distributed.
+TEST_F(WalkTest, TheDirectApplicationItemIsDistributedToItsCommitmentAndATripExpense)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("96401")));
+        Walker::onNextWindow(QStringLiteral("itens da nota 96401"), [](QWidget* detalhe) {
+            QTableView* itens = Walker::grid(detalhe, QStringLiteral("Nome"));
+            ASSERT_NE(itens, nullptr);
+            ASSERT_TRUE(Walker::row(itens, QStringLiteral("Nome"), QStringLiteral("ROLAMENTO 6205")));
+            Walker::onNextWindow(QStringLiteral("item ROLAMENTO 6205"), [](QWidget* item) {
+                ASSERT_TRUE(Walker::tab(item, QStringLiteral("Distribuição Financeira")));
+                Walker::onNextWindow(QStringLiteral("Detalhes da Distribuição Financeira"), [](QWidget* linha) {
+                    QWidget* valor = Walker::field(linha, QStringLiteral("Valor"));
+                    ASSERT_NE(valor, nullptr);
+                    Walker::type(valor, QStringLiteral("200"));
+                    QWidget* conta = Walker::field(linha, QStringLiteral("Conta Contábil"));
+                    ASSERT_NE(conta, nullptr);
+                    Walker::type(conta, QStringLiteral("96401"));
+                    korva::test::UiDriver::tab();
+                    auto* descricao = linha->findChild<QLineEdit*>(QStringLiteral("DBText2"));
+                    ASSERT_NE(descricao, nullptr);
+                    EXPECT_EQ(descricao->text(), QStringLiteral("MANUTENÇÃO DE MÁQUINAS"));
+                    EXPECT_TRUE(Walker::click(linha, QStringLiteral("&Grava")));
+                });
+                ASSERT_TRUE(Walker::click(item, QStringLiteral("Adiciona")));
+                Walker::onNextWindow(QStringLiteral("Distribuição Financiera de Despesa"), [](QWidget* despesas) {
+                    QTableView* grade = Walker::grid(despesas, QStringLiteral("Viagem"));
+                    ASSERT_NE(grade, nullptr);
+                    EXPECT_EQ(Walker::columnTexts(grade, QStringLiteral("Viagem")),
+                              (QStringList{QStringLiteral("96401"), QStringLiteral("96402")}));
+                    // The expense ticked as a user does: its row clicked, then Space on its mark.
+                    ASSERT_TRUE(Walker::row(grade, QStringLiteral("Viagem"), QStringLiteral("96401")));
+                    grade->setCurrentIndex(
+                        grade->model()->index(grade->currentIndex().row(), Walker::column(grade, QStringLiteral("Selecionado"))));
+                    korva::test::UiDriver::press(Qt::Key_Space, grade);
+                    EXPECT_TRUE(Walker::click(despesas, QStringLiteral("&Grava")));
+                });
+                ASSERT_TRUE(Walker::click(item, QStringLiteral("Despesa")));
+                EXPECT_TRUE(Walker::settled());
+                QTableView* linhas = Walker::grid(item, QStringLiteral("Empenho"));
+                ASSERT_NE(linhas, nullptr);
+                EXPECT_EQ(Walker::columnTexts(linhas, QStringLiteral("Valor")),
+                          (QStringList{QStringLiteral("200,00"), QStringLiteral("300,00")}));
+                Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+                EXPECT_TRUE(Walker::click(item, QStringLiteral("&Sair")));
+            });
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("Modifica")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(codigo_empenho, ':', valor), ' '"
+                                    " ORDER BY id_objeto_custo_item_entrada) FROM korva_mat.objeto_custo_item_entrada"
+                                    " WHERE sequencial_nota_entrada = 96401")),
+              QStringLiteral("96401:200.00 96401:300.00"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fis.cte_viagem_despesa WHERE id_cte_viagem_despesa = 96401"
+                                    " AND id_objeto_custo_item_entrada IS NOT NULL")),
+              QStringLiteral("1"));
+    expectMessages({QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    expectFits();
+}
+
+} // namespace korva::walk

@@ -1,4 +1,5 @@
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "inbound/item/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
@@ -90,13 +91,13 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TF_Nota_Ent
     montaPatrimonio();
     montaDesoneracaoDifal();
     montaValores();
+    montaDistribuicao();
     ligaEventos();
     ligaImpostos();
     setFixedSize(kLargura, 671);
     // The three dialogs of the screen, each its own instance.
     m_regras = std::make_unique<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();
-    m_objetoCusto = std::make_unique<QDialog>();
-    m_objetoCusto->setObjectName(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo"));
+    m_objetoCusto = std::make_unique<TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo>(*this, m_detalhe);
     F_Nota_Entrada_Detalhe_Item_Novo = this;
 }
 
@@ -488,6 +489,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
             janela(w, descontoNota);
     old_total_item = new_total_item = inserindo() ? 0.0 : nulo0(campo("VALOR_MERCADORIA").value());
     btnDespesa->setEnabled(b_exc_obj_custo_empenho->isEnabled());
+    arrumaDistribuicao();
     const int intermediador = rgTipoIntermediador->itemIndex();
     for (QWidget* w : std::initializer_list<QWidget*>{lbIntermediador, DBIntermediador, b_Intermediador, DBTxtIntermediador})
         w->setVisible(intermediador == 1 || intermediador == 2);

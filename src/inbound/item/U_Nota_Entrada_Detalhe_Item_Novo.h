@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -21,6 +22,7 @@ class QComboBox;
 namespace korva {
 
 namespace db {
+class Dataset;
 class Query;
 }
 namespace ui {
@@ -37,6 +39,7 @@ class SpeedButton;
 
 class TF_Nota_Entrada_Detalhe_Novo;
 class TF_Nota_Entrada_Detalhe_Item_RegrasImposto;
+class TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo;
 class TF_Nota_Entrada_Item_Importacao;
 class TF_Nota_Entrada_Item_Previdencia;
 class TNumEdit;
@@ -527,6 +530,43 @@ public:
     void recalculaValores(bool mudou);
     void recalcula(bool atualiza_base, bool atualiza_valor_imposto);
     bool notaTravada() const;
+    // ---- The item's financial distribution ----
+    ui::SpeedButton* b_add_obj_custo_empenho;
+    ui::SpeedButton* b_modify_obj_custo_empenho;
+    QLabel* lblTotalDistribuicao; // the grid's footer: the sum of "Valor"
+    QAction* Despesa1;
+    QWidget* pnlTabela; // "Tabela"
+    QLineEdit* Edit2;
+    ui::SpeedButton* SpeedButton1;
+    QLabel* lblTabela;
+    ui::SpeedButton* SpeedButton2;
+    ui::DataSource* DS_Total_Custo;
+    db::Query* Q_VerificaOrdemServicoIndustrial;
+    db::Query* Q_ValidaNotaAlmoxarifado;
+    // The item row's before-post handler while the item is saved ahead of its lines.
+    std::function<void(db::Dataset&)> eventoBefore;
+
+    void b_add_obj_custo_empenhoClick();
+    void b_modify_obj_custo_empenhoClick();
+    void b_exc_obj_custo_empenhoClick();
+    void btnDespesaClick();
+    void AtualizarDistribuicaoFinanceira();
+    bool ValidaNotaAlmoxarifado();
+    bool MaterialFamiliaCombustivel();
+    void SpeedButton1Click();
+    void Edit2Exit();
+    void SpeedButton2Click();
+    // The apportionment screen of the lines.
+    TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo& ObjetoCusto() const;
+    // The item stored (with the detail's item checks, without its own
+    // before-post handler) and back in edit.
+    void GravaItemAntesDasLinhas();
+    void reabreTotalCusto();
+    void reabreObjetoCusto();
+    // Run inside a line's transaction: the item's rows held, its lines
+    // within its value; after a delete, the line's trip expense freed.
+    void confereSaldoNaTransacao();
+    void liberaDespesaNaTransacao();
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -564,6 +604,15 @@ private:
                         const QString& condicao, const QVariant& valor);
     void incluiBens(const QString& codigo);
     bool m_noPatrimonio = false;
+    void montaDistribuicao();
+    void arrumaDistribuicao();
+    void Q_Objeto_Custo_EmpenhoAfterInsert(db::Dataset& d);
+    void Q_Objeto_Custo_EmpenhoBeforePost(db::Dataset& d);
+    // The asset locations' cost objects and their quantities against the item's.
+    void montaObjetoCustoLocalizacao();
+    void buscaObjetoCustoLocalizacao();
+    void confereQuantidadeLocalizacao();
+    QVariant m_linhaExcluida;
 
     TF_Nota_Entrada_Detalhe_Novo& m_detalhe;
     ui::DataSource* m_itens;

@@ -44,25 +44,6 @@ const char* const kSqlUnidade = R"sql(SELECT /*PRG #1757*/ U.CODIGO_UNIDADE_MEDI
  WHERE C.CODIGO_MATERIAL = :material
  ORDER BY U.CODIGO_UNIDADE_MEDIDA)sql";
 
-const char* const kSqlObjetoCustoEmpenho = R"sql(SELECT /*PRG #1757*/ O.*, E.DESCRICAO DESCRICAO_EMPENHO,
-       OC.DESCRICAO DESCRICAO_OBJETO_CUSTO
-  FROM KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
-  JOIN KORVA_GER.EMPENHO E ON E.CODIGO_EMPENHO = O.CODIGO_EMPENHO
-  LEFT JOIN KORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO
- WHERE O.CODIGO_MATERIAL = :MATERIAL
-   AND O.CODIGO_ALMOXARIFADO = :ALMOXARIFADO
-   AND O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
- ORDER BY O.ID_OBJETO_CUSTO_ITEM_ENTRADA)sql";
-
-// What is left to spread of the item's value over its cost lines.
-const char* const kSqlTotalCusto = R"sql(SELECT /*PRG #1757*/ NVL(SUM(O.VALOR), 0) VALOR_DISTRIBUIDO,
-       NVL(MAX(I.VALOR_MERCADORIA), 0) - NVL(CAST(:valor_desconto AS numeric), 0) - NVL(SUM(O.VALOR), 0) A_DISTRIBUIR
-  FROM KORVA_MAT.ITEM_ENTRADA I
-  LEFT JOIN KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA O
-    ON O.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA AND O.CODIGO_MATERIAL = I.CODIGO_MATERIAL
- WHERE I.CODIGO_MATERIAL = :MATERIAL
-   AND I.SEQUENCIAL_NOTA_ENTRADA = :NOTA_ENTRADA)sql";
-
 const char* const kSqlViagemDespesa = R"sql(SELECT /*PRG #1757*/ ID_CTE_VIAGEM, ID_CTE_VIAGEM_DESPESA
   FROM KORVA_FIS.CTE_VIAGEM_DESPESA
  WHERE ID_OBJETO_CUSTO_ITEM_ENTRADA = :ID_OBJETO_CUSTO_ITEM_ENTRADA)sql";
@@ -112,10 +93,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaDatasets()
     Q_Unidade = query("Q_Unidade", kSqlUnidade);
     Q_Unidade->paramByName(QStringLiteral("material")).setDataType(db::DataType::Integer);
     DS_Unidade = new ui::DataSource(Q_Unidade, this);
-    Q_Objeto_Custo_Empenho = query("Q_Objeto_Custo_Empenho", kSqlObjetoCustoEmpenho);
+    // The texts, update texts and events of the lines and their totals are the distribution's.
+    Q_Objeto_Custo_Empenho = query("Q_Objeto_Custo_Empenho", "");
     Q_Objeto_Custo_Empenho->setCachedUpdates(true);
     DS_Objeto_Custo_Empenho = new ui::DataSource(Q_Objeto_Custo_Empenho, this);
-    Q_Total_Custo = query("Q_Total_Custo", kSqlTotalCusto);
+    Q_Total_Custo = query("Q_Total_Custo", "");
     Q_Viagem_Despesa = query("Q_Viagem_Despesa", kSqlViagemDespesa);
     Q_Localizacao_Bem = query("Q_Localizacao_Bem", kSqlLocalizacaoBem);
     Q_Localizacao_Bem->setCachedUpdates(true);
@@ -364,7 +346,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     grdObjetoCusto->setReadOnly(true);
     grdObjetoCusto->setGeometry(4, 32, 996, 160);
     b_exc_obj_custo_empenho = botao(TabSheet2, "b_exc_obj_custo_empenho", QStringLiteral("Exclui"), 4, 4, 70);
-    btnDespesa = botao(TabSheet2, "btnDespesa", QStringLiteral("Despesas"), 80, 4, 80);
+    btnDespesa = botao(TabSheet2, "btnDespesa", QStringLiteral("Despesa"), 80, 4, 80);
 
     TabLoteValidade = pagina(PageControl1, "TabLoteValidade", QStringLiteral("Lote Validade"));
     b_AdicionaLote = botao(TabLoteValidade, "b_AdicionaLote", QStringLiteral("Adiciona"), 4, 4, 70);

@@ -1,0 +1,88 @@
+-- An inbound item's financial distribution: its lines (commitment or ledger
+-- account, cost object, asset, fuel data, service orders), the commitments a
+-- material group allows, the service orders a line names and the trip
+-- expenses that become lines.
+
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_objeto_custo_item_entrada START 1000000;
+ALTER TABLE korva_mat.objeto_custo_item_entrada
+  ADD COLUMN IF NOT EXISTS id_bem                       numeric,
+  ADD COLUMN IF NOT EXISTS quantidade_combustivel       numeric(15,4),
+  ADD COLUMN IF NOT EXISTS km_atual                     numeric(15),
+  ADD COLUMN IF NOT EXISTS num_os_manutencao_industrial numeric,
+  ADD COLUMN IF NOT EXISTS num_os_frotas                numeric;
+
+-- A trip expense of a supplier, free until an inbound item's line takes it.
+ALTER TABLE korva_fis.cte_viagem_despesa
+  ADD COLUMN IF NOT EXISTS codigo_fornecedor     numeric,
+  ADD COLUMN IF NOT EXISTS quantidade            numeric(15,4),
+  ADD COLUMN IF NOT EXISTS despesa_valor         numeric(15,2),
+  ADD COLUMN IF NOT EXISTS id_bem                numeric,
+  ADD COLUMN IF NOT EXISTS codigo_conta_contabil numeric,
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo   numeric;
+CREATE INDEX IF NOT EXISTS cte_viagem_despesa_fornecedor
+  ON korva_fis.cte_viagem_despesa (codigo_fornecedor, id_objeto_custo_item_entrada);
+
+-- A material group's own commitment, or the commitments it allows, or any
+-- consumption account.
+ALTER TABLE korva_mat.grupo
+  ADD COLUMN IF NOT EXISTS codigo_empenho               numeric,
+  ADD COLUMN IF NOT EXISTS permite_todas_contas_consumo numeric(1) DEFAULT 0;
+CREATE TABLE IF NOT EXISTS korva_mat.grupo_objeto_empenho (
+  codigo_familia numeric NOT NULL,
+  codigo_grupo   numeric NOT NULL,
+  codigo_empenho numeric NOT NULL REFERENCES korva_ger.empenho,
+  PRIMARY KEY (codigo_familia, codigo_grupo, codigo_empenho),
+  FOREIGN KEY (codigo_familia, codigo_grupo) REFERENCES korva_mat.grupo
+);
+
+-- A ledger account belongs to a commitment group, as its commitment does.
+ALTER TABLE korva_fis.conta_contabil
+  ADD COLUMN IF NOT EXISTS sequencial_grupo_empenho numeric REFERENCES korva_ger.grupo_empenho;
+
+-- The kind of service order a category demands on direct application:
+-- 'M' industrial maintenance, 'F' fleet.
+ALTER TABLE korva_mat.categoria_nota_entrada
+  ADD COLUMN IF NOT EXISTS tipo_os_aplicacao_direta varchar(1);
+
+-- Assets written off take no more costs; fleet equipment is an asset.
+ALTER TABLE korva_fis.bem
+  ADD COLUMN IF NOT EXISTS data_baixa timestamp(0) without time zone;
+ALTER TABLE korva_fro.equipamento
+  ADD COLUMN IF NOT EXISTS id_bem numeric;
+CREATE INDEX IF NOT EXISTS equipamento_bem ON korva_fro.equipamento (id_bem);
+
+-- The company's fuel group and family.
+CREATE TABLE IF NOT EXISTS korva_fro.parametro_empresa (
+  codigo_empresa numeric PRIMARY KEY REFERENCES korva_fis.empresa
+);
+ALTER TABLE korva_fro.parametro_empresa
+  ADD COLUMN IF NOT EXISTS codigo_grupo_combustivel   numeric,
+  ADD COLUMN IF NOT EXISTS codigo_familia_combustivel numeric;
+
+-- Fleet service orders of an equipment; open while not closed.
+CREATE TABLE IF NOT EXISTS korva_fro.ordem_servico (
+  sequencial_ordem_servico numeric PRIMARY KEY,
+  codigo_equipamento       numeric NOT NULL REFERENCES korva_fro.equipamento,
+  data_abertura            timestamp(0) without time zone,
+  data_encerramento        timestamp(0) without time zone
+);
+CREATE INDEX IF NOT EXISTS ordem_servico_frotas_equipamento ON korva_fro.ordem_servico (codigo_equipamento);
+
+-- Industrial maintenance: the plant's objects (assets) and their service orders.
+CREATE SCHEMA IF NOT EXISTS korva_man;
+CREATE TABLE IF NOT EXISTS korva_man.objeto_industria (
+  id_objeto_industria numeric PRIMARY KEY,
+  id_bem              numeric,
+  descricao           varchar(200)
+);
+CREATE INDEX IF NOT EXISTS objeto_industria_bem ON korva_man.objeto_industria (id_bem);
+CREATE TABLE IF NOT EXISTS korva_man.ordem_servico (
+  sequencial_ordem_servico numeric PRIMARY KEY,
+  descricao_ordem_servico  varchar(2000),
+  data_abertura            timestamp(0) without time zone,
+  data_encerramento        timestamp(0) without time zone,
+  id_objeto_industria      numeric REFERENCES korva_man.objeto_industria
+);
+-- The service order a purchase request was made for.
+ALTER TABLE korva_mat.ordem_compra_entregue
+  ADD COLUMN IF NOT EXISTS sequencial_ordem_servico numeric;
