@@ -1145,3 +1145,6 @@ GRANT INSERT, DELETE, UPDATE (codigo_empenho, codigo_objeto_custo, valor, id_bem
   ON korva_mat.objeto_custo_item_entrada TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_objeto_custo_item_entrada TO korva_user;
 GRANT UPDATE (id_objeto_custo_item_entrada) ON korva_fis.cte_viagem_despesa TO korva_user;
+-- ---- Inbound item: a PIS/COFINS situation's base exclusions copied into the item ----
+GRANT UPDATE (possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis,
+  deduz_fecp_base_cofins) ON korva_mat.item_entrada TO korva_user;

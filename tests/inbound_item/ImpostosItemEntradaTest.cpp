@@ -619,7 +619,7 @@ TEST_F(ImpostosItemEntradaTest, TheIvaPageAndItsRubro)
     nota(kA);
     test::ScriptedDialogs dialogs;
     abreItem(kA, dialogs, [&](Tela& t, TF_Nota_Entrada_Detalhe_Novo&) {
-        clicaPagina(t.PageControl4, t.TSDIFAL);
+        clicaPagina(t.PageControl4, t.tbDifal);
         clicaPagina(t.PageControl4, t.TSIVA);
         EXPECT_EQ(QApplication::focusWidget(), t.DBEditRubro);
         t.DBEditRubro->selectAll();

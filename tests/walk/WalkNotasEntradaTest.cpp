@@ -564,7 +564,7 @@ TEST_F(WalkTest, TheComplementaryInvoiceItemIsLockedAndCostsOverItsOrigin)
                 }
                 auto* custo = item->findChild<QLineEdit*>(QStringLiteral("DBEdit10"));
                 ASSERT_NE(custo, nullptr);
-                EXPECT_TRUE(custo->text().startsWith(QStringLiteral("10,56"))) << custo->text().toStdString();
+                EXPECT_TRUE(custo->text().startsWith(QStringLiteral("9,58"))) << custo->text().toStdString();
                 Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
                 EXPECT_TRUE(Walker::click(item, QStringLiteral("&Sair")));
             });

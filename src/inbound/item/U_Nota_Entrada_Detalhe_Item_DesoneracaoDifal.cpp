@@ -70,11 +70,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaDesoneracaoDifal()
     auto rotulo = [](QWidget* pai, const QString& texto, int x, int y, int w = 130) {
         return item_tela::rotulo(pai, texto, x, y, w);
     };
-    tbDifal = TSDIFAL;
-    Edt_AliquotaEstadoOrigem = edtAliquotaEstadoOrigem;
-    DBEditBASEDIFERENCIAL = edtBaseDiferencialAliquota;
-    DBEdit45 = edtDiferencialAliquota;
-    DbEdtValorSAproveitamentoICMSST = DbEdtValorICMSSTRetido;
 
     rotulo(tbDifal, QStringLiteral("Base Calc. UF Término"), 8, 100);
     edtDifaBaseCalcUFTermino = edit(tbDifal, "edtDifaBaseCalcUFTermino", "DIFAL_BASE_ICMS_DESTINO", 8, 116);
@@ -300,7 +295,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit(QObject*)
     aliq_Desoneracao_New = nulo0(item.fieldByName(QStringLiteral("ALIQUOTA_DESONERACAO")).value());
     const bool mudou = aliq_Desoneracao_New != aliq_Desoneracao_Old;
     if (mudou)
-        revoga(chkLiberadaValorDesoneracao);
+        RevogaLiberacao(chkLiberadaValorDesoneracao);
     verifica_situacao(item.fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).asString(),
                       item.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).asString(),
                       item.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).asString(), false, false, false,
@@ -311,14 +306,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edt_AliquotaDesoneracaoExit(QObject*)
 }
 
 // ---- The rate differential -----------------------------------------------------
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraAbaDifal()
-{
-    const QString cfop = Item().fieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).asString().trimmed();
-    const bool interestadual = cfop.startsWith(u'2') || cfop.startsWith(u'3');
-    tbDifal->setEnabled(interestadual);
-    PageControl4->setTabVisible(PageControl4->indexOf(tbDifal), interestadual);
-}
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::MarcaAutoDifalEmpresa(double Empresa)
 {

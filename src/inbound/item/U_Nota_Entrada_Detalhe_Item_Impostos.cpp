@@ -183,7 +183,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaImpostos()
     b_cfop = botao(GroupBox1, "b_cfop", 122, 16);
     b_STributaria = botao(TSICMS, "b_STributaria", 60, 24);
     rotulo(TSICMS, QStringLiteral("% Redução"), 220, 72, 60);
-    edtReducaoICMS = edit(TSICMS, "edtReducaoICMS", "REDUCAO_ICMS", 220, 88, 60);
+    DBEdit16 = edit(TSICMS, "DBEdit16", "REDUCAO_ICMS", 220, 88, 60);
     rotulo(TSICMS, QStringLiteral("ICMS Diferido"), 400, 72);
     edtIcmsDiferido = edit(TSICMS, "edtIcmsDiferido", "ICMS_DIFERIDO", 400, 88, 60);
     rotulo(TSICMS, QStringLiteral("ICMS Destacado Nota"), 520, 72, 130);
@@ -228,7 +228,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaImpostos()
     DbEdtAliquotaRedICMSSTRetido =
         edit(TSICMSST, "DbEdtAliquotaRedICMSSTRetido", "ALIQUOTA_RED_ICMS_ST_RETIDO", 170, 116, 60);
     rotulo(TSICMSST, QStringLiteral("Valor Retido"), 236, 100);
-    DbEdtValorICMSSTRetido = edit(TSICMSST, "DbEdtValorICMSSTRetido", "VALOR_ICMS_ST_RETIDO", 236, 116);
+    DbEdtValorSAproveitamentoICMSST = edit(TSICMSST, "DbEdtValorSAproveitamentoICMSST", "VALOR_ICMS_ST_RETIDO", 236, 116);
 
     SpeedButton11 = botao(TSIPI, "SpeedButton11", 60, 24);
     lblDescricaoSituacaoIPI = rotulo(TSIPI, QString(), 8, 50, 180);
@@ -237,29 +237,29 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaImpostos()
     rotulo(TSIPI, QStringLiteral("Base Cálculo"), 290, 8);
     DBEdit47 = edit(TSIPI, "DBEdit47", "BASE_CALCULO_IPI", 290, 24);
 
-    b_SituacaoPisCofins = botao(TSPISCOFINS, "b_SituacaoPisCofins", 60, 24);
-    b_BaseCredito = botao(TSPISCOFINS, "b_BaseCredito", 172, 4);
-    b_TipoCredito = botao(TSPISCOFINS, "b_TipoCredito", 482, 4);
+    b_sit_pis_cofins = botao(TSPISCOFINS, "b_sit_pis_cofins", 60, 24);
+    b_base_credito = botao(TSPISCOFINS, "b_base_credito", 172, 4);
+    b_tipo_credito = botao(TSPISCOFINS, "b_tipo_credito", 482, 4);
     rotulo(TSPISCOFINS, QStringLiteral("Base PIS"), 390, 56);
-    edtBaseCalculoPis = edit(TSPISCOFINS, "edtBaseCalculoPis", "BASE_CALCULO_PIS", 390, 72);
+    DBEdit52 = edit(TSPISCOFINS, "DBEdit52", "BASE_CALCULO_PIS", 390, 72);
     rotulo(TSPISCOFINS, QStringLiteral("Base COFINS"), 490, 56);
-    edtBaseCalculoCofins = edit(TSPISCOFINS, "edtBaseCalculoCofins", "BASE_CALCULO_COFINS", 490, 72);
+    Edt_BaseCalculoCofins = edit(TSPISCOFINS, "Edt_BaseCalculoCofins", "BASE_CALCULO_COFINS", 490, 72);
     rotulo(TSPISCOFINS, QStringLiteral("Crédito Presumido"), 590, 56, 130);
-    edtCreditoPresumido = edit(TSPISCOFINS, "edtCreditoPresumido", "CREDITO_PRESUMIDO_PIS_COFINS", 590, 72);
+    DBEdit55 = edit(TSPISCOFINS, "DBEdit55", "CREDITO_PRESUMIDO_PIS_COFINS", 590, 72);
 
     rotulo(TSISS, QStringLiteral("Base Cálculo"), 120, 8);
-    edtBaseCalculoIss = edit(TSISS, "edtBaseCalculoIss", "BASE_CALCULO_ISS", 120, 24);
+    DBEdit58 = edit(TSISS, "DBEdit58", "BASE_CALCULO_ISS", 120, 24);
     rotulo(TSISS, QStringLiteral("Alíquota"), 220, 8);
-    edtAliquotaIss = edit(TSISS, "edtAliquotaIss", "ALIQUOTA_ISS", 220, 24, 60);
+    DBEdit59 = edit(TSISS, "DBEdit59", "ALIQUOTA_ISS", 220, 24, 60);
 
-    rotulo(TSDIFAL, QStringLiteral("Diferencial Alíquota"), 220, 8, 130);
-    edtDiferencialAliquota = edit(TSDIFAL, "edtDiferencialAliquota", "DIFERENCIAL_ALIQUOTA", 220, 24, 60);
-    rotulo(TSDIFAL, QStringLiteral("Alíq. ICMS Interno"), 360, 8, 130);
-    DBEdit37 = edit(TSDIFAL, "DBEdit37", "ALIQUOTA_ICMS_INTERNO", 360, 24, 60);
-    rotulo(TSDIFAL, QStringLiteral("Base Diferencial"), 8, 56);
-    edtBaseDiferencialAliquota = edit(TSDIFAL, "edtBaseDiferencialAliquota", "BASE_DIFERENCIAL_ALIQUOTA", 8, 72);
-    rotulo(TSDIFAL, QStringLiteral("Alíq. Estado Origem"), 220, 56, 130);
-    edtAliquotaEstadoOrigem = edit(TSDIFAL, "edtAliquotaEstadoOrigem", "ALIQUOTA_ESTADO_ORIGEM", 220, 72, 60);
+    rotulo(tbDifal, QStringLiteral("Diferencial Alíquota"), 220, 8, 130);
+    DBEdit45 = edit(tbDifal, "DBEdit45", "DIFERENCIAL_ALIQUOTA", 220, 24, 60);
+    rotulo(tbDifal, QStringLiteral("Alíq. ICMS Interno"), 360, 8, 130);
+    DBEdit37 = edit(tbDifal, "DBEdit37", "ALIQUOTA_ICMS_INTERNO", 360, 24, 60);
+    rotulo(tbDifal, QStringLiteral("Base Diferencial"), 8, 56);
+    DBEditBASEDIFERENCIAL = edit(tbDifal, "DBEditBASEDIFERENCIAL", "BASE_DIFERENCIAL_ALIQUOTA", 8, 72);
+    rotulo(tbDifal, QStringLiteral("Alíq. Estado Origem"), 220, 56, 130);
+    Edt_AliquotaEstadoOrigem = edit(tbDifal, "Edt_AliquotaEstadoOrigem", "ALIQUOTA_ESTADO_ORIGEM", 220, 72, 60);
 
     rotulo(TSIVA, QStringLiteral("Rubro"), 8, 8);
     DBEditRubro = edit(TSIVA, "DBEditRubro", "CODIGO_SITUACAO_TRIBUTARIA", 8, 24, 50);
@@ -405,23 +405,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
 
     // 3. The DIFAL edits.
     if (!vImpostoEntradaAutomatico) {
-        liga(edtDiferencialAliquota, false);
+        liga(DBEdit45, false);
         liga(DBEdit37, foraEstado);
-        liga(edtAliquotaEstadoOrigem, foraEstado);
+        liga(Edt_AliquotaEstadoOrigem, foraEstado);
     }
-    liga(edtBaseDiferencialAliquota, foraEstado);
+    liga(DBEditBASEDIFERENCIAL, foraEstado);
     CKLIBERABASEDIF->setEnabled(foraEstado);
 
     // 4. The reduction.
     if (!vImpostoEntradaAutomatico) {
         if (tipoIcms != 1) {
-            liga(edtReducaoICMS, false);
+            liga(DBEdit16, false);
             poe("ICMS", aliquotaPadrao);
             poe("REDUCAO_ICMS", 0);
         } else if (V_CodigoTipoReducao != 0) {
-            liga(edtReducaoICMS, true);
+            liga(DBEdit16, true);
         } else {
-            liga(edtReducaoICMS, false);
+            liga(DBEdit16, false);
             if (alterando)
                 poe("REDUCAO_ICMS", 0);
         }
@@ -438,7 +438,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
         }
         for (QWidget* w : std::initializer_list<QWidget*>{gbSemAproveitamentoCredito, DBLCBFormatoICMSST,
                                                           DbEdtBaseICMSSTRetido, DbEdtAliquotaICMSSTRetido,
-                                                          DbEdtAliquotaRedICMSSTRetido, DbEdtValorICMSSTRetido})
+                                                          DbEdtAliquotaRedICMSSTRetido, DbEdtValorSAproveitamentoICMSST})
             liga(w, false);
         f("FORMATO_ICMS_ST_RETIDO").clear();
         for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"})
@@ -453,15 +453,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(
         }
         for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"})
             poe(c, 0);
-        for (QWidget* w : std::initializer_list<QWidget*>{gbSemAproveitamentoCredito, DBLCBFormatoICMSST, DbEdtValorICMSSTRetido})
+        for (QWidget* w : std::initializer_list<QWidget*>{gbSemAproveitamentoCredito, DBLCBFormatoICMSST, DbEdtValorSAproveitamentoICMSST})
             liga(w, true);
         const QString formato = f("FORMATO_ICMS_ST_RETIDO").asString().trimmed();
         const bool retido = formato == QLatin1String("1") || formato == QLatin1String("2");
         for (QWidget* w : std::initializer_list<QWidget*>{DbEdtBaseICMSSTRetido, DbEdtAliquotaICMSSTRetido,
-                                                          DbEdtAliquotaRedICMSSTRetido, DbEdtValorICMSSTRetido})
+                                                          DbEdtAliquotaRedICMSSTRetido, DbEdtValorSAproveitamentoICMSST})
             liga(w, retido);
         if (retido) {
-            DbEdtValorICMSSTRetido->setDataField(QStringLiteral("VALOR_ICMS_ST_RETIDO"));
+            DbEdtValorSAproveitamentoICMSST->setDataField(QStringLiteral("VALOR_ICMS_ST_RETIDO"));
             if (n("VALOR_ICMS_ST_RETIDO") == 0)
                 poe("VALOR_ICMS_ST", 0);
         }
@@ -888,9 +888,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit(QObject*)
     db::Query& item = Item();
     Valor_Unitario(DBEdit4);
     aliq_New = nulo0(item.fieldByName(QStringLiteral("ICMS")).value());
-    // A new rate revokes the released value (its own click comes with the releases).
-    if (aliq_New != aliq_Old && chkLiberadoICMS->checkState() == Qt::Checked)
-        item.fieldByName(chkLiberadoICMS->dataField()).setAsFloat(0);
+    // A new rate revokes the released value.
+    if (aliq_New != aliq_Old)
+        RevogaLiberacao(chkLiberadoICMS);
     verifica_situacao(item.fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).asString(),
                       item.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).asString(),
                       item.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).asString(), false, false,
@@ -902,7 +902,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit4Exit(QObject*)
     if (especial && item.fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).asString() == QLatin1String("090")) {
         if (!vImpostoEntradaAutomatico)
             AplicaEstadoEdicao(DBEdit4, EstadoEdicao::Editavel);
-        AplicaEstadoEdicao(DBEdit7, EstadoEdicao::Editavel);
+        AplicaEstadoEdicao(DBEdit43, EstadoEdicao::Editavel);
         chkLiberadoICMS->setEnabled(true);
     }
     HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao,
@@ -921,8 +921,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit5Exit(QObject*)
 {
     db::Query& item = Item();
     aliq_IPI_New = nulo0(item.fieldByName(QStringLiteral("IPI")).value());
-    if (aliq_IPI_New != aliq_IPI_Old && chkLiberadoIPI->checkState() == Qt::Checked)
-        item.fieldByName(chkLiberadoIPI->dataField()).setAsFloat(0);
+    if (aliq_IPI_New != aliq_IPI_Old)
+        RevogaLiberacao(chkLiberadoIPI);
     verifica_situacao(item.fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).asString(),
                       item.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).asString(),
                       item.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_PIS")).asString(), false, false, false,
@@ -977,22 +977,22 @@ std::vector<CampoImposto> camposImpostos(TF_Nota_Entrada_Detalhe_Item_Novo& t)
         {t.DBEdit18, t.b_cfop, "DESCRICAO_NATUREZA_OPERACAO", true},
         {t.DBEdit20, t.b_STributaria, "DESCRICAO_SITUACAO_TRIBUTARIA", true},
         {t.DBEdit4, nullptr, nullptr, true},
-        {t.edtReducaoICMS, nullptr, nullptr, true},
+        {t.DBEdit16, nullptr, nullptr, true},
         {t.edtIcmsDiferido, nullptr, nullptr, true},
-        {t.edtDiferencialAliquota, nullptr, nullptr, true},
+        {t.DBEdit45, nullptr, nullptr, true},
         {t.DBEdit37, nullptr, nullptr, true},
         {t.DbEdtAliquotaReducaoICMSST, nullptr, nullptr, true},
         {t.DbEdtAliquotaAproveitamentoICMSST, nullptr, nullptr, true},
-        {t.edtAliquotaEstadoOrigem, nullptr, nullptr, true},
+        {t.Edt_AliquotaEstadoOrigem, nullptr, nullptr, true},
         {t.DBLCBFormatoICMSST, nullptr, nullptr, false},
         {t.DBEdit38, t.SpeedButton11, "DESCRICAO_SITUACAO_IPI", true},
         {t.DBEdit5, nullptr, nullptr, true},
-        {t.DBEdit49, t.b_BaseCredito, "DESCRICAO_BASE_CREDITO", true},
-        {t.DBEdit50, t.b_TipoCredito, "DESCRICAO_TIPO_CREDITO", true},
-        {t.DBEdit51, t.b_SituacaoPisCofins, "descricao_situacao_pis_cofins", true},
+        {t.DBEdit49, t.b_base_credito, "DESCRICAO_BASE_CREDITO", true},
+        {t.DBEdit50, t.b_tipo_credito, "DESCRICAO_TIPO_CREDITO", true},
+        {t.DBEdit51, t.b_sit_pis_cofins, "descricao_situacao_pis_cofins", true},
         {t.DBEdit53, nullptr, nullptr, true},
         {t.DBEdit54, nullptr, nullptr, true},
-        {t.edtCreditoPresumido, nullptr, nullptr, true},
+        {t.DBEdit55, nullptr, nullptr, true},
     };
 }
 
@@ -1102,8 +1102,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit(QObject*)
     }
     const bool mudou = sitTribIPIOld != sitTribIPINew;
     // The release goes first, so that the value is recomputed below.
-    if (mudou && chkLiberadoIPI->checkState() == Qt::Checked)
-        f("LIBERADO_VALOR_IPI_NFE").setAsFloat(0);
+    if (mudou)
+        RevogaLiberacao(chkLiberadoIPI);
     if (!ValidaSituacaoTributariaIPI(sitTribIPINew, false, DBEdit5, DBEdit48, chkLiberadoIPI) &&
         paisEmpresa() != kPaisIva) {
         PageControl4->setCurrentWidget(TSIPI);
@@ -1201,7 +1201,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::PageControl4Change(QObject*)
                     : pagina == TSICMSST   ? static_cast<QWidget*>(DbEdtAliquotaAproveitamentoICMSST)
                     : pagina == TSIPI      ? static_cast<QWidget*>(DBEdit38)
                     : pagina == TSPISCOFINS ? static_cast<QWidget*>(DBEdit51)
-                    : pagina == TSISS      ? static_cast<QWidget*>(edtBaseCalculoIss)
+                    : pagina == TSISS      ? static_cast<QWidget*>(DBEdit58)
                     : pagina == TSIVA      ? static_cast<QWidget*>(DBEditRubro)
                                            : nullptr;
     if (alvo && alvo->isVisible() && alvo->isEnabled())

@@ -88,12 +88,14 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(TF_Nota_Ent
     montaDatasets();
     montaTela();
     montaImpostos();
+    montaTributacao();
     montaPatrimonio();
     montaDesoneracaoDifal();
     montaValores();
     montaDistribuicao();
     ligaEventos();
     ligaImpostos();
+    ligaTributacao();
     setFixedSize(kLargura, 671);
     // The three dialogs of the screen, each its own instance.
     m_regras = std::make_unique<TF_Nota_Entrada_Detalhe_Item_RegrasImposto>();
@@ -523,6 +525,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
         qtde_caixas_Old = qtde_caixas_New = nulo0(campo("QUANTIDADE_CAIXA").value());
         vCalculaQtdeEstoque = false;
     }
+    // The stored releases applied; a frozen invoice's item is only viewed, and
+    // the release and situation steps would open its tax edits again.
+    if (!congelada)
+        for (ui::DBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoPIS,
+                                  chkLiberadoCOFINS, chkLiberadoISS, chkLiberadaValorDesoneracao})
+            chkLiberadoICMSClick(c);
     if (DBEdit1->isEnabled() && DBEdit1->isVisible())
         DBEdit1->setFocus();
     Previdencia->AjustaEdicoes();
@@ -531,9 +539,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* Sender)
     Previdencia->chkPossuiContribuicaoClick(chkPossuiContribuicao);
     chkLiberaRetencaoPrincipal->setEnabled((chkPossuiContribuicao->checkState() == Qt::Checked));
     chkLiberaRetencaoAdicional->setEnabled((chkPossuiContribuicao->checkState() == Qt::Checked));
+    if (!congelada)
+        DBEdit20Exit(nullptr);
     DBEdit38Exit(nullptr);
-    VerificaImpostoEntradaAutomatico();
+    if (!congelada)
+        DBEdit51Exit(nullptr);
     ConfiguraAbaDifal();
+    VerificaImpostoEntradaAutomatico();
     AtualizaICMSDestacado();
     HabilitaCamposDesoneracao(Edt_AliquotaDesoneracao, Edt_ValorDesoneracao, cat("POSSUI_REGIME_ESPECIAL"),
                               chkLiberadaValorDesoneracao);
@@ -883,6 +895,11 @@ public:
     {
         if (m_tela)
             m_tela->foca(aba, controle);
+    }
+    double BuscaAliquotaPisCofins(int Imposto) override
+    {
+        TF_Nota_Entrada_Detalhe_Item_Novo& t = comTela();
+        return t.BuscaAliquotaPisCofins(*t.MainTable, Imposto);
     }
 
 private:

@@ -68,7 +68,7 @@ public:
     QWidget* TSPISCOFINS;
     QWidget* TSISS;
     QWidget* TSIVA;
-    QWidget* TSDIFAL;
+    QWidget* tbDifal;
     QWidget* TSPrevidencia;
     QTabWidget* PageControl1;
     QWidget* TabSheet2;       // "Distribuição Financeira"
@@ -96,15 +96,15 @@ public:
     ui::DBEdit* DBEdit3;  // VALOR_UNITARIO_ITEM
     ui::DBEdit* DBEdit12; // PERCENTUAL_DESCONTO_ITEM
     ui::DBEdit* DBEdit17; // VALOR_DESCONTO_ITEM
-    ui::DBEdit* DBEdit2;  // VALOR_MERCADORIA
+    ui::DBEdit* DBEdit14;  // VALOR_MERCADORIA
     ui::DBEdit* DBEdit15; // VALOR_IPI
-    ui::DBEdit* DBEdit16; // VALOR_FRETE
+    ui::DBEdit* DBEdit46; // VALOR_FRETE
 
     // Taxes.
     ui::DBEdit* DBEdit18; // CFOP
     ui::SpeedButton* btnVisualizaRegrasImpostos;
     ui::DBEdit* DBEdit20; // ICMS CST
-    ui::DBEdit* DBEdit7;  // BASE_CALCULO_ICMS
+    ui::DBEdit* DBEdit43;  // BASE_CALCULO_ICMS
     ui::DBEdit* DBEdit4;  // ICMS rate
     ui::DBEdit* DBEdit44; // ICMS value
     ui::DBCheckBox* chkLiberadaBaseICMS;
@@ -129,7 +129,7 @@ public:
     ui::DBEdit* DBEdit57; // COFINS value
     ui::DBCheckBox* chkLiberadoPIS;
     ui::DBCheckBox* chkLiberadoCOFINS;
-    ui::DBEdit* DBEdit58; // ISS value
+    ui::DBEdit* DBEdit60; // ISS value
     ui::DBCheckBox* chkLiberadoISS;
     ui::DBEdit* Edt_AliquotaDesoneracao;
     ui::DBEdit* Edt_ValorDesoneracao;
@@ -249,7 +249,7 @@ public:
 
     // ---- The item's taxes recomputed from its situations ----
     // Controls of the tax pages the recomputation switches.
-    ui::DBEdit* edtReducaoICMS;
+    ui::DBEdit* DBEdit16;
     ui::DBEdit* edtIcmsDiferido;
     ui::DBEdit* Edt_ValorIcmsDestacadoNfe; // "ICMS Destacado Nota"
     ui::DBCheckBox* cbNaoConsideraDesconto;
@@ -267,24 +267,24 @@ public:
     ui::DBEdit* DbEdtBaseICMSSTRetido;
     ui::DBEdit* DbEdtAliquotaICMSSTRetido;
     ui::DBEdit* DbEdtAliquotaRedICMSSTRetido;
-    ui::DBEdit* DbEdtValorICMSSTRetido;
+    ui::DBEdit* DbEdtValorSAproveitamentoICMSST;
     ui::DBEdit* DBEdit47; // BASE_CALCULO_IPI
     ui::SpeedButton* SpeedButton11;
     QLabel* lblDescricaoSituacaoIPI;
-    ui::DBEdit* edtBaseCalculoPis;
-    ui::DBEdit* edtBaseCalculoCofins;
-    ui::DBEdit* edtCreditoPresumido;
+    ui::DBEdit* DBEdit52;
+    ui::DBEdit* Edt_BaseCalculoCofins;
+    ui::DBEdit* DBEdit55;
     ui::SpeedButton* b_cfop;
     ui::SpeedButton* b_STributaria;
-    ui::SpeedButton* b_SituacaoPisCofins;
-    ui::SpeedButton* b_BaseCredito;
-    ui::SpeedButton* b_TipoCredito;
-    ui::DBEdit* edtBaseCalculoIss;
-    ui::DBEdit* edtAliquotaIss;
-    ui::DBEdit* edtDiferencialAliquota;
+    ui::SpeedButton* b_sit_pis_cofins;
+    ui::SpeedButton* b_base_credito;
+    ui::SpeedButton* b_tipo_credito;
+    ui::DBEdit* DBEdit58;
+    ui::DBEdit* DBEdit59;
+    ui::DBEdit* DBEdit45;
     ui::DBEdit* DBEdit37; // ALIQUOTA_ICMS_INTERNO
-    ui::DBEdit* edtBaseDiferencialAliquota;
-    ui::DBEdit* edtAliquotaEstadoOrigem;
+    ui::DBEdit* DBEditBASEDIFERENCIAL;
+    ui::DBEdit* Edt_AliquotaEstadoOrigem;
     ui::DBEdit* DBEditRubro;
     ui::SpeedButton* B_Rubro;
     QLabel* lblDescricaoRubro;
@@ -443,14 +443,61 @@ public:
     void b_ExcluiLoteClick();
     void DBGrid2ColExit(int coluna);
 
+    // ---- CFOP, situations, PIS/COFINS and ISS fields and the releases ----
+    QLabel* DBText5;  // DESCRICAO_NATUREZA_OPERACAO
+    QLabel* DBText6;  // DESCRICAO_SITUACAO_TRIBUTARIA
+    QLabel* DBText16; // descricao_situacao_pis_cofins
+    db::Query* Q_BaseCreditoCFOP;
+    bool vHabilitaCheck = false;
+    double valor_icms_new = 0, base_ipi_New = 0, Valor_Icms_Destacado_Nfe_Old = 0,
+           Valor_Icms_Destacado_Nfe_New = 0, base_pis_cofins_old = 0, base_pis_cofins_new = 0,
+           Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0, aliq_pis_old = 0, aliq_pis_new = 0,
+           aliq_cofins_old = 0, aliq_cofins_new = 0, base_iss_old = 0, base_iss_new = 0, aliq_iss_old = 0,
+           aliq_iss_new = 0;
+
+    void b_cfopClick(QObject* Sender);
+    void DBEdit18Enter(QObject* Sender);
+    void DBEdit18Exit(QObject* Sender);
+    void ConfiguraAbaDifal();
+    void b_STributariaClick(QObject* Sender);
+    void DBEdit20Enter(QObject* Sender);
+    void DBEdit20Exit(QObject* Sender);
+    void b_base_creditoClick(QObject* Sender);
+    void DBEdit49Exit(QObject* Sender);
+    void b_tipo_creditoClick(QObject* Sender);
+    void DBEdit50Exit(QObject* Sender);
+    void b_sit_pis_cofinsClick(QObject* Sender);
+    void DBEdit51Enter(QObject* Sender);
+    void DBEdit51Exit(QObject* Sender);
+    double BuscaAliquotaImposto(double CodigoEmpresa, double CodigoNaturezaOperacao, double TipoImposto);
+    double BuscaAliquotaPisCofins(db::Query& QueryItem, int Imposto);
+
+    // The release boxes' shared click; Sender is the box.
+    void chkLiberadoICMSClick(QObject* Sender);
+    // Revoke B: a checked box is unchecked (its click runs), an unchecked one
+    // has its click run once; either way not as the user's click.
+    void RevogaLiberacao(ui::DBCheckBox* B);
+    void DBEdit43Enter(QObject* Sender);
+    void DBEdit43Exit(QObject* Sender);
+    void DBEdit16Enter(QObject* Sender);
+    void DBEdit16Exit(QObject* Sender);
+    void DBEdit44Exit(QObject* Sender);
+    void DBEdit46Enter(QObject* Sender);
+    void DBEdit46Exit(QObject* Sender);
+    void DBEdit47Exit(QObject* Sender);
+    void DBEdit19Enter(QObject* Sender);
+    void DBEdit19Exit(QObject* Sender);
+    void Edt_ValorIcmsDestacadoNfeEnter(QObject* Sender);
+    void Edt_ValorIcmsDestacadoNfeExit(QObject* Sender);
+    void edtIcmsDiferidoExit(QObject* Sender);
+    void cbNaoConsideraDescontoClick(QObject* Sender);
+    // The fields' controls and events of the block above (its own unit).
+    void montaTributacao();
+    void ligaTributacao();
+    // The box the user is clicking, while its click runs.
+    QObject* m_liberacaoClicada = nullptr;
+
     // ---- ICMS relief, DIFAL, ICMS-ST, IVA and the value panel ----
-    // The names other units use for controls already placed.
-    QWidget* tbDifal;                             // TSDIFAL
-    ui::DBEdit* Edt_AliquotaEstadoOrigem;         // edtAliquotaEstadoOrigem
-    ui::DBEdit* DBEditBASEDIFERENCIAL;            // edtBaseDiferencialAliquota
-    ui::DBEdit* DBEdit45;                         // edtDiferencialAliquota
-    ui::DBEdit* DbEdtValorSAproveitamentoICMSST;  // DbEdtValorICMSSTRetido
-    ui::DBEdit* DBEdit14;                         // DBEdit2, VALOR_MERCADORIA
     // The DIFAL page's sharing between the states.
     ui::DBEdit* edtDifaBaseCalcUFTermino;
     ui::DBEdit* edtDifaAliquotaUFDestino;
@@ -467,7 +514,6 @@ public:
     ui::DBEdit* DBEditImpostoIVA;
     ui::DBEdit* DBEditInciso;
     ui::DBEdit* DBEditCasilla;
-    double valor_icms_new = 0;
 
     void CalculaDesoneracaoItem();
     void HabilitaCamposDesoneracao(ui::DBEdit* EditAliquota, ui::DBEdit* EditValor, double PossuiRegimeEspecial,
@@ -478,7 +524,6 @@ public:
     void Edt_AliquotaDesoneracaoEnter(QObject* Sender);
     void Edt_AliquotaDesoneracaoExit(QObject* Sender);
 
-    void ConfiguraAbaDifal();
     void AtualizaDiferencialAliquota();
     void MarcaCreditoDiferencialAliquota();
     bool MarcaAutoDifalEmpresa(double Empresa);
@@ -505,8 +550,6 @@ public:
     void DBEditImpostoIVAEnter(QObject* Sender);
     void DBEditImpostoIVAExit(QObject* Sender);
 
-    // A release taken back, as the value's own exits do.
-    void chkLiberadoICMSClick(QObject* Sender);
     void DBEdit3Enter(QObject* Sender);
     void DBEdit3Exit(QObject* Sender);
     void DBEdit12Enter(QObject* Sender);
@@ -525,7 +568,7 @@ public:
     // Built with the screen (their own units).
     void montaDesoneracaoDifal();
     void montaValores();
-    void revoga(ui::DBCheckBox* Caixa);
+    // Revoke B of the six boxes the value panel takes back.
     void revogaSeis();
     void recalculaValores(bool mudou);
     void recalcula(bool atualiza_base, bool atualiza_valor_imposto);

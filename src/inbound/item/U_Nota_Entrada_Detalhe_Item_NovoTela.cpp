@@ -202,12 +202,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     rotulo(pnlValores, QStringLiteral("Valor Desconto"), 180, 42);
     DBEdit17 = edit(pnlValores, "DBEdit17", "VALOR_DESCONTO_ITEM", 180, 58);
     rotulo(pnlValores, QStringLiteral("Total Produtos"), 276, 42);
-    DBEdit2 = edit(pnlValores, "DBEdit2", "VALOR_MERCADORIA", 276, 58);
-    DBEdit2->setReadOnly(true);
+    DBEdit14 = edit(pnlValores, "DBEdit14", "VALOR_MERCADORIA", 276, 58);
+    DBEdit14->setReadOnly(true);
     rotulo(pnlValores, QStringLiteral("Valor IPI"), 372, 42);
     DBEdit15 = edit(pnlValores, "DBEdit15", "VALOR_IPI", 372, 58);
     rotulo(pnlValores, QStringLiteral("Frete"), 468, 42);
-    DBEdit16 = edit(pnlValores, "DBEdit16", "VALOR_FRETE", 468, 58);
+    DBEdit46 = edit(pnlValores, "DBEdit46", "VALOR_FRETE", 468, 58);
 
     // Taxes and stock credits.
     Panel1 = painel(Corpo, "Panel1", 0, 180, 1018, 298);
@@ -227,13 +227,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
     TSPISCOFINS = pagina(PageControl4, "TSPISCOFINS", QStringLiteral("PIS/COFINS"));
     TSISS = pagina(PageControl4, "TSISS", QStringLiteral("ISS"));
     TSIVA = pagina(PageControl4, "TSIVA", QStringLiteral("IVA"));
-    TSDIFAL = pagina(PageControl4, "TSDIFAL", QStringLiteral("DIFAL"));
+    tbDifal = pagina(PageControl4, "tbDifal", QStringLiteral("DIFAL"));
     TSPrevidencia = pagina(PageControl4, "TSPrevidencia", QStringLiteral("Previdência"));
 
     rotulo(TSICMS, QStringLiteral("Sit. Tributária"), 8, 8);
     DBEdit20 = edit(TSICMS, "DBEdit20", "CODIGO_SITUACAO_TRIBUTARIA", 8, 24, 50);
     rotulo(TSICMS, QStringLiteral("Base Cálculo"), 120, 8);
-    DBEdit7 = edit(TSICMS, "DBEdit7", "BASE_CALCULO_ICMS", 120, 24);
+    DBEdit43 = edit(TSICMS, "DBEdit43", "BASE_CALCULO_ICMS", 120, 24);
     chkLiberadaBaseICMS = caixa(TSICMS, "chkLiberadaBaseICMS", QStringLiteral("Liberar"), "LIBERADO_BASE_ICMS", 120, 48, 80);
     rotulo(TSICMS, QStringLiteral("Alíquota"), 220, 8);
     DBEdit4 = edit(TSICMS, "DBEdit4", "ICMS", 220, 24, 60);
@@ -297,13 +297,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela()
         caixa(TSPISCOFINS, "chkLiberadoCOFINS", QStringLiteral("Liberar"), "LIBERADO_VALOR_COFINS_NFE", 272, 96, 80);
 
     rotulo(TSISS, QStringLiteral("Valor ISS"), 8, 8);
-    DBEdit58 = edit(TSISS, "DBEdit58", "VALOR_ISS", 8, 24);
+    DBEdit60 = edit(TSISS, "DBEdit60", "VALOR_ISS", 8, 24);
     chkLiberadoISS = caixa(TSISS, "chkLiberadoISS", QStringLiteral("Liberar"), "LIBERADO_VALOR_ISS", 8, 48, 80);
 
-    rotulo(TSDIFAL, QStringLiteral("Valor DIFAL"), 8, 8);
-    Edt_ValorDiferencialAliquota = edit(TSDIFAL, "Edt_ValorDiferencialAliquota", "VALOR_DIFERENCIAL_ALIQUOTA", 8, 24);
+    rotulo(tbDifal, QStringLiteral("Valor DIFAL"), 8, 8);
+    Edt_ValorDiferencialAliquota = edit(tbDifal, "Edt_ValorDiferencialAliquota", "VALOR_DIFERENCIAL_ALIQUOTA", 8, 24);
     CKLIBERABASEDIF =
-        caixa(TSDIFAL, "CKLIBERABASEDIF", QStringLiteral("Liberar Base"), "LIBERA_BASE_DIF_ALIQUOTA", 104, 26, 100);
+        caixa(tbDifal, "CKLIBERABASEDIF", QStringLiteral("Liberar Base"), "LIBERA_BASE_DIF_ALIQUOTA", 104, 26, 100);
 
     Previdencia = new TF_Nota_Entrada_Item_Previdencia(*this, m_detalhe, TSPrevidencia, ds);
     chkPossuiContribuicao = Previdencia->chkPossuiContribuicao;

@@ -70,7 +70,6 @@ const char* const kSqlExcluiObjetosCusto = R"sql(DELETE /*PRG #1757*/ FROM KORVA
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::montaValores()
 {
-    DBEdit14 = DBEdit2;
     DBEdit14->setReadOnly(false);
     using T = TF_Nota_Entrada_Detalhe_Item_Novo;
     auto entrada = [this](ui::DBControl* e, void (T::*h)(QObject*)) {
@@ -99,40 +98,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaValores()
 
 // ---- Releases ----------------------------------------------------------------
 
-// The value edit each release box unlocks.
-void TF_Nota_Entrada_Detalhe_Item_Novo::chkLiberadoICMSClick(QObject* Sender)
-{
-    if (!MainTable || !(editando() || inserindo()))
-        return;
-    auto* caixa = dynamic_cast<ui::DBCheckBox*>(Sender);
-    if (!caixa)
-        return;
-    ui::DBEdit* valor = caixa == chkLiberadaBaseICMS           ? DBEdit7
-                        : caixa == chkLiberadoICMS             ? DBEdit44
-                        : caixa == chkLiberadaValorDesoneracao ? Edt_ValorDesoneracao
-                        : caixa == chkLiberadoIPI              ? DBEdit48
-                        : caixa == chkLiberadoPIS              ? DBEdit56
-                        : caixa == chkLiberadoCOFINS           ? DBEdit57
-                        : caixa == chkLiberadoISS              ? DBEdit58
-                                                               : nullptr;
-    if (db::Field* f = Item().findField(caixa->dataField()))
-        f->setAsFloat(caixa->checkState() == Qt::Checked ? 1 : 0);
-    if (valor)
-        HabilitaCampoLiberado(valor, caixa);
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::revoga(ui::DBCheckBox* Caixa)
-{
-    if (Caixa->checkState() == Qt::Checked)
-        Caixa->setCheckState(Qt::Unchecked);
-    chkLiberadoICMSClick(Caixa);
-}
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::revogaSeis()
 {
     for (ui::DBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI, chkLiberadoCOFINS, chkLiberadoPIS,
                               chkLiberadoISS})
-        revoga(c);
+        RevogaLiberacao(c);
 }
 
 // The whole recalculation after a value of the panel, the boxes read after
@@ -201,7 +171,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit3Exit(QObject* Sender)
     const bool mudou = valor_unitario_new != valor_unitario_Old;
     if (mudou) {
         revogaSeis();
-        revoga(chkLiberadaValorDesoneracao);
+        RevogaLiberacao(chkLiberadaValorDesoneracao);
     }
     recalculaValores(mudou);
 }
@@ -247,7 +217,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit15Exit(QObject* Sender)
     const bool mudou = valor_ipi_New != valor_ipi_Old;
     if (mudou)
         for (ui::DBCheckBox* c : {chkLiberadaBaseICMS, chkLiberadoICMS, chkLiberadoIPI})
-            revoga(c);
+            RevogaLiberacao(c);
     db::Query& item = Item();
     verifica_situacao(item.fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).asString(),
                       item.fieldByName(QStringLiteral("SITUACAO_TRIBUTARIA_IPI")).asString(),

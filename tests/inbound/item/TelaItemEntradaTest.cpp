@@ -255,7 +255,7 @@ TEST_F(TelaItemEntradaTest, TheShowLaysTheItemOutByCountryCategoryAndConfigurati
              for (QWidget* w : std::initializer_list<QWidget*>{t.DBLookupComboBox1, t.DBEdit19, t.DBEdit15})
                  EXPECT_TRUE(editavel(w)) << w->objectName().toStdString();
              for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit1, t.DBEdit11, t.DBEdit13, t.DBEdit3, t.DBEdit12,
-                                                               t.DBEdit17, t.DBEdit16, t.DBMemo1})
+                                                               t.DBEdit17, t.DBEdit46, t.DBMemo1})
                  EXPECT_FALSE(editavel(w)) << w->objectName().toStdString();
          }},
     };
@@ -501,13 +501,11 @@ TEST_F(TelaItemEntradaTest, TheSaveRefusesByEachItemCheckInOrder)
          "Base de Crédito não permitido para o CFOP 1101! ", ui::MsgType::Error},
         {"UPDATE korva_mat.item_entrada SET codigo_tipo_credito = 9",
          "Tipo de Crédito não permitido para o CFOP 1101! ", ui::MsgType::Error},
-        {"UPDATE korva_mat.item_entrada SET codigo_situacao_tributaria = '999'",
-         "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!", ui::MsgType::Error},
+        {nullptr, "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!", ui::MsgType::Error},
         {nullptr,
          "Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!",
          ui::MsgType::Error},
-        {"UPDATE korva_mat.item_entrada SET situacao_tributaria_pis = 'ZZ'",
-         "Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!", ui::MsgType::Error},
+        {nullptr, "Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!", ui::MsgType::Error},
         {"UPDATE korva_mat.item_entrada SET situacao_tributaria_pis = '50', aliquota_percentual_pis = 1.65,"
          " aliquota_percentual_cofins = 7.6, valor_pis_nfe = 1.65, valor_cofins_nfe = 7.6, base_calculo_pis = 100,"
          " base_calculo_cofins = 100;"
@@ -522,14 +520,18 @@ TEST_F(TelaItemEntradaTest, TheSaveRefusesByEachItemCheckInOrder)
         nota();
         // This check and every later one fail: the first of them speaks.
         for (int j = int(std::size(quebras)) - 1; j >= k; --j)
-            if ((j != 5 || k == 5) && quebras[j].sql)
+            if (quebras[j].sql)
                 exec(QString::fromUtf8(quebras[j].sql));
         test::ScriptedDialogs dialogs;
         abreItem(dialogs, [&](Tela& t, TF_Nota_Entrada_Detalhe_Novo&) {
             t.MainTable->fieldByName(u"DETALHES"_s).setAsString(u"mudado"_s);
-            // The IPI situation is typed here: the show checks the stored one at once.
+            // The situations are typed here: the show checks the stored ones at once.
+            if (k <= 3)
+                t.MainTable->fieldByName(u"CODIGO_SITUACAO_TRIBUTARIA"_s).setAsString(u"999"_s);
             if (k <= 4)
                 t.MainTable->fieldByName(u"SITUACAO_TRIBUTARIA_IPI"_s).setAsString(u"51"_s);
+            if (k == 5)
+                t.MainTable->fieldByName(u"SITUACAO_TRIBUTARIA_PIS"_s).setAsString(u"ZZ"_s);
             dialogs.expectMessage(QString::fromUtf8(quebras[k].mensagem), ui::Ok, quebras[k].tipo);
             EXPECT_TRUE(test::UiDriver::pressButton(t.B_Grava));
             EXPECT_TRUE(t.isVisible());

@@ -33,6 +33,7 @@ public:
     void excluirCiapItem(double) override {}
     void configurarCampoDesconto(const QString&) override {}
     void foca(const QString&, const QString&) override {}
+    double BuscaAliquotaPisCofins(int) override { return 0; }
 };
 
 } // namespace

@@ -43,6 +43,8 @@ public:
     virtual void configurarCampoDesconto(const QString& recalcula) = 0;
     // Shows the tab (and sub-tab) and focuses the control named.
     virtual void foca(const QString& aba, const QString& controle) = 0;
+    // The credit rate of the current item for PIS (3) or COFINS (4), a fraction.
+    virtual double BuscaAliquotaPisCofins(int Imposto) = 0;
 };
 
 using FabricaItemNotaEntrada = std::function<std::unique_ptr<ItemNotaEntrada>(QWidget* pai)>;

@@ -860,8 +860,9 @@ void TF_Nota_Entrada_Itens::BeforePostItemEntrada()
     }
 
     f("SITUACAO_TRIBUTARIA_COFINS").setValue(f("SITUACAO_TRIBUTARIA_PIS").value());
-    f("ALIQUOTA_PIS").setValue(f("ALIQUOTA_PERCENTUAL_PIS").value());
-    f("ALIQUOTA_COFINS").setValue(f("ALIQUOTA_PERCENTUAL_COFINS").value());
+    // The credit rates, in percent, of what the item credits.
+    f("ALIQUOTA_PIS").setAsFloat(f("CREDITA_PIS").asInteger() == 1 ? 100 * m_item->BuscaAliquotaPisCofins(3) : 0);
+    f("ALIQUOTA_COFINS").setAsFloat(f("CREDITA_COFINS").asInteger() == 1 ? 100 * m_item->BuscaAliquotaPisCofins(4) : 0);
     if (f("VALOR_ICMS_DESTACADO_NFE").asFloat() == 0)
         f("BASE_CALCULO_COFINS").setValue(f("BASE_CALCULO_PIS").value());
 }
