@@ -154,7 +154,7 @@ protected:
     static inline bool s_gravacao = false;
 };
 
-DocumentoFiscalXml::Grupo produto(DocumentoFiscalXml& d, const char* codigo, const char* qtde, const char* valor)
+DocumentoFiscalXml::Grupo produtoComIcms(DocumentoFiscalXml& d, const char* codigo, const char* qtde, const char* valor)
 {
     DocumentoFiscalXml::Grupo i = d.item();
     i.com(u"prod/cProd"_s, QLatin1String(codigo)).com(u"prod/xProd"_s, u"Produto "_s + QLatin1String(codigo))
@@ -243,7 +243,7 @@ TEST_F(GravacaoTest, AsRecusasAntesDaTransacaoNaoGravamNada)
             d.com(u"ide/dhEmi"_s, QLatin1String(c.emissao));
         else
             d.sem(u"ide/dhEmi"_s);
-        produto(d, "101", "2.0000", "20.00");
+        produtoComIcms(d, "101", "2.0000", "20.00");
         ScriptedDialogs dialogs;
         naTela(d,
                [&](Tela& t) {
@@ -308,11 +308,11 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
     DocumentoFiscalXml d = nfe(14931);
     // Issued in the month its key names, as the close checks.
     d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"290.00"_s);
-    comImpostos(produto(d, "101", "2.0000", "20.00"), "20.00");
-    produto(d, "101", "3.0000", "30.00");
-    produto(d, "102", "2.0000", "20.00");
-    produto(d, "102", "3.0000", "30.00");
-    produto(d, "102", "7.0000", "70.00");
+    comImpostos(produtoComIcms(d, "101", "2.0000", "20.00"), "20.00");
+    produtoComIcms(d, "101", "3.0000", "30.00");
+    produtoComIcms(d, "102", "2.0000", "20.00");
+    produtoComIcms(d, "102", "3.0000", "30.00");
+    produtoComIcms(d, "102", "7.0000", "70.00");
     // A base of 0: value, expenses and freight rounded give 110.00; PIS from rate and base.
     DocumentoFiscalXml::Grupo isento = d.item();
     isento.com(u"prod/cProd"_s, u"103"_s).com(u"prod/xProd"_s, u"Requeijão"_s).com(u"prod/CFOP"_s, u"5102"_s)
@@ -320,7 +320,7 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
         .com(u"prod/vProd"_s, u"99.996"_s).com(u"prod/vFrete"_s, u"10.00"_s).com(u"prod/vOutro"_s, u"0.004"_s);
     isento.com(u"imposto/ICMS/ICMS40/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS40/CST"_s, u"40"_s);
     comImpostos(isento, "1000.00");
-    produto(d, "A-104", "1.0000", "10.00");
+    produtoComIcms(d, "A-104", "1.0000", "10.00");
     // A document longer than any limit.
     d.com(u"infAdic/infCpl"_s, QString(20000, u'x'));
     ScriptedDialogs dialogs;
@@ -376,8 +376,8 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
 
     // The next NF-e of the supplier: every item mapped by what the save taught.
     DocumentoFiscalXml d2 = nfe(14932);
-    comImpostos(produto(d2, "101", "1.0000", "10.00"), "10.00");
-    comImpostos(produto(d2, "104", "1.0000", "10.00"), "10.00");
+    comImpostos(produtoComIcms(d2, "101", "1.0000", "10.00"), "10.00");
+    comImpostos(produtoComIcms(d2, "104", "1.0000", "10.00"), "10.00");
     naTela(d2, [&](Tela& t) {
         preenche(t, u"16122026"_s, QString::number(kCompra));
         ASSERT_EQ(t.RxMemoryData->recordCount(), 2);
@@ -403,7 +403,7 @@ TEST_F(GravacaoTest, UmaOrdemListadaDuasVezesEntregueUmaVez)
          " (149911, 2026, 14991, 14901, 2, 0, 10, 20, 1, 'E')"_s);
     DocumentoFiscalXml d = nfe(14991);
     d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"20.00"_s);
-    produto(d, "101", "2.0000", "20.00");
+    produtoComIcms(d, "101", "2.0000", "20.00");
     ScriptedDialogs dialogs;
     naTela(
         d,
@@ -498,9 +498,9 @@ TEST_F(GravacaoTest, CadaFalhaDaTransacaoNaoDeixaNadaGravado)
         SCOPED_TRACE(c.nome);
         DocumentoFiscalXml d = nfe(++numero);
         d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"60.00"_s);
-        produto(d, "101", "2.0000", "20.00");
-        produto(d, "102", "3.0000", "30.00");
-        produto(d, "103", "1.0000", "10.00");
+        produtoComIcms(d, "101", "2.0000", "20.00");
+        produtoComIcms(d, "102", "3.0000", "30.00");
+        produtoComIcms(d, "103", "1.0000", "10.00");
         const QString antes = aprendidos();
         ScriptedDialogs dialogs;
         naTela(
@@ -562,7 +562,7 @@ TEST_F(GravacaoTest, OutraEstacaoGravouAChaveOuTomouOAdiantamento)
         SCOPED_TRACE(c.nome);
         DocumentoFiscalXml d = nfe(++numero);
         d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"20.00"_s);
-        produto(d, "101", "2.0000", "20.00");
+        produtoComIcms(d, "101", "2.0000", "20.00");
         d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"001"_s).com(u"dVenc"_s, u"2027-01-05"_s).com(u"vDup"_s, u"20.00"_s);
         ScriptedDialogs dialogs;
         naTela(
@@ -603,7 +603,7 @@ TEST_F(GravacaoTest, UmFechamentoQueFalhaDeixaANotaGravadaComInconsistencias)
     exec(u"UPDATE korva.config_korva SET valida_situacao_ne_fechamento = 1"_s);
     DocumentoFiscalXml d = nfe(14971);
     d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"20.00"_s);
-    produto(d, "101", "2.0000", "20.00");
+    produtoComIcms(d, "101", "2.0000", "20.00");
     ScriptedDialogs dialogs;
     naTela(
         d,
