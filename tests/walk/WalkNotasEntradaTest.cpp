@@ -658,7 +658,7 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
                     EXPECT_EQ(preview->windowTitle(), QStringLiteral("Visualização"));
                     EXPECT_TRUE(Walker::click(preview, QStringLiteral("&Sair")));
                 });
-                QTest::keyClick(Walker::field(tela, QStringLiteral("edt_Data")), Qt::Key_Insert);
+                korva::test::UiDriver::press(Qt::Key_Insert, Walker::field(tela, QStringLiteral("edt_Data")));
                 EXPECT_TRUE(Walker::settled());
                 Walker::onNextWindow(QStringLiteral("as regras do item"), [](QWidget* regras) {
                     EXPECT_EQ(regras->windowTitle(), QStringLiteral("Regras de Impostos de Entrada"));
