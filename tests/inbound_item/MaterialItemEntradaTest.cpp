@@ -102,7 +102,8 @@ protected:
             " ('010', 'Com ST', 1, 1, 0, 0), ('090', 'Outras', 2, 0, 0, 0)"
             " ON CONFLICT (codigo_situacao_tributaria) DO NOTHING;"
             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao,"
-            " codigo_tipo_tributacao) VALUES ('02', 'Isenta', 'E', 2) ON CONFLICT (codigo_situacao_ipi) DO NOTHING;"
+            " codigo_tipo_tributacao) VALUES ('02', 'Isenta', 'E', 2), ('003', 'Não gravado', 'E', 2)"
+            " ON CONFLICT (codigo_situacao_ipi) DO NOTHING;"
             "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, descricao, operacao,"
             " codigo_tipo_tributacao, incide_custo_medio) VALUES ('70', 'Sem crédito', 'E', 2, 0)"
             " ON CONFLICT (codigo_situacao_tributaria) DO NOTHING;"
@@ -302,15 +303,13 @@ TEST_F(MaterialItemEntradaTest, TheMaterialExitFillsTheNewItem)
         nota(kNota);
         if (*c.sql)
             exec(QString::fromUtf8(c.sql));
-        // A new item of an IVA company shows its empty IPI situation refused.
-        const bool iva = QByteArray(c.sql).contains("5860");
         test::ScriptedDialogs dialogs;
         adiciona(kNota, dialogs, [&](Tela& t) {
             for (const QString& m : c.mensagens)
                 dialogs.expectMessage(m);
             digita(t.DBEdit1, QString::fromLatin1(c.material));
             c.confere(t);
-        }, iva ? QStringList{u"Código Situação Tributária de IPI não cadastrado. Por Favor verifique!"_s} : QStringList{});
+        });
         dialogs.verify();
     }
 }
@@ -527,6 +526,9 @@ TEST_F(MaterialItemEntradaTest, TheAutomaticRulesSetAndLockTheTaxFields)
         {"a handler refusing inside the ICMS rule stops before IPI and PIS/COFINS", "", 14101, "2026-12-15", "3001",
          "NULL", "14109",
          [](Tela&, test::ScriptedDialogs& d) {
+             // Told twice, as when typed: the changed situation's release
+             // revocation checks it, then the exit's own check refuses it.
+             d.expectMessage(u"Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!"_s);
              d.expectMessage(u"Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!"_s);
              d.expectMessage(u"Ocorreu um erro ao buscar as Regras de Impostos de ICMS para entrada desse produto: \n"
                              "Operação cancelada."_s);

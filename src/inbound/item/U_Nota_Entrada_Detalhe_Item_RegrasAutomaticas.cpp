@@ -17,6 +17,8 @@
 #include "ui/SpeedButton.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace korva {
 
@@ -44,10 +46,17 @@ int inteiro(const TRetornaRegra& r, int pos)
     return ok ? v : 0;
 }
 
-void trava(std::initializer_list<QWidget*> ws, bool travado)
+// The lock or unlock each table row decides, kept to be applied again at
+// the end: a later field's release refresh locks every tax field, and would
+// shut the fields a rule left empty for the user to type.
+using Travas = std::vector<std::pair<QWidget*, bool>>;
+
+void trava(Travas& feitas, std::initializer_list<QWidget*> ws, bool travado)
 {
-    for (QWidget* w : ws)
+    for (QWidget* w : ws) {
         w->setEnabled(!travado);
+        feitas.emplace_back(w, travado);
+    }
 }
 
 QString mensagemDe(const std::exception& e)
@@ -95,6 +104,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostos(QObject* Sender, do
     const QDateTime entrada = h("DATA_ENTRADA").asDateTime();
     const int enquadramento = h("ENQUADRAMENTO").asInteger();
     bool faltaICMS = false, faltaIPI = false, faltaPISCOFINS = false;
+    Travas travas;
 
     auto falha = [&](const QString& texto, const std::exception& e, bool focaMaterial) {
         ui::Dialogs::instance().error(texto + QLatin1Char('\n') + mensagemDe(e));
@@ -113,36 +123,36 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostos(QObject* Sender, do
             const bool cfop = numero(icms, 8) > 0;
             if (cfop)
                 poe("CODIGO_NATUREZA_OPERACAO", icms[8], &T::DBEdit18Enter, &T::DBEdit18Exit);
-            trava({DBEdit18, b_cfop}, cfop);
+            trava(travas, {DBEdit18, b_cfop}, cfop);
             const bool cst = !texto(icms, 9).isEmpty();
             if (cst)
                 poe("CODIGO_SITUACAO_TRIBUTARIA", icms[9], &T::DBEdit20Enter, &T::DBEdit20Exit);
-            trava({DBEdit20, b_STributaria}, cst);
+            trava(travas, {DBEdit20, b_STributaria}, cst);
             const bool aliquota = numero(icms, 10) > 0;
             if (aliquota)
                 poe("ICMS", icms[10], &T::DBEdit4Enter, &T::DBEdit4Exit);
-            trava({DBEdit4}, aliquota);
+            trava(travas, {DBEdit4}, aliquota);
             const bool reducao = numero(icms, 11) > 0;
             if (reducao)
                 poe("REDUCAO_ICMS", icms[11], &T::DBEdit16Enter, &T::DBEdit16Exit);
-            trava({DBEdit16}, reducao);
+            trava(travas, {DBEdit16}, reducao);
             const bool diferido = numero(icms, 15) > 0;
             if (diferido)
                 poe("ICMS_DIFERIDO", icms[15], nullptr, &T::edtIcmsDiferidoExit);
-            trava({edtIcmsDiferido}, diferido);
+            trava(travas, {edtIcmsDiferido}, diferido);
             if (numero(icms, 21) > 0) {
                 poe("DIFERENCIAL_ALIQUOTA", icms[21], nullptr, &T::DBEdit45Exit);
-                trava({DBEdit45}, true);
+                trava(travas, {DBEdit45}, true);
             }
             const bool reducaoSt = numero(icms, 14) > 0;
             if (reducaoSt)
                 f("ALIQUOTA_REDUCAO_ICMS_ST").setValue(icms[14]);
-            trava({DbEdtAliquotaReducaoICMSST}, reducaoSt);
+            trava(travas, {DbEdtAliquotaReducaoICMSST}, reducaoSt);
             // The ICMS-ST rate is the MVA column, not the internal one.
             const bool aliquotaSt = numero(icms, 13) > 0;
             if (aliquotaSt)
                 f("ALIQUOTA_ICMS_ST").setValue(icms[13]);
-            trava({DbEdtAliquotaAproveitamentoICMSST}, aliquotaSt);
+            trava(travas, {DbEdtAliquotaAproveitamentoICMSST}, aliquotaSt);
             credito("CREDITA_ICMS", inteiro(icms, 22), cbIcms);
             credito("CREDITA_ICMS_ST", inteiro(icms, 23), CBICMSST);
             credito("CREDITA_DIFERENCIAL_ALIQUOTA", inteiro(icms, 24), cbxDifAliquota);
@@ -174,11 +184,11 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostos(QObject* Sender, do
             const bool cst = !texto(ipi, 5).isEmpty();
             if (cst)
                 poe("SITUACAO_TRIBUTARIA_IPI", ipi[5], &T::DBEdit38Enter, &T::DBEdit38Exit);
-            trava({DBEdit38, SpeedButton11}, cst);
+            trava(travas, {DBEdit38, SpeedButton11}, cst);
             const bool aliquota = numero(ipi, 6) > 0;
             if (aliquota)
                 poe("IPI", ipi[6], &T::DBEdit5Enter, &T::DBEdit5Exit);
-            trava({DBEdit5}, aliquota);
+            trava(travas, {DBEdit5}, aliquota);
             credito("CREDITA_IPI", inteiro(ipi, 12), cbIpi);
         } catch (const std::exception& e) {
             falha(QStringLiteral("Ocorreu um erro ao buscar as Regras de impostos de IPI para entrada desse produto: "), e,
@@ -197,25 +207,25 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostos(QObject* Sender, do
                 f("CODIGO_BASE_CREDITO").setValue(pis[6]);
                 DBEdit49Exit(Sender);
             }
-            trava({DBEdit49, b_base_credito}, base);
+            trava(travas, {DBEdit49, b_base_credito}, base);
             const bool tipo = numero(pis, 7) > 0;
             if (tipo) {
                 f("CODIGO_TIPO_CREDITO").setValue(pis[7]);
                 DBEdit50Exit(Sender);
             }
-            trava({DBEdit50, b_tipo_credito}, tipo);
+            trava(travas, {DBEdit50, b_tipo_credito}, tipo);
             const bool cst = !texto(pis, 8).isEmpty();
             if (cst)
                 poe("SITUACAO_TRIBUTARIA_PIS", pis[8], &T::DBEdit51Enter, &T::DBEdit51Exit);
-            trava({DBEdit51, b_sit_pis_cofins}, cst);
+            trava(travas, {DBEdit51, b_sit_pis_cofins}, cst);
             const bool aliquotaPis = numero(pis, 9) > 0;
             if (aliquotaPis)
                 poe("ALIQUOTA_PERCENTUAL_PIS", pis[9], &T::DBEdit53Enter, &T::DBEdit53Exit);
-            trava({DBEdit53}, aliquotaPis);
+            trava(travas, {DBEdit53}, aliquotaPis);
             const bool aliquotaCofins = numero(pis, 10) > 0;
             if (aliquotaCofins)
                 poe("ALIQUOTA_PERCENTUAL_COFINS", pis[10], &T::DBEdit54Enter, &T::DBEdit54Exit);
-            trava({DBEdit54}, aliquotaCofins);
+            trava(travas, {DBEdit54}, aliquotaCofins);
             credito("CREDITA_PIS", inteiro(pis, 17), cbPis);
             credito("CREDITA_COFINS", inteiro(pis, 18), cbCofins);
         } catch (const std::exception& e) {
@@ -227,8 +237,11 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostos(QObject* Sender, do
         faltaPISCOFINS = true;
     }
 
-    if (!faltaICMS && !faltaIPI && !faltaPISCOFINS)
+    if (!faltaICMS && !faltaIPI && !faltaPISCOFINS) {
+        for (auto [w, travado] : travas)
+            w->setEnabled(!travado);
         return true;
+    }
     {
         auto janela = std::make_unique<TF_MsgRegraNaoLocalizada>(this, nota, item);
         F_MsgRegraNaoLocalizada = janela.get();
