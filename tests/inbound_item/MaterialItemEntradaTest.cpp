@@ -558,6 +558,42 @@ TEST_F(MaterialItemEntradaTest, TheAutomaticRulesSetAndLockTheTaxFields)
     }
 }
 
+// A saved item of 100 for 10 kg: leaving its code under a rule crediting
+// ICMS at 12 % takes the 12 out of its unit cost; a rule without the credit
+// leaves the cost whole.
+TEST_F(MaterialItemEntradaTest, ARuleCreditingICMSTakesItOutOfTheUnitCost)
+{
+    struct Caso {
+        const char* oQue;
+        const char* material;
+        const char* almoxarifado;
+        int credita;
+        double custo;
+    };
+    const Caso casos[] = {
+        {"credited", "14103", "14105", 1, 8.8},
+        {"not credited", "14101", "14101", 0, 10},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        SetUp();
+        exec(u"UPDATE korva.config_korva SET inicio_imposto_entrada_auto = DATE '2026-03-01'"_s);
+        nota(kNota);
+        exec(QStringLiteral("INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada,"
+                            " codigo_material, codigo_almoxarifado, codigo_unidade_medida, unidade_entrada, quantidade,"
+                            " quantidade_und, quantidade_conversao, valor_unitario_item, valor_mercadoria, valor_total,"
+                            " valor_unitario) VALUES (1410101, 14101, %1, %2, 'KG', 'KG', 10, 10, 10, 10, 100, 100, 10)")
+                 .arg(QLatin1String(c.material), QLatin1String(c.almoxarifado)));
+        test::ScriptedDialogs dialogs;
+        abre(kNota, dialogs, false, [&](Tela& t) {
+            digita(t.DBEdit1, QString::fromLatin1(c.material));
+            EXPECT_EQ(v(t, "CREDITA_ICMS").toInt(), c.credita);
+            EXPECT_NEAR(v(t, "VALOR_UNITARIO").toDouble(), c.custo, 1e-9);
+        });
+        dialogs.verify();
+    }
+}
+
 // The viewer shows the rules the item holds; an item without any calls it
 // with three zero ids.
 TEST_F(MaterialItemEntradaTest, TheViewerOpensWithTheItemsRules)
