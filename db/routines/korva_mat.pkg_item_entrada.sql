@@ -102,19 +102,22 @@ CREATE TRIGGER nota_entrada_custo_medio AFTER UPDATE OF codigo_empresa, data_ent
 -- The automatic ICMS and IPI rows of an invoice (origin "A") from its items,
 -- one per tax, taxation kind and CFOP; the caller has removed the old ones.
 -- The kind is the item's situation's (taxed when it has none and a rate).
+-- Items owing a rate differential add an ICMS "Diferença" row (kind 4) per
+-- CFOP and differential, which the invoice's DIFAL titles hang on.
 CREATE FUNCTION korva_mat.pkg_tributacao_entrada__gera_tributacao_item(p_sequencial_nota_entrada numeric)
 RETURNS void
 LANGUAGE sql AS $$
   INSERT INTO korva_mat.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, codigo_tipo_imposto,
                                             codigo_tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota,
-                                            imposto_creditado, origem)
+                                            imposto_creditado, diferencial_aliquota, origem)
   SELECT nextval('korva_mat.sq_tributacao_entrada'), p_sequencial_nota_entrada, g.imposto, g.tipo, g.cfop,
-         g.base, g.aliquota, g.valor, 'A'
+         g.base, g.aliquota, g.valor, g.diferencial, 'A'
     FROM (SELECT 1 imposto, coalesce(st.codigo_tipo_tributacao, CASE WHEN coalesce(i.icms, 0) > 0 THEN 1 ELSE 3 END) tipo,
                  i.codigo_natureza_operacao cfop,
                  sum(CASE WHEN coalesce(st.codigo_tipo_tributacao, CASE WHEN coalesce(i.icms, 0) > 0 THEN 1 ELSE 3 END) = 1
                           THEN coalesce(i.base_calculo_icms, 0) ELSE coalesce(i.valor_total, 0) END) base,
-                 max(coalesce(i.icms, 0)) aliquota, sum(coalesce(i.valor_icms_nfe, 0)) valor
+                 max(coalesce(i.icms, 0)) aliquota, sum(coalesce(i.valor_icms_nfe, 0)) valor,
+                 NULL::numeric diferencial
             FROM korva_mat.item_entrada i
             LEFT JOIN korva_fis.situacao_tributaria st ON st.codigo_situacao_tributaria = i.codigo_situacao_tributaria
            WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
@@ -124,11 +127,17 @@ LANGUAGE sql AS $$
                  i.codigo_natureza_operacao,
                  sum(CASE WHEN coalesce(sti.codigo_tipo_tributacao, CASE WHEN coalesce(i.ipi, 0) > 0 THEN 1 ELSE 3 END) = 1
                           THEN coalesce(i.base_calculo_ipi, 0) ELSE coalesce(i.valor_total, 0) END),
-                 max(coalesce(i.ipi, 0)), sum(coalesce(i.valor_ipi_nfe, 0))
+                 max(coalesce(i.ipi, 0)), sum(coalesce(i.valor_ipi_nfe, 0)), NULL
             FROM korva_mat.item_entrada i
             LEFT JOIN korva_fis.situacao_tributaria_ipi sti ON sti.codigo_situacao_ipi = i.situacao_tributaria_ipi
            WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada
-           GROUP BY 2, 3) g
+           GROUP BY 2, 3
+          UNION ALL
+          SELECT 1, 4, i.codigo_natureza_operacao, sum(coalesce(i.base_diferencial_aliquota, 0)),
+                 i.diferencial_aliquota, sum(coalesce(i.valor_diferencial_aliquota, 0)), i.diferencial_aliquota
+            FROM korva_mat.item_entrada i
+           WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada AND i.diferencial_aliquota > 0
+           GROUP BY 3, 5) g
 $$;
 
 -- Cost of a material's items on an invoice after its share of the invoice

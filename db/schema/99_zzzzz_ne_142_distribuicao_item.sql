@@ -83,6 +83,6 @@ CREATE TABLE IF NOT EXISTS korva_man.ordem_servico (
   data_encerramento        timestamp(0) without time zone,
   id_objeto_industria      numeric REFERENCES korva_man.objeto_industria
 );
--- The service order a purchase request was made for.
-ALTER TABLE korva_mat.ordem_compra_entregue
+-- The service order a purchase request was made for (the buying department's).
+ALTER TABLE korva_mat.solicitacao_compra
   ADD COLUMN IF NOT EXISTS sequencial_ordem_servico numeric;

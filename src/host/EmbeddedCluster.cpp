@@ -10,7 +10,9 @@
 #include <QStandardPaths>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -61,6 +63,16 @@ void makeRootParent(const QString& path)
     ::chmod(p.constData(), 0711);
 }
 
+// The folder that holds the cluster's folder, its password and its lock.
+void makeParentOf(const QString& folder)
+{
+    const QString parent = QFileInfo(folder).absolutePath();
+    if (::geteuid() == 0)
+        makeRootParent(parent);
+    else if (!QDir().mkpath(parent))
+        throw std::runtime_error("cannot create " + parent.toStdString());
+}
+
 } // namespace
 
 QString EmbeddedCluster::dataFolder()
@@ -88,8 +100,42 @@ EmbeddedCluster::EmbeddedCluster(QString folder) : m_folder(std::move(folder)) {
 
 EmbeddedCluster::~EmbeddedCluster()
 {
-    if (m_started)
+    // The last program on a server one of them started stops it: alone on
+    // the lock, which it keeps while the server stops, so that a program
+    // starting meanwhile finds it stopped and starts it again.
+    if (m_lock >= 0 && ::flock(m_lock, LOCK_EX | LOCK_NB) == 0 && QFileInfo::exists(startedMarker())) {
         runScript(QStringLiteral("pg"), {QStringLiteral("stop"), m_folder});
+        QFile::remove(startedMarker());
+    }
+    if (m_lock >= 0)
+        ::close(m_lock);
+}
+
+QString EmbeddedCluster::startedMarker() const
+{
+    return QDir(m_folder).filePath(QStringLiteral("started"));
+}
+
+void EmbeddedCluster::markStarted() const
+{
+    QFile marker(startedMarker());
+    if (!marker.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + marker.fileName().toStdString());
+}
+
+QString EmbeddedCluster::lockFile() const
+{
+    return m_folder + QStringLiteral(".lock");
+}
+
+void EmbeddedCluster::holdShared()
+{
+    if (m_lock >= 0)
+        return;
+    makeParentOf(m_folder);
+    m_lock = ::open(QFile::encodeName(lockFile()).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (m_lock < 0 || ::flock(m_lock, LOCK_SH) != 0)
+        throw std::runtime_error("cannot lock " + lockFile().toStdString() + ": " + std::strerror(errno));
 }
 
 QString EmbeddedCluster::socketFolder() const
@@ -104,13 +150,14 @@ QString EmbeddedCluster::passwordFile() const
 
 void EmbeddedCluster::prepare()
 {
+    holdShared();
     if (!QFileInfo::exists(QDir(m_folder).filePath(QLatin1StringView(kReadyMarker)))) {
         create();
         return;
     }
     if (!running()) {
         runScriptOrThrow(QStringLiteral("pg"), {QStringLiteral("start"), m_folder});
-        m_started = true;
+        markStarted();
     }
 }
 
@@ -122,17 +169,13 @@ void EmbeddedCluster::create()
         QDir(m_folder).removeRecursively();
         QFile::remove(m_folder + QStringLiteral(".pw"));
     }
-    const QString parent = QFileInfo(m_folder).absolutePath();
-    if (::geteuid() == 0)
-        makeRootParent(parent);
-    else if (!QDir().mkpath(parent))
-        throw std::runtime_error("cannot create " + parent.toStdString());
+    makeParentOf(m_folder);
 
     QProcessEnvironment zone;
     zone.insert(QStringLiteral("KORVA_PG_TIMEZONE"), QString()); // the machine's own, as the local clock
     runScriptOrThrow(QStringLiteral("pg"), {QStringLiteral("create"), m_folder}, zone);
     runScriptOrThrow(QStringLiteral("pg"), {QStringLiteral("start"), m_folder});
-    m_started = true;
+    markStarted();
 
     // The owner's password is needed only while the schema is made.
     QProcessEnvironment owner;

@@ -30,7 +30,8 @@ public:
     static QString demoFolder();
 
     explicit EmbeddedCluster(QString folder);
-    // Stops the server when this object started it.
+    // The last program on the cluster stops the server when one of them
+    // started it (one user's second program keeps it running meanwhile).
     ~EmbeddedCluster();
     EmbeddedCluster(const EmbeddedCluster&) = delete;
     EmbeddedCluster& operator=(const EmbeddedCluster&) = delete;
@@ -62,8 +63,17 @@ private:
     void runScriptOrThrow(const QString& script, const QStringList& arguments,
                           const QProcessEnvironment& extra = {}) const;
 
+    // Held shared by every program on the cluster from prepare() on; taken
+    // alone only to stop the server.
+    void holdShared();
+    QString lockFile() const;
+    // Left in the cluster's folder by the program that starts the server,
+    // taken away by the one that stops it.
+    QString startedMarker() const;
+    void markStarted() const;
+
     QString m_folder;
-    bool m_started = false;
+    int m_lock = -1;
 };
 
 } // namespace korva::host

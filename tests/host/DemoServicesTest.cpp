@@ -1,5 +1,6 @@
 #include "host/DemoServices.h"
 #include "host/DemoSettings.h"
+#include "host/Loopback.h"
 #include "support/Golden.h"
 #include "support/TestDatabase.h"
 
@@ -21,18 +22,7 @@ using namespace Qt::StringLiterals;
 namespace korva {
 namespace {
 
-// Whether something listens on the loopback port.
-bool answers(int port)
-{
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    a.sin_port = htons(quint16(port));
-    const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    ::close(s);
-    return ok;
-}
+using test::answers;
 
 // A port this test holds, as another program's service would.
 struct HeldPort {

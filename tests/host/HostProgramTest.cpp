@@ -1,5 +1,7 @@
 #include "host/EmbeddedCluster.h"
+#include "host/Loopback.h"
 #include "host/PgConnection.h"
+#include "support/Golden.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -9,7 +11,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QDeadlineTimer>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,6 +73,16 @@ void esperaImagemDeTela(const QString& arquivo)
     EXPECT_GT(cores.size(), 1);
 }
 
+// What a cluster leaves of itself once its server is stopped.
+void apagaCluster(const QString& cluster)
+{
+    QDir(cluster).removeRecursively();
+    QFile::remove(cluster + u".pw"_s);
+    QFile::remove(cluster + u".lock"_s);
+    if (::geteuid() == 0)
+        QDir().rmdir(QFileInfo(cluster).absolutePath());
+}
+
 // A fresh home folder, as on a new machine: the first run makes the embedded
 // cluster and its demo data, a second one reuses them.
 class EmbeddedHostTest : public ::testing::Test {
@@ -85,10 +100,7 @@ protected:
     static void TearDownTestSuite()
     {
         // The runs stopped the server they started; what is left is files.
-        QDir(s_cluster).removeRecursively();
-        QFile::remove(s_cluster + u".pw"_s);
-        if (::geteuid() == 0)
-            QDir().rmdir(QFileInfo(s_cluster).absolutePath());
+        apagaCluster(s_cluster);
         s_home.reset();
     }
 
@@ -246,6 +258,31 @@ TEST_F(EmbeddedHostTest, TheClusterIsPrivateAndItsUsersOrdinary)
     };
     EXPECT_NO_THROW(entra(senha.captured(1).toUtf8()));
     EXPECT_THROW(entra("errada"), std::runtime_error);
+}
+
+// One user's two programs on the embedded cluster: the one that started the
+// server ends first and leaves it to the other, the last one stops it.
+TEST_F(EmbeddedHostTest, TheServerStopsWithTheLastProgramOnIt)
+{
+    ASSERT_EQ(s_primeira.codigo, 0) << s_primeira.erros.toStdString();
+    const auto responde = [](const host::EmbeddedCluster& c) {
+        try {
+            return c.connectDemoUser().scalar(u"SELECT 1"_s) == u"1"_s;
+        } catch (const std::runtime_error&) {
+            return false;
+        }
+    };
+    auto primeiro = std::make_unique<host::EmbeddedCluster>(s_cluster);
+    ASSERT_FALSE(responde(*primeiro)) << "the runs before stopped their server";
+    primeiro->prepare();
+    ASSERT_TRUE(responde(*primeiro));
+    {
+        host::EmbeddedCluster segundo(s_cluster);
+        segundo.prepare();
+        primeiro.reset();
+        EXPECT_TRUE(responde(segundo));
+    }
+    EXPECT_FALSE(responde(host::EmbeddedCluster(s_cluster)));
 }
 
 // The program on a server named by connection settings, whose server clock
@@ -429,6 +466,124 @@ TEST_F(EmbeddedHostTest, TheDemosCertificateScreenTakesTheLayoutsGiven)
     EXPECT_EQ(demo.scalar(u"SELECT concat(imprime_certificado_inspecao, ' ', imprime_guia_transito) "
                           "FROM korva.config_korva"_s),
               u"ex_impressao_certificado_sanitario_quenvar ex_impressao_guia_transito_rebuz"_s);
+}
+
+
+// Two users of one machine run the demo of one build at the same time, as
+// scripts/run does: each program makes and fills a cluster of its own,
+// reaches its own document manager on a port of its own, and keeps its rows
+// to itself; one ending leaves the other's database and services answering.
+class TwoDemosTest : public ::testing::Test {
+protected:
+    struct Demo {
+        QTemporaryDir home;
+        QString cluster;
+        QProcess programa;
+    };
+
+    void TearDown() override
+    {
+        for (Demo* d : {&m_a, &m_b}) {
+            d->programa.terminate();
+            d->programa.waitForFinished(-1);
+            if (d->cluster.isEmpty())
+                continue;
+            // Ended by a signal, the program left its server running.
+            QProcess pg;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(u"KORVA_PGPORT"_s, u"5433"_s);
+            pg.setProcessEnvironment(env);
+            pg.start(test::sourceDir() + u"/scripts/pg"_s, {u"stop"_s, d->cluster});
+            pg.waitForFinished(-1);
+            apagaCluster(d->cluster);
+        }
+    }
+
+    // korva --demo as that user runs it, left open.
+    static void inicia(Demo& d)
+    {
+        QProcessEnvironment env = semConexao();
+        env.insert(u"HOME"_s, d.home.path());
+        d.cluster = host::EmbeddedCluster::folderFor(QDir(d.home.path()).filePath(u".local/share/korva"_s));
+        d.programa.setProcessEnvironment(env);
+        d.programa.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        d.programa.start(qEnvironmentVariable("KORVA_PROGRAM"), {u"--demo"_s, u"--modeless"_s});
+        d.programa.waitForStarted(-1);
+    }
+
+    // The program's own connection to its cluster, once it has opened it
+    // (its services are started and written down before that).
+    static bool conectado(const Demo& d)
+    {
+        if (!QFileInfo::exists(d.cluster + u"/ready"_s))
+            return false;
+        try {
+            const host::PgConnection c = host::EmbeddedCluster(d.cluster).connectDemoUser();
+            return c.scalar(u"SELECT count(*) FROM pg_stat_activity WHERE usename = 'demo'"
+                            " AND pid <> pg_backend_pid()"_s) != u"0"_s;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+
+    static QString consulta(const Demo& d, const QString& sql)
+    {
+        return host::EmbeddedCluster(d.cluster).connectDemoUser().scalar(sql);
+    }
+
+    static int gerenciador(const Demo& d)
+    {
+        return consulta(d, u"SELECT edoc_porta::text FROM korva_nfe.parametros WHERE codigo_empresa = 3"_s).toInt();
+    }
+
+    Demo m_a, m_b;
+};
+
+TEST_F(TwoDemosTest, TwoUsersDemosStartSideBySideEachWithItsOwnDatabaseAndManager)
+{
+    inicia(m_a);
+    inicia(m_b);
+    ASSERT_NE(m_a.cluster, m_b.cluster);
+    // Both first runs build their clusters at once; each ends up connected.
+    const QDeadlineTimer limite(std::chrono::minutes(10));
+    while (!(conectado(m_a) && conectado(m_b)) && !limite.hasExpired()) {
+        ASSERT_NE(m_a.programa.state(), QProcess::NotRunning) << "the first demo ended";
+        ASSERT_NE(m_b.programa.state(), QProcess::NotRunning) << "the second demo ended";
+        QThread::msleep(200);
+    }
+    ASSERT_TRUE(conectado(m_a) && conectado(m_b));
+
+    // Each database points at its own manager, and both answer.
+    const int a = gerenciador(m_a), b = gerenciador(m_b);
+    EXPECT_NE(a, b);
+    EXPECT_TRUE(test::answers(a)) << a;
+    EXPECT_TRUE(test::answers(b)) << b;
+    // Each user's settings name that user's own services.
+    const auto cep = [](const Demo& d) {
+        return QSettings(QDir(d.home.path()).filePath(u".config/korva/korva.ini"_s), QSettings::IniFormat)
+            .value(u"cep/endereco"_s)
+            .toString();
+    };
+    EXPECT_TRUE(cep(m_a).startsWith(u"http://127.0.0.1:"_s)) << cep(m_a).toStdString();
+    EXPECT_NE(cep(m_a), cep(m_b));
+    // A row one writes is not in the other's database.
+    host::EmbeddedCluster(m_a.cluster)
+        .execAsOwner(u"UPDATE korva_fis.empresa SET razao_social = $1 WHERE codigo_empresa = 1"_s, {u"SÓ DA A"_s});
+    const QString empresa = u"SELECT razao_social FROM korva_fis.empresa WHERE codigo_empresa = 1"_s;
+    EXPECT_EQ(consulta(m_a, empresa), u"SÓ DA A"_s);
+    EXPECT_NE(consulta(m_b, empresa), u"SÓ DA A"_s);
+
+    // The first one ends: its manager goes, the second's database and
+    // manager still answer.
+    m_a.programa.terminate();
+    ASSERT_TRUE(m_a.programa.waitForFinished(-1));
+    // Its services end on the program's death, each as it gets the signal.
+    const QDeadlineTimer fim(std::chrono::seconds(30));
+    while (test::answers(a) && !fim.hasExpired())
+        QThread::msleep(100);
+    EXPECT_FALSE(test::answers(a));
+    EXPECT_TRUE(test::answers(b));
+    EXPECT_EQ(gerenciador(m_b), b);
 }
 
 } // namespace

@@ -161,6 +161,15 @@ protected:
                           .arg(n));
     }
 
+    // The invoice's payable titles, in key order.
+    QString titulos(int n)
+    {
+        return scalar(QStringLiteral("SELECT string_agg(sequencial_titulo_pagar::text, ' ' ORDER BY"
+                                     " sequencial_titulo_pagar) FROM korva_fin.titulo_pagar"
+                                     " WHERE sequencial_nota_entrada = %1")
+                          .arg(n));
+    }
+
     static inline bool s_itens = false;
 };
 
@@ -792,15 +801,70 @@ TEST_F(ItensNotaEntradaTest, DeletingTickedItems)
     });
     dialogs.verify();
     EXPECT_EQ(itens(kImportada), QString());
-    EXPECT_EQ(scalar(u"SELECT string_agg(sequencial_titulo_pagar::text, ' ') FROM korva_fin.titulo_pagar"
-                     " WHERE sequencial_nota_entrada = 8102"_s),
-              u"81022"_s);
+    EXPECT_EQ(titulos(kImportada), u"81022"_s);
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.item_entrada_bem WHERE id_item_entrada_bem IN (81021, 81022)"_s),
               u"0"_s);
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.lote_validade WHERE id_lote_validade = 81023"_s), u"0"_s);
     EXPECT_EQ(scalar(u"SELECT concat(peso_liquido, ' ', peso_bruto) FROM korva_mat.nota_entrada"
                      " WHERE sequencial_nota_entrada = 8102"_s),
               u"0.000 0.000"_s);
+}
+
+// The items' rate differential comes back from the post as the invoice's
+// generated DIFAL lines, one per CFOP and differential; the DIFAL title on
+// one of them goes with the last item, the invoice's other title stays.
+TEST_F(ItensNotaEntradaTest, TheItemsRateDifferentialIsTheDifalLineItsTitleHangsOn)
+{
+    nota(kNota, 0, 4);
+    // (item, differential, base, value): the first is typed on the screen.
+    const struct {
+        int item;
+        double diferencial, base, valor;
+    } itensDifal[] = {{2, 6, 100, 6}, {3, 4, 100, 4}, {4, 0, 0, 0}};
+    for (const auto& c : itensDifal)
+        exec(QStringLiteral("UPDATE korva_mat.item_entrada SET diferencial_aliquota = %2,"
+                            " base_diferencial_aliquota = %3, valor_diferencial_aliquota = %4"
+                            " WHERE sequencial_item_entrada = 81010%1")
+                 .arg(c.item)
+                 .arg(c.diferencial)
+                 .arg(c.base)
+                 .arg(c.valor));
+    const auto difal = [this] {
+        return scalar(u"SELECT string_agg(concat(codigo_tipo_imposto, '/', codigo_natureza_operacao, '/', base_calculo,"
+                      " '/', aliquota, '/', imposto_creditado, '/', diferencial_aliquota, '/', origem), ' '"
+                      " ORDER BY diferencial_aliquota) FROM korva_mat.tributacao_entrada"
+                      " WHERE sequencial_nota_entrada = 8101 AND codigo_tipo_tributacao = 4"_s);
+    };
+    test::ScriptedDialogs dialogs;
+    altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        valida(d, kNota);
+        d.Q_Item_Entrada->first();
+        d.Q_Item_Entrada->edit();
+        item(d, "DIFERENCIAL_ALIQUOTA").setAsFloat(6);
+        item(d, "BASE_DIFERENCIAL_ALIQUOTA").setAsFloat(100);
+        item(d, "VALOR_DIFERENCIAL_ALIQUOTA").setAsFloat(6);
+        d.Q_Item_Entrada->post();
+        EXPECT_EQ(difal(), u"1/1101/100.00/4.0000/4.00/4.0000/A 1/1101/200.00/6.0000/12.00/6.0000/A"_s);
+        // The invoice's own ICMS line is not touched by the differential.
+        EXPECT_EQ(scalar(u"SELECT concat(base_calculo, '/', imposto_creditado) FROM korva_mat.tributacao_entrada"
+                         " WHERE sequencial_nota_entrada = 8101 AND codigo_tipo_imposto = 1"
+                         " AND codigo_tipo_tributacao = 1"_s),
+                  u"400.00/48.00"_s);
+        // The DIFAL title comes from outside, hung on the six-point line.
+        exec(u"INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada,"
+             " sequencial_tributacao_entrada, valor) SELECT 81041, 301, 8101, id_tributacao_entrada, 12"
+             " FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = 8101 AND diferencial_aliquota = 6;"
+             "INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada,"
+             " valor) VALUES (81042, 301, 8101, 400)"_s);
+        EXPECT_EQ(titulos(kNota), u"81041 81042"_s);
+        for (int r = 0; r < 4; ++r)
+            marca(d, r);
+        dialogs.expectMessage(u"Deseja excluir todos os registros selecionados?"_s, ui::Yes);
+        EXPECT_TRUE(test::UiDriver::pressButton(d.Itens->b_exclui_item));
+    });
+    dialogs.verify();
+    EXPECT_EQ(itens(kNota), QString());
+    EXPECT_EQ(titulos(kNota), u"81042"_s);
 }
 
 // Another workstation changed the second ticked item since the screen read

@@ -422,8 +422,15 @@ TEST_F(DistribuicaoItemEntradaTest, TheLineScreenChecksItsAccountAssetAndOrders)
          }},
         {"a maintenance order of the invoice's purchases comes on a new line; an unknown one is cleared",
          "UPDATE korva_mat.categoria_nota_entrada SET exige_os_mnt_aplicacao_direta = 1, tipo_os_aplicacao_direta = 'M';"
+         // The order's purchase request was made for the maintenance order.
+         "INSERT INTO korva_mat.processo_compra (ano_processo, numero_processo) VALUES (2026, 96401)"
+         " ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, ano_processo, numero_processo,"
+         " sequencial_ordem_servico) VALUES (96401, 2026, 96401, 96401) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, ano_processo, numero_processo)"
+         " VALUES (2026, 96401, 2026, 96401) ON CONFLICT DO NOTHING;"
          "INSERT INTO korva_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada,"
-         " numero_ordem_compra, sequencial_ordem_servico) VALUES (96401, 96401, 96401, 96401)",
+         " ano_ordem_compra, numero_ordem_compra) VALUES (96401, 96401, 2026, 96401)",
          [&](test::ScriptedDialogs&, Linha& l) {
              EXPECT_FALSE(l.grpManutencaoIndustrial->isHidden());
              EXPECT_EQ(l.DBEditNROS->text(), u"96401"_s);
