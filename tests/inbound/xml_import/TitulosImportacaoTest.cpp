@@ -115,6 +115,17 @@ protected:
         return r;
     }
 
+    // The supplier code and name of every title.
+    static QStringList fornecedores(Tela& t)
+    {
+        QStringList r;
+        db::MemTable& m = *t.RxMTitulos;
+        for (int i = 0; i < m.recordCount(); ++i)
+            r << m.fieldByName(u"Fornecedor"_s).valueAt(i).toString() + u' ' +
+                     m.fieldByName(u"RazaoSocial"_s).valueAt(i).toString();
+        return r;
+    }
+
     static void confere(Tela& t, const std::vector<Titulo>& esperados)
     {
         const std::vector<Titulo> vistos = titulos(t);
@@ -285,6 +296,8 @@ TEST_F(TitulosImportacaoTest, AsDuplicatasMenosOAdiantamentoSomamADocumento)
                     {400.0, u"003"_s, QDate(2027, 3, 10), 0, 0}});
         EXPECT_DOUBLE_EQ(t.somaTitulosAdiantamento(), 100.0);
         EXPECT_EQ(rodape(t, t.grdTitulos, "rodapeTitulos"), u"1.000,00"_s);
+        // The loading's titles, the advance too, are the issuer's under its entity's name.
+        EXPECT_EQ(fornecedores(t), QStringList(4, u"4801 Adiantada Um"_s));
         // Insert in an NF-e's titles adds none (nor is it the divergence report's key there).
         t.grdTitulos->setFocus();
         test::UiDriver::press(Qt::Key_Insert, t.grdTitulos);
@@ -399,7 +412,14 @@ TEST_F(TitulosImportacaoTest, ODialogoDeAdiantamentos)
                 chave1 << r.text(i, 0);
             return 0;
         };
-        mapeia(nfeDe(++numero, c.cnpj, c.total, {}), dialogs, [&](Tela& t) { confere(t, c.esperados); }, [&] {
+        mapeia(nfeDe(++numero, c.cnpj, c.total, {}), dialogs, [&](Tela& t) {
+            confere(t, c.esperados);
+            // The dialog's titles carry their own supplier's registered name.
+            const QString fornecedor = db::Session::defaultSession()->exec(
+                u"SELECT concat(codigo_fornecedor, ' ', razao_social) FROM korva_mat.fornecedor WHERE cgc = '%1'"_s
+                    .arg(c.cnpj)).text(0, 0);
+            EXPECT_EQ(fornecedores(t), QStringList(int(c.esperados.size()), fornecedor));
+        }, [&] {
             dialogs.expectMessage(kPergunta2, ui::Yes);
             dialogs.expectModal(dialogo);
         });
@@ -458,6 +478,7 @@ TEST_F(TitulosImportacaoTest, OMenuEORodapeDosTitulosDoCTe)
         clicaMenu(menu, u"&Adiciona"_s);
         EXPECT_EQ(t.RxMTitulos->state(), db::DatasetState::Insert);
         EXPECT_EQ(t.RxMTitulos->recordCount(), 4);
+        EXPECT_EQ(fornecedores(t).last(), u"3001 Pecuária Boa Vista"_s);
         EXPECT_EQ(FormKeyboard::popupMenu(t.view_OC), FormKeyboard::popupMenu(t.grdTitulos));
         t.grdTitulos->setFocus();
         test::UiDriver::press(Qt::Key_Delete, t.grdTitulos, Qt::ControlModifier);
@@ -471,6 +492,22 @@ TEST_F(TitulosImportacaoTest, OMenuEORodapeDosTitulosDoCTe)
         confere(t, {{1000.0, u"4856"_s, {}, 0, 0}, {150.0, u"4856"_s, {}, 0, 0}, {200.0, u"0"_s, {}, 0, 0}});
         EXPECT_EQ(rodape(t, t.grdTitulos, "rodapeTitulos"), u"1.350,00"_s);
         EXPECT_EQ(erros(), QStringList{});
+    });
+    dialogs.verify();
+}
+
+// A CT-e issuer with an entity but no supplier registration: its first title
+// finds no supplier and the loading stops there.
+TEST_F(TitulosImportacaoTest, UmEmitenteSemFornecedorParaACarga)
+{
+    const QString cnpj = test::cnpjDe(u"480600000001"_s);
+    exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, uf) VALUES"
+         " (4806, 'Transporte Avulso', 'J', '%1', 'SP') ON CONFLICT DO NOTHING"_s.arg(cnpj));
+    ScriptedDialogs dialogs;
+    mapeiaCTe(cteDe(4857, cnpj, u"1300.00"_s, true), dialogs, [&](Tela& t) {
+        EXPECT_DOUBLE_EQ(t.codFornec, 0);
+        EXPECT_EQ(erros(), QStringList{u"Fornecedor não existe!"_s});
+        EXPECT_FALSE(t.Confere);
     });
     dialogs.verify();
 }
@@ -507,6 +544,7 @@ TEST_F(TitulosImportacaoTest, OPlanoDaTransportadora)
             t.setSeqCategoriaEntrada(4801);
             t.CarregaDadosNotaFiscal();
             confere(t, c.carga);
+            EXPECT_EQ(fornecedores(t), QStringList(3, u"3001 Pecuária Boa Vista"_s));
             EXPECT_FALSE(t.sbInserirTitulo->isEnabled());
         }
         ScriptedDialogs dialogs;
@@ -515,6 +553,8 @@ TEST_F(TitulosImportacaoTest, OPlanoDaTransportadora)
             EXPECT_EQ(titulos(t).size(), 0u);
             categoria(t, u"4801"_s);
             confere(t, resto);
+            // Rebuilt, they are the supplier's under the carrier's name.
+            EXPECT_EQ(fornecedores(t), QStringList(3, u"3001 TRANSPORTES BOA VISTA"_s));
             // The plan's titles get none by the grid's menu either.
             t.grdTitulos->setFocus();
             test::UiDriver::press(Qt::Key_Insert, t.grdTitulos);
