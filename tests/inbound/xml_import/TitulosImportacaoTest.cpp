@@ -472,6 +472,11 @@ TEST_F(TitulosImportacaoTest, OMenuEORodapeDosTitulosDoCTe)
     mapeiaCTe(cteDe(4856, kCnpjFornecedor, u"1300.00"_s, true), dialogs, [&](Tela& t) {
         ASSERT_EQ(titulos(t).size(), 3u);
         EXPECT_EQ(rodape(t, t.grdTitulos, "rodapeTitulos"), u"1.300,00"_s);
+        // Enter moves to the next cell: the menu takes no Enter of its own.
+        t.grdTitulos->setFocus();
+        t.grdTitulos->setCurrentIndex(t.grdTitulos->model()->index(0, 0));
+        test::UiDriver::press(Qt::Key_Return, t.grdTitulos);
+        EXPECT_EQ(t.grdTitulos->currentIndex().column(), 1);
         QMenu* menu = menuDe(t.grdTitulos);
         ASSERT_TRUE(menu);
         EXPECT_EQ(entradas(menu), (QStringList{u"&Adiciona Ins"_s, u"&Exclui Ctrl+Del"_s}));
