@@ -4,6 +4,7 @@
 #include "db/Field.h"
 #include "db/Format.h"
 #include "ui/DataSource.h"
+#include "ui/GridFooter.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -34,37 +35,6 @@ protected:
 const int kDetailMargin = 24;
 
 } // namespace
-
-// The footer under the master columns, following their widths and the
-// horizontal scroll.
-class DBBandedTableView::Footer : public QWidget {
-public:
-    explicit Footer(DBBandedTableView* view) : QWidget(nullptr), m_view(view)
-    {
-        setFixedHeight(fontMetrics().height() + 8);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.fillRect(rect(), palette().color(QPalette::Button));
-        QHeaderView* h = m_view->horizontalHeader();
-        const int left = m_view->viewport()->x();
-        for (int c = 0; c < m_view->columnCount(); ++c) {
-            if (h->isSectionHidden(c))
-                continue;
-            const QString text = m_view->footerText(m_view->columnFieldName(c));
-            if (text.isEmpty())
-                continue;
-            const QRect r(left + h->sectionViewportPosition(c), 0, h->sectionSize(c) - 4, height());
-            p.drawText(r, Qt::AlignRight | Qt::AlignVCenter, text);
-        }
-    }
-
-private:
-    DBBandedTableView* m_view;
-};
 
 // The column titles under a row of band captions, each band over its
 // visible columns side by side.
@@ -200,7 +170,7 @@ void DBBandedTableView::setFooterSummaries(const QList<Summary>& summaries)
 {
     m_footer = summaries;
     if (!m_footerBar)
-        m_footerBar = new Footer(this);
+        m_footerBar = new GridFooter(this, [this](int c) { return footerText(columnFieldName(c)); });
     m_footerBar->update();
 }
 
@@ -229,9 +199,11 @@ QString DBBandedTableView::footerText(const QString& fieldName) const
     db::Dataset* d = datasetModel()->dataset();
     for (const Summary& s : m_footer)
         if (s.fieldName.compare(fieldName, Qt::CaseInsensitive) == 0) {
+            // The rows shown, as the grid filters them.
             QList<int> rows;
-            for (int r = 0; d && d->active() && r < d->recordCount(); ++r)
-                rows << r;
+            const DatasetModel* m = datasetModel();
+            for (int r = 0; d && d->active() && r < m->rowCount(); ++r)
+                rows << m->recordOf(r);
             return summaryText(d, s, rows);
         }
     return {};

@@ -14,6 +14,8 @@ class QStandardItemModel;
 
 namespace korva::ui {
 
+class GridFooter;
+
 // The grid toolkit's banded DB table view: a table view whose columns sit
 // under bands (a caption above a group of columns), with footer sums and one
 // detail level: the rows of a detail dataset shown under their master row,
@@ -77,7 +79,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    class Footer;
     class BandHeader;
     QVariant masterKeyAt(int row) const;
     void rebuildDetails();
@@ -88,7 +89,7 @@ private:
     QList<Band> m_bands;
     QList<int> m_columnBands;
     QList<Summary> m_footer;
-    QPointer<Footer> m_footerBar;
+    QPointer<GridFooter> m_footerBar;
     DataSource* m_detailSource = nullptr;
     QString m_masterKey;
     QString m_detailKey;

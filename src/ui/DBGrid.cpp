@@ -107,7 +107,8 @@ private:
         if (DataSource* source = m_model->dataSource())
             connect(source, &DataSource::updateData, edit, [self, edit, at] {
                 db::Dataset* ds = self->m_model->dataset();
-                if (self->m_writing || edit->isHidden() || !at.isValid() || !ds || ds->recNo() - 1 != at.row())
+                if (self->m_writing || edit->isHidden() || !at.isValid() || !ds ||
+                    ds->recNo() - 1 != self->m_model->recordOf(at.row()))
                     return;
                 self->m_writing = true;
                 emit self->commitData(edit);
@@ -214,7 +215,7 @@ void DBGrid::setSelectedIndex(int column)
     if (column < 0 || column >= m_model->columnCount())
         return;
     db::Dataset* ds = m_model->dataset();
-    const int row = ds && ds->active() ? ds->recNo() - 1 : -1;
+    const int row = ds && ds->active() ? m_model->rowOf(ds->recNo() - 1) : -1;
     m_following = true;
     if (row >= 0)
         setCurrentIndex(m_model->index(row, column));
@@ -240,7 +241,7 @@ void DBGrid::followDataset()
     if (m_following)
         return;
     db::Dataset* ds = m_model->dataset();
-    const int row = ds && ds->active() ? ds->recNo() - 1 : -1;
+    const int row = ds && ds->active() ? m_model->rowOf(ds->recNo() - 1) : -1;
     const int column = qBound(0, currentIndex().column(), qMax(0, m_model->columnCount() - 1));
     m_following = true;
     if (row < 0 || m_model->columnCount() == 0)
@@ -255,13 +256,14 @@ void DBGrid::rowChosen(const QModelIndex& current, const QModelIndex& previous)
     if (m_following || !current.isValid() || current.row() == previous.row())
         return;
     db::Dataset* ds = m_model->dataset();
-    if (!ds || !ds->active() || ds->recNo() - 1 == current.row())
+    const int record = m_model->recordOf(current.row());
+    if (!ds || !ds->active() || record < 0 || ds->recNo() - 1 == record)
         return;
     m_following = true;
-    guard([&] { ds->setRecNo(current.row() + 1); });
+    guard([&] { ds->setRecNo(record + 1); });
     m_following = false;
     // A row that could not be left (a post failed) stays current.
-    if (ds->recNo() - 1 != current.row())
+    if (ds->recNo() - 1 != record)
         followDataset();
 }
 

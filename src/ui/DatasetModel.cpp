@@ -37,9 +37,12 @@ void DatasetModel::connectDataset()
     if (db::Dataset* ds = dataset()) {
         m_connections << connect(ds, &db::Dataset::layoutChanged, this, &DatasetModel::reset);
         m_connections << connect(ds, &db::Dataset::dataChanged, this, &DatasetModel::fieldChanged);
-        // Leaving edit or insert may have dropped or kept a row.
+        // Leaving edit or insert may have dropped or kept a row (or, filtered,
+        // hidden the row just posted).
         m_connections << connect(ds, &db::Dataset::stateChanged, this, [this] {
-            if (rowCount() != int(m_rows))
+            db::Dataset* d = dataset();
+            const int records = d && d->active() ? d->recordCount() : 0;
+            if (m_filter ? shownRecords() != m_records : records != int(m_rows))
                 reset();
             else
                 fieldChanged(nullptr);
@@ -52,8 +55,50 @@ void DatasetModel::reset()
 {
     beginResetModel();
     m_shown = effectiveColumns();
+    m_records = shownRecords();
     endResetModel();
-    m_rows = rowCount();
+    db::Dataset* ds = dataset();
+    m_rows = ds && ds->active() ? ds->recordCount() : 0;
+}
+
+void DatasetModel::setRowFilter(std::function<bool(int record)> filter)
+{
+    m_filter = std::move(filter);
+    reset();
+}
+
+void DatasetModel::refilter()
+{
+    if (m_filter && shownRecords() != m_records)
+        reset();
+}
+
+std::vector<int> DatasetModel::shownRecords() const
+{
+    std::vector<int> out;
+    db::Dataset* ds = dataset();
+    if (!m_filter || !ds || !ds->active())
+        return out;
+    const bool editing = ds->state() == db::DatasetState::Edit || ds->state() == db::DatasetState::Insert;
+    for (int r = 0; r < ds->recordCount(); ++r)
+        if ((editing && r == ds->recNo() - 1) || m_filter(r))
+            out.push_back(r);
+    return out;
+}
+
+int DatasetModel::recordOf(int row) const
+{
+    if (!m_filter)
+        return row;
+    return row >= 0 && row < int(m_records.size()) ? m_records[row] : -1;
+}
+
+int DatasetModel::rowOf(int record) const
+{
+    if (!m_filter || record < 0)
+        return record;
+    const auto at = std::lower_bound(m_records.begin(), m_records.end(), record);
+    return at != m_records.end() && *at == record ? int(at - m_records.begin()) : -1;
 }
 
 void DatasetModel::fieldChanged(db::Field* field)
@@ -61,9 +106,9 @@ void DatasetModel::fieldChanged(db::Field* field)
     db::Dataset* ds = dataset();
     if (!ds || !ds->active() || ds->recNo() < 1)
         return;
-    const int row = ds->recNo() - 1;
+    const int row = rowOf(ds->recNo() - 1);
     const int column = field ? columnOf(field->fieldName()) : -1;
-    if (field && column < 0)
+    if (row < 0 || (field && column < 0))
         return;
     emit dataChanged(index(row, field ? column : 0), index(row, field ? column : columnCount() - 1));
 }
@@ -130,7 +175,9 @@ int DatasetModel::columnOf(const QString& fieldName) const
 int DatasetModel::rowCount(const QModelIndex& parent) const
 {
     db::Dataset* ds = dataset();
-    return parent.isValid() || !ds || !ds->active() ? 0 : ds->recordCount();
+    if (parent.isValid() || !ds || !ds->active())
+        return 0;
+    return m_filter ? int(m_records.size()) : ds->recordCount();
 }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const
@@ -141,23 +188,24 @@ int DatasetModel::columnCount(const QModelIndex& parent) const
 QVariant DatasetModel::data(const QModelIndex& index, int role) const
 {
     db::Field* f = index.isValid() ? fieldOf(index.column()) : nullptr;
-    if (!f || index.row() >= rowCount())
+    const int record = index.isValid() ? recordOf(index.row()) : -1;
+    if (!f || index.row() >= rowCount() || record < 0 || record >= dataset()->recordCount())
         return {};
     if (cellStyle && (role == Qt::ForegroundRole || role == Qt::BackgroundRole || role == Qt::FontRole)) {
-        const QVariant own = cellStyle(index.row(), index.column(), role);
+        const QVariant own = cellStyle(record, index.column(), role);
         if (own.isValid())
             return own;
     }
     const bool check = index.column() < m_shown.size() && m_shown[index.column()].checkBox;
     if (check && role == Qt::CheckStateRole)
-        return f->displayTextAt(index.row()).trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+        return f->displayTextAt(record).trimmed() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
     if (check && (role == Qt::DisplayRole || role == Qt::EditRole))
         return {};
     switch (role) {
     case Qt::DisplayRole:
-        return f->displayTextAt(index.row());
+        return f->displayTextAt(record);
     case Qt::EditRole:
-        return index.row() == dataset()->recNo() - 1 ? f->editText() : f->displayTextAt(index.row());
+        return record == dataset()->recNo() - 1 ? f->editText() : f->displayTextAt(record);
     case Qt::TextAlignmentRole: {
         const Qt::Alignment own = index.column() < m_shown.size() ? m_shown[index.column()].alignment : Qt::Alignment();
         return QVariant::fromValue((own ? own : f->alignment()) | Qt::AlignVCenter);
@@ -206,7 +254,7 @@ bool DatasetModel::setData(const QModelIndex& index, const QVariant& value, int 
     db::Dataset* ds = dataset();
     db::Field* f = fieldOf(index.column());
     const QString text = value.toString();
-    if (ds->recNo() - 1 == index.row() && ds->state() == db::DatasetState::Browse && f->editText() == text)
+    if (ds->recNo() - 1 == recordOf(index.row()) && ds->state() == db::DatasetState::Browse && f->editText() == text)
         return true; // nothing changed: the row stays in browse
     return guard([&] {
         beginEdit(index.row());
@@ -226,8 +274,11 @@ bool DatasetModel::editRow(const QModelIndex& index)
 void DatasetModel::beginEdit(int row)
 {
     db::Dataset* ds = dataset();
-    if (ds->recNo() - 1 != row)
-        ds->setRecNo(row + 1);
+    const int record = recordOf(row);
+    if (record < 0)
+        Abort();
+    if (ds->recNo() - 1 != record)
+        ds->setRecNo(record + 1);
     if (ds->state() == db::DatasetState::Browse)
         m_source->edit();
 }

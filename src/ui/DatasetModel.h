@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <vector>
 
 namespace korva::db {
 class Dataset;
@@ -52,6 +53,19 @@ public:
     bool readOnly() const { return m_readOnly; }
     void setReadOnly(bool b) { m_readOnly = b; }
 
+    // Rows shown (the original's filtered datasets, here on the view so that
+    // the dataset keeps every row for whoever walks it): the dataset's rows
+    // the filter passes, given a 0-based record, and the row being edited or
+    // inserted whatever it holds, until it is posted. None: every row.
+    void setRowFilter(std::function<bool(int record)> filter);
+    // The filter's criterion changed: the rows shown are chosen again.
+    void refilter();
+    bool filtered() const { return bool(m_filter); }
+    // The 0-based record of a shown row, and the shown row of a record (-1:
+    // not shown).
+    int recordOf(int row) const;
+    int rowOf(int record) const;
+
     // The screen's own drawing of a cell (the original's OnDrawColumnCell):
     // the value of a style role (colours, font) for a 0-based row and column;
     // an invalid value leaves the default.
@@ -77,6 +91,7 @@ private:
     void reset();
     void fieldChanged(db::Field* field);
     QList<Column> effectiveColumns() const;
+    std::vector<int> shownRecords() const;
 
     QPointer<DataSource> m_source;
     QList<QMetaObject::Connection> m_connections;
@@ -84,6 +99,8 @@ private:
     QList<Column> m_shown; // the columns as last reset
     int m_rows = 0;        // rows as last reset
     bool m_readOnly = false;
+    std::function<bool(int)> m_filter;
+    std::vector<int> m_records; // the records shown, while filtered
 };
 
 } // namespace korva::ui

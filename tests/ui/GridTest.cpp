@@ -7,6 +7,7 @@
 #include "ui/DataSource.h"
 #include "ui/DatasetModel.h"
 #include "ui/EditMask.h"
+#include "ui/GridFooter.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -116,6 +117,52 @@ TEST_F(Grid, TheCurrentRowFollowsTheDatasetBothWays)
     items.first();
     EXPECT_EQ(grid.currentIndex().row(), 0);
     EXPECT_EQ(grid.selectedIndex(), 2);
+}
+
+// A filtered view: the rows it passes, the row being inserted until it is
+// posted; the current row, edits and the footer's sums follow the shown rows.
+TEST_F(Grid, AFilteredViewShowsTheRowsItPassesAndTheRowBeingInserted)
+{
+    double minimo = 1;
+    db::Field& valor = items.fieldByName(u"VALOR"_s);
+    grid.datasetModel()->setRowFilter([&](int record) { return valor.valueAt(record).toDouble() > minimo; });
+    ui::GridFooter* footer = ui::GridFooter::sums(&grid, {{u"VALOR"_s, u"#,##0.00"_s}}, nullptr);
+    const auto shown = [this] {
+        QStringList r;
+        for (int i = 0; i < grid.model()->rowCount(); ++i)
+            r << cell(i, 1);
+        return r;
+    };
+    EXPECT_EQ(shown(), (QStringList{u"Picanha"_s, u"Alcatra"_s}));
+    EXPECT_EQ(footer->text(2), u"1.294,40"_s);
+    EXPECT_EQ(footer->text(1), QString());
+
+    items.setRecNo(2);
+    EXPECT_EQ(grid.currentIndex().row(), 1);
+    grid.setCurrentIndex(grid.model()->index(0, 1));
+    EXPECT_EQ(items.recNo(), 1);
+    // A shown row's cell edits its own record.
+    EXPECT_TRUE(grid.model()->setData(grid.model()->index(1, 1), u"Maminha"_s));
+    items.post();
+    EXPECT_EQ(items.fieldByName(u"DESCRICAO"_s).valueAt(1).toString(), u"Maminha"_s);
+
+    items.append();
+    items.fieldByName(u"DESCRICAO"_s).setAsString(u"Cupim"_s);
+    EXPECT_EQ(shown(), (QStringList{u"Picanha"_s, u"Maminha"_s, u"Cupim"_s}));
+    EXPECT_EQ(grid.currentIndex().row(), 2);
+    items.post();
+    EXPECT_EQ(shown(), (QStringList{u"Picanha"_s, u"Maminha"_s}));
+    EXPECT_EQ(items.recordCount(), 4);
+
+    // The criterion changed: chosen again.
+    minimo = 0.1;
+    grid.datasetModel()->refilter();
+    EXPECT_EQ(shown(), (QStringList{u"Picanha"_s, u"Maminha"_s, u"Fraldinha"_s}));
+    EXPECT_EQ(footer->text(2), u"1.294,53"_s);
+    items.setRecNo(4);
+    EXPECT_FALSE(grid.currentIndex().isValid());
+    delete footer;
+    EXPECT_EQ(handled, QStringList{});
 }
 
 TEST_F(Grid, EditingACellEditsTheCurrentRow)

@@ -712,10 +712,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterOpen()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterScroll()
 {
-    // The distribution shown is the current item's: its rows come with the
-    // item load, and so does their filter.
+    // The distribution shown is the current item's: its grid filters the
+    // rows to the item's material.
     const bool direta = !RxMemoryData->isEmpty() && RxMemoryData->fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1;
     GBDistribuicao->setVisible(direta);
+    filtraDistribuicao();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(QObject* Sender)

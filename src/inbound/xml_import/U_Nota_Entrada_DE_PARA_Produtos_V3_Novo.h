@@ -288,6 +288,11 @@ public:
     void RxMDistribuicaoCustoCodigoContaContabilChange(db::Field& Sender);
     void RxMDistribuicaoCustoCodigoObjetoCustoChange(db::Field& Sender);
     void RxMDistribuicaoCustoBeforePost();
+    // The distribution grid shows the current item's rows.
+    void filtraDistribuicao();
+    // The titles grid's "&Adiciona" and "&Exclui".
+    void Adiciona1Click(QObject* Sender);
+    void Exclui1Click(QObject* Sender);
     // "&DANFE": the document's PDF from the manager, opened.
     void btnPreviewClick(QObject* Sender);
     // "&Imprimir Divergencias" (hidden; Insert): today's import divergences.

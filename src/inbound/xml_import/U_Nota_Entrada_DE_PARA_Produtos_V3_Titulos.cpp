@@ -10,6 +10,7 @@
 #include "db/Format.h"
 #include "db/MemTable.h"
 #include "db/Query.h"
+#include "framework/FormKeyboard.h"
 #include "framework/NumEdit.h"
 #include "inbound/xml_import/LeitorDocumentoFiscal.h"
 #include "inbound/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
@@ -21,8 +22,11 @@
 #include "ui/DatasetModel.h"
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
+#include "ui/GridFooter.h"
 #include "ui/SpeedButton.h"
 
+#include <QAction>
+#include <QBoxLayout>
 #include <QBrush>
 #include <QColor>
 #include <QDate>
@@ -30,6 +34,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QMenu>
 #include <QPalette>
 #include <QShortcut>
 
@@ -249,6 +254,55 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaTitulosDistribuicao()
         else if (coluna == 2)
             cxGrid5DBCodObjetoCustoPropertiesButtonClick(grdDistribuicao);
     });
+    // The distribution shown is the current item's (its material).
+    grdDistribuicao->datasetModel()->setRowFilter([this](int linha) {
+        const auto inteiro = [](const QVariant& v) {
+            bool ok = false;
+            const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+            return ok ? n : 0;
+        };
+        const db::MemTable& i = *RxMemoryData;
+        const qlonglong item =
+            i.active() && !i.isEmpty() ? inteiro(RxMemoryData->fieldByName(QStringLiteral("ProdutoPara")).value()) : 0;
+        return inteiro(RxMDistribuicaoCusto->fieldByName(QStringLiteral("ProdutoPara")).valueAt(linha)) == item;
+    });
+
+    // The grids' menus act as their buttons do, and only when these may; the
+    // purchase-order grid shares the titles' menu. Enter moves to the next
+    // cell: the inherited "Modifica" is not this menu's.
+    Modifica1->setVisible(false);
+    ui::on(Adiciona1, &QAction::triggered, this, [this] { Adiciona1Click(Adiciona1); });
+    ui::on(Exclui1, &QAction::triggered, this, [this] { Exclui1Click(Exclui1); });
+    FormKeyboard::setPopupMenu(grdTitulos, PopupMenu2);
+    FormKeyboard::setPopupMenu(view_OC, PopupMenu2);
+    auto* menuDistribuicao = new QMenu(grdDistribuicao);
+    menuDistribuicao->setObjectName(QStringLiteral("PopupMenuDistribuicao"));
+    const auto entrada = [this, menuDistribuicao](const char* nome, const QString& texto, const QKeySequence& tecla,
+                                                  QAbstractButton* botao) {
+        QAction* a = menuDistribuicao->addAction(texto);
+        a->setObjectName(QLatin1String(nome));
+        a->setShortcut(tecla);
+        ui::on(a, &QAction::triggered, this, [this, botao] {
+            if (botao->isEnabled() && botao->isVisibleTo(this))
+                botao->click();
+        });
+    };
+    entrada("AdicionaDistribuicao1", QStringLiteral("&Adiciona"), QKeySequence(Qt::Key_Insert), BIncluirDistribuicao);
+    entrada("ExcluiDistribuicao1", QStringLiteral("&Exclui"), QKeySequence(Qt::CTRL | Qt::Key_Delete), BExcluirDistribuicao);
+    FormKeyboard::setPopupMenu(grdDistribuicao, menuDistribuicao);
+
+    // The footers: the sum of the values shown.
+    const auto rodape = [](ui::DBGrid* g, const char* nome) {
+        auto* l = qobject_cast<QBoxLayout*>(g->parentWidget()->layout());
+        auto* r = ui::GridFooter::sums(g, {{QStringLiteral("Valor"), QStringLiteral("###,###,###,##0.00")}},
+                                       g->parentWidget());
+        r->setObjectName(QLatin1String(nome));
+        if (l)
+            l->insertWidget(l->indexOf(g) + 1, r);
+    };
+    rodape(grdTitulos, "rodapeTitulos");
+    rodape(grdDistribuicao, "rodapeDistribuicao");
+
     for (db::MemTable* t : {RxMDistribuicaoCusto}) {
         t->fieldByName(QStringLiteral("CodigoContaContabil")).onChange = [this](db::Field& f) {
             RxMDistribuicaoCustoCodigoContaContabilChange(f);
@@ -477,10 +531,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbExcluirTituloClick(QObject*)
     db::MemTable& t = *RxMTitulos;
     if (!t.active() || t.isEmpty())
         return;
-    if (t.state() == db::DatasetState::Insert || t.state() == db::DatasetState::Edit)
-        t.cancel();
-    if (!t.isEmpty())
-        t.remove();
+    // A title being inserted is dropped alone.
+    t.remove();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(db::Field& f)
@@ -620,13 +672,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BIncluirDistribuicaoClick(QObject
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BExcluirDistribuicaoClick(QObject*)
 {
+    // The table as the grid shows it: the current item's rows; a row being
+    // inserted is dropped alone.
     db::MemTable& d = *RxMDistribuicaoCusto;
-    if (!d.active() || d.isEmpty())
+    const ui::DatasetModel* m = grdDistribuicao->datasetModel();
+    if (!d.active() || m->rowCount() == 0 || m->rowOf(d.recNo() - 1) < 0)
         return;
-    if (d.state() == db::DatasetState::Insert || d.state() == db::DatasetState::Edit)
-        d.cancel();
-    if (!d.isEmpty())
-        d.remove();
+    d.remove();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::filtraDistribuicao()
+{
+    ui::DatasetModel* m = grdDistribuicao->datasetModel();
+    m->refilter();
+    // The current row is one the grid shows, so that its buttons act on it.
+    db::MemTable& d = *RxMDistribuicaoCusto;
+    if (d.active() && d.state() == db::DatasetState::Browse && m->rowCount() > 0 && m->rowOf(d.recNo() - 1) < 0)
+        d.setRecNo(m->recordOf(0) + 1);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Adiciona1Click(QObject*)
+{
+    if (sbInserirTitulo->isEnabled() && sbInserirTitulo->isVisibleTo(this))
+        sbInserirTitulo->click();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::Exclui1Click(QObject*)
+{
+    if (sbExcluirTitulo->isEnabled() && sbExcluirTitulo->isVisibleTo(this))
+        sbExcluirTitulo->click();
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/FormKeyboard.h"
 #include "framework/U_Preview.h"
 #include "inbound/xml_import/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 #include "print/ReportViewer.h"
@@ -18,12 +19,17 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/DatasetModel.h"
+#include "ui/GridFooter.h"
 #include "ui/SpeedButton.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QBrush>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QRegularExpression>
 
 #include <functional>
@@ -106,6 +112,17 @@ protected:
             r.push_back({v("Valor"), v("NumeroDuplicata").toString(), v("DataVencimento").toDate(), v("Aprovado").toInt(),
                          v("Adiantamento").toInt()});
         }
+        return r;
+    }
+
+    // The supplier code and name of every title.
+    static QStringList fornecedores(Tela& t)
+    {
+        QStringList r;
+        db::MemTable& m = *t.RxMTitulos;
+        for (int i = 0; i < m.recordCount(); ++i)
+            r << m.fieldByName(u"Fornecedor"_s).valueAt(i).toString() + u' ' +
+                     m.fieldByName(u"RazaoSocial"_s).valueAt(i).toString();
         return r;
     }
 
@@ -223,6 +240,41 @@ protected:
         return {};
     }
 
+    // The footer under a grid's Valor column.
+    static QString rodape(Tela& t, ui::DBGrid* g, const char* nome)
+    {
+        auto* r = t.findChild<ui::GridFooter*>(QLatin1String(nome));
+        EXPECT_TRUE(r && r->isVisible()) << nome;
+        return r ? r->text(g->datasetModel()->columnOf(u"Valor"_s)) : QString();
+    }
+
+    // The pop-up menu a grid shows (the menu key), its visible entries.
+    static QMenu* menuDe(QWidget* g)
+    {
+        g->setFocus();
+        QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(4, 4), g->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(g, &e);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    static QStringList entradas(QMenu* m)
+    {
+        QStringList r;
+        for (QAction* a : m->actions())
+            if (a->isVisible() && !a->isSeparator())
+                r << a->text() + u' ' + a->shortcut().toString();
+        return r;
+    }
+    // An entry of the shown menu clicked.
+    static void clicaMenu(QMenu* m, const QString& texto)
+    {
+        for (QAction* a : m->actions())
+            if (a->text() == texto) {
+                test::UiDriver::clickAt(m, m->actionGeometry(a).center());
+                return;
+            }
+        ADD_FAILURE() << "no entry " << texto.toStdString();
+    }
+
     static inline bool s_titulos = false;
 };
 
@@ -243,6 +295,13 @@ TEST_F(TitulosImportacaoTest, AsDuplicatasMenosOAdiantamentoSomamADocumento)
                     {300.0, u"002"_s, QDate(2027, 2, 10), 0, 0},
                     {400.0, u"003"_s, QDate(2027, 3, 10), 0, 0}});
         EXPECT_DOUBLE_EQ(t.somaTitulosAdiantamento(), 100.0);
+        EXPECT_EQ(rodape(t, t.grdTitulos, "rodapeTitulos"), u"1.000,00"_s);
+        // The loading's titles, the advance too, are the issuer's under its entity's name.
+        EXPECT_EQ(fornecedores(t), QStringList(4, u"4801 Adiantada Um"_s));
+        // Insert in an NF-e's titles adds none (nor is it the divergence report's key there).
+        t.grdTitulos->setFocus();
+        test::UiDriver::press(Qt::Key_Insert, t.grdTitulos);
+        EXPECT_EQ(titulos(t).size(), 4u);
         // The advance row is blue and keeps its value.
         ui::DatasetModel* m = t.grdTitulos->datasetModel();
         EXPECT_EQ(m->data(m->index(0, 0), Qt::ForegroundRole).value<QBrush>().color(), QColor(Qt::blue));
@@ -353,7 +412,14 @@ TEST_F(TitulosImportacaoTest, ODialogoDeAdiantamentos)
                 chave1 << r.text(i, 0);
             return 0;
         };
-        mapeia(nfeDe(++numero, c.cnpj, c.total, {}), dialogs, [&](Tela& t) { confere(t, c.esperados); }, [&] {
+        mapeia(nfeDe(++numero, c.cnpj, c.total, {}), dialogs, [&](Tela& t) {
+            confere(t, c.esperados);
+            // The dialog's titles carry their own supplier's registered name.
+            const QString fornecedor = db::Session::defaultSession()->exec(
+                u"SELECT concat(codigo_fornecedor, ' ', razao_social) FROM korva_mat.fornecedor WHERE cgc = '%1'"_s
+                    .arg(c.cnpj)).text(0, 0);
+            EXPECT_EQ(fornecedores(t), QStringList(int(c.esperados.size()), fornecedor));
+        }, [&] {
             dialogs.expectMessage(kPergunta2, ui::Yes);
             dialogs.expectModal(dialogo);
         });
@@ -398,6 +464,59 @@ TEST_F(TitulosImportacaoTest, AFaturaDoCTeEOCategoriaQueAsRefaz)
     dialogs.verify();
 }
 
+// A CT-e's titles by the grid's menu: Insert adds one, Ctrl+Del drops the
+// one being inserted alone, or deletes the current one; the footer sums them.
+TEST_F(TitulosImportacaoTest, OMenuEORodapeDosTitulosDoCTe)
+{
+    ScriptedDialogs dialogs;
+    mapeiaCTe(cteDe(4856, kCnpjFornecedor, u"1300.00"_s, true), dialogs, [&](Tela& t) {
+        ASSERT_EQ(titulos(t).size(), 3u);
+        EXPECT_EQ(rodape(t, t.grdTitulos, "rodapeTitulos"), u"1.300,00"_s);
+        // Enter moves to the next cell: the menu takes no Enter of its own.
+        t.grdTitulos->setFocus();
+        t.grdTitulos->setCurrentIndex(t.grdTitulos->model()->index(0, 0));
+        test::UiDriver::press(Qt::Key_Return, t.grdTitulos);
+        EXPECT_EQ(t.grdTitulos->currentIndex().column(), 1);
+        QMenu* menu = menuDe(t.grdTitulos);
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(entradas(menu), (QStringList{u"&Adiciona Ins"_s, u"&Exclui Ctrl+Del"_s}));
+        clicaMenu(menu, u"&Adiciona"_s);
+        EXPECT_EQ(t.RxMTitulos->state(), db::DatasetState::Insert);
+        EXPECT_EQ(t.RxMTitulos->recordCount(), 4);
+        EXPECT_EQ(fornecedores(t).last(), u"3001 Pecuária Boa Vista"_s);
+        EXPECT_EQ(FormKeyboard::popupMenu(t.view_OC), FormKeyboard::popupMenu(t.grdTitulos));
+        t.grdTitulos->setFocus();
+        test::UiDriver::press(Qt::Key_Delete, t.grdTitulos, Qt::ControlModifier);
+        confere(t, {{1000.0, u"4856"_s, {}, 0, 0}, {150.0, u"4856"_s, {}, 0, 0}, {150.0, u"4856"_s, {}, 0, 0}});
+        test::UiDriver::press(Qt::Key_Insert, t.grdTitulos);
+        EXPECT_EQ(digita(t.grdTitulos, *t.RxMTitulos, 3, "Valor", u"200,00"_s), QString());
+        EXPECT_EQ(rodape(t, t.grdTitulos, "rodapeTitulos"), u"1.500,00"_s);
+        t.grdTitulos->setFocus();
+        t.grdTitulos->setCurrentIndex(t.grdTitulos->model()->index(1, 0));
+        test::UiDriver::press(Qt::Key_Delete, t.grdTitulos, Qt::ControlModifier);
+        confere(t, {{1000.0, u"4856"_s, {}, 0, 0}, {150.0, u"4856"_s, {}, 0, 0}, {200.0, u"0"_s, {}, 0, 0}});
+        EXPECT_EQ(rodape(t, t.grdTitulos, "rodapeTitulos"), u"1.350,00"_s);
+        EXPECT_EQ(erros(), QStringList{});
+    });
+    dialogs.verify();
+}
+
+// A CT-e issuer with an entity but no supplier registration: its first title
+// finds no supplier and the loading stops there.
+TEST_F(TitulosImportacaoTest, UmEmitenteSemFornecedorParaACarga)
+{
+    const QString cnpj = test::cnpjDe(u"480600000001"_s);
+    exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, uf) VALUES"
+         " (4806, 'Transporte Avulso', 'J', '%1', 'SP') ON CONFLICT DO NOTHING"_s.arg(cnpj));
+    ScriptedDialogs dialogs;
+    mapeiaCTe(cteDe(4857, cnpj, u"1300.00"_s, true), dialogs, [&](Tela& t) {
+        EXPECT_DOUBLE_EQ(t.codFornec, 0);
+        EXPECT_EQ(erros(), QStringList{u"Fornecedor não existe!"_s});
+        EXPECT_FALSE(t.Confere);
+    });
+    dialogs.verify();
+}
+
 // The carrier's plan of 33.33, 33.33 and 30 % on 100.00: at loading by its
 // criterion; entering the freight category, the rest always on the last and
 // the first approved.
@@ -430,6 +549,7 @@ TEST_F(TitulosImportacaoTest, OPlanoDaTransportadora)
             t.setSeqCategoriaEntrada(4801);
             t.CarregaDadosNotaFiscal();
             confere(t, c.carga);
+            EXPECT_EQ(fornecedores(t), QStringList(3, u"3001 Pecuária Boa Vista"_s));
             EXPECT_FALSE(t.sbInserirTitulo->isEnabled());
         }
         ScriptedDialogs dialogs;
@@ -438,6 +558,12 @@ TEST_F(TitulosImportacaoTest, OPlanoDaTransportadora)
             EXPECT_EQ(titulos(t).size(), 0u);
             categoria(t, u"4801"_s);
             confere(t, resto);
+            // Rebuilt, they are the supplier's under the carrier's name.
+            EXPECT_EQ(fornecedores(t), QStringList(3, u"3001 TRANSPORTES BOA VISTA"_s));
+            // The plan's titles get none by the grid's menu either.
+            t.grdTitulos->setFocus();
+            test::UiDriver::press(Qt::Key_Insert, t.grdTitulos);
+            EXPECT_EQ(titulos(t).size(), 3u);
             EXPECT_FALSE(t.sbInserirTitulo->isEnabled());
             EXPECT_FALSE(t.sbExcluirTitulo->isEnabled());
         });
@@ -615,6 +741,95 @@ TEST_F(TitulosImportacaoTest, ADistribuicaoDoItemDeAplicacaoDireta)
         }
         ASSERT_TRUE(test::UiDriver::pressButton(t.BExcluirDistribuicao));
         EXPECT_EQ(m.recordCount(), 1);
+        EXPECT_EQ(erros(), QStringList{});
+    });
+    dialogs.verify();
+}
+
+// Two direct items: each shows its own distribution rows, adds and deletes
+// among them by the grid's menu, and the footer sums what is shown.
+TEST_F(TitulosImportacaoTest, ADistribuicaoDeCadaItem)
+{
+    exec(u"INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade')"
+         " ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, aplicacao_direta)"
+         " VALUES (4881, 'Luvas', 'UN', 'D', 1), (4884, 'Botas', 'UN', 'D', 1) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES"
+         " (4881, 'UN', 1), (4884, 'UN', 1) ON CONFLICT DO NOTHING;"_s);
+    DocumentoFiscalXml d = nfeDe(4885, kCnpjFornecedor, u"100.00"_s, {});
+    for (const char* codigo : {"X-1", "X-2"})
+        d.item().com(u"prod/cProd"_s, QLatin1String(codigo)).com(u"prod/xProd"_s, u"Item "_s + QLatin1String(codigo))
+            .com(u"prod/CFOP"_s, u"5102"_s).com(u"prod/qCom"_s, u"1"_s).com(u"prod/vUnCom"_s, u"50.00"_s)
+            .com(u"prod/vProd"_s, u"50.00"_s);
+    ScriptedDialogs dialogs;
+    mapeia(d, dialogs, [&](Tela& t) {
+        t.edt_Data->setFocus();
+        t.edt_Data->selectAll();
+        test::UiDriver::type(u"16122026"_s);
+        categoria(t, u"4802"_s);
+        db::MemTable& itens = *t.RxMemoryData;
+        ASSERT_EQ(itens.recordCount(), 2);
+        // The materials' direct application comes with the item editing.
+        const auto linhaDe = [&itens](const char* codigo) {
+            for (int i = 0; i < itens.recordCount(); ++i)
+                if (itens.fieldByName(u"ProdutoDe"_s).valueAt(i).toString() == QLatin1String(codigo))
+                    return i;
+            return -1;
+        };
+        for (const auto& [codigo, material] : {std::pair{"X-1", "4881"}, std::pair{"X-2", "4884"}}) {
+            itens.setRecNo(linhaDe(codigo) + 1);
+            itens.edit();
+            itens.fieldByName(u"AplicacaoDireta"_s).setAsInteger(1);
+            itens.fieldByName(u"ProdutoPara"_s).setAsString(QLatin1String(material));
+            itens.post();
+        }
+        // The item chosen in its grid.
+        const auto item = [&](const char* codigo) {
+            t.grdItens->setFocus();
+            t.grdItens->setCurrentIndex(t.grdItens->model()->index(linhaDe(codigo), 0));
+            EXPECT_EQ(itens.fieldByName(u"ProdutoDe"_s).asString(), QLatin1String(codigo));
+            ASSERT_TRUE(t.GBDistribuicao->isVisible());
+        };
+        db::MemTable& m = *t.RxMDistribuicaoCusto;
+        const auto mostrados = [&] {
+            QStringList r;
+            ui::DatasetModel* g = t.grdDistribuicao->datasetModel();
+            for (int i = 0; i < g->rowCount(); ++i)
+                r << g->data(g->index(i, g->columnOf(u"Valor"_s))).toString();
+            return r;
+        };
+        item("X-1");
+        QMenu* menu = menuDe(t.grdDistribuicao);
+        ASSERT_TRUE(menu);
+        EXPECT_EQ(entradas(menu), (QStringList{u"&Adiciona Ins"_s, u"&Exclui Ctrl+Del"_s}));
+        clicaMenu(menu, u"&Adiciona"_s);
+        EXPECT_EQ(m.fieldByName(u"ProdutoPara"_s).asString(), u"4881"_s);
+        EXPECT_EQ(digita(t.grdDistribuicao, m, 0, "Valor", u"60,00"_s), QString());
+        EXPECT_EQ(rodape(t, t.grdDistribuicao, "rodapeDistribuicao"), u"60,00"_s);
+
+        item("X-2");
+        EXPECT_EQ(mostrados(), QStringList{});
+        EXPECT_EQ(rodape(t, t.grdDistribuicao, "rodapeDistribuicao"), u"0,00"_s);
+        // Nothing shown: nothing deleted.
+        menu = menuDe(t.grdDistribuicao);
+        ASSERT_TRUE(menu);
+        clicaMenu(menu, u"&Exclui"_s);
+        EXPECT_EQ(m.recordCount(), 1);
+        t.grdDistribuicao->setFocus();
+        test::UiDriver::press(Qt::Key_Insert, t.grdDistribuicao);
+        EXPECT_EQ(m.fieldByName(u"ProdutoPara"_s).asString(), u"4884"_s);
+        EXPECT_EQ(digita(t.grdDistribuicao, m, 0, "Valor", u"40,00"_s), QString());
+        EXPECT_EQ(mostrados(), QStringList{u"40,00"_s});
+        EXPECT_EQ(rodape(t, t.grdDistribuicao, "rodapeDistribuicao"), u"40,00"_s);
+
+        item("X-1");
+        EXPECT_EQ(mostrados(), QStringList{u"60,00"_s});
+        EXPECT_EQ(rodape(t, t.grdDistribuicao, "rodapeDistribuicao"), u"60,00"_s);
+        t.grdDistribuicao->setFocus();
+        test::UiDriver::press(Qt::Key_Delete, t.grdDistribuicao, Qt::ControlModifier);
+        EXPECT_EQ(mostrados(), QStringList{});
+        ASSERT_EQ(m.recordCount(), 1);
+        EXPECT_EQ(m.fieldByName(u"ProdutoPara"_s).valueAt(0).toString(), u"4884"_s);
         EXPECT_EQ(erros(), QStringList{});
     });
     dialogs.verify();
