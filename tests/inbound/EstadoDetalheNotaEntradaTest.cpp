@@ -241,7 +241,7 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheTransportFieldsFollowTheFreightDocuments
         SCOPED_TRACE(versao);
         exec(QStringLiteral("UPDATE korva_ven.parametros SET versao_xml_nfe = '%1' WHERE codigo_empresa = 301")
                  .arg(QLatin1String(versao)));
-        altera(97442, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        altera(7942, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             d.PageControl2->setTabVisible(d.PageControl2->indexOf(d.tbsTransporte), true);
             digita(d.DBEdtModeloDocumento, u"57"_s);
             EXPECT_EQ(campo(d, "TIPO_FRETE"), u"2"_s);
