@@ -1153,3 +1153,6 @@ GRANT USAGE ON SEQUENCE korva_mat.sq_item_entrada_grade TO korva_user;
 -- ---- Inbound item: a PIS/COFINS situation's base exclusions copied into the item ----
 GRANT UPDATE (possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis,
   deduz_fecp_base_cofins) ON korva_mat.item_entrada TO korva_user;
+-- ---- Inbound detail: composite items ----
+-- The stock accounts of composite rows are the stock module's; the detail only reads them.
+GRANT SELECT ON korva_mat.conta_corrente_estoque TO korva_user;

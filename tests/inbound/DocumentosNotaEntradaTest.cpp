@@ -136,6 +136,39 @@ protected:
 };
 
 // An inbound invoice typed by number, with or without its party's CNPJ.
+// The related documents are typed where the category allows typing by hand,
+// in every situation but closed.
+TEST_F(DocumentosNotaEntradaTest, TheCategoryAndTheSituationDecideWhetherDocumentsAreTyped)
+{
+    struct Caso {
+        const char* situacao;
+        int categoria;
+        bool digita;
+    };
+    const Caso casos[] = {
+        {"A", 3401, true}, {"A", 3001, false}, {"C", 3401, true}, {"R", 3001, false}, {"F", 3401, false},
+    };
+    int seq = 8405;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.situacao << " " << c.categoria);
+        notaDe(seq, seq, 3001, c.situacao, c.categoria);
+        test::ScriptedDialogs dialogs;
+        alteraLocalizada(
+            dialogs, seq,
+            [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+                ui::DBLookupComboBox* tipo = d.Documentos->dbcomboTipo;
+                EXPECT_EQ(tipo->isEnabled() && !tipo->effectiveReadOnly(), c.digita);
+            },
+            [](TF_Nota_Entrada_Novo& l) {
+                for (QCheckBox* b : {l.CkbAbertas, l.CkbCanceladas, l.CkbDenegadas, l.CkbFechadas})
+                    if (b->isVisible() && !b->isChecked())
+                        test::UiDriver::click(b);
+            });
+        dialogs.verify();
+        ++seq;
+    }
+}
+
 TEST_F(DocumentosNotaEntradaTest, AnInboundInvoiceIsReferredByNumberOrRefused)
 {
     struct Caso {

@@ -3,6 +3,7 @@
 // locked, an imported one keeps what its XML brought but its IPI.
 #include "inbound/Detalhe.h"
 
+#include "inbound/detail/custo/U_Nota_Entrada_Custo.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "db/Query.h"
 #include "ui/DBBandedTableView.h"
@@ -104,6 +105,11 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheSituationAndTheImportDecideWhatIsTyped)
             // The property and reception panels show by party and category.
             for (const char* nome : {"DBEdit32", "DBEdit16"})
                 EXPECT_EQ(editavel(edicao(d, nome)), c.xml) << nome;
+            // The lower tabs' fields: the commitment with the screen, the
+            // energy ones closed by the import (and by the analysis lock).
+            EXPECT_EQ(editavel(d.Custo->DBEdit23), c.xml);
+            EXPECT_EQ(d.cmbTipoLigacao->isEnabled() && !d.cmbTipoLigacao->effectiveReadOnly(),
+                      c.importada == 0 && QLatin1String(c.situacao) != QLatin1String("O"));
             // The party's tax number is typed with the header; the state is
             // the party's, and a stored invoice keeps its category.
             EXPECT_EQ(digitavel(d.DBEdtCNPJPessoa), c.cabecalho);
@@ -315,6 +321,76 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheModelDecidesTheTransportFieldsAndTheSeri
         d.Lista->Q_Nota_Entrada->cancel();
     });
     dialogs.verify();
+}
+
+// A utility bill (model 06) shows "Energia" and takes the company's connection
+// type and voltage group where none is chosen; another model has neither.
+TEST_F(EstadoDetalheNotaEntradaTest, AUtilityBillTakesTheCompanysEnergyDefaults)
+{
+    exec(u"INSERT INTO korva_fis.modelo_documento_efd (codigo_modelo_documento, modelo, eletronico)"
+         u" VALUES (6, '06', 0) ON CONFLICT DO NOTHING;"
+         u"INSERT INTO korva_fis.v_tipo_ligacao (codigo, descricao) VALUES ('1', 'Monofásico'), ('3', 'Trifásico');"
+         u"INSERT INTO korva_fis.v_grupo_tensao (codigo, descricao) VALUES ('7', 'B1 - Residencial'),"
+         u" ('8', 'B2 - Rural');"
+         u"INSERT INTO korva_mat.parametro_materiais (codigo_empresa, codigo_tipo_ligacao, codigo_grupo_tensao)"
+         u" VALUES (301, 3, 7) ON CONFLICT (codigo_empresa) DO UPDATE SET codigo_tipo_ligacao = 3,"
+         u" codigo_grupo_tensao = 7"_s);
+    auto energia = [](TF_Nota_Entrada_Detalhe_Novo& d) {
+        return d.PageControl2->isTabVisible(d.PageControl2->indexOf(d.tbsEnergia));
+    };
+    struct Caso {
+        const char* nome;
+        const char* ligacao; // chosen before the model, or none
+        const char* modelo;
+        bool aba;
+        const char* ficaLigacao;
+        const char* ficaTensao;
+        const char* mostra; // the connection type's combo
+    };
+    const Caso casos[] = {
+        {"empty takes both", nullptr, "06", true, "3", "7", "Trifásico"},
+        {"a chosen type is kept", "1", "6", true, "1", "7", "Monofásico"},
+        {"zero reads as none", "0", "06", true, "3", "7", "Trifásico"},
+        {"another model has neither", "1", "55", false, "0", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            valida(d, 7941);
+            EXPECT_FALSE(energia(d));
+            if (c.ligacao)
+                poe(d, "TIPO_LIGACAO", QLatin1String(c.ligacao));
+            digita(d.DBEdtModeloDocumento, QLatin1String(c.modelo));
+            EXPECT_EQ(energia(d), c.aba);
+            EXPECT_EQ(d.pnlPageControl2->isHidden(), !c.aba);
+            EXPECT_EQ(campo(d, "TIPO_LIGACAO"), QLatin1String(c.ficaLigacao));
+            EXPECT_EQ(campo(d, "GRUPO_TENSAO"), QLatin1String(c.ficaTensao));
+            if (c.aba) {
+                EXPECT_EQ(d.cmbTipoLigacao->text(), QString::fromUtf8(c.mostra));
+                EXPECT_EQ(d.cmbGrupoTensao->text(), u"B1 - Residencial"_s);
+            }
+            d.Lista->Q_Nota_Entrada->cancel();
+        });
+        dialogs.verify();
+    }
+
+    // Stored with its own choice and shown again: the tab and the choice.
+    nota(97442, "A", 0);
+    exec(u"UPDATE korva_mat.nota_entrada SET id_modelo_documento_efd = 6,"
+         u" tipo_ligacao = '1', grupo_tensao = '8' WHERE sequencial_nota_entrada = 97442"_s);
+    altera(97442, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(energia(d));
+        EXPECT_FALSE(d.pnlPageControl2->isHidden());
+        EXPECT_EQ(d.cmbTipoLigacao->text(), u"Monofásico"_s);
+        EXPECT_EQ(d.cmbGrupoTensao->text(), u"B2 - Rural"_s);
+    });
+    // A closed one is only consulted: shown, nothing written.
+    exec(u"UPDATE korva_mat.nota_entrada SET situacao = 'F', tipo_ligacao = NULL WHERE sequencial_nota_entrada = 97442"_s);
+    altera(97442, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(energia(d));
+        EXPECT_EQ(campo(d, "TIPO_LIGACAO"), QString());
+    });
 }
 
 } // namespace

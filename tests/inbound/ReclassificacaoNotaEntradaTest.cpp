@@ -59,8 +59,9 @@ protected:
                             "'Reclassificacao', 'webhook/reclassificacao', 301);"
                             // Invoice 8001 receives the parts of material 8001 (product 8001):
                             // product 8002 in warehouse 3.
-                            "INSERT INTO korva_mat.material (codigo_material) VALUES (8001), "
-                            "(8002);"
+                            "INSERT INTO korva_fis.tipo_item_efd (id_tipo_item_efd) VALUES (8001);"
+                            "INSERT INTO korva_mat.material (codigo_material, id_tipo_item_efd) VALUES (8001, NULL), "
+                            "(8002, 8001), (8004, 8001);"
                             "INSERT INTO korva_ven.produto (sequencial_produto, "
                             "codigo_produto, codigo_material) VALUES"
                             " (8001, 'PAI', 8001), (8002, 'PARTE', 8002);"
@@ -93,10 +94,11 @@ protected:
                                 " VALUES (%1, %1, 8002, 3, 4, 12.5);")
                      .arg(n));
         }
-        // Only 8001 holds a composite item.
-        exec(u"INSERT INTO korva_mat.item_entrada_composto "
-             u"(id_item_entrada_composto, sequencial_nota_entrada,"
-             u" codigo_material) VALUES (8001, 8001, 8001)"_s);
+        // Only 8001 holds a composite item: product 8002 put into its own stock account.
+        exec(u"INSERT INTO korva_mat.conta_corrente_estoque (sequencial_estoque, codigo_material) VALUES"
+             u" (8001, 8002), (8003, 8002);"
+             u"INSERT INTO korva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_nota_entrada,"
+             u" sequencial_item_entrada, codigo_material, sequencial_estoque) VALUES (8001, 8001, 8001, 8002, 8001)"_s);
     }
 
     static ServicoReclassificacao& servico()
@@ -197,6 +199,43 @@ TEST_F(ReclassificacaoNotaEntradaTest, NoCompositeItemOrNoCloseOrReopenPostsNoth
     EXPECT_EQ(total(8001), u"50.00"_s);
 }
 
+// A composite row of invoice 8002's item counts only when whole: its item,
+// the component as material and product, its stock account and the
+// component's EFD item type.
+TEST_F(ReclassificacaoNotaEntradaTest, OnlyAWholeCompositeRowPostsTheReclassification)
+{
+    struct Caso {
+        const char* nome;
+        const char* item;       // the composite row's item
+        const char* componente; // its component material
+        const char* estoque;    // its stock account
+        bool posta;
+    };
+    const Caso casos[] = {
+        {"whole", "8002", "8002", "8001", true},
+        {"no stock account", "8002", "8002", "8099", false},
+        {"another invoice's item", "8001", "8002", "8001", false},
+        {"no item", "NULL", "8002", "8001", false},
+        {"component without EFD type", "8002", "8001", "8001", false},
+        {"component that is no product", "8002", "8004", "8001", false},
+    };
+    double valor = 60;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(QStringLiteral("DELETE FROM korva_mat.item_entrada_composto WHERE id_item_entrada_composto = 8002;"
+                            "INSERT INTO korva_mat.item_entrada_composto (id_item_entrada_composto,"
+                            " sequencial_nota_entrada, sequencial_item_entrada, codigo_material, sequencial_estoque)"
+                            " VALUES (8002, 8002, %1, %2, %3)")
+                 .arg(QLatin1String(c.item), QLatin1String(c.componente), QLatin1String(c.estoque)));
+        const int antes = servico().requestCount();
+        valor += 1;
+        EXPECT_EQ(grava(8002, u"I"_s, valor), c.posta ? u"N"_s : u"S"_s);
+        EXPECT_EQ(servico().requestCount(), antes + (c.posta ? 1 : 0));
+        EXPECT_EQ(total(8002), QString::number(valor, 'f', 2));
+    }
+    exec(u"DELETE FROM korva_mat.item_entrada_composto WHERE id_item_entrada_composto = 8002"_s);
+}
+
 // The close's press: reaching F posts the close once, the reopen posts once;
 // a save that fails after F leaves the situation as read and posts nothing.
 TEST_F(ReclassificacaoNotaEntradaTest, ACloseAndAReopenPostOnceAFailedSavePostsNothing)
@@ -212,7 +251,7 @@ TEST_F(ReclassificacaoNotaEntradaTest, ACloseAndAReopenPostOnceAFailedSavePostsN
          "INSERT INTO korva_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto,"
          " sequencial_produto, codigo_almoxarifado, quantidade, peso) VALUES (8003, 8003, 8002, 3, 4, 12.5);"
          "INSERT INTO korva_mat.item_entrada_composto (id_item_entrada_composto, sequencial_nota_entrada,"
-         " codigo_material) VALUES (8003, 8003, 8001)"_s);
+         " sequencial_item_entrada, codigo_material, sequencial_estoque) VALUES (8003, 8003, 8003, 8002, 8003)"_s);
     // The server refuses the closed situation of this invoice once.
     ownerExec(
         u"CREATE FUNCTION korva_mat.teste_recusa_8003() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"

@@ -377,6 +377,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     PageControl2->addTab(tbsEnergia, QStringLiteral("Energia"));
     p2->addWidget(PageControl2);
     montaTransporte();
+    montaEnergia();
     v->addWidget(pnlPageControl2);
 
     PageControl1 = new QTabWidget(corpo);
@@ -762,6 +763,9 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool Ativa)
     if (importada) {
         for (QWidget* w : {panel_propriedade, Panel25, PnlPeso, PnRecepcao, PnlContaCorrente})
             HabilitaControles(w, false);
+        // Transport, commitment and cost object, energy: the lower tabs' fields.
+        for (QWidget* w : {PnlTransporte, tbsContabil, pnlNotaEnergiaEletrica})
+            HabilitaControles(w, false);
         const QChar letra = situacao.isEmpty() ? QChar() : situacao.at(0);
         if (letra != u'C' && letra != u'F' && letra != u'O' && letra != u'R') {
             DBEdit27->setEnabled(true);
@@ -844,6 +848,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(QObject*)
         descricao.setValue(m.fieldByName(QStringLiteral("DESCRICAO")).value());
         if (efd.value() != m.fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).value())
             efd.setValue(m.fieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).value());
+        ExibeAbaEnergia();
         const QString anterior = v_codigo_modelo_documento_old;
         if (modelo.asString() != anterior) {
             const bool estorno = BuscaValor(QStringLiteral("KORVA_MAT.CATEGORIA_NOTA_ENTRADA"),
@@ -972,14 +977,9 @@ void TF_Nota_Entrada_Detalhe_Novo::NotificaReclassificacao(bool Exclusao)
         return;
     if (EnviaWebHooks != QLatin1String("S"))
         return;
-    db::Params p;
-    p.add(QStringLiteral("SEQ")).setValue(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
-    db::Session* s = Nota().session() ? Nota().session() : db::Session::defaultSession();
-    const db::Result composto = s->exec(QStringLiteral("SELECT 1 FROM KORVA_MAT.ITEM_ENTRADA_COMPOSTO"
-                                                       " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQ LIMIT 1"),
-                                        p);
-    if (composto.rows() == 0)
+    if (!possuiItemEntradaComposto(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat()))
         return;
+    db::Session* s = Nota().session() ? Nota().session() : db::Session::defaultSession();
     try {
         TReclassificacao Reclassificacao(s);
         const QString resultado = Reclassificacao.Post_Reclassificacao(

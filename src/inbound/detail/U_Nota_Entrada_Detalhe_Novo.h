@@ -386,6 +386,16 @@ public:
     ui::DBEdit* DBEdit29 = nullptr; // VALOR_SERVICO
     QString Usuario, Log_Korva;
     QVariant valor_total_invoice;
+    // Composite rows of the invoice's items, each with its stock account.
+    bool possuiItemEntradaComposto(double SequencialNotaEntrada);
+    // The energy tab of utility bills.
+    QWidget* pnlNotaEnergiaEletrica = nullptr;
+    db::Query* qryGrupoTensao = nullptr;
+    db::Query* qryTipoLigacao = nullptr;
+    ui::DBLookupComboBox* cmbGrupoTensao = nullptr;
+    ui::DBLookupComboBox* cmbTipoLigacao = nullptr;
+    void montaEnergia();
+    void ExibeAbaEnergia();
 
 private:
     void montaAnalise();

@@ -21,6 +21,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <initializer_list>
+
 namespace korva::item_entrada_tela {
 namespace {
 
@@ -541,6 +543,42 @@ TEST_F(TelaItemEntradaTest, TheSaveRefusesByEachItemCheckInOrder)
         });
         dialogs.verify();
         EXPECT_EQ(item("detalhes"), u"original"_s);
+    }
+}
+
+// A discount typed on the header and left: the item then opens with its own
+// discount edits closed; none on the header leaves them open.
+TEST_F(TelaItemEntradaTest, TheHeadersDiscountLeftDecidesTheItemsDiscountEdits)
+{
+    nota();
+    struct Caso {
+        const char* desconto;
+        bool editaveis;
+    };
+    for (const Caso& c : {Caso{"5", false}, Caso{"0", true}}) {
+        SCOPED_TRACE(c.desconto);
+        test::ScriptedDialogs dialogs;
+        alteraLocalizada(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            ASSERT_TRUE(d.Itens->DBEdit8->isEnabled());
+            digita(d.Itens->DBEdit8, QLatin1String(c.desconto));
+            dialogs.expectModal([&](QWidget* w) {
+                auto* t = qobject_cast<Tela*>(w);
+                EXPECT_TRUE(t);
+                if (!t)
+                    return 0;
+                for (QWidget* e : std::initializer_list<QWidget*>{t->DBEdit12, t->DBEdit17})
+                    EXPECT_EQ(editavel(e), c.editaveis) << e->objectName().toStdString();
+                t->MainTable->cancel();
+                t->hide();
+                return 0;
+            });
+            EXPECT_TRUE(test::UiDriver::pressButton(d.Itens->b_modifica_item));
+            d.Lista->Q_Nota_Entrada->cancel();
+        }, todas);
+        dialogs.verify();
+        EXPECT_TRUE(m_erros.isEmpty()) << m_erros.join(u'|').toStdString();
+        m_erros.clear();
     }
 }
 

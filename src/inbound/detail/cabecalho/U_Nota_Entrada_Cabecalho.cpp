@@ -404,6 +404,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
         lblCategoria->setText(campo("NOME_CATEGORIA").asString());
         ExibeChaveAcesso();
         ExibeConsultaSefaz();
+        ExibeAbaEnergia();
+        exibePageControlInferior();
         return;
     }
 
@@ -682,6 +684,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
                 w->setFocus();
                 break;
             }
+    ExibeAbaEnergia();
     exibePageControlInferior();
     v_sequencial_categoria_entrada_old = campo("SEQUENCIAL_CATEGORIA").asFloat();
     ExibeConsultaSefaz();

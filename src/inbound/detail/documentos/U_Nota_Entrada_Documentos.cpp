@@ -369,7 +369,10 @@ void TF_Nota_Entrada_Documentos::ativaDesativaTela(bool Ativa)
                                    QString(), Nota().fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value())
                             .toInt()
                         == 1;
-    HabilitaControles(m_detalhe.tsDocumentosRelacionados, Ativa && manual);
+    // Only a closed invoice keeps them by the screen's state; a cancelled or
+    // denied one still relates documents where its category allows typing.
+    const bool fechada = Nota().fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("F");
+    HabilitaControles(m_detalhe.tsDocumentosRelacionados, fechada ? Ativa && manual : manual);
     b_NF_Origem->setVisible(!m_detalhe.dbNFOrigem->isHidden());
     b_NF_Origem->setEnabled(Ativa);
     if (Ativa && q_DocumentosRelacionados->active() && !q_DocumentosRelacionados->isEmpty()) {

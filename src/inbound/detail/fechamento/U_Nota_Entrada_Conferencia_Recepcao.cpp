@@ -332,6 +332,27 @@ bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos()
     return !q.isEmpty();
 }
 
+// A composite row counts only with its item, both materials as products, its
+// stock account and the component's EFD item type.
+bool TF_Nota_Entrada_Detalhe_Novo::possuiItemEntradaComposto(double SequencialNotaEntrada)
+{
+    db::Query q(nullptr, Nota().session());
+    q.setSql(QStringLiteral(
+        "SELECT /*PRG #1754*/ 1 FROM KORVA_MAT.ITEM_ENTRADA_COMPOSTO IC"
+        "  JOIN KORVA_MAT.ITEM_ENTRADA I ON I.SEQUENCIAL_ITEM_ENTRADA = IC.SEQUENCIAL_ITEM_ENTRADA"
+        "  JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL"
+        "  JOIN KORVA_VEN.PRODUTO P ON P.CODIGO_MATERIAL = M.CODIGO_MATERIAL"
+        "  JOIN KORVA_MAT.MATERIAL MC ON MC.CODIGO_MATERIAL = IC.CODIGO_MATERIAL"
+        "  JOIN KORVA_VEN.PRODUTO PC ON PC.CODIGO_MATERIAL = MC.CODIGO_MATERIAL"
+        "  JOIN KORVA_MAT.CONTA_CORRENTE_ESTOQUE E ON E.SEQUENCIAL_ESTOQUE = IC.SEQUENCIAL_ESTOQUE"
+        "  JOIN KORVA_FIS.TIPO_ITEM_EFD T ON T.ID_TIPO_ITEM_EFD = MC.ID_TIPO_ITEM_EFD"
+        " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA"
+        " LIMIT 1"));
+    q.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(SequencialNotaEntrada);
+    q.open();
+    return !q.isEmpty();
+}
+
 // The reception of the invoice as stored now, its group shown by the category.
 void TF_Nota_Entrada_Detalhe_Novo::reabreRecepcaoFisica()
 {

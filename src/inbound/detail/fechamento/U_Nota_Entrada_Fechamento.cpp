@@ -717,13 +717,12 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflow()
     if (formaBaixarDivergencia() == 0) {
         b_reabrir->setEnabled(false);
         b_reabrir->setVisible(false);
-        btnProtocolo->move(510, btnProtocolo->y());
         ReabrirDivergncias1->setEnabled(false);
         Panel36->setVisible(true);
         pnlWorkflow->setVisible(false);
         return;
     }
-    btnProtocolo->move(646, btnProtocolo->y());
+    // The tool bar places its buttons itself: the protocol keeps its place in both modes.
     b_reabrir->setVisible(true);
     Panel36->setVisible(false);
     pnlWorkflow->setVisible(true);
