@@ -8,8 +8,10 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "ui/DBBandedTableView.h"
+#include "ui/SpeedButton.h"
 
 #include <QAbstractItemModel>
 #include <QDialog>
@@ -338,8 +340,12 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
             titulo(t, 3001, 90.004, QDate(2027, 1, 5));
             titulo(t, 3001, 100, QDate(2027, 1, 10), 14950);
             dialogs.expectMessage(u"Documento 14931 - Dados Importados com sucesso."_s);
+            // The closed invoice opens in the detail; left untouched, it asks nothing.
             dialogs.expectModal([](QWidget* w) {
-                EXPECT_TRUE(qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w));
+                auto* detalhe = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w);
+                EXPECT_TRUE(detalhe);
+                if (detalhe)
+                    EXPECT_TRUE(test::UiDriver::pressButton(detalhe->B_Sair));
                 return 0;
             });
             importar(t);
@@ -430,6 +436,14 @@ TEST_F(GravacaoTest, UmaOrdemListadaDuasVezesEntregueUmaVez)
                      " FROM korva_mat.ordem_compra_entregue e JOIN korva_mat.nota_entrada n"
                      " ON n.sequencial_nota_entrada = e.sequencial_nota_entrada WHERE n.nota_entrada = 14991"_s),
               u"1/2026/14991"_s);
+    // The order's whole quantity delivered: received, and closed without a
+    // divergence (the balance is what the line had open before this invoice).
+    EXPECT_EQ(scalar(u"SELECT concat(i.quantidade_recebida, '/', n.situacao, '/',"
+                     " (SELECT count(*) FROM korva_mat.nota_entrada_divergencia d"
+                     "   WHERE d.sequencial_nota_entrada = n.sequencial_nota_entrada))"
+                     " FROM korva_mat.item_compra i, korva_mat.nota_entrada n"
+                     " WHERE i.id_item_compra = 149911 AND n.nota_entrada = 14991"_s),
+              u"2.0000/F/0"_s);
 }
 
 
@@ -446,6 +460,46 @@ TEST_F(GravacaoTest, CadaFalhaDaTransacaoNaoDeixaNadaGravado)
     } casos[] = {
         {"an empty PARA field", "CofinsPara", {}, {}, {},
          u" - Existe campo Para do Pis/Cofins que deve ser informado."_s},
+        // The listed order splits the directly applied cheese curd three
+        // ways, each third rounded: 9.99 distributed for 10.00.
+        {"a distribution off by a cent", nullptr,
+         [this](Tela& t, ScriptedDialogs& dialogs) {
+             exec(u"UPDATE korva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 14903;"
+                  "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+                  " (14942, 301, 42, 'Insumos'), (14943, 301, 43, 'Embalagens') ON CONFLICT DO NOTHING;"
+                  "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem,"
+                  " codigo_empresa, codigo_fornecedor, data_emissao, data_previsao_entrega, valor_total, enviada,"
+                  " aprovado, direta) VALUES (2026, 14992, 'OC-14992', 301, 3001, DATE '2026-12-01',"
+                  " DATE '2026-12-20', 10, 1, 'S', 0);"
+                  "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra,"
+                  " codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado,"
+                  " tipo_aplicacao) VALUES (149921, 2026, 14992, 14903, 1, 0, 10, 10, 1, 'E');"
+                  "INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material,"
+                  " tipo, codigo_empenho) VALUES (149921, 149921, 14903, 1, 41), (149922, 149921, 14903, 1, 42),"
+                  " (149923, 149921, 14903, 1, 43)"_s);
+             dialogs.expectModal([](QWidget*) {
+                 db::Query& q = *F_PesquisaGlobal->Query;
+                 EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), u"2026/14992"_s));
+                 return int(QDialog::Accepted);
+             });
+             EXPECT_TRUE(test::UiDriver::pressButton(t.b_add_ordem));
+             // The order maps the items again: what the user typed, typed
+             // again, and the curd's material given once more.
+             // The curd's material chosen again by the "..." of its code.
+             dialogs.expectModal([](QWidget*) {
+                 db::Query& q = *F_PesquisaGlobal5->Query;
+                 EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), 14903));
+                 return int(QDialog::Accepted);
+             });
+             EXPECT_TRUE(test::UiDriver::pressButton(t.botaoPara(u"ProdutoPara"_s, 2)));
+             completa(t);
+         },
+         {},
+         u"DELETE FROM korva_mat.solicitacao_compra WHERE id_item_compra = 149921;"
+         "DELETE FROM korva_mat.item_compra WHERE id_item_compra = 149921;"
+         "DELETE FROM korva_mat.ordem_compra WHERE numero_ordem_compra = 14992;"
+         "UPDATE korva_mat.material SET aplicacao_direta = 0 WHERE codigo_material = 14903"_s,
+         u" - Valor da Distribuição Financeira 9,99 não confere com os itens da nota. Item:14903 = 10"_s},
         {"titles off by more than half a cent", nullptr,
          [](Tela& t, ScriptedDialogs&) { titulo(t, 3001, 60.006, QDate(2027, 1, 5)); }, {}, {},
          u"Valor dos Títulos não confere com os itens da nota."_s},
@@ -514,11 +568,13 @@ TEST_F(GravacaoTest, CadaFalhaDaTransacaoNaoDeixaNadaGravado)
                     c.prepara(t, dialogs);
                 if (!c.sql.isEmpty())
                     exec(c.sql);
+                const int distribuidas = t.RxMDistribuicaoCusto->recordCount();
                 importar(t);
                 if (!c.desfaz.isEmpty())
                     exec(c.desfaz);
                 EXPECT_EQ(erros(), QStringList{u"Erro ao importar nota "_s + QString::number(numero) + u" - "_s + c.erro});
-                EXPECT_EQ(t.RxMDistribuicaoCusto->recordCount(), 0);
+                // The distribution as the user left it: none of the save's rows.
+                EXPECT_EQ(t.RxMDistribuicaoCusto->recordCount(), distribuidas);
                 EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
                 EXPECT_TRUE(t.isVisible());
             },
