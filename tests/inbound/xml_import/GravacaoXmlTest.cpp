@@ -123,6 +123,19 @@ protected:
             t.RxMemoryData->post();
     }
 
+    // A titles' cell typed over, the row posted.
+    static void digitaTitulo(Tela& t, int linha, const char* nome, const QString& texto)
+    {
+        const int coluna = t.grdTitulos->datasetModel()->columnOf(QLatin1String(nome));
+        ASSERT_GE(coluna, 0) << nome;
+        const QModelIndex i = t.grdTitulos->model()->index(linha, coluna);
+        t.grdTitulos->setCurrentIndex(i);
+        ASSERT_TRUE(t.grdTitulos->model()->flags(i) & Qt::ItemIsEditable) << nome;
+        t.grdTitulos->model()->setData(i, texto);
+        if (t.RxMTitulos->state() != db::DatasetState::Browse)
+            t.RxMTitulos->post();
+    }
+
     // What the user types for each row the category did not map: the
     // codes, the unit, the factor and the stock location.
     static void completa(Tela& t, const char* semCampo = nullptr)
@@ -215,24 +228,14 @@ TEST_F(GravacaoTest, AsRecusasAntesDaTransacaoNaoGravamNada)
          {}, nullptr},
         {"titles' supplier answered No", "2026-12-10T08:00:00-03:00", u"16122026"_s, u"14901"_s,
          [](Tela& t, ScriptedDialogs& dialogs) {
-             // The titles the titles issue's load offers for the document.
-             db::MemTable& m = *t.RxMTitulos;
-             m.append();
-             m.fieldByName(u"Fornecedor"_s).setAsFloat(3002);
-             m.fieldByName(u"Valor"_s).setAsFloat(1);
-             m.fieldByName(u"DataVencimento"_s).setValue(QDate(2027, 1, 10));
-             m.post();
+             // The document's duplicate given to another supplier.
+             digitaTitulo(t, 0, "Fornecedor", u"3002"_s);
              dialogs.expectMessageStartingWith(u"O Fornecedor informado no Título a Pagar é diferente"_s, ui::No);
          },
          u" - Operação não realizada!"_s, nullptr},
         {"titles' supplier answered Yes", "2026-12-10T08:00:00-03:00", u"16122026"_s, u"14901"_s,
          [](Tela& t, ScriptedDialogs& dialogs) {
-             db::MemTable& m = *t.RxMTitulos;
-             m.append();
-             m.fieldByName(u"Fornecedor"_s).setAsFloat(3002);
-             m.fieldByName(u"Valor"_s).setAsFloat(1);
-             m.fieldByName(u"DataVencimento"_s).setValue(QDate(2027, 1, 10));
-             m.post();
+             digitaTitulo(t, 0, "Fornecedor", u"3002"_s);
              dialogs.expectMessageStartingWith(u"O Fornecedor informado no Título a Pagar é diferente"_s, ui::Yes);
          },
          {}, nullptr},
@@ -246,6 +249,7 @@ TEST_F(GravacaoTest, AsRecusasAntesDaTransacaoNaoGravamNada)
         else
             d.sem(u"ide/dhEmi"_s);
         produtoComIcms(d, "101", "2.0000", "20.00");
+        d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"001"_s).com(u"dVenc"_s, u"2027-01-10"_s).com(u"vDup"_s, u"20.00"_s);
         ScriptedDialogs dialogs;
         naTela(d,
                [&](Tela& t) {
@@ -287,26 +291,12 @@ DocumentoFiscalXml::Grupo comImpostos(DocumentoFiscalXml::Grupo i, const char* b
     return i;
 }
 
-void titulo(Tela& t, double fornecedor, double valor, const QDate& vencimento, double adiantamento = 0)
-{
-    // The titles the titles issue's load offers (and its advance dialog adds).
-    db::MemTable& m = *t.RxMTitulos;
-    m.append();
-    m.fieldByName(u"Fornecedor"_s).setAsFloat(fornecedor);
-    m.fieldByName(u"Valor"_s).setAsFloat(valor);
-    m.fieldByName(u"DataVencimento"_s).setValue(vencimento);
-    if (adiantamento) {
-        m.fieldByName(u"Adiantamento"_s).setAsInteger(1);
-        m.fieldByName(u"SequencialTitulo"_s).setAsFloat(adiantamento);
-    }
-    m.post();
-}
-
 TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
 {
+    // The supplier's settled advance, offered at the loading.
     exec(u"INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
-         " data_emissao, data_vencimento, valor, valor_pago) VALUES (14950, 301, 3001, 'AD-1', DATE '2026-12-01',"
-         " DATE '2027-01-10', 100, 100);"_s);
+         " data_emissao, data_vencimento, valor, valor_pago, origem) VALUES (14950, 301, 3001, 'AD-1',"
+         " DATE '2026-12-01', DATE '2027-01-10', 100, 100, 'A');"_s);
     DocumentoFiscalXml d = nfe(14931);
     // Issued in the month its key names, as the close checks.
     d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"290.00"_s);
@@ -325,6 +315,9 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
     produtoComIcms(d, "A-104", "1.0000", "10.00");
     // A document longer than any limit.
     d.com(u"infAdic/infCpl"_s, QString(20000, u'x'));
+    // Its duplicates: the advance comes off the first.
+    d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"001"_s).com(u"dVenc"_s, u"2027-01-05"_s).com(u"vDup"_s, u"190.00"_s);
+    d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"002"_s).com(u"dVenc"_s, u"2027-01-20"_s).com(u"vDup"_s, u"100.00"_s);
     ScriptedDialogs dialogs;
     naTela(
         d,
@@ -335,10 +328,17 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
             completa(t);
             digita(t, 4, "AgruparMaterial", u"True"_s);
             ASSERT_EQ(erros(), QStringList{});
-            titulo(t, 3001, 100, QDate(2027, 1, 20));
-            // Within half a cent of the total.
-            titulo(t, 3001, 90.004, QDate(2027, 1, 5));
-            titulo(t, 3001, 100, QDate(2027, 1, 10), 14950);
+            QStringList titulos;
+            for (int r = 1; r <= t.RxMTitulos->recordCount(); ++r) {
+                t.RxMTitulos->setRecNo(r);
+                titulos << u"%1/%2"_s.arg(t.RxMTitulos->fieldByName(u"Valor"_s).asFloat())
+                               .arg(t.RxMTitulos->fieldByName(u"Adiantamento"_s).asInteger());
+            }
+            ASSERT_EQ(titulos, (QStringList{u"100/1"_s, u"90/0"_s, u"100/0"_s}));
+            // Typed within half a cent of the total.
+            digitaTitulo(t, 1, "Valor", u"90,004"_s);
+            t.RxMTitulos->setRecNo(2);
+            ASSERT_EQ(t.RxMTitulos->fieldByName(u"Valor"_s).asFloat(), 90.004);
             dialogs.expectMessage(u"Documento 14931 - Dados Importados com sucesso."_s);
             // The closed invoice opens in the detail; left untouched, it asks nothing.
             dialogs.expectModal([](QWidget* w) {
@@ -351,7 +351,8 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
             importar(t);
             EXPECT_EQ(erros(), QStringList{});
         },
-        &dialogs);
+        &dialogs,
+        [](ScriptedDialogs& p) { p.expectMessageStartingWith(u"Foi localizado um título de adiantamento"_s, ui::Yes); });
     dialogs.verify();
     const QString nota = scalar(u"SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada WHERE nota_entrada = 14931"_s);
     ASSERT_FALSE(nota.isEmpty());
@@ -394,9 +395,13 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
                 para << t.RxMemoryData->fieldByName(QLatin1String(c)).asString();
             EXPECT_EQ(para.join(u'|'), linha == 1 ? u"14901|1102|000|49|50"_s : u"14904|1102|000|49|50"_s);
         }
-    });
+    },
+           nullptr,
+           // Nothing was paid on the advance in invoices: it is offered again, and left.
+           [](ScriptedDialogs& p) { p.expectMessageStartingWith(u"Foi localizado um título de adiantamento"_s, ui::No); });
+    // Offered no more to the other tests' loadings.
+    exec(u"UPDATE korva_fin.titulo_pagar SET origem = NULL WHERE sequencial_titulo_pagar = 14950"_s);
 }
-
 
 // An order added twice to the box is delivered once.
 TEST_F(GravacaoTest, UmaOrdemListadaDuasVezesEntregueUmaVez)
@@ -501,7 +506,7 @@ TEST_F(GravacaoTest, CadaFalhaDaTransacaoNaoDeixaNadaGravado)
          "UPDATE korva_mat.material SET aplicacao_direta = 0 WHERE codigo_material = 14903"_s,
          u" - Valor da Distribuição Financeira 9,99 não confere com os itens da nota. Item:14903 = 10"_s},
         {"titles off by more than half a cent", nullptr,
-         [](Tela& t, ScriptedDialogs&) { titulo(t, 3001, 60.006, QDate(2027, 1, 5)); }, {}, {},
+         [](Tela& t, ScriptedDialogs&) { digitaTitulo(t, 0, "Valor", u"60,006"_s); }, {}, {},
          u"Valor dos Títulos não confere com os itens da nota."_s},
         {"a purchase issuer that is only a customer", nullptr, {},
          u"UPDATE korva_mat.fornecedor SET id_entidade = NULL WHERE codigo_fornecedor = 3001;"
@@ -555,6 +560,7 @@ TEST_F(GravacaoTest, CadaFalhaDaTransacaoNaoDeixaNadaGravado)
         produtoComIcms(d, "101", "2.0000", "20.00");
         produtoComIcms(d, "102", "3.0000", "30.00");
         produtoComIcms(d, "103", "1.0000", "10.00");
+        d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"001"_s).com(u"dVenc"_s, u"2027-01-05"_s).com(u"vDup"_s, u"60.00"_s);
         const QString antes = aprendidos();
         ScriptedDialogs dialogs;
         naTela(
