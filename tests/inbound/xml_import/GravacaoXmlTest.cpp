@@ -452,6 +452,94 @@ TEST_F(GravacaoTest, UmaOrdemListadaDuasVezesEntregueUmaVez)
 }
 
 
+// A category's required link: refused without it, then saved with what the
+// box's "Adicionar" found, linked to the invoice: an animal purchase's
+// breeder order; a return's occurrence report, marked invoiced when the firm
+// does not print the return itself.
+TEST_F(GravacaoTest, OVinculoExigidoPelaCategoriaGravadoComANota)
+{
+    exec(u"INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+         " devolucao, exige_ordem_compra_animais, solicitar_boletim_ocorrencia, imprime_nota_devolucao) VALUES"
+         " (14905, 'Compra de animais', 0, 0, 1, 0, 0), (14906, 'Devolução de venda', 0, 1, 0, 1, 0);"
+         "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, operacao, tipo_natureza, nome) VALUES"
+         " (1202, 'E', 'DE', 'Devolução de venda') ON CONFLICT (codigo_natureza_operacao) DO NOTHING;"
+         "INSERT INTO korva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, uf) VALUES"
+         " (14951, 'Pecuarista Santa Rita', 'F', '%1', 'SP');"
+         "INSERT INTO korva_pec.pecuarista (id_pecuarista, id_entidade) VALUES (14951, 14951);"
+         "INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, id_pecuarista, descricao) VALUES"
+         " (14951, 14951, 'Fazenda Santa Rita');"
+         "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural, valor_total,"
+         " data_emissao) VALUES (14951, 14951, 20, DATE '2026-12-15');"
+         // The supplier buys from the firm too: its report of a partial return.
+         "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf) VALUES"
+         " (1496, 3001, 'Pecuária cliente', '%2', 'SP');"
+         "INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao,"
+         " codigo_empresa, codigo_cliente, nota_entrada, gera_recepcao_fisica, data) VALUES"
+         " (14961, 14961, 'P', 301, 1496, 0, 0, DATE '2026-12-10');"
+         "INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev)"
+         " VALUES (14961, 14961)"_s.arg(test::cpfDe(u"149510001"_s), kCnpjFornecedor));
+    const struct Caso {
+        const char* nome;
+        int numero;
+        QString categoria, cfop;
+        ui::SpeedButton* Tela::*adiciona;
+        db::MemTable* Tela::*linhas;
+        int escolhido;
+        QString recusa, vinculo, vinculado;
+    } casos[] = {
+        {"an animal purchase", 14981, u"14905"_s, {}, &Tela::btnAdicionaOcAnimais, &Tela::RxMemoryOcAnimais, 14951,
+         u" - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada é"
+         " Obrigatório."_s,
+         u"SELECT string_agg(CAST(g.id_ordem_compra_animal AS varchar), ',') FROM korva_mat.nota_entrada_ordem_compra_gado g"
+         " JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = g.sequencial_nota_entrada"
+         " WHERE n.nota_entrada = 14981"_s,
+         u"14951"_s},
+        {"a return", 14982, u"14906"_s, u"1202"_s, &Tela::btnAdicionaBO, &Tela::RxMemoryBO, 14961,
+         u" - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é"
+         " Obrigatório."_s,
+         u"SELECT concat(b.id_boletim_ocorrencia_dev, '/', b.nota_entrada) FROM korva_ven.boletim_ocorrencia_dev b"
+         " JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = b.sequencial_nota_entrada"
+         " WHERE n.nota_entrada = 14982"_s,
+         u"14961/1"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DocumentoFiscalXml d = nfe(c.numero);
+        d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"20.00"_s);
+        produtoComIcms(d, "101", "2.0000", "20.00");
+        ScriptedDialogs dialogs;
+        naTela(
+            d,
+            [&](Tela& t) {
+                preenche(t, u"16122026"_s, c.categoria);
+                if (!c.cfop.isEmpty())
+                    digita(t, 0, "CfopPara", c.cfop);
+                completa(t);
+                ASSERT_EQ(erros(), QStringList{});
+                ui::SpeedButton* adiciona = t.*c.adiciona;
+                ASSERT_TRUE(adiciona->isVisible());
+                importar(t);
+                EXPECT_EQ(erros(), QStringList{c.recusa});
+                dialogs.expectModal([&](QWidget*) {
+                    db::Query& q = *F_PesquisaGlobal5->Query;
+                    EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), c.escolhido));
+                    return int(QDialog::Accepted);
+                });
+                ASSERT_TRUE(test::UiDriver::pressButton(adiciona));
+                ASSERT_EQ((t.*c.linhas)->recordCount(), 1);
+                dialogs.expectMessage(u"Documento %1 - Dados Importados com sucesso."_s.arg(c.numero));
+                dialogs.expectModal([](QWidget*) { return 0; });
+                importar(t);
+                EXPECT_EQ(erros(), QStringList{});
+            },
+            &dialogs);
+        dialogs.verify();
+        EXPECT_EQ(scalar(c.vinculo), c.vinculado);
+    }
+    // The supplier's customer side is no other test's.
+    exec(u"UPDATE korva_fin.cliente SET id_entidade = NULL WHERE codigo_cliente = 1496"_s);
+}
+
 // ---- failures inside the transaction ----
 
 TEST_F(GravacaoTest, CadaFalhaDaTransacaoNaoDeixaNadaGravado)
