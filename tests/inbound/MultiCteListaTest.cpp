@@ -261,6 +261,23 @@ TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingC
         l.close();
     });
     dialogs.verify();
+    // The invoices go with all that refers to them, as the other tests' set-up expects.
+    ownerExec(u"DO $$ DECLARE n numeric[]; r record; BEGIN"
+         " SELECT array_agg(sequencial_nota_entrada) INTO n FROM korva_mat.nota_entrada"
+         "  WHERE codigo_empresa = 301 AND nota_entrada IN (8821, 8822);"
+         " FOR r IN SELECT c.conrelid::regclass t, a.attname col FROM pg_constraint c"
+         "  JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
+         "  WHERE c.contype = 'f' AND c.confrelid = 'korva_mat.item_entrada'::regclass LOOP"
+         "  EXECUTE format('DELETE FROM %s WHERE %I IN (SELECT sequencial_item_entrada FROM korva_mat.item_entrada"
+         "   WHERE sequencial_nota_entrada = ANY($1))', r.t, r.col) USING n;"
+         " END LOOP;"
+         " FOR r IN SELECT c.conrelid::regclass t, a.attname col FROM pg_constraint c"
+         "  JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
+         "  WHERE c.contype = 'f' AND c.confrelid = 'korva_mat.nota_entrada'::regclass LOOP"
+         "  EXECUTE format('DELETE FROM %s WHERE %I = ANY($1)', r.t, r.col) USING n;"
+         " END LOOP;"
+         " DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = ANY(n);"
+         " END $$"_s);
     // The other tests' CT-e meet no freight parameter again.
     exec(u"DELETE FROM korva_mat.parametro_import_xml_cte WHERE id_parametro_import_xml_cte = 14981;"
          "DELETE FROM korva_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada = 3001;"
