@@ -3,8 +3,9 @@
 -- reception, and the write-off rules every writer meets.
 
 -- korva_mat.pkg_nota_entrada__validar_nota(sequencial_nota): the invoice's open divergences again:
--- "O" for an item above the open quantity of its purchase order's line, "A" for an item whose price differs
--- from that line's, "A" of kind "RF" when the receptions of the invoice weigh other than its net weight.
+-- "O" for an item above the open quantity of its purchase order's line (what the line had open before this
+-- invoice: a received quantity brought up to date from the delivering invoices counts this one too), "A" for
+-- an item whose price differs from that line's, "A" of kind "RF" when the receptions of the invoice weigh other than its net weight.
 -- Resolved divergences and those sent to the purchasing console stay.
 CREATE FUNCTION korva_mat.pkg_nota_entrada__validar_nota(p_sequencial_nota numeric) RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
@@ -32,14 +33,29 @@ BEGIN
     FROM (SELECT concat('Quantidade do material ', i.codigo_material, ' acima do saldo da ordem de compra ',
                         o.numero_ordem_compra, '/', o.ano_ordem_compra) descricao,
                  to_char(i.quantidade, 'FM999999990.0000') valor_a,
-                 to_char(l.quantidade - coalesce(l.quantidade_recebida, 0), 'FM999999990.0000') valor_b,
+                 to_char(l.quantidade - coalesce(l.quantidade_recebida, 0) + s.propria, 'FM999999990.0000') valor_b,
                  'O' tipo, i.sequencial_item_entrada chave, 1 ordem
             FROM korva_mat.item_entrada i
             JOIN korva_mat.ordem_compra_entregue o ON o.sequencial_nota_entrada = i.sequencial_nota_entrada
             JOIN korva_mat.item_compra l ON l.ano_ordem_compra = o.ano_ordem_compra
                  AND l.numero_ordem_compra = o.numero_ordem_compra AND l.codigo_material = i.codigo_material
+            -- This invoice's own part of the received quantity: all it brings of the material when the
+            -- received quantity is the delivering invoices' sum, else none.
+            CROSS JOIN LATERAL (
+                 SELECT CASE WHEN coalesce(l.quantidade_recebida, 0) > 0
+                              AND coalesce(l.quantidade_recebida, 0)
+                                  = (SELECT coalesce(sum(t.quantidade), 0)
+                                       FROM korva_mat.ordem_compra_entregue e
+                                       JOIN korva_mat.item_entrada t ON t.sequencial_nota_entrada = e.sequencial_nota_entrada
+                                      WHERE e.ano_ordem_compra = l.ano_ordem_compra
+                                        AND e.numero_ordem_compra = l.numero_ordem_compra
+                                        AND t.codigo_material = l.codigo_material)
+                             THEN (SELECT coalesce(sum(t.quantidade), 0) FROM korva_mat.item_entrada t
+                                    WHERE t.sequencial_nota_entrada = p_sequencial_nota
+                                      AND t.codigo_material = l.codigo_material)
+                             ELSE 0 END propria) s
            WHERE i.sequencial_nota_entrada = p_sequencial_nota
-             AND i.quantidade > l.quantidade - coalesce(l.quantidade_recebida, 0)
+             AND i.quantidade > l.quantidade - coalesce(l.quantidade_recebida, 0) + s.propria
           UNION ALL
           SELECT concat('Preço do material ', i.codigo_material, ' diferente da ordem de compra ',
                         o.numero_ordem_compra, '/', o.ano_ordem_compra),

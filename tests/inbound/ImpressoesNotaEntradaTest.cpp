@@ -274,7 +274,7 @@ TEST_F(ImpressoesNotaEntradaTest, ThePrintOptionsFollowTheCalculationMethod)
         exec(QStringLiteral("UPDATE korva.config_korva SET calculo_faturamento = '%1', imprime_nota_entrada = NULL;"
                             "UPDATE korva_mat.nota_entrada SET codigo_cliente = 3001, id_propriedade_rural = NULL,"
                             " sequencial_transportadora = NULL WHERE sequencial_nota_entrada = 96801;"
-                            "UPDATE korva_mat.categoria_nota_entrada SET imprime_nota = %2 WHERE sequencial_categoria = 3001")
+                            "UPDATE korva_mat.categoria_nota_entrada SET imprime_nota_devolucao = %2 WHERE sequencial_categoria = 3001")
                  .arg(QLatin1String(c.metodo))
                  .arg(c.imprimeNota));
         test::ScriptedDialogs dialogs;
@@ -324,7 +324,7 @@ TEST_F(ImpressoesNotaEntradaTest, ThePrintOptionsFollowTheCalculationMethod)
                   QString::fromUtf8(c.gravado));
     }
     exec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL;"
-         "UPDATE korva_mat.categoria_nota_entrada SET imprime_nota = 1 WHERE sequencial_categoria = 3001"_s);
+         "UPDATE korva_mat.categoria_nota_entrada SET imprime_nota_devolucao = NULL WHERE sequencial_categoria = 3001"_s);
 }
 
 } // namespace

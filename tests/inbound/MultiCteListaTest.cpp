@@ -152,6 +152,143 @@ TEST_F(MultiCteListaTest, EachRefusalIsRecordedOnTheRowAndAPassingCteReachesTheM
     EXPECT_EQ(erro(503), QString());
 }
 
+// An authorised CT-e its category maps whole: the unattended save writes it,
+// closes it through the list's detail and opens nothing; a close that fails
+// (a finished inventory counted after the entry) leaves the invoice stored
+// and the row saying so.
+TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingClose)
+{
+    // The carrier and the firm in one state.
+    exec(u"UPDATE korva_ven.entidade SET uf = 'SP' WHERE id_entidade = 3001;"
+         "INSERT INTO korva_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES ('SP', 'São Paulo', 35) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge) VALUES"
+         " (14981, 'São Paulo', 'SP', '3550308');"
+         "INSERT INTO korva_fis.modelo_documento_efd (codigo_modelo_documento, modelo, eletronico) VALUES (57, '57', 1)"
+         " ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade')"
+         " ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, operacao, tipo_natureza, nome) VALUES"
+         " (1353, 'E', 'DE', 'Frete no estado') ON CONFLICT (codigo_natureza_operacao) DO UPDATE"
+         " SET operacao = EXCLUDED.operacao, tipo_natureza = EXCLUDED.tipo_natureza;"
+         "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao,"
+         " codigo_tipo_reducao) VALUES ('090', 'Outras', 3, 0) ON CONFLICT (codigo_situacao_tributaria) DO NOTHING;"
+         "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao)"
+         " VALUES ('49', 'Outras entradas', 'E', 3) ON CONFLICT (codigo_situacao_ipi) DO NOTHING;"
+         "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, descricao, operacao,"
+         " codigo_tipo_tributacao) VALUES ('70', 'Sem crédito', 'E', 2) ON CONFLICT (codigo_situacao_tributaria) DO NOTHING;"
+         "INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES"
+         " (14981, 301, 'Fretes') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, codigo_almoxarifado)"
+         " VALUES (14981, 'Frete de gado', 'UN', 'D', 14981);"
+         "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES"
+         " (14981, 'UN', 1);"
+         "INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo) VALUES"
+         " (301, 14981, 14981, 1);"
+         "INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, codigo_material) VALUES"
+         " (14981, 'FRETE', 14981);"
+         // The category's freight parameter and the rules in force.
+         "INSERT INTO korva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+         " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+         " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+         " (14981, 3001, 'FRETE', 14981, 'UN', '090', 0, '49', 0, '70', 0, 0);"
+         "INSERT INTO korva_mat.depara_natureza_operacao VALUES (14981, 3001, '5353', '1353');"
+         "INSERT INTO korva_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada,"
+         " uf_origem, uf_destino, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao)"
+         " VALUES (14981, 3001, 'SP', 'SP', 1353, '090', 0, 0);"
+         "INSERT INTO korva_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada,"
+         " codigo_situacao_tributaria, aliquota) VALUES (14981, 3001, '49', 0);"
+         "INSERT INTO korva_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins,"
+         " sequencial_categoria_entrada, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins)"
+         " VALUES (14981, 3001, '70', 0, 0);"_s);
+    const bool tinhaParametros =
+        scalar(u"SELECT count(*) FROM korva_pcp.parametros WHERE codigo_empresa = 301"_s) != u"0"_s;
+    const struct Caso {
+        const char* nome;
+        int id, protocolo, numero;
+        QString sql, desfaz;
+        QString erro, situacao;
+    } casos[] = {
+        {"closed", 9201, 701, 8821, {}, {}, {}, u"F"_s},
+        {"a finished inventory after the entry", 9202, 702, 8822,
+         u"UPDATE korva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'N' WHERE sequencial_categoria = 3001;"
+         "INSERT INTO korva_pcp.parametros (codigo_empresa, utiliza_data_base_inventario) VALUES (301, 1)"
+         " ON CONFLICT (codigo_empresa) DO NOTHING;"
+         "INSERT INTO korva_pcp.inventario (id_inventario, codigo_almoxarifado, situacao, data_base_estoque) VALUES"
+         " (14981, 14981, 2, TIMESTAMP '2026-12-17 00:00:00');"
+         "INSERT INTO korva_pcp.inventario_produto (id_inventario, sequencial_produto) VALUES (14981, 14981)"_s,
+         u"UPDATE korva_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'S' WHERE sequencial_categoria = 3001;"
+         "DELETE FROM korva_pcp.inventario_produto WHERE id_inventario = 14981;"
+         "DELETE FROM korva_pcp.inventario WHERE id_inventario = 14981"_s
+             + (tinhaParametros ? QString() : u";DELETE FROM korva_pcp.parametros WHERE codigo_empresa = 301"_s),
+         u"Erro ao importar nota 8822 - Multi CTe importado com inconsistências"_s, u"A"_s},
+    };
+    for (const Caso& c : casos) {
+        test::DocumentoFiscalXml x = test::DocumentoFiscalXml::CTe(u"4.00"_s);
+        x.com(u"ide/nCT"_s, QString::number(c.numero)).com(u"ide/CFOP"_s, u"5353"_s).com(u"emit/CNPJ"_s, kCnpjFornecedor);
+
+        x.com(u"imp/ICMS/ICMS90/CST"_s, u"90"_s);
+        for (const char* m : {"ide/cMunIni", "ide/cMunFim"})
+            x.com(QLatin1String(m), u"3550308"_s);
+        x.com(u"ide/UFIni"_s, u"SP"_s).com(u"ide/UFFim"_s, u"SP"_s);
+        // Issued in the month its key names, as the close checks.
+        cteIntegrado(c.id, c.protocolo, Documento{x.chave(), x.xml(), c.numero}, u"item_reduvizo"_s,
+                     u"2026-03-10 07:00:00"_s);
+    }
+    test::ScriptedDialogs dialogs;
+    abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
+        abaMultiCte(l);
+        // The period from March on.
+        l.cxDataInicialReduvIZO->setFocus();
+        l.cxDataInicialReduvIZO->setDate(QDate(2026, 3, 1));
+        ASSERT_TRUE(test::UiDriver::pressButton(l.btnLocaliza));
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            if (!c.sql.isEmpty())
+                exec(c.sql);
+            escolheLinha(l, c.id);
+            // Unattended: no dialog opens (an unscripted one fails the test).
+            ASSERT_TRUE(test::UiDriver::pressButton(l.btnImportarReduvIZO));
+            if (!c.desfaz.isEmpty())
+                exec(c.desfaz);
+            EXPECT_EQ(erro(c.protocolo), c.erro);
+            EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+            EXPECT_FALSE(ImportacaoNotaEntrada::atual().vImportacaoAutomatica);
+            // Stored either way, closed only when its close passed.
+            EXPECT_EQ(scalar(u"SELECT concat(count(*), '/', min(situacao), '/', min(especie))"
+                             " FROM korva_mat.nota_entrada WHERE nota_entrada = %1 AND codigo_empresa = 301"_s.arg(c.numero)),
+                      u"1/%1/CTe"_s.arg(c.situacao));
+        }
+        l.close();
+    });
+    dialogs.verify();
+    // The invoices go with all that refers to them, as the other tests' set-up expects.
+    ownerExec(u"DO $$ DECLARE n numeric[]; r record; BEGIN"
+         " SELECT array_agg(sequencial_nota_entrada) INTO n FROM korva_mat.nota_entrada"
+         "  WHERE codigo_empresa = 301 AND nota_entrada IN (8821, 8822);"
+         " FOR r IN SELECT c.conrelid::regclass t, a.attname col FROM pg_constraint c"
+         "  JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
+         "  WHERE c.contype = 'f' AND c.confrelid = 'korva_mat.item_entrada'::regclass LOOP"
+         "  EXECUTE format('DELETE FROM %s WHERE %I IN (SELECT sequencial_item_entrada FROM korva_mat.item_entrada"
+         "   WHERE sequencial_nota_entrada = ANY($1))', r.t, r.col) USING n;"
+         " END LOOP;"
+         " FOR r IN SELECT c.conrelid::regclass t, a.attname col FROM pg_constraint c"
+         "  JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
+         "  WHERE c.contype = 'f' AND c.confrelid = 'korva_mat.nota_entrada'::regclass LOOP"
+         "  EXECUTE format('DELETE FROM %s WHERE %I = ANY($1)', r.t, r.col) USING n;"
+         " END LOOP;"
+         " DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = ANY(n);"
+         " END $$"_s);
+    // The other tests' CT-e meet no freight parameter again.
+    exec(u"DELETE FROM korva_mat.parametro_import_xml_cte WHERE id_parametro_import_xml_cte = 14981;"
+         "DELETE FROM korva_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada = 3001;"
+         "DELETE FROM korva_mat.depara_situacao_tributaria WHERE sequencial_categoria_entrada = 3001;"
+         "DELETE FROM korva_mat.depara_situacao_tributaria_ipi WHERE sequencial_categoria_entrada = 3001;"
+         "DELETE FROM korva_mat.depara_st_pis_cofins WHERE sequencial_categoria_entrada = 3001;"
+         "DELETE FROM korva_fis.parametro_imp_ent_icms WHERE id_parametro_imp_ent_icms = 14981;"
+         "DELETE FROM korva_fis.parametro_imp_ent_ipi WHERE id_parametro_imp_ent_ipi = 14981;"
+         "DELETE FROM korva_fis.parametro_imp_ent_piscofins WHERE id_parametro_imp_ent_piscofins = 14981"_s);
+}
+
 TEST_F(MultiCteListaTest, PositioningFindsTheReceivedDocumentOrOpensTheOpenInvoice)
 {
     const Documento semNota = cte(8901), comNota = cte(8902);

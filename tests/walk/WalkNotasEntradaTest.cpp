@@ -718,12 +718,9 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
                 Walker::answer(QStringLiteral("Documento 7461 - Dados Importados com sucesso."), QStringLiteral("OK"));
                 Walker::onNextWindow(QStringLiteral("o detalhe da nota 7461"), [](QWidget* detalhe) {
                     const QString d = Walker::texts(detalhe);
-                    // The cheese is on no listed order: the close leaves it divergent.
-                    EXPECT_TRUE(d.contains(QStringLiteral("&Fechar Nota"))) << d.toStdString();
-                    Walker::answer(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
-                                   QStringLiteral("&Sim"));
-                    // The detail's show of the imported row leaves it changed: not saved again.
-                    Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+                    // The butter brings the order's whole 20 kg: the close
+                    // finds nothing to hold it, and leaving asks nothing.
+                    EXPECT_TRUE(d.contains(QStringLiteral("&Reabrir Nota"))) << d.toStdString();
                     EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
                 });
                 EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Importar")));
@@ -772,8 +769,6 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
     expectMessages({QStringLiteral("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja "
                                    "adicionar esse título na Nota Entrada?"),
                     QStringLiteral("Documento 7461 - Dados Importados com sucesso."),
-                    QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
-                    QStringLiteral("Dados alterados. Deseja gravar o registro?"),
                     QStringLiteral("Fornecedor não cadastrado")});
     expectFits();
 }

@@ -164,8 +164,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaCabecalho(bool devolucao)
             return {};
         db::Params p;
         p.add(QStringLiteral("IBGE")).setAsFloat(TextoParaValor(ibge, 0));
-        return umValor(QStringLiteral("SELECT /*PRG 1766*/ ID_CIDADE FROM KORVA_FIN.CIDADE"
-                                      " WHERE CODIGO_MUNICIPIO_IBGE = :IBGE ORDER BY ID_CIDADE LIMIT 1"),
+        // The city register's key is CODIGO_CIDADE; its IBGE code is text, compared as a number.
+        return umValor(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_CIDADE FROM KORVA_FIN.CIDADE"
+                                      " WHERE CAST(NULLIF(KORVA.SO_NUMERO(CODIGO_MUNICIPIO_IBGE), '') AS numeric) = :IBGE"
+                                      " ORDER BY CODIGO_CIDADE LIMIT 1"),
                        p);
     };
     const QDate entrada = diaDe(edt_Data);

@@ -8,8 +8,10 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal5.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "ui/DBBandedTableView.h"
+#include "ui/SpeedButton.h"
 
 #include <QAbstractItemModel>
 #include <QDialog>
@@ -121,6 +123,19 @@ protected:
             t.RxMemoryData->post();
     }
 
+    // A titles' cell typed over, the row posted.
+    static void digitaTitulo(Tela& t, int linha, const char* nome, const QString& texto)
+    {
+        const int coluna = t.grdTitulos->datasetModel()->columnOf(QLatin1String(nome));
+        ASSERT_GE(coluna, 0) << nome;
+        const QModelIndex i = t.grdTitulos->model()->index(linha, coluna);
+        t.grdTitulos->setCurrentIndex(i);
+        ASSERT_TRUE(t.grdTitulos->model()->flags(i) & Qt::ItemIsEditable) << nome;
+        t.grdTitulos->model()->setData(i, texto);
+        if (t.RxMTitulos->state() != db::DatasetState::Browse)
+            t.RxMTitulos->post();
+    }
+
     // What the user types for each row the category did not map: the
     // codes, the unit, the factor and the stock location.
     static void completa(Tela& t, const char* semCampo = nullptr)
@@ -213,24 +228,14 @@ TEST_F(GravacaoTest, AsRecusasAntesDaTransacaoNaoGravamNada)
          {}, nullptr},
         {"titles' supplier answered No", "2026-12-10T08:00:00-03:00", u"16122026"_s, u"14901"_s,
          [](Tela& t, ScriptedDialogs& dialogs) {
-             // The titles the titles issue's load offers for the document.
-             db::MemTable& m = *t.RxMTitulos;
-             m.append();
-             m.fieldByName(u"Fornecedor"_s).setAsFloat(3002);
-             m.fieldByName(u"Valor"_s).setAsFloat(1);
-             m.fieldByName(u"DataVencimento"_s).setValue(QDate(2027, 1, 10));
-             m.post();
+             // The document's duplicate given to another supplier.
+             digitaTitulo(t, 0, "Fornecedor", u"3002"_s);
              dialogs.expectMessageStartingWith(u"O Fornecedor informado no Título a Pagar é diferente"_s, ui::No);
          },
          u" - Operação não realizada!"_s, nullptr},
         {"titles' supplier answered Yes", "2026-12-10T08:00:00-03:00", u"16122026"_s, u"14901"_s,
          [](Tela& t, ScriptedDialogs& dialogs) {
-             db::MemTable& m = *t.RxMTitulos;
-             m.append();
-             m.fieldByName(u"Fornecedor"_s).setAsFloat(3002);
-             m.fieldByName(u"Valor"_s).setAsFloat(1);
-             m.fieldByName(u"DataVencimento"_s).setValue(QDate(2027, 1, 10));
-             m.post();
+             digitaTitulo(t, 0, "Fornecedor", u"3002"_s);
              dialogs.expectMessageStartingWith(u"O Fornecedor informado no Título a Pagar é diferente"_s, ui::Yes);
          },
          {}, nullptr},
@@ -244,6 +249,7 @@ TEST_F(GravacaoTest, AsRecusasAntesDaTransacaoNaoGravamNada)
         else
             d.sem(u"ide/dhEmi"_s);
         produtoComIcms(d, "101", "2.0000", "20.00");
+        d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"001"_s).com(u"dVenc"_s, u"2027-01-10"_s).com(u"vDup"_s, u"20.00"_s);
         ScriptedDialogs dialogs;
         naTela(d,
                [&](Tela& t) {
@@ -285,26 +291,12 @@ DocumentoFiscalXml::Grupo comImpostos(DocumentoFiscalXml::Grupo i, const char* b
     return i;
 }
 
-void titulo(Tela& t, double fornecedor, double valor, const QDate& vencimento, double adiantamento = 0)
-{
-    // The titles the titles issue's load offers (and its advance dialog adds).
-    db::MemTable& m = *t.RxMTitulos;
-    m.append();
-    m.fieldByName(u"Fornecedor"_s).setAsFloat(fornecedor);
-    m.fieldByName(u"Valor"_s).setAsFloat(valor);
-    m.fieldByName(u"DataVencimento"_s).setValue(vencimento);
-    if (adiantamento) {
-        m.fieldByName(u"Adiantamento"_s).setAsInteger(1);
-        m.fieldByName(u"SequencialTitulo"_s).setAsFloat(adiantamento);
-    }
-    m.post();
-}
-
 TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
 {
+    // The supplier's settled advance, offered at the loading.
     exec(u"INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
-         " data_emissao, data_vencimento, valor, valor_pago) VALUES (14950, 301, 3001, 'AD-1', DATE '2026-12-01',"
-         " DATE '2027-01-10', 100, 100);"_s);
+         " data_emissao, data_vencimento, valor, valor_pago, origem) VALUES (14950, 301, 3001, 'AD-1',"
+         " DATE '2026-12-01', DATE '2027-01-10', 100, 100, 'A');"_s);
     DocumentoFiscalXml d = nfe(14931);
     // Issued in the month its key names, as the close checks.
     d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"290.00"_s);
@@ -323,6 +315,9 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
     produtoComIcms(d, "A-104", "1.0000", "10.00");
     // A document longer than any limit.
     d.com(u"infAdic/infCpl"_s, QString(20000, u'x'));
+    // Its duplicates: the advance comes off the first.
+    d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"001"_s).com(u"dVenc"_s, u"2027-01-05"_s).com(u"vDup"_s, u"190.00"_s);
+    d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"002"_s).com(u"dVenc"_s, u"2027-01-20"_s).com(u"vDup"_s, u"100.00"_s);
     ScriptedDialogs dialogs;
     naTela(
         d,
@@ -333,19 +328,31 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
             completa(t);
             digita(t, 4, "AgruparMaterial", u"True"_s);
             ASSERT_EQ(erros(), QStringList{});
-            titulo(t, 3001, 100, QDate(2027, 1, 20));
-            // Within half a cent of the total.
-            titulo(t, 3001, 90.004, QDate(2027, 1, 5));
-            titulo(t, 3001, 100, QDate(2027, 1, 10), 14950);
+            QStringList titulos;
+            for (int r = 1; r <= t.RxMTitulos->recordCount(); ++r) {
+                t.RxMTitulos->setRecNo(r);
+                titulos << u"%1/%2"_s.arg(t.RxMTitulos->fieldByName(u"Valor"_s).asFloat())
+                               .arg(t.RxMTitulos->fieldByName(u"Adiantamento"_s).asInteger());
+            }
+            ASSERT_EQ(titulos, (QStringList{u"100/1"_s, u"90/0"_s, u"100/0"_s}));
+            // Typed within half a cent of the total.
+            digitaTitulo(t, 1, "Valor", u"90,004"_s);
+            t.RxMTitulos->setRecNo(2);
+            ASSERT_EQ(t.RxMTitulos->fieldByName(u"Valor"_s).asFloat(), 90.004);
             dialogs.expectMessage(u"Documento 14931 - Dados Importados com sucesso."_s);
+            // The closed invoice opens in the detail; left untouched, it asks nothing.
             dialogs.expectModal([](QWidget* w) {
-                EXPECT_TRUE(qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w));
+                auto* detalhe = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w);
+                EXPECT_TRUE(detalhe);
+                if (detalhe)
+                    EXPECT_TRUE(test::UiDriver::pressButton(detalhe->B_Sair));
                 return 0;
             });
             importar(t);
             EXPECT_EQ(erros(), QStringList{});
         },
-        &dialogs);
+        &dialogs,
+        [](ScriptedDialogs& p) { p.expectMessageStartingWith(u"Foi localizado um título de adiantamento"_s, ui::Yes); });
     dialogs.verify();
     const QString nota = scalar(u"SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada WHERE nota_entrada = 14931"_s);
     ASSERT_FALSE(nota.isEmpty());
@@ -388,9 +395,13 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
                 para << t.RxMemoryData->fieldByName(QLatin1String(c)).asString();
             EXPECT_EQ(para.join(u'|'), linha == 1 ? u"14901|1102|000|49|50"_s : u"14904|1102|000|49|50"_s);
         }
-    });
+    },
+           nullptr,
+           // Nothing was paid on the advance in invoices: it is offered again, and left.
+           [](ScriptedDialogs& p) { p.expectMessageStartingWith(u"Foi localizado um título de adiantamento"_s, ui::No); });
+    // Offered no more to the other tests' loadings.
+    exec(u"UPDATE korva_fin.titulo_pagar SET origem = NULL WHERE sequencial_titulo_pagar = 14950"_s);
 }
-
 
 // An order added twice to the box is delivered once.
 TEST_F(GravacaoTest, UmaOrdemListadaDuasVezesEntregueUmaVez)
@@ -430,8 +441,104 @@ TEST_F(GravacaoTest, UmaOrdemListadaDuasVezesEntregueUmaVez)
                      " FROM korva_mat.ordem_compra_entregue e JOIN korva_mat.nota_entrada n"
                      " ON n.sequencial_nota_entrada = e.sequencial_nota_entrada WHERE n.nota_entrada = 14991"_s),
               u"1/2026/14991"_s);
+    // The order's whole quantity delivered: received, and closed without a
+    // divergence (the balance is what the line had open before this invoice).
+    EXPECT_EQ(scalar(u"SELECT concat(i.quantidade_recebida, '/', n.situacao, '/',"
+                     " (SELECT count(*) FROM korva_mat.nota_entrada_divergencia d"
+                     "   WHERE d.sequencial_nota_entrada = n.sequencial_nota_entrada))"
+                     " FROM korva_mat.item_compra i, korva_mat.nota_entrada n"
+                     " WHERE i.id_item_compra = 149911 AND n.nota_entrada = 14991"_s),
+              u"2.0000/F/0"_s);
 }
 
+
+// A category's required link: refused without it, then saved with what the
+// box's "Adicionar" found, linked to the invoice: an animal purchase's
+// breeder order; a return's occurrence report, marked invoiced when the firm
+// does not print the return itself.
+TEST_F(GravacaoTest, OVinculoExigidoPelaCategoriaGravadoComANota)
+{
+    exec(u"INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+         " devolucao, exige_ordem_compra_animais, solicitar_boletim_ocorrencia, imprime_nota_devolucao) VALUES"
+         " (14905, 'Compra de animais', 0, 0, 1, 0, 0), (14906, 'Devolução de venda', 0, 1, 0, 1, 0);"
+         "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, operacao, tipo_natureza, nome) VALUES"
+         " (1202, 'E', 'DE', 'Devolução de venda') ON CONFLICT (codigo_natureza_operacao) DO NOTHING;"
+         "INSERT INTO korva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, uf) VALUES"
+         " (14951, 'Pecuarista Santa Rita', 'F', '%1', 'SP');"
+         "INSERT INTO korva_pec.pecuarista (id_pecuarista, id_entidade) VALUES (14951, 14951);"
+         "INSERT INTO korva_pec.propriedade_rural (id_propriedade_rural, id_pecuarista, descricao) VALUES"
+         " (14951, 14951, 'Fazenda Santa Rita');"
+         "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural, valor_total,"
+         " data_emissao) VALUES (14951, 14951, 20, DATE '2026-12-15');"
+         // The supplier buys from the firm too: its report of a partial return.
+         "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf) VALUES"
+         " (1496, 3001, 'Pecuária cliente', '%2', 'SP');"
+         "INSERT INTO korva_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao,"
+         " codigo_empresa, codigo_cliente, nota_entrada, gera_recepcao_fisica, data) VALUES"
+         " (14961, 14961, 'P', 301, 1496, 0, 0, DATE '2026-12-10');"
+         "INSERT INTO korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev)"
+         " VALUES (14961, 14961)"_s.arg(test::cpfDe(u"149510001"_s), kCnpjFornecedor));
+    const struct Caso {
+        const char* nome;
+        int numero;
+        QString categoria, cfop;
+        ui::SpeedButton* Tela::*adiciona;
+        db::MemTable* Tela::*linhas;
+        int escolhido;
+        QString recusa, vinculo, vinculado;
+    } casos[] = {
+        {"an animal purchase", 14981, u"14905"_s, {}, &Tela::btnAdicionaOcAnimais, &Tela::RxMemoryOcAnimais, 14951,
+         u" - Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada é"
+         " Obrigatório."_s,
+         u"SELECT string_agg(CAST(g.id_ordem_compra_animal AS varchar), ',') FROM korva_mat.nota_entrada_ordem_compra_gado g"
+         " JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = g.sequencial_nota_entrada"
+         " WHERE n.nota_entrada = 14981"_s,
+         u"14951"_s},
+        {"a return", 14982, u"14906"_s, u"1202"_s, &Tela::btnAdicionaBO, &Tela::RxMemoryBO, 14961,
+         u" - Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é"
+         " Obrigatório."_s,
+         u"SELECT concat(b.id_boletim_ocorrencia_dev, '/', b.nota_entrada) FROM korva_ven.boletim_ocorrencia_dev b"
+         " JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = b.sequencial_nota_entrada"
+         " WHERE n.nota_entrada = 14982"_s,
+         u"14961/1"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DocumentoFiscalXml d = nfe(c.numero);
+        d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"20.00"_s);
+        produtoComIcms(d, "101", "2.0000", "20.00");
+        ScriptedDialogs dialogs;
+        naTela(
+            d,
+            [&](Tela& t) {
+                preenche(t, u"16122026"_s, c.categoria);
+                if (!c.cfop.isEmpty())
+                    digita(t, 0, "CfopPara", c.cfop);
+                completa(t);
+                ASSERT_EQ(erros(), QStringList{});
+                ui::SpeedButton* adiciona = t.*c.adiciona;
+                ASSERT_TRUE(adiciona->isVisible());
+                importar(t);
+                EXPECT_EQ(erros(), QStringList{c.recusa});
+                dialogs.expectModal([&](QWidget*) {
+                    db::Query& q = *F_PesquisaGlobal5->Query;
+                    EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), c.escolhido));
+                    return int(QDialog::Accepted);
+                });
+                ASSERT_TRUE(test::UiDriver::pressButton(adiciona));
+                ASSERT_EQ((t.*c.linhas)->recordCount(), 1);
+                dialogs.expectMessage(u"Documento %1 - Dados Importados com sucesso."_s.arg(c.numero));
+                dialogs.expectModal([](QWidget*) { return 0; });
+                importar(t);
+                EXPECT_EQ(erros(), QStringList{});
+            },
+            &dialogs);
+        dialogs.verify();
+        EXPECT_EQ(scalar(c.vinculo), c.vinculado);
+    }
+    // The supplier's customer side is no other test's.
+    exec(u"UPDATE korva_fin.cliente SET id_entidade = NULL WHERE codigo_cliente = 1496"_s);
+}
 
 // ---- failures inside the transaction ----
 
@@ -446,8 +553,48 @@ TEST_F(GravacaoTest, CadaFalhaDaTransacaoNaoDeixaNadaGravado)
     } casos[] = {
         {"an empty PARA field", "CofinsPara", {}, {}, {},
          u" - Existe campo Para do Pis/Cofins que deve ser informado."_s},
+        // The listed order splits the directly applied cheese curd three
+        // ways, each third rounded: 9.99 distributed for 10.00.
+        {"a distribution off by a cent", nullptr,
+         [this](Tela& t, ScriptedDialogs& dialogs) {
+             exec(u"UPDATE korva_mat.material SET aplicacao_direta = 1 WHERE codigo_material = 14903;"
+                  "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+                  " (14942, 301, 42, 'Insumos'), (14943, 301, 43, 'Embalagens') ON CONFLICT DO NOTHING;"
+                  "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem,"
+                  " codigo_empresa, codigo_fornecedor, data_emissao, data_previsao_entrega, valor_total, enviada,"
+                  " aprovado, direta) VALUES (2026, 14992, 'OC-14992', 301, 3001, DATE '2026-12-01',"
+                  " DATE '2026-12-20', 10, 1, 'S', 0);"
+                  "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra,"
+                  " codigo_material, quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado,"
+                  " tipo_aplicacao) VALUES (149921, 2026, 14992, 14903, 1, 0, 10, 10, 1, 'E');"
+                  "INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material,"
+                  " tipo, codigo_empenho) VALUES (149921, 149921, 14903, 1, 41), (149922, 149921, 14903, 1, 42),"
+                  " (149923, 149921, 14903, 1, 43)"_s);
+             dialogs.expectModal([](QWidget*) {
+                 db::Query& q = *F_PesquisaGlobal->Query;
+                 EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), u"2026/14992"_s));
+                 return int(QDialog::Accepted);
+             });
+             EXPECT_TRUE(test::UiDriver::pressButton(t.b_add_ordem));
+             // The order maps the items again: what the user typed, typed
+             // again, and the curd's material given once more.
+             // The curd's material chosen again by the "..." of its code.
+             dialogs.expectModal([](QWidget*) {
+                 db::Query& q = *F_PesquisaGlobal5->Query;
+                 EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), 14903));
+                 return int(QDialog::Accepted);
+             });
+             EXPECT_TRUE(test::UiDriver::pressButton(t.botaoPara(u"ProdutoPara"_s, 2)));
+             completa(t);
+         },
+         {},
+         u"DELETE FROM korva_mat.solicitacao_compra WHERE id_item_compra = 149921;"
+         "DELETE FROM korva_mat.item_compra WHERE id_item_compra = 149921;"
+         "DELETE FROM korva_mat.ordem_compra WHERE numero_ordem_compra = 14992;"
+         "UPDATE korva_mat.material SET aplicacao_direta = 0 WHERE codigo_material = 14903"_s,
+         u" - Valor da Distribuição Financeira 9,99 não confere com os itens da nota. Item:14903 = 10"_s},
         {"titles off by more than half a cent", nullptr,
-         [](Tela& t, ScriptedDialogs&) { titulo(t, 3001, 60.006, QDate(2027, 1, 5)); }, {}, {},
+         [](Tela& t, ScriptedDialogs&) { digitaTitulo(t, 0, "Valor", u"60,006"_s); }, {}, {},
          u"Valor dos Títulos não confere com os itens da nota."_s},
         {"a purchase issuer that is only a customer", nullptr, {},
          u"UPDATE korva_mat.fornecedor SET id_entidade = NULL WHERE codigo_fornecedor = 3001;"
@@ -501,6 +648,7 @@ TEST_F(GravacaoTest, CadaFalhaDaTransacaoNaoDeixaNadaGravado)
         produtoComIcms(d, "101", "2.0000", "20.00");
         produtoComIcms(d, "102", "3.0000", "30.00");
         produtoComIcms(d, "103", "1.0000", "10.00");
+        d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"001"_s).com(u"dVenc"_s, u"2027-01-05"_s).com(u"vDup"_s, u"60.00"_s);
         const QString antes = aprendidos();
         ScriptedDialogs dialogs;
         naTela(
@@ -514,11 +662,13 @@ TEST_F(GravacaoTest, CadaFalhaDaTransacaoNaoDeixaNadaGravado)
                     c.prepara(t, dialogs);
                 if (!c.sql.isEmpty())
                     exec(c.sql);
+                const int distribuidas = t.RxMDistribuicaoCusto->recordCount();
                 importar(t);
                 if (!c.desfaz.isEmpty())
                     exec(c.desfaz);
                 EXPECT_EQ(erros(), QStringList{u"Erro ao importar nota "_s + QString::number(numero) + u" - "_s + c.erro});
-                EXPECT_EQ(t.RxMDistribuicaoCusto->recordCount(), 0);
+                // The distribution as the user left it: none of the save's rows.
+                EXPECT_EQ(t.RxMDistribuicaoCusto->recordCount(), distribuidas);
                 EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
                 EXPECT_TRUE(t.isVisible());
             },
