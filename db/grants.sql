@@ -1153,3 +1153,6 @@ GRANT USAGE ON SEQUENCE korva_mat.sq_item_entrada_grade TO korva_user;
 -- ---- Inbound item: a PIS/COFINS situation's base exclusions copied into the item ----
 GRANT UPDATE (possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis,
   deduz_fecp_base_cofins) ON korva_mat.item_entrada TO korva_user;
+-- ---- XML import, NF-e 3.10 / CT-e 2.00 screen ----
+-- Its save registers a unit new to the material with the item's factor.
+GRANT INSERT (codigo_material, unidade_medida_conversao, fator) ON korva_mat.conversao_unidade TO korva_user;

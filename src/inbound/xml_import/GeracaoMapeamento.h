@@ -47,6 +47,28 @@ struct GeracaoMapeamento {
     bool cfopLivreRO;
     // The item grid's height for a CT-e (an NF-e's is 262).
     int alturaGradeCTe;
+
+    // ---- the save ----
+    // The new invoice is left open and opened in the detail through the list
+    // (else closed in import mode); no category requirement is demanded, no
+    // Multi CT-e or freight cost row added; a failure is reported as
+    // "Importação não realizada!".
+    bool notaFicaAberta;
+    // The distribution and the titles compared with the items in whole units.
+    bool somasEmUnidades;
+    // A CFOP PARA of fewer than 4 characters refused.
+    bool cfopMinimoQuatro;
+    // The quantity check applies to return categories too.
+    bool quantidadeNaDevolucao;
+    // A unit new to the material gets its conversion row with the item's
+    // factor (else the register's row must exist).
+    bool conversaoDoItem;
+    // QUANTIDADE_UND by retornaQtd, the quantities also for no converted
+    // quantity, VALOR_TOTAL without the IPI.
+    bool quantidadePorRetornaQtd;
+    // The header's service and product values by the kind of document (else
+    // by the category's services flag).
+    bool servicoPelaEspecie;
 };
 
 // The current screen (NF-e 4.00, CT-e 3.00 and 4.00).

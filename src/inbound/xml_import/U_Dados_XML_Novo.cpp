@@ -453,9 +453,11 @@ void TF_Dados_XML_Novo::mostraTela(QDialog* tela)
 {
     std::unique_ptr<QDialog> dono(tela);
     if (auto* v3 = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo*>(tela)) {
-        if (auto* v2 = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*>(tela))
+        // The older screen moves a folder's file itself, after its save.
+        if (auto* v2 = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*>(tela)) {
             F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = v2;
-        else
+            v2->contextoDialogo = contextoDialogo();
+        } else
             F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = v3;
         v3->setWindowState(v3->windowState() | Qt::WindowMaximized);
     }

@@ -3,7 +3,6 @@
 #include "db/MemTable.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
-#include "framework/NotAvailable.h"
 #include "framework/NumEdit.h"
 #include "inbound/xml_import/OrdensCompraXml.h"
 #include "ui/Connect.h"
@@ -117,11 +116,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick(QObject*)
 {
     Memo_OrdemCompra.clear();
     mostraOrdens();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*)
-{
-    throw NotAvailableYet(QStringLiteral("Importar"));
 }
 
 } // namespace korva

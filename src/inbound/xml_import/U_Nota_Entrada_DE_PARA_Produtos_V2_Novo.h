@@ -28,7 +28,6 @@ public:
     void B_OrdemCompraClick(QObject* Sender);
     void B_LimpaOCClick(QObject* Sender);
     void FormShow(QObject* Sender) override;
-    void B_GravaClick(QObject* Sender) override;
 
 private:
     void mostraOrdens();

@@ -348,6 +348,16 @@ public:
                              const QString& titulo);
     // The category exit of a generation whose first registered category fixes the mapping.
     void saidaCategoriaFixa();
+    // What the import dialog lends (its file's move after the save).
+    ContextoDialogoXml contextoDialogo;
+    // The save of a generation that leaves the invoice open: the XML and the
+    // commit, then the file moved, the outcome and the invoice opened
+    // through the list.
+    void gravaNotaAberta();
+    void entregaNotaAberta();
+    // QUANTIDADE_UND of an item: the purchase unit's quantity when the
+    // category does not ask for it (calcula_qtd 0), else the converted one.
+    double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);
 
 private:
     void criaMapeamento();
