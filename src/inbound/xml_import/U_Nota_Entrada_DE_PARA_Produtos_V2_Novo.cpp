@@ -2,9 +2,7 @@
 
 #include "db/MemTable.h"
 #include "db/Query.h"
-#include "framework/C_PesquisaGlobal.h"
 #include "framework/NumEdit.h"
-#include "inbound/xml_import/OrdensCompraXml.h"
 #include "ui/Connect.h"
 #include "ui/DBBandedTableView.h"
 #include "ui/DataSource.h"
@@ -91,19 +89,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormShow(QObject* Sender)
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(QObject*)
 {
-    if (!F_PesquisaGlobal)
-        F_PesquisaGlobal = new TF_PesquisaGlobal();
-    TF_PesquisaGlobal& p = *F_PesquisaGlobal;
-    p.Query->close();
-    p.Query->setSql(xml_import::SqlOrdensCompraAbertas());
-    p.Query->paramByName(QStringLiteral("fornecedor")).setAsString(CNPJEmitente);
-    p.Query->paramByName(QStringLiteral("data_emissao"))
-        .setAsDate(QDate::fromString(edt_Data->text(), QStringLiteral("dd/MM/yyyy")));
-    p.Query->paramByName(QStringLiteral("codigo_empresa")).setAsFloat(CodigoEmpresa);
-    p.ResultField = 2;
-    p.WordSearch = false;
-    p.resize(750, p.height());
-    const QVariant escolhido = p.Open();
+    const QVariant escolhido = pesquisaOrdensAbertas();
     if (escolhido.isNull() || !escolhido.isValid())
         return;
     // The order's document as the search gives it, repeated when chosen again.

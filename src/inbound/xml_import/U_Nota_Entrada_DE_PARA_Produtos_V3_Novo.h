@@ -358,6 +358,8 @@ public:
     // QUANTIDADE_UND of an item: the purchase unit's quantity when the
     // category does not ask for it (calcula_qtd 0), else the converted one.
     double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);
+    // The supplier's open orders searched; the chosen row's "Documento", Null when cancelled.
+    QVariant pesquisaOrdensAbertas();
 
 private:
     void criaMapeamento();

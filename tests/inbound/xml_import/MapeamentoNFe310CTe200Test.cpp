@@ -7,6 +7,7 @@
 
 #include "db/Field.h"
 #include "db/Query.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "ui/DBBandedTableView.h"
@@ -338,6 +339,49 @@ TEST_F(MapeamentoV2Test, AsRecusasDosCodigosFiscaisEmCaixas)
         for (const QString& v : vistos)
             EXPECT_TRUE(v.startsWith(u'2')) << v.toStdString();
         EXPECT_TRUE(vistos.contains(u"2102"_s) && vistos.contains(u"2353"_s));
+    });
+}
+
+// The order list's buttons and a material that cannot be used.
+TEST_F(MapeamentoV2Test, AListaDeOrdensEUmMaterialBloqueado)
+{
+    exec(u"INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa,"
+         " codigo_fornecedor, data_emissao, data_previsao_entrega, valor_total, enviada, aprovado, direta) VALUES"
+         " (2026, 97291, 'OC-97291', 301, 3001, DATE '2026-12-01', DATE '2026-12-20', 100, 1, 'S', 0);"
+         "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,"
+         " quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES"
+         " (972911, 2026, 97291, 97201, 10, 0, 10, 100, 1);"
+         "INSERT INTO korva_mat.material (codigo_material, nome, situacao) VALUES (97209, 'Bloqueado', 'B');"_s);
+    DocumentoFiscalXml d = nfe310(97281);
+    produto(d, "FS-1", "5102", "100.00").com(u"prod/xPed"_s, u"4500097201"_s)
+        .com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s);
+    mapeiaV2(d, [&](TelaV2& t, ScriptedDialogs& dialogs) {
+        preenche(t, u"16122026"_s, u"97212"_s);
+        ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+        // The same order twice: two lines of the search's "Documento".
+        for (int vez = 0; vez < 2; ++vez) {
+            dialogs.expectModal([&](QWidget*) {
+                db::Query& q = *F_PesquisaGlobal->Query;
+                EXPECT_TRUE(q.locate(q.fields().at(1)->fieldName(), u"OC-97291"_s));
+                return int(QDialog::Accepted);
+            });
+            ASSERT_TRUE(test::UiDriver::pressButton(t.B_OrdemCompra));
+            dialogs.verify();
+        }
+        EXPECT_EQ(t.memoOrdemCompra->toPlainText(), u"OC-97291\nOC-97291"_s);
+        // "Limpar" empties the list only: the item's reference and the row stay.
+        ASSERT_TRUE(test::UiDriver::pressButton(t.B_LimpaOC));
+        EXPECT_TRUE(t.memoOrdemCompra->toPlainText().isEmpty());
+        EXPECT_TRUE(t.Memo_OrdemCompra.isEmpty());
+        EXPECT_EQ(t.RxMemoryOrdemCompra->recordCount(), 1);
+        EXPECT_EQ(campo(t, 0, "ProdutoPara").asString(), u"97201"_s);
+        // A blocked material: its box, and the row is left without a material.
+        dialogs.expectMessage(u" - Material não existe ou está bloqueado!"_s, ui::Ok, ui::MsgType::Information);
+        digita(t, 0, "ProdutoPara", u"97209"_s);
+        dialogs.verify();
+        EXPECT_EQ(dialogs.records().last().caption, u"Material"_s);
+        EXPECT_EQ(campo(t, 0, "ProdutoPara").asString(), u""_s);
+        EXPECT_EQ(erros(), QStringList{});
     });
 }
 
