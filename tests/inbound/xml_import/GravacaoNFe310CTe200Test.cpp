@@ -42,7 +42,8 @@ protected:
              " ('KG', 'Quilograma') ON CONFLICT DO NOTHING;"
              "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
              " devolucao, nota_complemento, informar_qtde_aux_mov_estoque) VALUES"
-             " (97261, 'Compra antiga', 0, 0, 0, 0), (97262, 'Devolução antiga', 0, 1, 0, 0);"
+             " (97261, 'Compra antiga', 0, 0, 0, 0), (97262, 'Devolução antiga', 0, 1, 0, 0),"
+             " (97263, 'Compra com quantidade auxiliar', 0, 0, 0, 1);"
              "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, operacao, tipo_natureza, nome) VALUES"
              " (1102, 'E', 'DE', 'Compra para comercialização'), (110, 'E', 'DE', 'Código curto')"
              " ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET operacao = EXCLUDED.operacao,"
@@ -56,16 +57,16 @@ protected:
              " codigo_tipo_tributacao) VALUES ('70', 'Sem crédito', 'E', 2)"
              " ON CONFLICT (codigo_situacao_tributaria) DO UPDATE SET operacao = 'E';"
              "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao) VALUES"
-             " (97261, 'Óleo de soja', 'KG', 'D');"
+             " (97261, 'Óleo de soja', 'KG', 'D'), (97263, 'Óleo de milho', 'KG', 'D');"
              "INSERT INTO korva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
-             " VALUES (97261, 3001, '9726');"
+             " VALUES (97261, 3001, '9726'), (97263, 3001, '9727');"
              "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES"
-             " (97261, 'KG', 1);"
+             " (97261, 'KG', 1), (97263, 'KG', 1);"
              // The supplier is a customer too, for the return category.
              "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, uf) VALUES"
              " (97261, 3001, 'Fornecedor e cliente', 'SP');"
              "INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo) VALUES"
-             " (301, 1, 97261, 1);"_s);
+             " (301, 1, 97261, 1), (301, 1, 97263, 1);"_s);
     }
 
     // What the user types on the one mapped row.
@@ -93,13 +94,13 @@ protected:
 };
 
 // Ten boxes of oil for 1000.00 with one duplicate.
-DocumentoFiscalXml nfe310(int numero, const char* duplicata)
+DocumentoFiscalXml nfe310(int numero, const char* duplicata, const QString& codigo = u"9726"_s)
 {
     DocumentoFiscalXml d = DocumentoFiscalXml::NFe(u"3.10"_s);
     d.com(u"ide/nNF"_s, QString::number(numero)).com(u"ide/dhEmi"_s, u"2026-12-10T08:00:00-03:00"_s);
     d.com(u"emit/CNPJ"_s, kCnpjFornecedor).com(u"dest/CNPJ"_s, kCnpjEmpresa);
     DocumentoFiscalXml::Grupo i = d.item();
-    i.com(u"prod/cProd"_s, u"9726"_s).com(u"prod/xProd"_s, u"Óleo"_s).com(u"prod/CFOP"_s, u"5102"_s)
+    i.com(u"prod/cProd"_s, codigo).com(u"prod/xProd"_s, u"Óleo"_s).com(u"prod/CFOP"_s, u"5102"_s)
         .com(u"prod/uCom"_s, u"CX"_s).com(u"prod/qCom"_s, u"10.0000"_s).com(u"prod/vUnCom"_s, u"100.00"_s)
         .com(u"prod/vProd"_s, u"1000.00"_s);
     i.com(u"imposto/ICMS/ICMS40/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS40/CST"_s, u"40"_s);
@@ -193,6 +194,45 @@ TEST_F(GravacaoV2Test, CadaGravacaoPeloBotaoEOQueFicaGravado)
         EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', valor, sequencial_nota_entrada), ' ') FROM korva_fin.titulo_pagar"
                          " WHERE sequencial_nota_entrada = %1"_s.arg(nota)),
                   u"999.60/%1"_s.arg(nota));
+    }
+}
+
+// QUANTIDADE_UND of ten boxes of 12 kg mapped to the kilo: the ten by the
+// kilo's factor, or the converted quantity when the category asks for the
+// auxiliary quantity.
+TEST_F(GravacaoV2Test, AQuantidadeAuxiliarPelaCategoria)
+{
+    const struct {
+        int numero, categoria;
+        QString item;
+    } casos[] = {{97276, 97261, u"120.000|10.0000|10.0000"_s}, {97277, 97263, u"120.000|10.0000|120.0000"_s}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        const DocumentoFiscalXml d = nfe310(c.numero, "1000.00", u"9727"_s);
+        guarda(d.chave(), d.xml());
+        bool fim = false;
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            esperaTela(dialogs, [&](Tela& t) {
+                preenche(t, u"16122026"_s, QString::number(c.categoria));
+                ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+                completa(t, u"1102"_s, u"KG"_s);
+                ASSERT_EQ(erros(), QStringList{});
+                dialogs.expectMessage(u"Documento %1 - Dados Importados com sucesso."_s.arg(c.numero), ui::Ok,
+                                      ui::MsgType::Information);
+                dialogs.expectModal([](QWidget*) { return 0; });
+                ASSERT_TRUE(test::UiDriver::pressButton(t.B_Grava));
+                dialogs.verify();
+                EXPECT_EQ(erros(), QStringList{});
+                fim = true;
+            }, kTitulo);
+            importa(dlg, d.chave());
+        });
+        EXPECT_TRUE(fim);
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', i.quantidade, i.quantidade_conversao, i.quantidade_und)"
+                         " FROM korva_mat.item_entrada i JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada)"
+                         " WHERE n.nota_entrada = %1"_s.arg(c.numero)),
+                  c.item);
     }
 }
 
