@@ -94,7 +94,8 @@ protected:
 };
 
 // Ten boxes of oil for 1000.00 with one duplicate.
-DocumentoFiscalXml nfe310(int numero, const char* duplicata, const QString& codigo = u"9726"_s)
+DocumentoFiscalXml nfe310(int numero, const char* duplicata, const QString& codigo = u"9726"_s,
+                          const QString& valor = u"1000.00"_s)
 {
     DocumentoFiscalXml d = DocumentoFiscalXml::NFe(u"3.10"_s);
     d.com(u"ide/nNF"_s, QString::number(numero)).com(u"ide/dhEmi"_s, u"2026-12-10T08:00:00-03:00"_s);
@@ -102,9 +103,9 @@ DocumentoFiscalXml nfe310(int numero, const char* duplicata, const QString& codi
     DocumentoFiscalXml::Grupo i = d.item();
     i.com(u"prod/cProd"_s, codigo).com(u"prod/xProd"_s, u"Óleo"_s).com(u"prod/CFOP"_s, u"5102"_s)
         .com(u"prod/uCom"_s, u"CX"_s).com(u"prod/qCom"_s, u"10.0000"_s).com(u"prod/vUnCom"_s, u"100.00"_s)
-        .com(u"prod/vProd"_s, u"1000.00"_s);
+        .com(u"prod/vProd"_s, valor);
     i.com(u"imposto/ICMS/ICMS40/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS40/CST"_s, u"40"_s);
-    d.com(u"total/ICMSTot/vProd"_s, u"1000.00"_s).com(u"total/ICMSTot/vNF"_s, u"1000.00"_s);
+    d.com(u"total/ICMSTot/vProd"_s, valor).com(u"total/ICMSTot/vNF"_s, valor);
     d.com(u"cobr/dup/nDup"_s, u"001"_s).com(u"cobr/dup/dVenc"_s, u"2027-01-10"_s)
         .com(u"cobr/dup/vDup"_s, QLatin1String(duplicata));
     return d;
@@ -233,6 +234,87 @@ TEST_F(GravacaoV2Test, AQuantidadeAuxiliarPelaCategoria)
                          " FROM korva_mat.item_entrada i JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada)"
                          " WHERE n.nota_entrada = %1"_s.arg(c.numero)),
                   c.item);
+    }
+}
+
+// A gloves' item of direct application and its cost distribution typed in
+// its grid: compared with the items in whole units, halves to even.
+TEST_F(GravacaoV2Test, ADistribuicaoEmUnidadesInteiras)
+{
+    exec(u"INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (97264, 'Manutenção', 1)"
+         " ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username) VALUES (97264, 'Comprador', upper(session_user))"
+         " ON CONFLICT (username) DO UPDATE SET codigo_funcionario = COALESCE(korva_rh.funcionario.codigo_funcionario, 97264);"
+         "INSERT INTO korva_ger.objeto_custo_funcionario SELECT 97264, f.codigo_funcionario FROM korva_rh.funcionario f"
+         " WHERE f.username = upper(session_user) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+         " (97264, 301, 97264, 'Material de consumo') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, codigo_conta_contabil) VALUES"
+         " (97264, 'Material de consumo', 1, 97264) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, aplicacao_direta)"
+         " VALUES (97264, 'Luvas', 'KG', 'D', 1);"
+         "INSERT INTO korva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
+         " VALUES (97264, 3001, '9728');"
+         "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (97264, 'KG', 1);"
+         "INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo) VALUES"
+         " (301, 1, 97264, 1);"_s);
+    const struct {
+        int numero;
+        QString itens, distribuido;
+        // The box of a refusal; empty: saved.
+        QString caixa;
+    } casos[] = {
+        {97278, u"1000.00"_s, u"1000,40"_s, {}},
+        {97279, u"1000.40"_s, u"1000,60"_s, u"Valor da Distribuição Financeira não confere com os itens da nota. Item:97264"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        const DocumentoFiscalXml d = nfe310(c.numero, c.itens.toLatin1().constData(), u"9728"_s, c.itens);
+        guarda(d.chave(), d.xml());
+        const bool grava = c.caixa.isEmpty();
+        bool fim = false;
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            esperaTela(dialogs, [&](Tela& t) {
+                preenche(t, u"16122026"_s, u"97261"_s);
+                ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+                completa(t, u"1102"_s, u"KG"_s);
+                digita(t, 0, "ProdutoPara", u"97264"_s);
+                ASSERT_TRUE(t.GBDistribuicao->isVisible());
+                ASSERT_TRUE(test::UiDriver::pressButton(t.BIncluirDistribuicao));
+                db::MemTable& m = *t.RxMDistribuicaoCusto;
+                for (const auto& [campo, texto] : {std::pair{"Valor", c.distribuido},
+                                                   std::pair{"CodigoContaContabil", u"97264"_s},
+                                                   std::pair{"CodigoObjetoCusto", u"97264"_s}}) {
+                    const int coluna = t.grdDistribuicao->datasetModel()->columnOf(QLatin1String(campo));
+                    ASSERT_GE(coluna, 0) << campo;
+                    const QModelIndex i = t.grdDistribuicao->model()->index(0, coluna);
+                    t.grdDistribuicao->setCurrentIndex(i);
+                    t.grdDistribuicao->model()->setData(i, texto);
+                    if (m.state() != db::DatasetState::Browse)
+                        m.post();
+                }
+                ASSERT_EQ(erros(), QStringList{});
+                if (grava) {
+                    dialogs.expectMessage(u"Documento %1 - Dados Importados com sucesso."_s.arg(c.numero), ui::Ok,
+                                          ui::MsgType::Information);
+                    dialogs.expectModal([](QWidget*) { return 0; });
+                } else {
+                    dialogs.expectMessage(c.caixa, ui::Ok, ui::MsgType::Warning);
+                }
+                ASSERT_TRUE(test::UiDriver::pressButton(t.B_Grava));
+                dialogs.verify();
+                EXPECT_EQ(erros(), grava ? QStringList{} : QStringList{kNaoRealizada});
+                fim = true;
+            }, kTitulo);
+            importa(dlg, d.chave());
+        });
+        EXPECT_TRUE(fim);
+        EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', o.codigo_empenho, o.codigo_objeto_custo, o.valor), ' ')"
+                         " FROM korva_mat.objeto_custo_item_entrada o JOIN korva_mat.nota_entrada n"
+                         " USING (sequencial_nota_entrada) WHERE n.nota_entrada = %1"_s.arg(c.numero)),
+                  grava ? u"97264/97264/1000.40"_s : QString());
+        EXPECT_EQ(notas(c.numero), grava ? 1 : 0);
     }
 }
 
