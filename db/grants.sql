@@ -1156,3 +1156,6 @@ GRANT UPDATE (possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_icms_ba
 -- ---- Inbound detail: composite items ----
 -- The stock accounts of composite rows are the stock module's; the detail only reads them.
 GRANT SELECT ON korva_mat.conta_corrente_estoque TO korva_user;
+-- ---- XML import, NF-e 3.10 / CT-e 2.00 screen ----
+-- Its save registers a unit new to the material with the item's factor.
+GRANT INSERT (codigo_material, unidade_medida_conversao, fator) ON korva_mat.conversao_unidade TO korva_user;

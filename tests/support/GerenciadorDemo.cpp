@@ -160,7 +160,36 @@ DocumentoFiscalXml nfeImportacaoXmlDemo(int n)
     return d;
 }
 
+// The older layout's NF-e: one item, the supplier's order in its xPed, one duplicate.
+DocumentoFiscalXml nfe310ImportacaoXmlDemo()
+{
+    DocumentoFiscalXml d = DocumentoFiscalXml::NFe(u"3.10"_s);
+    d.com(u"ide/natOp"_s, u"VENDA DE MERCADORIA"_s).com(u"ide/serie"_s, u"1"_s).com(u"ide/nNF"_s, u"97201"_s)
+        .com(u"ide/dhEmi"_s, u"2026-03-12T08:30:00-03:00"_s);
+    d.com(u"emit/CNPJ"_s, emitenteImportacaoXml(1)).com(u"emit/xNome"_s, u"LATICINIOS VALE VERDE LTDA"_s);
+    d.com(u"dest/CNPJ"_s, u"33222111000100"_s).com(u"dest/xNome"_s, u"FRIGORIFICO DEMONSTRACAO NORTE LTDA"_s);
+    DocumentoFiscalXml::Grupo item = d.item();
+    item.com(u"prod/cProd"_s, u"QJ-01"_s).com(u"prod/xProd"_s, u"QUEIJO MUSSARELA PECA"_s).com(u"prod/CFOP"_s, u"6102"_s)
+        .com(u"prod/uCom"_s, u"KG"_s).com(u"prod/qCom"_s, u"20.0000"_s).com(u"prod/vUnCom"_s, u"18.5000"_s)
+        .com(u"prod/vProd"_s, u"370.00"_s).com(u"prod/xPed"_s, u"2026/96501"_s);
+    item.com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s)
+        .com(u"imposto/ICMS/ICMS00/vBC"_s, u"370.00"_s).com(u"imposto/ICMS/ICMS00/pICMS"_s, u"12.00"_s)
+        .com(u"imposto/ICMS/ICMS00/vICMS"_s, u"44.40"_s);
+    item.com(u"imposto/PIS/PISAliq/CST"_s, u"01"_s).com(u"imposto/PIS/PISAliq/vBC"_s, u"370.00"_s)
+        .com(u"imposto/PIS/PISAliq/pPIS"_s, u"1.65"_s).com(u"imposto/PIS/PISAliq/vPIS"_s, u"6.11"_s);
+    item.com(u"imposto/COFINS/COFINSAliq/CST"_s, u"01"_s).com(u"imposto/COFINS/COFINSAliq/vBC"_s, u"370.00"_s)
+        .com(u"imposto/COFINS/COFINSAliq/pCOFINS"_s, u"7.60"_s).com(u"imposto/COFINS/COFINSAliq/vCOFINS"_s, u"28.12"_s);
+    d.com(u"total/ICMSTot/vProd"_s, u"370.00"_s).com(u"total/ICMSTot/vNF"_s, u"370.00"_s);
+    d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"001"_s).com(u"dVenc"_s, u"2026-04-12"_s).com(u"vDup"_s, u"370.00"_s);
+    return d;
+}
+
 } // namespace
+
+QString chaveNFe310ImportacaoXmlDemo()
+{
+    return nfe310ImportacaoXmlDemo().chave();
+}
 
 QString chaveImportacaoXmlDemo(int n)
 {
@@ -173,6 +202,8 @@ void preparaImportacaoXmlDemo(FakeDocumentManager& manager)
         const DocumentoFiscalXml d = nfeImportacaoXmlDemo(n);
         manager.storeXml(d.chave(), d.xml());
     }
+    const DocumentoFiscalXml v310 = nfe310ImportacaoXmlDemo();
+    manager.storeXml(v310.chave(), v310.xml());
     // The DANFE of 7461, for the mapping screen's "&DANFE".
     const QString chave = chaveImportacaoXmlDemo(1);
     manager.servePrintPdf(chave, FakeDocumentManager::pdf(u"DANFE - NF-e 7461 - Chave "_s + chave));

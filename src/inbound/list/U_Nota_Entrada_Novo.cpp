@@ -775,9 +775,7 @@ ContextoListaEntrada TF_Nota_Entrada_Novo::contextoImportacao()
     c.conexaoManager = [this](double empresa) { return conexaoManagerImportacao(empresa); };
     // An imported invoice: the list holds it alone, whatever its date and
     // situation, and the detail closes it in import mode or opens it.
-    c.fechaNotaImportada = [this](double sequencial) {
-        if (!m_detalhe)
-            return;
+    const auto soANota = [this](double sequencial) {
         db::Query& q = *Q_Nota_Entrada;
         q.close();
         q.setSql(SQLOriginalNotaEntrada);
@@ -794,7 +792,17 @@ ContextoListaEntrada TF_Nota_Entrada_Novo::contextoImportacao()
         q.open();
         m_detalhe->SequenceNotaEntradaImportacao = sequencial;
         m_detalhe->MainTable = &q;
+    };
+    c.fechaNotaImportada = [this, soANota](double sequencial) {
+        if (!m_detalhe)
+            return;
+        soANota(sequencial);
         m_detalhe->b_conferir_notaClick(m_detalhe->b_conferir_nota);
+    };
+    // The older screens leave the invoice open: the list shows it alone for "Altera".
+    c.preparaNotaImportada = [this, soANota](double sequencial) {
+        if (m_detalhe)
+            soANota(sequencial);
     };
     c.abreNota = [this](double) {
         if (!m_detalhe || !Q_Nota_Entrada->active() || Q_Nota_Entrada->isEmpty())

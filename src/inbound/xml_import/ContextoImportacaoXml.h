@@ -24,6 +24,8 @@ struct ContextoListaEntrada {
     // import mode; raises its refusal.
     std::function<void(double sequencial)> fechaNotaImportada;
     std::function<void(double sequencial)> abreNota;
+    // The list holding the new invoice (its number) alone, left open.
+    std::function<void(double sequencial)> preparaNotaImportada;
     net::HttpClient* clienteManager = nullptr;
     QString* v_numero_titulo = nullptr;
     // The document manager's connection of a company (the DANFE's); raises

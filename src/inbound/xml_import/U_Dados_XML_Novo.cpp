@@ -8,6 +8,7 @@
 #include "framework/FormKeyboard.h"
 #include "framework/NotAvailable.h"
 #include "inbound/xml_import/RetornoManagerXml.h"
+#include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "inbound/xml_import/VersaoXml.h"
 #include "net/HttpClient.h"
@@ -452,7 +453,12 @@ void TF_Dados_XML_Novo::mostraTela(QDialog* tela)
 {
     std::unique_ptr<QDialog> dono(tela);
     if (auto* v3 = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo*>(tela)) {
-        F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = v3;
+        // The older screen moves a folder's file itself, after its save.
+        if (auto* v2 = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*>(tela)) {
+            F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = v2;
+            v2->contextoDialogo = contextoDialogo();
+        } else
+            F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = v3;
         v3->setWindowState(v3->windowState() | Qt::WindowMaximized);
     }
     ui::Dialogs::instance().showModal(tela);
@@ -463,12 +469,12 @@ void TF_Dados_XML_Novo::mostraTela(QDialog* tela)
 QDialog* TF_Dados_XML_Novo::criaTela(const QString& especie, const QString& versao)
 {
     const bool nfe = especie == QLatin1String("NFE");
-    if ((nfe && versao == QLatin1String("4.00"))
-        || (!nfe && (versao == QLatin1String("3.00") || versao == QLatin1String("4.00"))))
+    if (xml_import::GeracaoDoLayout(nfe, versao) == &xml_import::GeracaoAtual())
         return new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(this);
     if ((nfe && versao == QLatin1String("2.00")) || (!nfe && versao == QLatin1String("1.04")))
         throw NotAvailableYet(S("Importação de XML"));
-    throw NotAvailableYet(S("Importação de XML CTe 2.00 e NFe 3.10"));
+    // NF-e 3.10, and a CT-e of any other version.
+    return new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(this);
 }
 
 void TF_Dados_XML_Novo::inicializaDePara(const QString& sXML, const QString& sEspecie)

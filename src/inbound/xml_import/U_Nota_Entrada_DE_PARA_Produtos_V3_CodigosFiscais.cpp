@@ -224,7 +224,7 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sqlListaGeralCFOP(double codig
 {
     QString sql = S("SELECT /*PRG 1766*/ CODIGO_NATUREZA_OPERACAO \"Código\", NOME \"Descrição\""
                     " FROM KORVA_MAT.NATUREZA_OPERACAO WHERE OPERACAO = 'E'");
-    if (uf != QLatin1String("RO")) {
+    if (uf != QLatin1String("RO") || !geracao.cfopLivreRO) {
         sql += QStringLiteral(
             " AND TIPO_NATUREZA = CASE WHEN (SELECT UF FROM KORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :CODIGO_FORNECEDOR)"
             " = (SELECT UF FROM KORVA_FIS.EMPRESA WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA) THEN 'DE' ELSE 'FE' END");
@@ -237,7 +237,7 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sqlListaGeralCFOP(double codig
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSQLRegraCFOP()
 {
     const QString de = numeroComoTexto(RxMemoryData->fieldByName(QStringLiteral("CfopDe")).asString());
-    if (vEspecieXML != QLatin1String("NFe"))
+    if (vEspecieXML != QLatin1String("NFe") && !geracao.cfopCTePorDigito)
         return;
     const QChar primeiro = de.isEmpty() ? QChar() : de.at(0);
     QChar entrada;
@@ -266,19 +266,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCFOP()
     const QString cfop = t.fieldByName(QStringLiteral("CfopPara")).asString();
     const QString para = numeroComoTexto(cfop);
     const auto comeca = [](const QString& s, char c) { return s.startsWith(QLatin1Char(c)); };
-    if (vEspecieXML == QLatin1String("NFe")) {
+    // The box of an older screen names no document in front.
+    const auto recusaCfop = [&](const char* uso) {
+        const QString m = mensagemCfop(nNF, cfop, uso);
+        recusa(m, m.mid(nNF.size() + 3), ui::MsgType::Warning, QString());
+    };
+    if (vEspecieXML == QLatin1String("NFe") || geracao.cfopCTePorDigito) {
         if (comeca(de, '5') && !comeca(para, '1'))
-            throw std::runtime_error(mensagemCfop(nNF, cfop, "Dentro do Estado").toStdString());
+            recusaCfop("Dentro do Estado");
         if (comeca(de, '6') && !comeca(para, '2'))
-            throw std::runtime_error(mensagemCfop(nNF, cfop, "Fora do Estado").toStdString());
+            recusaCfop("Fora do Estado");
         if (comeca(de, '7') && !comeca(para, '3'))
-            throw std::runtime_error(mensagemCfop(nNF, cfop, "em Exportação").toStdString());
+            recusaCfop("em Exportação");
         return;
     }
     if (UF == UfDestinatario && !comeca(para, '1') && UfDestinatario != QLatin1String("RO"))
-        throw std::runtime_error(mensagemCfop(nNF, cfop, "Dentro do Estado").toStdString());
+        recusaCfop("Dentro do Estado");
     if (UF != UfDestinatario && !comeca(para, '2'))
-        throw std::runtime_error(mensagemCfop(nNF, cfop, "Fora do Estado").toStdString());
+        recusaCfop("Fora do Estado");
 }
 
 // ---- the code checks ----
@@ -301,7 +306,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(db::
     q.open();
     if (q.isEmpty() && !Sender.asString().isEmpty()) {
         validaCFOP();
-        throw std::runtime_error(S("CFOP Inválido, ou não cadastrado!").toStdString());
+        recusa(S("CFOP Inválido, ou não cadastrado!"), S("CFOP Inválido, ou não cadastrado!"), ui::MsgType::Warning,
+               QString());
     }
 }
 
@@ -314,7 +320,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(db::
                                " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO"),
           {{"CODIGO", Sender.asString()}}, &achou);
     if (!achou)
-        throw std::runtime_error(S("ICMS inválido.").toStdString());
+        recusa(S("ICMS inválido."), nNF + S(" - ICMS inválido."), ui::MsgType::Information, QStringLiteral("ICMS"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(db::Field& Sender)
@@ -326,7 +332,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(db::F
                                " WHERE CODIGO_SITUACAO_IPI = :CODIGO AND OPERACAO = 'E'"),
           {{"CODIGO", Sender.asString()}}, &achou);
     if (!achou)
-        throw std::runtime_error(S("IPI inválido.").toStdString());
+        recusa(S("IPI inválido."), nNF + S(" - IPI inválido."), ui::MsgType::Information, QStringLiteral("IPI"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(db::Field& Sender)
@@ -347,9 +353,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaValidate(db
     q.open();
     if (q.isEmpty()) {
         if (!Sender.asString().isEmpty())
-            throw std::runtime_error(S("PIS/Cofins inválido.").toStdString());
+            recusa(S("PIS/Cofins inválido."), nNF + S(" - PIS/Cofins inválido."), ui::MsgType::Information,
+                   QStringLiteral("PIS/Cofins"));
         return;
     }
+    // An older screen only checks that the code exists.
+    if (!geracao.padraoPisCofins)
+        return;
     db::MemTable& t = *RxMemoryData;
     const auto aplica = [&](const char* aliq, const char* campoAliq, const char* campoBase) {
         const db::Field& a = q.fieldByName(QLatin1String(aliq));
@@ -390,7 +400,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(db::Fie
                                {{"CODIGO", Sender.asString()}}, &achou)
                              .toString();
     if (!achou && !Sender.asString().isEmpty())
-        throw std::runtime_error(S("IPI inválido.").toStdString());
+        recusa(S("IPI inválido."), nNF + S(" - IPI inválido."), ui::MsgType::Information, QStringLiteral("IPI"));
     const QString coluna = QStringLiteral("AliquotaIPI");
     if (vEspecieXML == QLatin1String("NFe")) {
         defineColuna(coluna, true, colunaVisivel(coluna));

@@ -23,6 +23,7 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include <cmath>
 #include <vector>
 
 namespace korva {
@@ -37,6 +38,9 @@ namespace {
 QString S(const char* t) { return QString::fromUtf8(t); }
 
 // A date edit's day; invalid when empty or not a date.
+// Whole units, halves to the even unit (999.60 and 1000.40 both give 1000).
+double unidades(double v) { return std::nearbyint(v); }
+
 QDate diaDe(const ui::Edit* e)
 {
     const QString t = e->text().trimmed();
@@ -105,12 +109,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAntesDaGravacao()
     auto recusa = [this](QWidget* foco, const QString& texto) {
         if (foco && foco->isEnabled() && !foco->isHidden())
             foco->setFocus();
+        if (geracao.recusaEmCaixa)
+            this->recusa(nNF + texto, nNF + texto, ui::MsgType::Information, S(".:: Informação ::."));
         throw Exception(nNF + texto);
     };
     // 2.-3.
     const QDate entrada = diaDe(edt_Data);
     if (!entrada.isValid())
-        recusa(edt_Data, S(" - Operação não realizada! Data Entrada deve ser informada."));
+        recusa(edt_Data, S(" - Operação não realizada! Data Entrada deve ser informada")
+                             + (geracao.notaFicaAberta ? QString() : QStringLiteral(".")));
     if (hoje < entrada)
         recusa(edt_Data, S(" - Operação não realizada! Data Entrada não pode ser superior a data atual."));
     // 4.
@@ -122,6 +129,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAntesDaGravacao()
     const double categoria = edt_CategoriaEntrada->Value();
     if (categoria == 0)
         recusa(edt_CategoriaEntrada, S(" - Operação não realizada! Categoria de Entrada deve ser informada."));
+    // An older screen demands none of the category's requirements.
+    if (!geracao.exigenciasCategoria)
+        return;
     // 6. The box's own visibility: an unattended run never shows the screen.
     if (!GBOrdemCompra->isHidden() && categoriaExigeOrdemCompra(categoria) && RxMemoryOrdemCompra->isEmpty())
         throw Exception(nNF + S(" - Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria "
@@ -166,9 +176,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaItens()
                                                           {"IcmsPara", "do ICMS"},       {"IpiPara", "do IPI"},
                                                           {"CofinsPara", "do Pis/Cofins"}};
                 for (const auto& c : kCampos)
-                    if (t.fieldByName(QLatin1String(c[0])).asString().trimmed().isEmpty())
-                        throw Exception(nNF + S(" - Existe campo Para ") + S(c[1]) + S(" que deve ser informado."));
+                    if (t.fieldByName(QLatin1String(c[0])).asString().trimmed().isEmpty()) {
+                        const QString m = nNF + S(" - Existe campo Para ") + S(c[1]) + S(" que deve ser informado.");
+                        if (geracao.recusaEmCaixa)
+                            recusa(m, m, ui::MsgType::Information,
+                                   c == kCampos[0] ? S("informação") : S("Informação"));
+                        throw Exception(m);
+                    }
                 validaCFOP();
+                const QString cfop = t.fieldByName(QStringLiteral("CfopPara")).asString();
+                if (geracao.cfopMinimoQuatro && cfop.size() < 4)
+                    recusa(QString(), nNF + S(" - O Campo CFOP Para ") + cfop + S(" não pode ser menor que 4 dígitos."),
+                           ui::MsgType::Warning, QString());
             }
             if (t.fieldByName(QStringLiteral("SequencialNotaSaida")).isNull() && vRealizaApontamentoRetornoNotaRemessa == 1)
                 throw Exception(nNF + S(" - Existe campo Nota Remessa que deve ser informado."));
@@ -199,7 +218,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaDistribuicaoAplicacaoDireta
             t.setRecNo(r);
             if (TextoParaValor(t.fieldByName(QStringLiteral("ProdutoPara")).asString(), 0) == produto)
                 itens += t.fieldByName(QStringLiteral("ProdutoValorLiquido")).asFloat()
-                         + t.fieldByName(QStringLiteral("ValorIcmsST")).asFloat();
+                         + (geracao.icmsStRetido ? t.fieldByName(QStringLiteral("ValorIcmsST")).asFloat() : 0);
         }
         CodigoProdutoAux = produto;
         double distribuido = 0;
@@ -208,7 +227,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaDistribuicaoAplicacaoDireta
             if (TextoParaValor(d.fieldByName(QStringLiteral("ProdutoPara")).asString(), 0) == produto)
                 distribuido += d.fieldByName(QStringLiteral("Valor")).asFloat();
         }
-        if (textoPadrao(distribuido) != textoPadrao(itens))
+        if (geracao.somasEmUnidades) {
+            if (unidades(distribuido) != unidades(itens))
+                recusa(QString(), S("Valor da Distribuição Financeira não confere com os itens da nota. Item:")
+                                      + textoPadrao(produto), ui::MsgType::Warning, QString());
+        } else if (textoPadrao(distribuido) != textoPadrao(itens))
             throw Exception(nNF + S(" - Valor da Distribuição Financeira ") + textoPadrao(distribuido)
                             + S(" não confere com os itens da nota. Item:") + textoPadrao(produto) + S(" = ")
                             + textoPadrao(itens));
@@ -224,7 +247,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaTitulos()
     double soma = 0;
     for (int r = 0; r < t.recordCount(); ++r)
         soma += t.valueAt(r, t.fieldByName(QStringLiteral("Valor")).index()).toDouble();
-    if (Arredonda(soma, 2) != Arredonda(valorTexto(ValorTotal), 2))
+    if (geracao.somasEmUnidades) {
+        if (unidades(soma) != unidades(valorTexto(ValorTotal)))
+            recusa(QString(), nNF + S(" - Valor dos Títulos não confere com os itens da nota."), ui::MsgType::Information,
+                   S("Informação"));
+    } else if (Arredonda(soma, 2) != Arredonda(valorTexto(ValorTotal), 2))
         throw Exception(S("Valor dos Títulos não confere com os itens da nota."));
 }
 
@@ -240,6 +267,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaEmitente(bool devolucao)
                                    p);
         if (f.isNull()) {
             codFornec = 0;
+            if (geracao.recusaEmCaixa)
+                recusa(QString(), nNF + S(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."),
+                       ui::MsgType::Information, S("Informação"));
             throw Exception(nNF + S(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."));
         }
         codFornec = codigo_fornecedor = f.toDouble();
@@ -247,10 +277,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaEmitente(bool devolucao)
         const QVariant c = umValor(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_CLIENTE FROM KORVA_FIN.CLIENTE"
                                                   " WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY CODIGO_CLIENTE"),
                                    p);
-        if (c.isNull())
+        if (c.isNull()) {
+            if (geracao.recusaEmCaixa)
+                recusa(QString(), nNF + S(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."),
+                       ui::MsgType::Information, S("Informação"));
             throw Exception(nNF + S(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."));
+        }
         codigoClienteDevolucao = c.toDouble();
     }
+    if (EntidadeAtiva(IdEntidade) == 0 && geracao.recusaEmCaixa)
+        recusa(QString(), S("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+               ui::MsgType::Error, QString());
     if (EntidadeAtiva(IdEntidade) == 0)
         throw Exception(nNF + S(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
                                 "de Entidades!"));
@@ -312,8 +349,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(QObject* Sender)
         // 13.-19.
         validaItens();
         buscaEmpenhoItensOrdemCompra();
-        incluiDistribuicaoReduvIzo();
-        incluiDistribuicaoFrete();
+        if (!geracao.notaFicaAberta) {
+            incluiDistribuicaoReduvIzo();
+            incluiDistribuicaoFrete();
+        }
         copiaDistribuicao();
         validaDistribuicaoAplicacaoDireta();
         validaTitulos();
@@ -343,6 +382,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(QObject* Sender)
             s.exec(QStringLiteral("SELECT /*PRG 1766*/ korva_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada("
                                   "p_sequencial_nota_entrada => CAST(:NOTA AS numeric))"),
                    p);
+        }
+        if (geracao.notaFicaAberta) {
+            gravaNotaAberta();
+            gravada = true;
+            entregaNotaAberta();
+            return;
         }
         // 34.
         vNotaComInconsistencia = false;
@@ -378,6 +423,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(QObject* Sender)
             restauraLinhas(*RxMDistribuicaoCusto, distribuicao);
         if (pnlGerandoNota)
             pnlGerandoNota->hide();
+        // The older screens name the silent cancel as it is raised.
+        if (geracao.notaFicaAberta && gravada)
+            std::rethrow_exception(e);
+        if (geracao.notaFicaAberta)
+            throw Exception(S("Importação não realizada!\r\r") + ui::exceptionText(e));
         const QString texto = ui::isSilentAbort(e) ? S("Operação cancelada.") : ui::exceptionText(e);
         throw Exception(S("Erro ao importar nota ") + NumeroNota + S(" - ") + texto);
     }

@@ -186,8 +186,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaCabecalho(bool devolucao)
     poe(p, "DESPESAS_ACESSORIAS", valorTexto(DespesasAcessorias));
     poe(p, "VALOR_TOTAL", valorTexto(ValorTotal));
     poe(p, "DESCONTOS", valorTexto(Descontos));
-    poe(p, "TOTAL_PRODUTOS", servicos ? 0.0 : valorTexto(TotalProdutos));
-    poe(p, "VALOR_SERVICO", servicos ? (cte ? valorTexto(valorServico) : valorTexto(TotalProdutos)) : 0.0);
+    if (geracao.servicoPelaEspecie) {
+        poe(p, "TOTAL_PRODUTOS", cte ? 0.0 : valorTexto(TotalProdutos));
+        poe(p, "VALOR_SERVICO", cte ? valorTexto(valorServico) : 0.0);
+    } else {
+        poe(p, "TOTAL_PRODUTOS", servicos ? 0.0 : valorTexto(TotalProdutos));
+        poe(p, "VALOR_SERVICO", servicos ? (cte ? valorTexto(valorServico) : valorTexto(TotalProdutos)) : 0.0);
+    }
     poe(p, "SENHA", ProximoSequencial(QStringLiteral("KORVA_MAT.SQ_SENHA_NOTA")));
     poe(p, "CONFERIDA", QStringLiteral("N"), db::DataType::String);
     poe(p, "VALOR_IPI", valorTexto(ValorIPINota));
@@ -256,9 +261,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::agrupaItens(bool devolucao, bool 
         double aliquotas[std::size(kAliquotas)] = {};
         double reducao = 0, aliqStRetido = 0, aliqRedStRetido = 0;
         QVariant formatoUltimo;
-        if (!devolucao && !complemento && f("QuantidadeConvertida").asFloat() == 0 && !marcado(f("AgruparMaterial")))
-            throw Exception(S("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que "
-                              "a quantidade esteja preenchida! Por Favor Verifique os itens!"));
+        if ((!devolucao || geracao.quantidadeNaDevolucao) && !complemento && f("QuantidadeConvertida").asFloat() == 0
+            && !marcado(f("AgruparMaterial"))) {
+            const QString m = S("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que "
+                                "a quantidade esteja preenchida! Por Favor Verifique os itens!");
+            if (geracao.recusaEmCaixa)
+                recusa(m, nNF + S(" - ") + m, ui::MsgType::Information, S("Informação"));
+            throw Exception(m);
+        }
         // 3.
         w.append();
         for (const char* c : {"id_item", "ProdutoPara", "DescricaoProdutoPara", "FatorConversao", "QuantidadeConvertida",
@@ -404,11 +414,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
         // 4.-5.
         const double liquido = g("ProdutoValor").asFloat() - g("DescontoItem").asFloat();
         poe(p, "VALOR_MERCADORIA", liquido);
-        poe(p, "VALOR_TOTAL", liquido + (g("ValorIPI").asFloat() > 0 ? g("ValorIPI").asFloat() : 0));
+        const bool porRetornaQtd = geracao.quantidadePorRetornaQtd;
+        poe(p, "VALOR_TOTAL", liquido + (g("ValorIPI").asFloat() > 0 && !porRetornaQtd ? g("ValorIPI").asFloat() : 0));
         const double convertida = g("QuantidadeConvertida").asFloat();
-        poe(p, "QUANTIDADE", convertida > 0 ? convertida : 0);
-        poe(p, "QUANTIDADE_CONVERSAO", convertida > 0 ? g("ProdutoQtde").asFloat() : 0);
-        poe(p, "QUANTIDADE_UND", convertida > 0 ? convertida : 0);
+        poe(p, "QUANTIDADE", convertida > 0 || porRetornaQtd ? convertida : 0);
+        poe(p, "QUANTIDADE_CONVERSAO", convertida > 0 || porRetornaQtd ? g("ProdutoQtde").asFloat() : 0);
+        poe(p, "QUANTIDADE_UND", porRetornaQtd ? retornaQtd(TextoParaValor(g("ProdutoPara").asString(), 0),
+                                                            g("ProdutoQtde").asFloat(), convertida,
+                                                            g("UnidadeMaterial").asString())
+                                 : convertida > 0 ? convertida : 0);
         poe(p, "VALOR_UNITARIO", convertida > 0 ? g("ProdutoValor").asFloat() / convertida : g("ProdutoValor").asFloat());
         poe(p, "VALOR_UNITARIO_ITEM", g("ProdutoUnitario").asFloat());
         // 6. IPI.

@@ -186,7 +186,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEDePara()
     for (int r = 1; r <= t.recordCount(); ++r) {
         t.setRecNo(r);
         // 1. The register's conversion must exist; the save makes none.
-        const QString unidade = f("UnidadeMedida").asString().toUpper();
+        const QString unidade =
+            geracao.conversaoDoItem ? f("UnidadeMedida").asString() : f("UnidadeMedida").asString().toUpper();
         if (!unidade.isEmpty()) {
             db::Params p;
             p.add(QStringLiteral("MATERIAL")).setAsFloat(TextoParaValor(f("ProdutoPara").asString(), 0));
@@ -194,10 +195,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEDePara()
             if (umValor(QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
                                        " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE"),
                         p)
-                    .isNull())
-                throw Exception(S("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de "
-                                  "unidade ")
-                                + unidade + S(" ou informar manualmente um tipo de unidade já cadastrado."));
+                    .isNull()) {
+                // An older screen registers the unit with the item's factor.
+                if (geracao.conversaoDoItem) {
+                    db::Params n = p;
+                    n.add(QStringLiteral("FATOR")).setValue(f("FatorConversao").value());
+                    sessao().exec(QStringLiteral("INSERT /*PRG 1766*/ INTO KORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL,"
+                                                 " UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (:MATERIAL, :UNIDADE, :FATOR)"),
+                                  n);
+                } else {
+                    throw Exception(S("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de "
+                                      "unidade ")
+                                    + unidade + S(" ou informar manualmente um tipo de unidade já cadastrado."));
+                }
+            }
             // A row without a factor leaves the register's factor as it is.
             if (!f("FatorConversao").isNull()) {
                 p.add(QStringLiteral("FATOR")).setAsFloat(f("FatorConversao").asFloat());

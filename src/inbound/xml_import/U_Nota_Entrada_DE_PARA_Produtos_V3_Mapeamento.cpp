@@ -210,7 +210,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesChange(QObject*
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_DataPropertiesEditValueChanged(QObject* Sender)
 {
     edt_CategoriaEntradaChange(Sender);
-    HabilitaDesabilitaImpostoEntradaAutomatico();
+    if (!geracao.regrasSoNaAbertura)
+        HabilitaDesabilitaImpostoEntradaAutomatico();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::exibeColunaNotaRemessa()
@@ -221,6 +222,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::exibeColunaNotaRemessa()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(QObject*)
 {
+    if (geracao.categoriaFixaNaPrimeira) {
+        saidaCategoriaFixa();
+        return;
+    }
     // 1.
     vRealizaApontamentoRetornoNotaRemessa = vIdModalidadeTransporte = vCategoriaServico = 0;
     // 2.
@@ -324,8 +329,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         BaseICMSST = r.BaseST;
         ValorICMS = r.Valor;
         ValorICMSST = r.ValorST;
-        AliquotaICMSReducao = r.ReducaoBase;
-        AliquotaICMSReducaoST = r.ReducaoBaseST;
+        // An older layout's reductions are not read.
+        AliquotaICMSReducao = geracao.reducaoBase ? r.ReducaoBase : QString();
+        AliquotaICMSReducaoST = geracao.reducaoBase ? r.ReducaoBaseST : QString();
         CstICMS = r.CST;
     };
 
@@ -465,6 +471,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             liquido = Arredonda(liquido + f("DespesasAcessorias").asFloat(), 2);
         f("ProdutoValorLiquido").setAsFloat(liquido);
         f("CfopDe").setAsString(it.CfopDe);
+        // The item's own purchase order, once per item that names one.
+        if (geracao.ordemCompraDoItem && !it.xPed.isEmpty()) {
+            db::MemTable& o = *RxMemoryOrdemCompra;
+            o.append();
+            o.fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).setAsString(it.xPed);
+            o.post();
+        }
         // 4.
         abre(Q_MaterialFornecedor, {{"CGC", CNPJEmitente}, {"CODIGO_MATERIAL_FORNECEDOR", it.ProdutoDe}});
         const bool material = !Q_MaterialFornecedor->isEmpty();
@@ -484,7 +497,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         // 7.
         if (vImpostoEntradaAutomatico) {
             aplicaRegrasICMS(devolucao);
-            try {
+            if (geracao.icmsStRetido) try {
                 numero(AliquotaICMSST, "ALIQUOTA_ICMS_ST_RETIDO");
                 numero(BaseICMSST, "BASE_CALCULO_ICMS_ST_RETIDO");
                 numero(AliquotaICMSReducaoST, "ALIQUOTA_RED_ICMS_ST_RETIDO");
@@ -509,7 +522,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             aplicaRegrasIPI();
         } else {
             f("IpiPara").setAsString(texto0(Q_IPIPara, "CODIGO_SITUACAO_IPI_PARA"));
-            if (CstIPI.isEmpty() && material) {
+            if (CstIPI.isEmpty() && material && geracao.ipiUltimoLancamento) {
                 abre(Q_UltimoLancamento,
                      {{"codigo_fornecedor", Q_MaterialFornecedor->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).value()},
                       {"codigo_material", Q_MaterialFornecedor->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value()},
@@ -546,10 +559,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                                    {"CODIGO_CATEGORIA_ENTRADA", seq}});
             if (!Q_PISCofinsPara->isEmpty()) {
                 db::Query& r = *Q_PISCofinsPara;
+                const bool padroes = geracao.padraoPisCofins;
                 const auto padrao = [&](const char* aliq, const char* campoAliq, const char* campoBase,
                                         const char* campoValor) {
                     const double a = r.fieldByName(QLatin1String(aliq)).asFloat();
-                    if (a <= 0)
+                    if (!padroes || a <= 0)
                         return;
                     f(campoAliq).setAsFloat(a);
                     if (f(campoBase).asFloat() == 0)
@@ -567,21 +581,26 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             numero(AliquotaICMS, "AliquotaIcms");
             numero(AliquotaICMSST, "AliquotaIcmsST");
             numero(AliquotaIPI, "AliquotaIPI");
-            numero(AliquotaICMSReducao, "ReducaoIcms");
+            if (geracao.reducaoBase)
+                numero(AliquotaICMSReducao, "ReducaoIcms");
             numero(BaseICMS, "BaseCalculoIcms");
             numero(BaseICMSST, "BaseCalculoIcmsST");
             numero(BaseIPI, "BaseCalculoIPI");
             numero(ValorICMS, "ValorIcms");
             numero(ValorICMSST, "ValorIcmsST");
-            numero(ValorICMSST, "VALOR_ICMS_ST_RETIDO");
-            numero(AliquotaICMSST, "ALIQUOTA_ICMS_ST_RETIDO");
-            numero(AliquotaICMSReducaoST, "ALIQUOTA_RED_ICMS_ST_RETIDO");
-            numero(BaseICMSST, "BASE_CALCULO_ICMS_ST_RETIDO");
-            if (!ValorICMSST.isEmpty() && ValorICMSST != QLatin1String("0"))
-                f("FORMATO_ICMS_ST_RETIDO").setAsFloat(1);
-            else
-                f("FORMATO_ICMS_ST_RETIDO").clear();
-            if (!ValorIPI.isEmpty()) {
+            if (geracao.icmsStRetido) {
+                numero(ValorICMSST, "VALOR_ICMS_ST_RETIDO");
+                numero(AliquotaICMSST, "ALIQUOTA_ICMS_ST_RETIDO");
+                numero(AliquotaICMSReducaoST, "ALIQUOTA_RED_ICMS_ST_RETIDO");
+                numero(BaseICMSST, "BASE_CALCULO_ICMS_ST_RETIDO");
+                if (!ValorICMSST.isEmpty() && ValorICMSST != QLatin1String("0"))
+                    f("FORMATO_ICMS_ST_RETIDO").setAsFloat(1);
+                else
+                    f("FORMATO_ICMS_ST_RETIDO").clear();
+            }
+            if (!ValorIPI.isEmpty() && !geracao.ipiNoLiquido) {
+                f("ValorIPI").setAsFloat(numeroTexto(ValorIPI));
+            } else if (!ValorIPI.isEmpty()) {
                 const double ipi = numeroTexto(ValorIPI);
                 f("ValorIPI").setAsFloat(ipi);
                 f("ProdutoValorLiquido").setAsFloat(Arredonda(f("ProdutoValorLiquido").asFloat() + ipi, 2));
@@ -662,7 +681,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::aplicaRegrasICMS(bool devolucao)
         texto(t.fieldByName(QStringLiteral("IcmsPara")), elemento(r, 9));
         numero(t.fieldByName(QStringLiteral("AliquotaIcms")), elemento(r, 10));
         numero(t.fieldByName(QStringLiteral("ReducaoIcms")), elemento(r, 11));
-        numero(t.fieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")), elemento(r, 25));
+        if (geracao.icmsStRetido)
+            numero(t.fieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")), elemento(r, 25));
     });
 }
 

@@ -163,9 +163,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ligaMateriais()
     db::Field& produto = t.fieldByName(QStringLiteral("ProdutoPara"));
     produto.onValidate = [this](db::Field& f) { RxMemoryDataProdutoParaValidate(f); };
     produto.onChange = [this](db::Field& f) { rxmDataProdutoChange(f); };
-    t.fieldByName(QStringLiteral("UnidadeMaterial")).onValidate = [this](db::Field& f) {
-        RxMemoryDataUnidadeMaterialValidate(f);
-    };
+    // Where the save registers a unit new to the material, a typed unit is taken as it is.
+    if (!geracao.conversaoDoItem)
+        t.fieldByName(QStringLiteral("UnidadeMaterial")).onValidate = [this](db::Field& f) {
+            RxMemoryDataUnidadeMaterialValidate(f);
+        };
     t.fieldByName(QStringLiteral("FatorConversao")).onChange = [this](db::Field& f) {
         RxMemoryDataFatorConversaoChange(f);
     };
@@ -284,6 +286,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(db::Field&)
     if (!m.achou) {
         f("ProdutoPara").clear();
         f("DescricaoProdutoPara").clear();
+        // An older screen tells it and goes on.
+        if (geracao.recusaEmCaixa) {
+            ui::Dialogs::instance().information(nNF + QStringLiteral(" - ") + kMaterialBloqueado, QStringLiteral("Material"));
+            return;
+        }
         throw std::runtime_error(kMaterialBloqueado.toStdString());
     }
     f("DescricaoProdutoPara").setAsString(m.nome.left(60));
@@ -342,9 +349,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaMaterial()
             continue;
         const MaterialLido m = leMaterial(this, produto, f("UnidadeMedida").asString());
         if (!m.achou) {
-            if (ImportacaoNotaEntrada::atual().vImportacaoAutomatica)
+            if (ImportacaoNotaEntrada::atual().vImportacaoAutomatica && !geracao.recusaEmCaixa)
                 throw std::runtime_error(kMaterialBloqueado.toStdString());
-            ui::Dialogs::instance().information(kMaterialBloqueado, QStringLiteral("Material"));
+            ui::Dialogs::instance().information(
+                geracao.recusaEmCaixa ? nNF + QStringLiteral(" - ") + kMaterialBloqueado : kMaterialBloqueado,
+                QStringLiteral("Material"));
             t.edit();
             f("ProdutoPara").clear();
             f("DescricaoProdutoPara").clear();
@@ -443,7 +452,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString
     q.paramByName(QStringLiteral("UNIDADE")).setAsString(unidade_medida);
     q.open();
     if (q.isEmpty())
-        throw std::runtime_error(S("Unidade de Medida informada não existe! Por Favor verifique!").toStdString());
+        recusa(S("Unidade de Medida informada não existe! Por Favor verifique!"),
+               nNF + S(" - Unidade de Medida informada não existe! Por Favor verifique!"), ui::MsgType::Information,
+               QStringLiteral("Nota Entrada"));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(QObject*)

@@ -193,11 +193,12 @@ ui::Edit* edit(QWidget* pai, const char* nome, int largura = 0)
 
 } // namespace
 
-TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(QWidget* parent)
-    : TF_DetailGrid5(parent)
+TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(
+    QWidget* parent, const xml_import::GeracaoMapeamento& g)
+    : TF_DetailGrid5(parent), geracao(g)
 {
-    setObjectName(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo"));
-    setWindowTitle(S("Importação de XML CTe 3.00 e NFe 4.00"));
+    setObjectName(QLatin1String(geracao.objeto));
+    setWindowTitle(S(geracao.titulo));
     B_Grava->setText(QStringLiteral("&Importar"));
     B_Novo->setText(QStringLiteral("&Imprimir Divergencias"));
     Novo1->setText(QStringLiteral("&Imprimir Divergencias"));
@@ -484,7 +485,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     // 1. The retained ICMS-ST formats; the titles' instalment count starts
     // with the titles of the document.
     Q_FormatoST->close();
-    Q_FormatoST->open();
+    if (geracao.icmsStRetido)
+        Q_FormatoST->open();
     // 2.
     edt_CategoriaEntrada->clear();
     DataEmissao.clear();
@@ -492,7 +494,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     // 3.
     const bool nfe = nEspecie == QLatin1String("NFE");
     vEspecieXML = nfe ? QStringLiteral("NFe") : QStringLiteral("CTe");
-    grdItens->setFixedHeight(nfe ? 262 : 210);
+    grdItens->setFixedHeight(nfe ? 262 : geracao.alturaGradeCTe);
     pTituloPagar->setVisible(!nfe);
     // 4.
     q_CategoriaEntrada->close();
@@ -537,7 +539,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     Q_Emitente->paramByName(QStringLiteral("CPF_CNPJ")).setAsString(CNPJEmitente);
     Q_Emitente->open();
     if (Q_Emitente->isEmpty())
-        throw std::runtime_error("Entidade não cadastrada");
+        recusa(S("Entidade não cadastrada"), S("Entidade não cadastrada"), ui::MsgType::Information,
+               S("Importação XML"));
     codFornec = codigo_fornecedor = codFornecNf = Q_Emitente->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat();
     IdEntidade = Q_Emitente->fieldByName(QStringLiteral("ID_ENTIDADE")).asFloat();
     UF = Q_Emitente->fieldByName(QStringLiteral("UF")).asString();
@@ -574,7 +577,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
         tab->close();
         tab->open();
     }
-    LimpaClausulaIn(1);
+    if (geracao.titulosAdiantamento)
+        LimpaClausulaIn(1);
     // 12.
     nValotTotalNF = c.nValotTotalNF.value_or(0);
     // 13.-14.

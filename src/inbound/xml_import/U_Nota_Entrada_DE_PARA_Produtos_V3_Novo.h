@@ -4,6 +4,8 @@
 #include "framework/C_DetailGrid5.h"
 #include "inbound/xml_import/ContextoImportacaoXml.h"
 #include "inbound/xml_import/FiscalXmlDocument.h"
+#include "inbound/xml_import/GeracaoMapeamento.h"
+#include "ui/Dialogs.h"
 
 #include <QString>
 #include <QStringList>
@@ -340,6 +342,29 @@ public:
 
     // The document as bound.
     const xml_import::FiscalXmlDocument& documento() const { return m_documento; }
+
+    // ---- the generation mapped: this screen's row of the generations' table ----
+    // The older screens hand their row; the current screen's constructor hands its own.
+    TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(QWidget* parent, const xml_import::GeracaoMapeamento& g);
+    const xml_import::GeracaoMapeamento& geracao;
+    // A refusal as the generation shows it: the box (text, kind, caption) and
+    // the silent cancel, or the exception with the exception's text.
+    [[noreturn]] void recusa(const QString& textoExcecao, const QString& textoCaixa, ui::MsgType tipo,
+                             const QString& titulo);
+    // The category exit of a generation whose first registered category fixes the mapping.
+    void saidaCategoriaFixa();
+    // What the import dialog lends (its file's move after the save).
+    ContextoDialogoXml contextoDialogo;
+    // The save of a generation that leaves the invoice open: the XML and the
+    // commit, then the file moved, the outcome and the invoice opened
+    // through the list.
+    void gravaNotaAberta();
+    void entregaNotaAberta();
+    // QUANTIDADE_UND of an item: the purchase unit's quantity when the
+    // category does not ask for it (calcula_qtd 0), else the converted one.
+    double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);
+    // The supplier's open orders searched; the chosen row's "Documento", Null when cancelled.
+    QVariant pesquisaOrdensAbertas();
 
 private:
     void criaMapeamento();

@@ -158,7 +158,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaMateriais()
     RxMemoryOrdemCompra->afterDelete = [this](db::Dataset&) { atualizaMemoOrdemCompra(); };
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(QObject*)
+// The supplier's open orders up to the entry date; the chosen row's "Documento", Null when cancelled.
+QVariant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaOrdensAbertas()
 {
     if (!F_PesquisaGlobal)
         F_PesquisaGlobal = new TF_PesquisaGlobal();
@@ -172,11 +173,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(QObject*)
     p.ResultField = 2;
     p.WordSearch = false;
     p.resize(750, p.height());
-    const QVariant escolhido = p.Open();
+    return p.Open();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(QObject*)
+{
+    const QVariant escolhido = pesquisaOrdensAbertas();
     if (escolhido.isNull() || !escolhido.isValid())
         return;
     // The row chosen names its order by year and number.
-    const QString ordem = p.GetResults(1).toString();
+    const QString ordem = F_PesquisaGlobal->GetResults(1).toString();
     db::Query q(this);
     q.setSql(kSqlOrdemEscolhida);
     q.paramByName(QStringLiteral("ORDENS")).setAsString(ordem);

@@ -352,14 +352,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::carregaTitulos()
     Q_Titulo_Adiantamento->close();
     Q_Titulo_Adiantamento->paramByName(QStringLiteral("CGC_FORNECEDOR")).setAsString(CNPJEmitente);
     Q_Titulo_Adiantamento->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-    Q_Titulo_Adiantamento->open();
+    if (geracao.titulosAdiantamento)
+        Q_Titulo_Adiantamento->open();
     int contador = 1;
     const QString emitente = L_Remetente->text();
 
     // 13. The supplier's advances offered.
     db::Query& a = *Q_Titulo_Adiantamento;
     ui::Dialogs& dialogos = ui::Dialogs::instance();
-    if (a.recordCount() == 1) {
+    // A generation without advances never opened the query.
+    if (a.active() && a.recordCount() == 1) {
         if (dialogos.question(S("Foi localizado um título de adiantamento lançado para esse fornecedor. Deseja "
                                 "adicionar esse título na Nota Entrada?"))) {
             const double aberto = a.fieldByName(QStringLiteral("VALOR_ABERTO")).asFloat();
@@ -377,7 +379,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::carregaTitulos()
             t.fieldByName(QStringLiteral("Adiantamento")).setAsInteger(1);
             t.post();
         }
-    } else if (a.recordCount() > 1) {
+    } else if (a.active() && a.recordCount() > 1) {
         if (dialogos.question(S("Foram localizados adiantamentos lançados para esse fornecedor. Deseja selecionar "
                                 "os títulos para adicionar na Nota Entrada?"))) {
             auto d = std::make_unique<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3>(*this);
@@ -389,7 +391,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::carregaTitulos()
     // 14. Titles of the document. The advances are taken once, from the
     // first titles on, so titles and advances add up to the document.
     const qint64 adiantado = centavos(somaTitulosAdiantamento());
-    if (!(nValotTotalNF == 0 || centavos(nValotTotalNF) > adiantado))
+    if (geracao.titulosAdiantamento && !(nValotTotalNF == 0 || centavos(nValotTotalNF) > adiantado))
         return;
     qint64 restante = adiantado;
     const auto desconta = [&restante](qint64 v) {
@@ -415,7 +417,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::carregaTitulos()
         const xml_import::PrestacaoCTe p = xml_import::LePrestacaoCTe(documento());
         const std::optional<double> primeiro = p.componentes.empty() ? std::nullopt : p.componentes.front().vComp;
         for (const xml_import::FaturaCTe& f : xml_import::LeFaturasCTe(documento())) {
-            const std::optional<double> base = f.vOrig ? f.vOrig : primeiro;
+            const std::optional<double> base = f.vOrig ? f.vOrig : geracao.componenteNaFaturaSemValor ? primeiro : std::nullopt;
             const qint64 v = base ? desconta(centavos(*base)) : 0;
             adicionaTitulo(double(v) / 100, base.has_value(), NumeroNota, emissao, codFornec, emitente, contador, 0);
             ++contador;

@@ -172,14 +172,15 @@ protected:
         ASSERT_TRUE(test::UiDriver::pressButton(d.B_Importa));
     }
 
-    // The mapping screen shows; check reads it while it is shown.
-    static void esperaTela(ScriptedDialogs& dialogs, const std::function<void(Tela&)>& check)
+    // The mapping screen shows (the current one unless named); check reads it while it is shown.
+    static void esperaTela(ScriptedDialogs& dialogs, const std::function<void(Tela&)>& check,
+                           const QString& titulo = u"Importação de XML CTe 3.00 e NFe 4.00"_s)
     {
-        dialogs.expectModal([check](QWidget* w) {
+        dialogs.expectModal([check, titulo](QWidget* w) {
             auto* t = qobject_cast<Tela*>(w);
             EXPECT_TRUE(t);
             if (t) {
-                EXPECT_EQ(t->windowTitle(), u"Importação de XML CTe 3.00 e NFe 4.00"_s);
+                EXPECT_EQ(t->windowTitle(), titulo);
                 check(*t);
             }
             return 0;

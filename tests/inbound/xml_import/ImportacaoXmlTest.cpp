@@ -139,10 +139,10 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
              .arg(duplicada.chave()));
     const QByteArray nua = QByteArray(duplicada.xml()).replace("nfeProc", "nfeProx");
     DocumentoFiscalXml v310 = DocumentoFiscalXml::NFe(u"3.10"_s);
-    v310.com(u"ide/nNF"_s, u"7105"_s);
+    v310.com(u"ide/nNF"_s, u"7105"_s).com(u"emit/CNPJ"_s, kCnpjFornecedor).com(u"dest/CNPJ"_s, kCnpjEmpresa);
     DocumentoFiscalXml v200 = DocumentoFiscalXml::NFe(u"2.00"_s);
     v200.com(u"ide/nNF"_s, u"7106"_s);
-    const QString tela310 = NotAvailableYet(u"Importação de XML CTe 2.00 e NFe 3.10"_s).text();
+    const QString tela310 = u"Importação de XML CTe 2.00 e NFe 3.10"_s;
     const QString tela200 = NotAvailableYet(u"Importação de XML"_s).text();
 
     struct Caso {
@@ -154,6 +154,7 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
         QList<Mensagem> mensagens;
         QStringList erros;
         QString numeroNaTela; // the screen shows, with this number
+        QString tela = u"Importação de XML CTe 3.00 e NFe 4.00"_s;
     };
     const Caso casos[] = {
         {"chave vazia", u"   "_s, {}, {},
@@ -181,7 +182,7 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
          u"7103"_s},
         {"emitente desconhecido", desconhecido.chave(), desconhecido.xml(), {},
          {{u"Fornecedor não cadastrado"_s, ui::MsgType::Information, u"Importação XML"_s}}, {}, {}},
-        {"3.10: a tela que ainda não há", v310.chave(), v310.xml(), {}, {{tela310, ui::MsgType::Information, {}}}, {}, {}},
+        {"3.10: a tela de NF-e 3.10 e CT-e 2.00", v310.chave(), v310.xml(), {}, {}, {}, u"7105"_s, tela310},
         {"2.00: a tela mais antiga, que ainda não há", v200.chave(), v200.xml(), {},
          {{tela200, ui::MsgType::Information, {}}}, {}, {}},
         {"raiz NFe sem o processo", u"7204"_s, nua, {},
@@ -199,7 +200,7 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
             for (const auto& [texto, tipo, titulo] : c.mensagens)
                 dialogs.expectMessage(texto, ui::Ok, tipo);
             if (!c.numeroNaTela.isEmpty())
-                esperaTela(dialogs, [&](Tela& t) { EXPECT_EQ(t.L_Documento->text(), c.numeroNaTela); });
+                esperaTela(dialogs, [&](Tela& t) { EXPECT_EQ(t.L_Documento->text(), c.numeroNaTela); }, c.tela);
             importa(d, c.chave);
             // The dialog stays open with what was typed.
             EXPECT_EQ(d.edt_ChaveAcesso->text(), c.chave);
@@ -248,9 +249,9 @@ TEST_F(ImportacaoXmlTest, CTeDeArquivo)
         ASSERT_TRUE(test::UiDriver::pressButton(d.B_Importa));
         EXPECT_EQ(d.edt_ChaveAcesso->text(), semExtensao + u".xml"_s);
 
-        // A CT-e 2.00 belongs to the older screen, not built yet.
-        dialogs.expectMessage(NotAvailableYet(u"Importação de XML CTe 2.00 e NFe 3.10"_s).text(), ui::Ok,
-                              ui::MsgType::Information);
+        // A CT-e 2.00 belongs to the older screen.
+        esperaTela(dialogs, [](Tela& t) { EXPECT_EQ(t.L_Documento->text(), u"7302"_s); },
+                   u"Importação de XML CTe 2.00 e NFe 3.10"_s);
         importa(d, arquivo(u"ctes/cte7302.xml"_s, cte(7302, u"2.00"_s).xml()));
 
         // A file that is no XML: the reading's own box, then the error goes on.

@@ -1,0 +1,84 @@
+#include "inbound/xml_import/GeracaoMapeamento.h"
+
+#include <iterator>
+
+namespace korva::xml_import {
+
+namespace {
+
+// One row per screen; NF-e 2.00 / CT-e 1.04 comes as a third row.
+const GeracaoMapeamento kGeracoes[] = {
+    {.objeto = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
+     .titulo = "Importação de XML CTe 3.00 e NFe 4.00",
+     .versaoNFe = "4.00",
+     .versoesCTe = {"3.00", "4.00"},
+     .recusaEmCaixa = false,
+     .regrasSoNaAbertura = false,
+     .categoriaFixaNaPrimeira = false,
+     .reducaoBase = true,
+     .icmsStRetido = true,
+     .quantidadeCaixa = true,
+     .retornoRemessa = true,
+     .exigenciasCategoria = true,
+     .titulosAdiantamento = true,
+     .componenteNaFaturaSemValor = true,
+     .padraoPisCofins = true,
+     .ipiUltimoLancamento = true,
+     .ipiNoLiquido = true,
+     .ordemCompraDoItem = false,
+     .cfopCTePorDigito = false,
+     .cfopLivreRO = true,
+     .alturaGradeCTe = 210,
+     .notaFicaAberta = false,
+     .somasEmUnidades = false,
+     .cfopMinimoQuatro = false,
+     .quantidadeNaDevolucao = false,
+     .conversaoDoItem = false,
+     .quantidadePorRetornaQtd = false,
+     .servicoPelaEspecie = false},
+    {.objeto = "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
+     .titulo = "Importação de XML CTe 2.00 e NFe 3.10",
+     .versaoNFe = "3.10",
+     .versoesCTe = {"2.00", ""},
+     .recusaEmCaixa = true,
+     .regrasSoNaAbertura = true,
+     .categoriaFixaNaPrimeira = true,
+     .reducaoBase = false,
+     .icmsStRetido = false,
+     .quantidadeCaixa = false,
+     .retornoRemessa = false,
+     .exigenciasCategoria = false,
+     .titulosAdiantamento = false,
+     .componenteNaFaturaSemValor = false,
+     .padraoPisCofins = false,
+     .ipiUltimoLancamento = false,
+     .ipiNoLiquido = false,
+     .ordemCompraDoItem = true,
+     .cfopCTePorDigito = true,
+     .cfopLivreRO = false,
+     .alturaGradeCTe = 135,
+     .notaFicaAberta = true,
+     .somasEmUnidades = true,
+     .cfopMinimoQuatro = true,
+     .quantidadeNaDevolucao = true,
+     .conversaoDoItem = true,
+     .quantidadePorRetornaQtd = true,
+     .servicoPelaEspecie = true},
+};
+
+} // namespace
+
+const GeracaoMapeamento& GeracaoAtual() { return kGeracoes[0]; }
+const GeracaoMapeamento& GeracaoNFe310CTe200() { return kGeracoes[1]; }
+
+const GeracaoMapeamento* GeracaoDoLayout(bool nfe, const QString& versao)
+{
+    for (const GeracaoMapeamento& g : kGeracoes) {
+        if (nfe ? versao == QLatin1String(g.versaoNFe)
+                : (versao == QLatin1String(g.versoesCTe[0]) || (*g.versoesCTe[1] && versao == QLatin1String(g.versoesCTe[1]))))
+            return &g;
+    }
+    return nullptr;
+}
+
+} // namespace korva::xml_import

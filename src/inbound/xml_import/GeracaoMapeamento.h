@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+
+namespace korva::xml_import {
+
+// What one generation of the mapping screens does differently from another.
+// The loading, the mapping, the tax codes and the save are one engine (the
+// current screen's units); each screen hands it its row of this table, and
+// the engine reads the row where the generations part ways.
+struct GeracaoMapeamento {
+    const char* objeto; // the screen's object name
+    const char* titulo; // its caption
+    // The layouts it maps: NF-e and CT-e versions ("" when none).
+    const char* versaoNFe;
+    const char* versoesCTe[2];
+    // A refusal is a message box and then the silent cancel (else an
+    // exception with the text, which an unattended import reports).
+    bool recusaEmCaixa;
+    // The automatic tax rules' switch is decided once, at the show; neither
+    // the entry date nor the category runs it again.
+    bool regrasSoNaAbertura;
+    // The first registered category fixes the mapping and SeqCategoriaEntrada;
+    // later exits change the label and a CT-e's titles only.
+    bool categoriaFixaNaPrimeira;
+    // ICMS base reductions (pRedBC, pRedBCST) read from the document.
+    bool reducaoBase;
+    bool icmsStRetido;
+    bool quantidadeCaixa;
+    bool retornoRemessa;
+    bool exigenciasCategoria;
+    bool titulosAdiantamento;
+    // A CT-e "fat" without vOrig takes the first component's value.
+    bool componenteNaFaturaSemValor;
+    // The DE-PARA's default PIS/COFINS rates, and the rates a typed code gives.
+    bool padraoPisCofins;
+    // Without an IPI group, the IPI code of the supplier's latest item.
+    bool ipiUltimoLancamento;
+    // The item's IPI added to its net value and to the PIS base.
+    bool ipiNoLiquido;
+    // Each NF-e item's xPed into RxMemoryOrdemCompra.
+    bool ordemCompraDoItem;
+    // A CT-e's CFOP rules by the document's first digit, as an NF-e's (else
+    // by the issuer's and the company's states).
+    bool cfopCTePorDigito;
+    // A supplier of "RO" is offered every entry CFOP.
+    bool cfopLivreRO;
+    // The item grid's height for a CT-e (an NF-e's is 262).
+    int alturaGradeCTe;
+
+    // ---- the save ----
+    // The new invoice is left open and opened in the detail through the list
+    // (else closed in import mode); no category requirement is demanded, no
+    // Multi CT-e or freight cost row added; a failure is reported as
+    // "Importação não realizada!".
+    bool notaFicaAberta;
+    // The distribution and the titles compared with the items in whole units.
+    bool somasEmUnidades;
+    // A CFOP PARA of fewer than 4 characters refused.
+    bool cfopMinimoQuatro;
+    // The quantity check applies to return categories too.
+    bool quantidadeNaDevolucao;
+    // A unit new to the material gets its conversion row with the item's
+    // factor (else the register's row must exist).
+    bool conversaoDoItem;
+    // QUANTIDADE_UND by retornaQtd, the quantities also for no converted
+    // quantity, VALOR_TOTAL without the IPI.
+    bool quantidadePorRetornaQtd;
+    // The header's service and product values by the kind of document (else
+    // by the category's services flag).
+    bool servicoPelaEspecie;
+};
+
+// The current screen (NF-e 4.00, CT-e 3.00 and 4.00).
+const GeracaoMapeamento& GeracaoAtual();
+// NF-e 3.10 and CT-e 2.00.
+const GeracaoMapeamento& GeracaoNFe310CTe200();
+// The row of a document's layout; nullptr when no screen of this version maps it.
+const GeracaoMapeamento* GeracaoDoLayout(bool nfe, const QString& versao);
+
+} // namespace korva::xml_import
