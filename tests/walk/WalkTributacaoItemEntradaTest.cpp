@@ -2,6 +2,7 @@
 // them on company 3: invoice 96101 of Frigorífico Paraná.
 #include "support/UiDriver.h"
 #include "walk/WalkFixture.h"
+#include "walk/Caminhos.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
