@@ -1153,3 +1153,9 @@ GRANT USAGE ON SEQUENCE korva_mat.sq_item_entrada_grade TO korva_user;
 -- ---- Inbound item: a PIS/COFINS situation's base exclusions copied into the item ----
 GRANT UPDATE (possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis,
   deduz_fecp_base_cofins) ON korva_mat.item_entrada TO korva_user;
+-- ---- Multi CT-e: the load's authorised CT-e registered as received documents ----
+GRANT INSERT (id_mdeconsultaretorno, chave, codigo_empresa, dhemi, tipo_consulta, serie, nnf, situacao_nfe,
+  valor_total, cnpj_emitente, nome_emitente, cienciaoperacao_confirmada, xml_download, xml_exportado,
+  arquivo_xml_invalido, chave_importadamanual, webservice_retorno, data_hora_criacao)
+  ON korva_fis.mde_consultaretorno TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_mdeconsultaretorno TO korva_user;

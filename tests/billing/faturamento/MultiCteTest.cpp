@@ -4,9 +4,12 @@
 #include "integrations/reduvizo/ImportacaoCTeEntrada.h"
 #include "integrations/reduvizo/U_ReduvIZo.h"
 #include "integrations/reduvizo/U_ReduvIZoMotivoCancelamento.h"
+#include "inbound/detail/itens/ImportacaoNotaEntrada.h"
+#include "inbound/xml_import/ImportacaoMultiCTe.h"
 #include "ui/Memo.h"
 #include "ui/SpeedButton.h"
 #include "core/Shell.h"
+#include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
 #include "support/DocumentoFiscalXml.h"
 #include "support/FakeDocumentManager.h"
@@ -31,6 +34,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace korva;
@@ -1230,6 +1234,10 @@ TEST_F(MultiCteTest, ThePdfButtonsMergeTheChosenDocumentsAndOpenOrPrintThem)
 class ImportacaoIndisponivel : public TImportacaoCTeEntrada {
 public:
     bool Disponivel() const override { return false; }
+    bool UtilizaImpostoEntradaAutomatico() const override { return true; }
+    QVariant RetornaInicioImpostoEntradaAuto() const override { return {}; }
+    void GravaLogErro(double, const QString&) override { ADD_FAILURE() << "no log while unavailable"; }
+    void Importa(const CTeEntrada&, QWidget*) override { ADD_FAILURE() << "no import while unavailable"; }
 };
 
 TEST_F(MultiCteTest, WithoutTheInboundImportResolveSaysSoAndRegistersNoKey)
@@ -1260,6 +1268,304 @@ TEST_F(MultiCteTest, WithoutTheInboundImportResolveSaysSoAndRegistersNoKey)
         });
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave = '%1'"_s.arg(chave)), u"0"_s);
     }
+}
+
+// The inbound import recorded: the rules and the import as each case sets
+// them, the order's error written as the real one writes it.
+class ImportacaoGravada : public TImportacaoCTeEntradaNotas {
+public:
+    bool regras = true;
+    QDateTime inicio{QDate(2026, 1, 1), QTime()};
+    // The keys whose import raises, with their error.
+    std::map<QString, QString> falhas;
+    QStringList chamadas;
+
+    bool UtilizaImpostoEntradaAutomatico() const override { return regras; }
+    QVariant RetornaInicioImpostoEntradaAuto() const override { return inicio; }
+    void Importa(const CTeEntrada& c, QWidget* dono) override
+    {
+        const auto n = [](double v) { return QString::number(v, 'f', 0); };
+        chamadas << QStringList{c.ChaveAcesso.right(4), n(c.CodigoEmpresa.toDouble()), n(c.Categoria), n(c.Conta),
+                                n(c.ObjetoCusto), c.DescricaoConta, c.DescricaoObjetoCusto,
+                                c.DataEmissao.toString(u"dd/MM/yyyy"_s), c.Xml}
+                            .join(u'|')
+                 + (qobject_cast<TF_ReduvIZo*>(dono) ? QString() : u" (sem a tela)"_s);
+        const auto f = falhas.find(c.ChaveAcesso);
+        if (f != falhas.end())
+            throw std::runtime_error(f->second.toStdString());
+    }
+};
+
+// "Resolve"'s second phase over a load of two authorised CT-e: each key
+// registered once, the company's configuration refusing the whole phase at
+// the first CT-e, an import's error marking its CT-e only.
+TEST_F(MultiCteTest, ResolveRegistersEachAuthorisedCteAndHandsItToTheInboundImport)
+{
+    using Documento = test::FakeTms::Documento;
+    const QString chave1 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 821, 1, 20000821);
+    const QString chave2 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 822, 1, 20000822);
+    const double conta = dados->novoId(), objeto = dados->novoId(), categoria = dados->novoId();
+    insereLinha(u"korva_ger.objeto_custo"_s, {{"codigo_objeto_custo", objeto}, {"descricao", u"FRETES DE VENDA"_s}});
+    insereLinha(u"korva_fis.conta_contabil"_s, {{"codigo_conta_contabil", conta}, {"codigo_empresa", kEmpresa},
+                                               {"conta", 3101}, {"descricao", u"Fretes sobre vendas"_s},
+                                               {"possui_centro_custo", 1}});
+    const QString configura = u"UPDATE korva_ven.parametros SET reduvizo_categoria = %1, reduvizo_conta_contabil = 3101, "
+                              "reduvizo_objeto_custo = %2 WHERE codigo_empresa = %3; "
+                              "UPDATE korva_fis.conta_contabil SET possui_centro_custo = 1 WHERE codigo_conta_contabil = %4"_s
+                                  .arg(categoria)
+                                  .arg(objeto)
+                                  .arg(kEmpresa)
+                                  .arg(conta);
+    const QString inicio = u"Iniciando importação da Nota Fiscal de Entrada."_s;
+    const QString sucesso = u"Nota Fiscal de Entrada importada com sucesso."_s;
+    const QString falha = u"Houveram inconsistências na importação da Nota Fiscal de Entrada."_s;
+    const QString chamada1 = u"%1|%2|%3|3101|%4|Fretes sobre vendas|FRETES DE VENDA|30/12/2026|<cteProc versao=\"4.00\"/>"_s
+                                 .arg(chave1.right(4), QString::number(kEmpresa, 'f', 0),
+                                      QString::number(categoria, 'f', 0), QString::number(objeto, 'f', 0));
+    const QString chamada2 = QString(chamada1).replace(0, 4, chave2.right(4));
+    const QString semObjeto = QString(chamada1).replace(u"|%1|Fretes sobre vendas|FRETES DE VENDA|"_s.arg(QString::number(objeto, 'f', 0)),
+                                                        u"|0|Fretes sobre vendas||"_s);
+    struct Caso {
+        const char* caso;
+        QString sql;       // the company's configuration beyond the passing one
+        std::function<void(ImportacaoGravada&)> importacao;
+        bool xml1 = true;  // the first CT-e's XML stored
+        QStringList chamadas;
+        QString erro1, erro2;   // CTE_LOG_ERROS of the two orders
+        QString registradas;    // rows of the two keys in the received documents
+        int iniciadas = 0;
+        QStringList verdes, vermelhas;
+    };
+    const QString regras = u"É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte"_s;
+    const Caso casos[] = {
+        {"both imported with the account and the cost object", {}, {}, true, {chamada1, chamada2}, {}, {}, u"1|1"_s, 2,
+         {sucesso, sucesso}, {}},
+        {"the first one registered before",
+         u"INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe) "
+         "VALUES (%1, %2, '%3', 'A'); UPDATE korva_ven.item_reduvizo SET cte_log_erros = 'anterior' "
+         "WHERE protocolo_integracao = 9001"_s.arg(dados->novoId()).arg(kEmpresa).arg(chave1),
+         {}, true, {chamada2}, u"anterior"_s, {}, u"1|1"_s, 1, {sucesso}, {}},
+        {"tax rules off", {}, [](ImportacaoGravada& i) { i.regras = false; }, true, {}, regras, {}, u"1|0"_s, 1, {}, {}},
+        {"issued the day before the rules' start", {},
+         [](ImportacaoGravada& i) { i.inicio = QDateTime(QDate(2026, 12, 31), QTime(0, 0)); }, true, {},
+         u"Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático"_s, {}, u"1|0"_s, 1, {}, {}},
+        {"issued on the rules' start", {},
+         [](ImportacaoGravada& i) { i.inicio = QDateTime(QDate(2026, 12, 30), QTime(23, 0)); }, true,
+         {chamada1, chamada2}, {}, {}, u"1|1"_s, 2, {sucesso, sucesso}, {}},
+        {"no category", u"UPDATE korva_ven.parametros SET reduvizo_categoria = NULL WHERE codigo_empresa = %1"_s.arg(kEmpresa),
+         {}, true, {},
+         u"Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\rVerifique em: Parâmetros "
+         "Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\"."_s,
+         {}, u"1|0"_s, 1, {}, {}},
+        {"no account", u"UPDATE korva_ven.parametros SET reduvizo_conta_contabil = NULL WHERE codigo_empresa = %1"_s.arg(kEmpresa),
+         {}, true, {},
+         u"Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\rVerifique em: Parâmetros Módulo "
+         "de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\"."_s,
+         {}, u"1|0"_s, 1, {}, {}},
+        {"an account with cost centres and no cost object",
+         u"UPDATE korva_ven.parametros SET reduvizo_objeto_custo = 0 WHERE codigo_empresa = %1"_s.arg(kEmpresa), {}, true, {},
+         u"Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\rVerifique em: Parâmetros Módulo "
+         "de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\"."_s,
+         {}, u"1|0"_s, 1, {}, {}},
+        {"an account without cost centres needs none",
+         u"UPDATE korva_ven.parametros SET reduvizo_objeto_custo = NULL WHERE codigo_empresa = %1; "
+         "UPDATE korva_fis.conta_contabil SET possui_centro_custo = NULL WHERE codigo_conta_contabil = %2"_s.arg(kEmpresa)
+             .arg(conta),
+         {}, true, {semObjeto, QString(semObjeto).replace(0, 4, chave2.right(4))}, {}, {}, u"1|1"_s, 2,
+         {sucesso, sucesso}, {}},
+        {"the first one without its XML", {}, {}, false, {chamada2},
+         u"Erro ao importar XML do CTe: Chave de Acesso: "_s + chave1 + u" não encontrada!"_s, {}, u"1|1"_s, 2, {sucesso},
+         {falha}},
+        {"the first import closing with inconsistencies", {},
+         [&](ImportacaoGravada& i) { i.falhas[chave1] = u"Multi CTe importado com inconsistências"_s; }, true,
+         {chamada1, chamada2}, u"Multi CTe importado com inconsistências"_s, {}, u"1|1"_s, 2, {sucesso}, {falha}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        m_fake = std::make_unique<test::FakeTms>(kToken);
+        m_fake->start();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url()).arg(kApi));
+        exec(u"DELETE FROM korva_fis.mde_consultaretorno WHERE chave IN ('%1', '%2')"_s.arg(chave1, chave2));
+        exec(configura);
+        auto gravada = std::make_unique<ImportacaoGravada>();
+        if (c.importacao)
+            c.importacao(*gravada);
+        ImportacaoGravada& importacao = *gravada;
+        TImportacaoCTeEntrada::instala(std::move(gravada));
+        const auto volta = qScopeGuard([] { TImportacaoCTeEntrada::instala(nullptr); });
+        const double r = carga({Nota{}, Nota{}});
+        const QString xml = u"<cteProc versao=\"4.00\"/>"_s;
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            if (!c.sql.isEmpty())
+                exec(c.sql);
+            m_fake->emiteCTe(7001, {Documento{821, 1, chave1, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF",
+                                              c.xml1 ? xml : QString(), {9001}},
+                                    Documento{822, 1, chave2, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", xml, {9002}}});
+            const auto situacoes = m_fake->chamadas(u"BuscarSituacaoCarga"_s).size();
+            aperta(m.btnResolve);
+            EXPECT_EQ(m.RichEdit1->toPlainText().count(inicio), c.iniciadas);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::darkGreen).filter(u"Nota Fiscal de Entrada"_s), c.verdes);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red), c.vermelhas);
+            // The load's state is still asked for after a refusal.
+            EXPECT_EQ(m_fake->chamadas(u"BuscarSituacaoCarga"_s).size(), situacoes + 1);
+        });
+        EXPECT_EQ(importacao.chamadas, c.chamadas);
+        EXPECT_EQ(scalar(u"SELECT coalesce(cte_log_erros, '') FROM korva_ven.item_reduvizo WHERE protocolo_integracao = 9001 "
+                         "AND sequencial_romaneio = %1"_s.arg(r)),
+                  c.erro1);
+        EXPECT_EQ(scalar(u"SELECT coalesce(cte_log_erros, '') FROM korva_ven.item_reduvizo WHERE protocolo_integracao = 9002 "
+                         "AND sequencial_romaneio = %1"_s.arg(r)),
+                  c.erro2);
+        EXPECT_EQ(scalar(u"SELECT concat((SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave = '%1'), '|', "
+                         "(SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave = '%2'))"_s.arg(chave1, chave2)),
+                  c.registradas);
+    }
+    // The row "Resolve" registers, as the received-documents screens read it.
+    EXPECT_EQ(scalar(u"SELECT concat(codigo_empresa, '|', dhemi, '|', tipo_consulta, '|', serie, '|', nnf, '|', situacao_nfe, "
+                     "'|', cnpj_emitente, '|', nome_emitente, '|', cienciaoperacao_confirmada, xml_download, xml_exportado, "
+                     "arquivo_xml_invalido, chave_importadamanual, '|', webservice_retorno, '|', "
+                     "data_hora_criacao = CURRENT_DATE) "
+                     "FROM korva_fis.mde_consultaretorno WHERE chave = '%1'"_s.arg(chave2)),
+              u"%1|2026-12-30 00:00:00|CTE|1|822|A|%2|KORVA ALIMENTOS LTDA|SSSNN|Inserção Multi Cte|t"_s
+                  .arg(kEmpresa)
+                  .arg(test::cnpjDe(u"112223330001"_s)));
+}
+
+} // namespace
+
+
+namespace {
+
+// The module's own import behind "Resolve": the 4.00 CT-e goes unattended
+// through the current mapping screen's load and save, whose refusal lands on
+// its order; the 2.00 one and a document that is no CT-e are refused on
+// theirs. No dialog opens (an unscripted one fails the test), and after the
+// import the application's handler is the one of before.
+TEST_F(MultiCteTest, TheInboundImportRunsTheMappingSaveUnattendedAndLogsOnTheOrder)
+{
+    using Documento = test::FakeTms::Documento;
+    const QString antes = scalar(u"SELECT concat(ativa_nota_entrada_unificada, '|', inicio_imposto_entrada_auto) "
+                                 "FROM korva.config_korva"_s);
+    exec(u"UPDATE korva.config_korva SET ativa_nota_entrada_unificada = 1, "
+         "inicio_imposto_entrada_auto = TIMESTAMP '2026-01-01 00:00:00'"_s);
+    const auto desfaz = qScopeGuard([&] {
+        const QStringList a = antes.split(u'|');
+        exec(u"UPDATE korva.config_korva SET ativa_nota_entrada_unificada = NULLIF('%1', '')::numeric, "
+             "inicio_imposto_entrada_auto = NULLIF('%2', '')::timestamp"_s.arg(a.value(0), a.value(1)));
+    });
+    const double categoria = dados->novoId(), conta = dados->novoId();
+    insereLinha(u"korva_mat.categoria_nota_entrada"_s,
+                {{"sequencial_categoria", categoria}, {"descricao", u"Frete sobre vendas"_s},
+                 {"utiliza_permissao_usuario", 0}, {"devolucao", 0}});
+    insereLinha(u"korva_fis.conta_contabil"_s, {{"codigo_conta_contabil", conta}, {"codigo_empresa", kEmpresa},
+                                               {"conta", 3102}, {"descricao", u"Fretes"_s}, {"possui_centro_custo", 0}});
+    exec(u"UPDATE korva_ven.parametros SET reduvizo_categoria = %1, reduvizo_conta_contabil = 3102 "
+         "WHERE codigo_empresa = %2"_s.arg(categoria)
+             .arg(kEmpresa));
+    test::DocumentoFiscalXml v400 = test::DocumentoFiscalXml::CTe(u"4.00"_s);
+    v400.com(u"ide/nCT"_s, u"831"_s).com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
+    test::DocumentoFiscalXml v200 = test::DocumentoFiscalXml::CTe(u"2.00"_s);
+    v200.com(u"ide/nCT"_s, u"832"_s).com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
+    const QString naoCTe = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 833, 1, 20000833);
+    // The carrier is an entity of the module by its CNPJ.
+    exec(u"UPDATE korva_ven.entidade SET cpf_cnpj = '%1', uf = 'MS' WHERE id_entidade = (SELECT id_entidade FROM "
+         "korva_ven.transportadora WHERE sequencial_transportadora = %2)"_s.arg(test::cnpjDe(u"445556660001"_s))
+             .arg(m_transportadora));
+    TImportacaoCTeEntrada::instala(std::make_unique<TImportacaoCTeEntradaNotas>());
+    const auto volta = qScopeGuard([] { TImportacaoCTeEntrada::instala(nullptr); });
+    const double r = carga({Nota{}, Nota{}, Nota{}});
+    naTela(r, [&](TF_ReduvIZo& m) {
+        aperta(m.btnEnviarNFe);
+        // Issued today by the server's clock: the save refuses a later day.
+        const QString dia = DataServidor().date().toString(u"dd/MM/yyyy"_s);
+        m_fake->emiteCTe(7001, {Documento{831, 1, v400.chave(), dia, u"Autorizada"_s, "%PDF",
+                                          QString::fromUtf8(v400.xml()), {9001}},
+                                Documento{832, 1, v200.chave(), dia, u"Autorizada"_s, "%PDF",
+                                          QString::fromUtf8(v200.xml()), {9002}},
+                                Documento{833, 1, naoCTe, dia, u"Autorizada"_s, "%PDF",
+                                          u"<nfeProc versao=\"4.00\"/>"_s, {9003}}});
+        const ui::ExceptionHandler daTela = ui::exceptionHandler();
+        QStringList erros;
+        ui::setExceptionHandler([&](std::exception_ptr e) { erros << ui::exceptionText(e); });
+        aperta(m.btnResolve);
+        const QString falha = u"Houveram inconsistências na importação da Nota Fiscal de Entrada."_s;
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), (QStringList{falha, falha, falha}));
+        ui::handleException(std::make_exception_ptr(std::runtime_error("depois da importação")));
+        EXPECT_EQ(erros, QStringList{u"depois da importação"_s});
+        ui::setExceptionHandler(daTela);
+    });
+    const auto erro = [&](int protocolo) {
+        return scalar(u"SELECT coalesce(cte_log_erros, '') FROM korva_ven.item_reduvizo WHERE protocolo_integracao = %1 "
+                      "AND sequencial_romaneio = %2"_s.arg(protocolo)
+                          .arg(r));
+    };
+    // Through the load and the category's mapping to the save, which refused the
+    // freight line without material and rolled back.
+    EXPECT_EQ(erro(9001), u"Erro ao importar nota 831 -  - Existe campo Para do produto que deve ser informado."_s);
+    EXPECT_EQ(erro(9002), u"A função \"Importação de XML CTe 2.00 e NFe 3.10\" ainda não está disponível nesta versão."_s);
+    EXPECT_EQ(erro(9003), u"XML do CTe inválido: "_s + naoCTe);
+    // The save rolled back: no invoice, the keys registered all the same.
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.nota_entrada WHERE chave_acesso_nfe = '%1'"_s.arg(v400.chave())), u"0"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave IN ('%1', '%2', '%3')"_s.arg(
+                  v400.chave(), v200.chave(), naoCTe)),
+              u"3"_s);
+    EXPECT_FALSE(ImportacaoNotaEntrada::atual().vImportacaoAutomatica);
+}
+
+} // namespace
+
+namespace {
+
+// Two workstations resolving one load list one after the other: the CT-e the
+// first imported are registered, and the second imports none of them again.
+TEST_F(MultiCteTest, ACteImportedByAnotherWorkstationIsNotImportedAgain)
+{
+    using Documento = test::FakeTms::Documento;
+    const QString chave1 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 841, 1, 20000841);
+    const QString chave2 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 842, 1, 20000842);
+    const double conta = dados->novoId();
+    insereLinha(u"korva_fis.conta_contabil"_s, {{"codigo_conta_contabil", conta}, {"codigo_empresa", kEmpresa},
+                                               {"conta", 3103}, {"descricao", u"Fretes"_s}, {"possui_centro_custo", 0}});
+    exec(u"UPDATE korva_ven.parametros SET reduvizo_categoria = 1, reduvizo_conta_contabil = 3103 WHERE codigo_empresa = %1"_s
+             .arg(kEmpresa));
+    auto gravada = std::make_unique<ImportacaoGravada>();
+    ImportacaoGravada& importacao = *gravada;
+    TImportacaoCTeEntrada::instala(std::move(gravada));
+    const auto volta = qScopeGuard([] { TImportacaoCTeEntrada::instala(nullptr); });
+    const double r = carga({Nota{}, Nota{}});
+    test::ConnPtr conexaoB = database().connect();
+    db::Session estacaoB;
+    estacaoB.attach(conexaoB.get());
+    db::Session* estacaoA = db::Session::defaultSession();
+    const auto comB = [&](const std::function<void()>& f) {
+        db::Session::setDefaultSession(&estacaoB);
+        const auto volta = qScopeGuard([&] { db::Session::setDefaultSession(estacaoA); });
+        f();
+    };
+    std::unique_ptr<TF_ReduvIZo> telaB;
+    const QString inicio = u"Iniciando importação da Nota Fiscal de Entrada."_s;
+    naTela(r, [&](TF_ReduvIZo& m) {
+        aperta(m.btnEnviarNFe);
+        m_fake->emiteCTe(7001, {Documento{841, 1, chave1, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", u"<a/>"_s, {9001}},
+                                Documento{842, 1, chave2, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", u"<b/>"_s, {9002}}});
+        comB([&] {
+            telaB = std::make_unique<TF_ReduvIZo>();
+            telaB->setSequencialRomaneio(r);
+            telaB->show();
+            aperta(telaB->btnResolve);
+        });
+        EXPECT_EQ(telaB->RichEdit1->toPlainText().count(inicio), 2);
+        EXPECT_EQ(importacao.chamadas.size(), 2);
+        aperta(m.btnResolve);
+        EXPECT_EQ(m.RichEdit1->toPlainText().count(inicio), 0) << m.RichEdit1->toPlainText().toStdString();
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+    });
+    EXPECT_EQ(importacao.chamadas.size(), 2);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave IN ('%1', '%2')"_s.arg(chave1, chave2)),
+              u"2"_s);
+    telaB.reset();
+    estacaoB.detach();
 }
 
 } // namespace
