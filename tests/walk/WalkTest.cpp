@@ -1299,8 +1299,8 @@ TEST_F(WalkTest, LoadList1160GoesThroughItsTripAtTrafegus)
 // Company 56's load list 1156 at the demo's transport-management system:
 // "Multi CTe" lists its three authorised invoices, "Envia" sends them as the
 // orders of one load (the last closing it), the load's state comes back and
-// the button becomes "Reenvia"; "Resolve" hands the files over and stores
-// the load's two CT-e and its MDF-e.
+// the button becomes "Reenvia"; "Resolve" hands the files over, stores
+// the load's two CT-e and its MDF-e and hands the CT-e to the inbound import.
 TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
 {
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
@@ -1381,9 +1381,9 @@ TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
     EXPECT_EQ(scalar(QStringLiteral("SELECT cte_log_erros FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = 1156 "
                                     "AND cte_numero = 802")),
               QStringLiteral("A função \"Importação de XML CTe 2.00 e NFe 3.10\" ainda não está disponível nesta versão."));
-    EXPECT_NE(scalar(QStringLiteral("SELECT coalesce(cte_log_erros, '') FROM korva_ven.item_reduvizo "
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cte_log_erros FROM korva_ven.item_reduvizo "
                                     "WHERE sequencial_romaneio = 1156 AND cte_numero = 801")),
-              QString());
+              QStringLiteral("Erro ao importar nota 801 -  - Existe campo Para do produto que deve ser informado."));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno) "
                                     "LIKE '%demo-token-1156%'")),
               QStringLiteral("0"));
