@@ -164,8 +164,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaCabecalho(bool devolucao)
             return {};
         db::Params p;
         p.add(QStringLiteral("IBGE")).setAsFloat(TextoParaValor(ibge, 0));
-        return umValor(QStringLiteral("SELECT /*PRG 1766*/ ID_CIDADE FROM KORVA_FIN.CIDADE"
-                                      " WHERE CODIGO_MUNICIPIO_IBGE = :IBGE ORDER BY ID_CIDADE LIMIT 1"),
+        // The city's id is its CODIGO_CIDADE; the IBGE code is stored as text.
+        return umValor(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_CIDADE ID_CIDADE FROM KORVA_FIN.CIDADE"
+                                      " WHERE CASE WHEN CODIGO_MUNICIPIO_IBGE ~ '^[0-9]+$'"
+                                      "            THEN CODIGO_MUNICIPIO_IBGE::numeric END = :IBGE"
+                                      " ORDER BY CODIGO_CIDADE LIMIT 1"),
                        p);
     };
     const QDate entrada = diaDe(edt_Data);

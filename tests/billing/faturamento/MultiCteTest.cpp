@@ -1463,53 +1463,162 @@ TEST_F(MultiCteTest, TheInboundImportRunsTheMappingSaveUnattendedAndLogsOnTheOrd
     exec(u"UPDATE korva_ven.parametros SET reduvizo_categoria = %1, reduvizo_conta_contabil = 3102 "
          "WHERE codigo_empresa = %2"_s.arg(categoria)
              .arg(kEmpresa));
+    // The category's mapping of the freight line, and its rules from MS.
+    const double material = dados->novoId(), almoxarifado = dados->novoId();
+    insereLinha(u"korva_mat.almoxarifado"_s, {{"codigo_almoxarifado", almoxarifado}, {"codigo_empresa", kEmpresa},
+                                              {"descricao", u"Expedição"_s}, {"ativo", 1}});
+    insereLinha(u"korva_mat.material"_s,
+                {{"codigo_material", material}, {"nome", u"Frete sobre vendas"_s}, {"codigo_unidade_medida", u"UN"_s},
+                 {"situacao", u"D"_s}, {"aplicacao_direta", 0}, {"codigo_almoxarifado", almoxarifado}});
+    insereLinha(u"korva_mat.estoque"_s,
+                {{"codigo_empresa", kEmpresa}, {"codigo_almoxarifado", almoxarifado}, {"codigo_material", material}});
+    exec(u"INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade') "
+         "ON CONFLICT DO NOTHING; INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, "
+         "fator) VALUES (%1, 'UN', 1)"_s.arg(material));
+    insereLinha(u"korva_mat.parametro_import_xml_cte"_s,
+                {{"id_parametro_import_xml_cte", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
+                 {"material_descricao_de", u"Frete"_s}, {"codigo_material", material}, {"unidade_medida", u"UN"_s},
+                 {"cst_icms", u"090"_s}, {"aliquota_icms", 0}, {"cst_ipi", u"03"_s}, {"aliquota_ipi", 0},
+                 {"cst_pis_cofins", u"70"_s}, {"aliquota_pis", 0}, {"aliquota_cofins", 0}});
+    exec(u"INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, tipo_natureza, operacao) "
+         "VALUES (1353, 'Aquisição de serviço de transporte', 'DE', 'E') ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, "
+         "codigo_tipo_reducao) VALUES ('090', 'Outras', 3, 0) ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao) "
+         "VALUES ('03', 'Entrada não tributada', 'E', 2) ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, descricao, operacao, "
+         "codigo_tipo_tributacao) VALUES ('70', 'Aquisição sem direito a crédito', 'E', 2) ON CONFLICT DO NOTHING"_s);
+    insereLinha(u"korva_mat.depara_natureza_operacao"_s,
+                {{"id_depara_natureza_operacao", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
+                 {"codigo_natureza_operacao_de", u"5353"_s}, {"codigo_natureza_operacao_para", u"1353"_s}});
+    insereLinha(u"korva_fis.parametro_imp_ent_icms"_s,
+                {{"id_parametro_imp_ent_icms", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
+                 {"uf_origem", u"MS"_s}, {"uf_destino", u"MS"_s}, {"data_inicial", QDate(2026, 1, 1)},
+                 {"codigo_natureza_operacao", 1353}, {"codigo_situacao_tributaria", u"090"_s}, {"aliquota", 0},
+                 {"aliquota_reducao", 0}, {"usuario_criacao", u"TESTE"_s},
+                 {"data_criacao", QDateTime(QDate(2026, 1, 1), QTime(11, 0))}, {"credita_icms", 0}});
+    insereLinha(u"korva_fis.parametro_imp_ent_ipi"_s,
+                {{"id_parametro_imp_ent_ipi", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
+                 {"data_inicial", QDate(2026, 1, 1)}, {"codigo_situacao_tributaria", u"03"_s}, {"aliquota", 0},
+                 {"usuario_criacao", u"TESTE"_s}, {"data_criacao", QDateTime(QDate(2026, 1, 1), QTime(11, 5))},
+                 {"credita_ipi", 0}, {"debita_ipi", 0}});
+    insereLinha(u"korva_fis.parametro_imp_ent_piscofins"_s,
+                {{"id_parametro_imp_ent_piscofins", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
+                 {"data_inicial", QDate(2026, 1, 1)}, {"codigo_base_credito", u"14"_s}, {"codigo_tipo_credito", u"101"_s},
+                 {"codigo_situacao_tributaria", u"70"_s}, {"aliquota_pis", 0}, {"aliquota_cofins", 0},
+                 {"usuario_criacao", u"TESTE"_s}, {"data_criacao", QDateTime(QDate(2026, 1, 1), QTime(11, 10))},
+                 {"credita_pis", 0}, {"credita_cofins", 0}});
+    // Issued today in MS by the server's clock: the save refuses a later day
+    // and the close reads the key's state, month and model.
+    const QDate hoje = DataServidor().date();
+    const QString chave831 = test::chaveAcesso(50, hoje, test::cnpjDe(u"445556660001"_s), 57, 1, 831, 1, 20000831);
     test::DocumentoFiscalXml v400 = test::DocumentoFiscalXml::CTe(u"4.00"_s);
-    v400.com(u"ide/nCT"_s, u"831"_s).com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
+    v400.com(u"@Id"_s, u"CTe"_s + chave831)
+        .com(u"ide/nCT"_s, u"831"_s)
+        .com(u"ide/dhEmi"_s, hoje.toString(u"yyyy-MM-dd"_s) + u"T08:00:00-04:00"_s)
+        .com(u"ide/CFOP"_s, u"5353"_s)
+        .com(u"ide/cMunIni"_s, u"5002704"_s)
+        .com(u"ide/UFIni"_s, u"MS"_s)
+        .com(u"ide/cMunFim"_s, u"5002704"_s)
+        .com(u"ide/UFFim"_s, u"MS"_s)
+        .com(u"infCTeNorm/cobr/fat/nFat"_s, u"831"_s)
+        .com(u"infCTeNorm/cobr/fat/vOrig"_s, u"160.00"_s)
+        .com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
+    // The same freight without the route's start: saved, and its close refuses it.
+    const QString chave834 = test::chaveAcesso(50, hoje, test::cnpjDe(u"445556660001"_s), 57, 1, 834, 1, 20000834);
+    test::DocumentoFiscalXml semOrigem = test::DocumentoFiscalXml::CTe(u"4.00"_s);
+    semOrigem.com(u"@Id"_s, u"CTe"_s + chave834)
+        .com(u"ide/nCT"_s, u"834"_s)
+        .com(u"ide/dhEmi"_s, hoje.toString(u"yyyy-MM-dd"_s) + u"T08:00:00-04:00"_s)
+        .com(u"ide/CFOP"_s, u"5353"_s)
+        .com(u"ide/cMunFim"_s, u"5002704"_s)
+        .com(u"infCTeNorm/cobr/fat/nFat"_s, u"834"_s)
+        .com(u"infCTeNorm/cobr/fat/vOrig"_s, u"160.00"_s)
+        .com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
     test::DocumentoFiscalXml v200 = test::DocumentoFiscalXml::CTe(u"2.00"_s);
     v200.com(u"ide/nCT"_s, u"832"_s).com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
     const QString naoCTe = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 833, 1, 20000833);
+    exec(u"INSERT INTO korva_fis.pais (id_pais, codigo_pais, nome) VALUES (1, '1058', 'Brasil') ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$') ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_fis.modelo_documento_efd (codigo_modelo_documento, modelo, eletronico) VALUES (57, '57', 1) "
+         "ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES ('MS', 'Mato Grosso do Sul', 50) "
+         "ON CONFLICT (uf) DO UPDATE SET codigo_orgao_sefaz = 50; "
+         "UPDATE korva_fis.empresa SET uf = 'MS', id_pais = 1 WHERE codigo_empresa = %1"_s.arg(kEmpresa));
     // The carrier is an entity of the module by its CNPJ.
     exec(u"UPDATE korva_ven.entidade SET cpf_cnpj = '%1', uf = 'MS' WHERE id_entidade = (SELECT id_entidade FROM "
          "korva_ven.transportadora WHERE sequencial_transportadora = %2)"_s.arg(test::cnpjDe(u"445556660001"_s))
              .arg(m_transportadora));
+    // ... and the invoice's supplier.
+    const double fornecedor = dados->novoId();
+    exec(u"INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) SELECT %1, id_entidade, "
+         "razao_social, '%2', 'MS' FROM korva_ven.transportadora WHERE sequencial_transportadora = %3"_s.arg(fornecedor)
+             .arg(test::cnpjDe(u"445556660001"_s))
+             .arg(m_transportadora));
     TImportacaoCTeEntrada::instala(std::make_unique<TImportacaoCTeEntradaNotas>());
     const auto volta = qScopeGuard([] { TImportacaoCTeEntrada::instala(nullptr); });
-    const double r = carga({Nota{}, Nota{}, Nota{}});
+    const double r = carga({Nota{}, Nota{}, Nota{}, Nota{}});
     naTela(r, [&](TF_ReduvIZo& m) {
         aperta(m.btnEnviarNFe);
-        // Issued today by the server's clock: the save refuses a later day.
-        const QString dia = DataServidor().date().toString(u"dd/MM/yyyy"_s);
-        m_fake->emiteCTe(7001, {Documento{831, 1, v400.chave(), dia, u"Autorizada"_s, "%PDF",
+        const QString dia = hoje.toString(u"dd/MM/yyyy"_s);
+        m_fake->emiteCTe(7001, {Documento{831, 1, chave831, dia, u"Autorizada"_s, "%PDF",
                                           QString::fromUtf8(v400.xml()), {9001}},
                                 Documento{832, 1, v200.chave(), dia, u"Autorizada"_s, "%PDF",
                                           QString::fromUtf8(v200.xml()), {9002}},
                                 Documento{833, 1, naoCTe, dia, u"Autorizada"_s, "%PDF",
-                                          u"<nfeProc versao=\"4.00\"/>"_s, {9003}}});
+                                          u"<nfeProc versao=\"4.00\"/>"_s, {9003}},
+                                Documento{834, 1, chave834, dia, u"Autorizada"_s, "%PDF",
+                                          QString::fromUtf8(semOrigem.xml()), {9004}}});
         const ui::ExceptionHandler daTela = ui::exceptionHandler();
         QStringList erros;
         ui::setExceptionHandler([&](std::exception_ptr e) { erros << ui::exceptionText(e); });
         aperta(m.btnResolve);
         const QString falha = u"Houveram inconsistências na importação da Nota Fiscal de Entrada."_s;
         EXPECT_EQ(linhas(m.RichEdit1, Qt::red), (QStringList{falha, falha, falha}));
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::darkGreen).count(u"Nota Fiscal de Entrada importada com sucesso."_s), 1)
+            << m.RichEdit1->toPlainText().toStdString();
         ui::handleException(std::make_exception_ptr(std::runtime_error("depois da importação")));
         EXPECT_EQ(erros, QStringList{u"depois da importação"_s});
         ui::setExceptionHandler(daTela);
+        }, [](test::ScriptedDialogs& d) {
+        // The close's refusal is the header's, shown as it stands.
+        d.expectMessage(u"Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município "
+                        "Origem. Por favor, verifique!"_s);
     });
     const auto erro = [&](int protocolo) {
         return scalar(u"SELECT coalesce(cte_log_erros, '') FROM korva_ven.item_reduvizo WHERE protocolo_integracao = %1 "
                       "AND sequencial_romaneio = %2"_s.arg(protocolo)
                           .arg(r));
     };
-    // Through the load and the category's mapping to the save, which refused the
-    // freight line without material and rolled back.
-    EXPECT_EQ(erro(9001), u"Erro ao importar nota 831 -  - Existe campo Para do produto que deve ser informado."_s);
+    const auto nota = [&](const QString& chave, const QString& sql) {
+        return scalar(sql.arg(u"(SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada WHERE chave_acesso_nfe = '%1')"_s
+                                  .arg(chave)));
+    };
+    // Through the load, the category's mapping of the freight line and the
+    // save to a closed invoice of the carrier: its item, title and the
+    // Multi CT-e account's distribution.
+    EXPECT_EQ(erro(9001), QString());
+    EXPECT_EQ(nota(chave831, u"SELECT concat(situacao, '|', codigo_fornecedor, '|', sequencial_categoria, '|', valor_total, "
+                             "'|', id_modelo_documento_efd) FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = %1"_s),
+              u"F|%1|%2|160.00|57"_s.arg(fornecedor).arg(categoria));
+    EXPECT_EQ(nota(chave831, u"SELECT string_agg(concat(codigo_material, '|', codigo_natureza_operacao, '|', valor_total), ',') "
+                             "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = %1"_s),
+              u"%1|1353|160.00"_s.arg(material));
+    EXPECT_EQ(nota(chave831, u"SELECT string_agg(concat(codigo_fornecedor, '|', valor), ',') FROM korva_fin.titulo_pagar "
+                             "WHERE sequencial_nota_entrada = %1"_s),
+              u"%1|160.00"_s.arg(fornecedor));
+    EXPECT_EQ(nota(chave831, u"SELECT string_agg(concat(codigo_material, '|', codigo_empenho, '|', valor), ',') "
+                             "FROM korva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = %1"_s),
+              u"%1|3102|160.00"_s.arg(material));
+    // Saved, then refused by the close: stored open, the order says so.
+    EXPECT_EQ(erro(9004), u"Erro ao importar nota 834 - Multi CTe importado com inconsistências"_s);
+    EXPECT_EQ(nota(chave834, u"SELECT situacao FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = %1"_s), u"A"_s);
     EXPECT_EQ(erro(9002), u"A função \"Importação de XML CTe 2.00 e NFe 3.10\" ainda não está disponível nesta versão."_s);
     EXPECT_EQ(erro(9003), u"XML do CTe inválido: "_s + naoCTe);
-    // The save rolled back: no invoice, the keys registered all the same.
-    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.nota_entrada WHERE chave_acesso_nfe = '%1'"_s.arg(v400.chave())), u"0"_s);
-    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave IN ('%1', '%2', '%3')"_s.arg(
-                  v400.chave(), v200.chave(), naoCTe)),
-              u"3"_s);
+    // Every key registered, imported or not.
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave IN ('%1', '%2', '%3', '%4')"_s.arg(
+                  chave831, v200.chave(), naoCTe, chave834)),
+              u"4"_s);
     EXPECT_FALSE(ImportacaoNotaEntrada::atual().vImportacaoAutomatica);
 }
 
