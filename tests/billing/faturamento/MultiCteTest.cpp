@@ -1437,10 +1437,12 @@ TEST_F(MultiCteTest, ResolveRegistersEachAuthorisedCteAndHandsItToTheInboundImpo
 
 namespace {
 
-// The module's own import behind "Resolve": the 4.00 CT-e goes unattended
-// through the current mapping screen's load and save, whose refusal lands on
-// its order; the 2.00 one and a document that is no CT-e are refused on
-// theirs. No dialog opens (an unscripted one fails the test), and after the
+// The module's own import behind "Resolve": a 4.00 CT-e goes unattended
+// through the current mapping screen's load (the category's freight line
+// mapping) and save to a closed invoice of the carrier; one the close
+// refuses stays saved and open, its order says so; the 2.00 one and a
+// document that is no CT-e are refused on theirs. Only the close's own
+// refusal opens a dialog (an unscripted one fails the test), and after the
 // import the application's handler is the one of before.
 TEST_F(MultiCteTest, TheInboundImportRunsTheMappingSaveUnattendedAndLogsOnTheOrder)
 {
