@@ -1159,3 +1159,9 @@ GRANT SELECT ON korva_mat.conta_corrente_estoque TO korva_user;
 -- ---- XML import, NF-e 3.10 / CT-e 2.00 screen ----
 -- Its save registers a unit new to the material with the item's factor.
 GRANT INSERT (codigo_material, unidade_medida_conversao, fator) ON korva_mat.conversao_unidade TO korva_user;
+-- ---- Multi CT-e: the load's authorised CT-e registered as received documents ----
+GRANT INSERT (id_mdeconsultaretorno, chave, codigo_empresa, dhemi, tipo_consulta, serie, nnf, situacao_nfe,
+  valor_total, cnpj_emitente, nome_emitente, cienciaoperacao_confirmada, xml_download, xml_exportado,
+  arquivo_xml_invalido, chave_importadamanual, webservice_retorno, data_hora_criacao)
+  ON korva_fis.mde_consultaretorno TO korva_user;
+GRANT USAGE ON SEQUENCE korva_fis.sq_mdeconsultaretorno TO korva_user;

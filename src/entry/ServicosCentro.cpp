@@ -2,6 +2,7 @@
 
 #include "banking/U_EdocImpressaoBoleto_Centro.h"
 #include "edoc/actions/U_eDoc_Servicos.h"
+#include "inbound/xml_import/ImportacaoMultiCTe.h"
 #include "integrations/clientes/Cielo_API_Checkout.h"
 #include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "layouts/certificados/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
@@ -23,6 +24,8 @@ void InstalaServicosCentro()
     expedicao::InstalaExportacaoProdutosExpedidos();
     // The freight-payment-card messages, for a caller to come.
     RegistraWS_PamCard();
+    // "Resolve"'s CT-e become inbound invoices through the mapping screens.
+    InstalaImportacaoCTeEntrada();
     clientesIntegracao().checkout = [] { return std::make_unique<TCieloCheckout>(); };
     servicosCentro().certificado = [](const CertificadoNota& nota) {
         const DocumentoCertificado documento{nota.SequencialNotaSaida, nota.NotaSaida, nota.CodigoEmpresa,

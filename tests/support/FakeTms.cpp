@@ -1,5 +1,6 @@
 #include "support/FakeTms.h"
 
+#include "support/DocumentoFiscalXml.h"
 #include "support/NFe.h"
 #include "support/XmlDosFakes.h"
 
@@ -362,7 +363,11 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
             for (qsizetype i = 0; i < c.pedidos.size(); i += 2) {
                 Documento d;
                 d.numero = 800 + int(m_ctes.size() * 10 + ctes.size() + 1);
-                d.chave = chaveAcesso(50, QDate(2026, 12, 30), m_emiteCnpj, 57, 1, d.numero, 1, 20000000 + d.numero);
+                // The first CT-e in layout 4.00, the next ones in 2.00.
+                DocumentoFiscalXml x = DocumentoFiscalXml::CTe(ctes.isEmpty() ? u"4.00"_s : u"2.00"_s);
+                x.com(u"ide/nCT"_s, QString::number(d.numero)).com(u"emit/CNPJ"_s, m_emiteCnpj);
+                d.chave = x.chave();
+                d.xml = QString::fromUtf8(x.xml());
                 d.dataEmissao = u"30/12/2026 10:00:00"_s;
                 d.situacao = u"Autorizada"_s;
                 d.pdf = pdfUmaPagina("CTe " + QByteArray::number(d.numero));

@@ -1299,8 +1299,8 @@ TEST_F(WalkTest, LoadList1160GoesThroughItsTripAtTrafegus)
 // Company 56's load list 1156 at the demo's transport-management system:
 // "Multi CTe" lists its three authorised invoices, "Envia" sends them as the
 // orders of one load (the last closing it), the load's state comes back and
-// the button becomes "Reenvia"; "Resolve" hands the files over and stores
-// the load's two CT-e and its MDF-e.
+// the button becomes "Reenvia"; "Resolve" hands the files over, stores
+// the load's two CT-e and its MDF-e and hands the CT-e to the inbound import.
 TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
 {
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
@@ -1337,8 +1337,8 @@ TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
             ASSERT_TRUE(Walker::click(w, QStringLiteral("Resolve")));
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(log().contains(QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"))) << log().toStdString();
-            EXPECT_TRUE(log().contains(QStringLiteral("Importação dos CT-e como Notas de Entrada não disponível nesta versão.")))
-                << log().toStdString();
+            // Then each authorised CT-e goes to the inbound XML import.
+            EXPECT_EQ(log().count(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada.")), 2) << log().toStdString();
             const QString resolvida = Walker::texts(w);
             EXPECT_TRUE(resolvida.contains(QStringLiteral("901 - 1"))) << resolvida.toStdString();
             EXPECT_TRUE(resolvida.contains(QStringLiteral("Autorizada"))) << resolvida.toStdString();
@@ -1372,6 +1372,18 @@ TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(protocolo_integracao, ' ', situacao_carga_reduvizo) FROM "
                                     "korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = 1156")),
               QStringLiteral("7001 AgImpressaoDocumentos"));
+    // Both CT-e registered among the received documents; the 2.00 one waits
+    // for the older mapping screen, the 4.00 one carries the save's refusal.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fis.mde_consultaretorno m JOIN korva_ven.item_reduvizo i "
+                                    "ON i.cte_chave_acesso = m.chave WHERE i.sequencial_romaneio = 1156 "
+                                    "AND m.webservice_retorno = 'Inserção Multi Cte'")),
+              QStringLiteral("2"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cte_log_erros FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = 1156 "
+                                    "AND cte_numero = 802")),
+              QStringLiteral("A função \"Importação de XML CTe 2.00 e NFe 3.10\" ainda não está disponível nesta versão."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT cte_log_erros FROM korva_ven.item_reduvizo "
+                                    "WHERE sequencial_romaneio = 1156 AND cte_numero = 801")),
+              QStringLiteral("Erro ao importar nota 801 -  - Existe campo Para do produto que deve ser informado."));
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno) "
                                     "LIKE '%demo-token-1156%'")),
               QStringLiteral("0"));

@@ -234,6 +234,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void FormKeyPress(QObject* Sender, QChar& Key) override;
 
+    // "Resolve"'s CT-e import lends the save what the list lends its own
+    // imports (src/inbound/xml_import/ImportacaoMultiCTe.cpp).
+    friend class TImportacaoCTeEntradaNotas;
+
 private:
     TF_Nota_Entrada_Detalhe_Novo* m_detalhe = nullptr;
     // What the list lends the import dialog and the mapping screen.

@@ -12,9 +12,11 @@
 #include "db/Session.h"
 #include "framework/NumEdit.h"
 #include "inbound/detail/itens/ImportacaoNotaEntrada.h"
+#include "inbound/list/LogErroReduvIZo.h"
 #include "inbound/list/PesquisaNotaEntrada.h"
 #include "inbound/tax_rules/U_RegraImpostoEntrada.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "integrations/reduvizo/ImportacaoCTeEntrada.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
 #include "ui/ComboBox.h"
@@ -89,24 +91,6 @@ QString selecaoReduvIZo(bool complementar)
         .arg(proprias, tabela, complementar ? QString() : QStringLiteral("LEFT"));
 }
 
-const QString kSqlParametroReduvIzo = QStringLiteral(R"sql(SELECT /*PRG# 1753*/
-       NVL(P.REDUVIZO_CATEGORIA, 0) REDUVIZO_CATEGORIA, NVL(P.REDUVIZO_COMP_CATEGORIA, 0) REDUVIZO_COMP_CATEGORIA,
-       NVL(P.REDUVIZO_CONTA_CONTABIL, 0) REDUVIZO_CONTA_CONTABIL, NVL(P.REDUVIZO_OBJETO_CUSTO, 0) REDUVIZO_OBJETO_CUSTO,
-       CC.DESCRICAO DESCR_CONTA_CONTABIL_MC, NVL(CC.POSSUI_CENTRO_CUSTO, 0) POSSUI_CENTRO_CUSTO, CC.CONTA,
-       OC.DESCRICAO DESCR_OBJETO_CUSTO_MC
-  FROM KORVA_VEN.PARAMETROS P
-  LEFT JOIN LATERAL (SELECT C1.DESCRICAO, C1.POSSUI_CENTRO_CUSTO, C1.CONTA FROM KORVA_FIS.CONTA_CONTABIL C1
-                      WHERE C1.CONTA = P.REDUVIZO_CONTA_CONTABIL
-                        AND (C1.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)
-                             OR C1.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL FI
-                                                       WHERE FI.CODIGO_EMPRESA_FILIAL = CAST(:CODIGO_EMPRESA AS numeric)))
-                      ORDER BY C1.CODIGO_CONTA_CONTABIL LIMIT 1) CC ON TRUE
-  LEFT JOIN KORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = P.REDUVIZO_OBJETO_CUSTO
- WHERE P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)
-    OR P.CODIGO_EMPRESA IN (SELECT FI.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL FI
-                             WHERE FI.CODIGO_EMPRESA_FILIAL = CAST(:CODIGO_EMPRESA AS numeric))
- ORDER BY CASE WHEN P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric) THEN 0 ELSE 1 END
- LIMIT 1)sql");
 
 bool complementar(db::Query& q)
 {
@@ -127,7 +111,7 @@ void TF_Nota_Entrada_Novo::criaAbaReduvIZo()
     Q_ReduvIZO->setCachedUpdates(true);
     Q_ParametroReduvIzo = new db::Query(this);
     Q_ParametroReduvIzo->setObjectName(QStringLiteral("Q_ParametroReduvIzo"));
-    Q_ParametroReduvIzo->setSql(kSqlParametroReduvIzo);
+    Q_ParametroReduvIzo->setSql(SqlParametroReduvIzo());
     DS_ReduvIZO = new ui::DataSource(Q_ReduvIZO, this);
 
     QWidget* aba = tsReduvIzo;
@@ -211,17 +195,22 @@ void TF_Nota_Entrada_Novo::localizaReduvIZo()
     grd_ReduvIZO->setFocus();
 }
 
-void TF_Nota_Entrada_Novo::GravaLogErroReduvIZO(double protocolo, const QString& mensagem)
+void GravaLogErroReduvIZO(double ProtocoloIntegracao, const QString& Mensagem, bool Complementar)
 {
-    const QString tabela = complementar(*Q_ReduvIZO) ? QStringLiteral("KORVA_VEN.REDUVIZO_COMPLEMENTAR")
-                                                     : QStringLiteral("KORVA_VEN.ITEM_REDUVIZO");
+    const QString tabela = Complementar ? QStringLiteral("KORVA_VEN.REDUVIZO_COMPLEMENTAR")
+                                        : QStringLiteral("KORVA_VEN.ITEM_REDUVIZO");
     db::Params p;
-    p.add(QStringLiteral("MENSAGEM")).setAsString(mensagem);
-    p.add(QStringLiteral("PROTOCOLO")).setAsFloat(protocolo);
+    p.add(QStringLiteral("MENSAGEM")).setAsString(Mensagem);
+    p.add(QStringLiteral("PROTOCOLO")).setAsFloat(ProtocoloIntegracao);
     db::Session::defaultSession()->exec(QStringLiteral("UPDATE ") + tabela +
                                             QStringLiteral(" SET CTE_LOG_ERROS = CAST(:MENSAGEM AS varchar)"
                                                            " WHERE PROTOCOLO_INTEGRACAO = CAST(:PROTOCOLO AS numeric)"),
                                         p);
+}
+
+void TF_Nota_Entrada_Novo::GravaLogErroReduvIZO(double protocolo, const QString& mensagem)
+{
+    korva::GravaLogErroReduvIZO(protocolo, mensagem, complementar(*Q_ReduvIZO));
 }
 
 void TF_Nota_Entrada_Novo::NotificarErroReduvIZO(QObject*, const QString& mensagem)

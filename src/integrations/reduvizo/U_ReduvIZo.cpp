@@ -342,6 +342,8 @@ TF_ReduvIZo::TF_ReduvIZo(QWidget* owner) : TF_Single_Form5(owner)
     Q_Transportadora.setSql(kSqlTransportadora);
     Q_Veiculo.setObjectName(u"Q_Veiculo"_s);
     Q_Veiculo.setSql(kSqlVeiculo);
+    Q_ParametroReduvIzo.setObjectName(u"Q_ParametroReduvIzo"_s);
+    Q_ParametroReduvIzo.setSql(SqlParametroReduvIzo());
 
     Q_ItemReduvIZo.setObjectName(u"Q_ItemReduvIZo"_s);
     Q_ItemReduvIZo.setSql(kSqlItemReduvIZo);
@@ -1308,19 +1310,31 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
         exibirLog(u" "_s, Qt::black);
         exibirLog(u"Erro ao resolver a Carga. (\n"_s + ui::exceptionText(std::current_exception()) + u"\n)"_s, Qt::red);
     }
+    // The load as the screen showed it: a cancelled one's state goes to a new
+    // current row; also after an error of the import's walk.
+    const auto atualiza = [&] {
+        try {
+            if (protocoloCarga > 0)
+                AtualizaSituacaoCarga(protocoloCarga);
+        } catch (const std::exception&) {
+        }
+        B_LocalizaClick(B_Localiza);
+    };
     if (segundaFase) {
-        const TImportacaoCTeEntrada* importacao = TImportacaoCTeEntrada::instalada();
+        TImportacaoCTeEntrada* importacao = TImportacaoCTeEntrada::instalada();
         // No key is registered meanwhile: a registered key is never tried again.
-        if (!importacao || !importacao->Disponivel())
+        if (!importacao || !importacao->Disponivel()) {
             exibirLog(u"Importação dos CT-e como Notas de Entrada não disponível nesta versão."_s, Qt::black);
+        } else {
+            try {
+                ImportaCTesEntrada(*importacao);
+            } catch (...) {
+                atualiza();
+                throw;
+            }
+        }
     }
-    // The load as the screen showed it: a cancelled one's state goes to a new current row.
-    try {
-        if (protocoloCarga > 0)
-            AtualizaSituacaoCarga(protocoloCarga);
-    } catch (const std::exception&) {
-    }
-    B_LocalizaClick(B_Localiza);
+    atualiza();
 }
 
 void TF_ReduvIZo::SolicitaCancelamentoCarga(int ProtocoloCarga, const QString& Motivo, const QString& Usuario)

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDateTime>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -16,6 +17,8 @@ class QPushButton;
 class QTextEdit;
 
 namespace korva {
+
+class TImportacaoCTeEntrada;
 
 namespace net::soap {
 class ClienteContrato;
@@ -124,6 +127,13 @@ public:
     // One document's file in the private folder; Caminho stays empty when
     // the document has no row.
     void GravaArquivoPDF(qint64 IdDocumento, DocumentoPDF Documento, QString& Caminho);
+
+    // "Resolve"'s second phase: the authorised CT-e made inbound invoices
+    // (U_ReduvIZo_ImportacaoCTe.cpp).
+    db::Query Q_ParametroReduvIzo;
+    void ImportaCTesEntrada(TImportacaoCTeEntrada& Importacao);
+    void ImportaXmlReduvIZO(TImportacaoCTeEntrada& Importacao, const QVariant& CodigoEmpresa,
+                            const QString& ChaveAcesso, const QString& nNF);
 
 private:
     // The invoice's stored XML handed over: the file's token.

@@ -4,9 +4,12 @@
 #include "integrations/reduvizo/ImportacaoCTeEntrada.h"
 #include "integrations/reduvizo/U_ReduvIZo.h"
 #include "integrations/reduvizo/U_ReduvIZoMotivoCancelamento.h"
+#include "inbound/detail/itens/ImportacaoNotaEntrada.h"
+#include "inbound/xml_import/ImportacaoMultiCTe.h"
 #include "ui/Memo.h"
 #include "ui/SpeedButton.h"
 #include "core/Shell.h"
+#include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
 #include "support/DocumentoFiscalXml.h"
 #include "support/FakeDocumentManager.h"
@@ -31,6 +34,7 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <map>
 #include <set>
 
 using namespace korva;
@@ -1230,6 +1234,10 @@ TEST_F(MultiCteTest, ThePdfButtonsMergeTheChosenDocumentsAndOpenOrPrintThem)
 class ImportacaoIndisponivel : public TImportacaoCTeEntrada {
 public:
     bool Disponivel() const override { return false; }
+    bool UtilizaImpostoEntradaAutomatico() const override { return true; }
+    QVariant RetornaInicioImpostoEntradaAuto() const override { return {}; }
+    void GravaLogErro(double, const QString&) override { ADD_FAILURE() << "no log while unavailable"; }
+    void Importa(const CTeEntrada&, QWidget*) override { ADD_FAILURE() << "no import while unavailable"; }
 };
 
 TEST_F(MultiCteTest, WithoutTheInboundImportResolveSaysSoAndRegistersNoKey)
@@ -1260,6 +1268,415 @@ TEST_F(MultiCteTest, WithoutTheInboundImportResolveSaysSoAndRegistersNoKey)
         });
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave = '%1'"_s.arg(chave)), u"0"_s);
     }
+}
+
+// The inbound import recorded: the rules and the import as each case sets
+// them, the order's error written as the real one writes it.
+class ImportacaoGravada : public TImportacaoCTeEntradaNotas {
+public:
+    bool regras = true;
+    QDateTime inicio{QDate(2026, 1, 1), QTime()};
+    // The keys whose import raises, with their error.
+    std::map<QString, QString> falhas;
+    QStringList chamadas;
+
+    bool UtilizaImpostoEntradaAutomatico() const override { return regras; }
+    QVariant RetornaInicioImpostoEntradaAuto() const override { return inicio; }
+    void Importa(const CTeEntrada& c, QWidget* dono) override
+    {
+        const auto n = [](double v) { return QString::number(v, 'f', 0); };
+        chamadas << QStringList{c.ChaveAcesso.right(4), n(c.CodigoEmpresa.toDouble()), n(c.Categoria), n(c.Conta),
+                                n(c.ObjetoCusto), c.DescricaoConta, c.DescricaoObjetoCusto,
+                                c.DataEmissao.toString(u"dd/MM/yyyy"_s), c.Xml}
+                            .join(u'|')
+                 + (qobject_cast<TF_ReduvIZo*>(dono) ? QString() : u" (sem a tela)"_s);
+        const auto f = falhas.find(c.ChaveAcesso);
+        if (f != falhas.end())
+            throw std::runtime_error(f->second.toStdString());
+    }
+};
+
+// "Resolve"'s second phase over a load of two authorised CT-e: each key
+// registered once, the company's configuration refusing the whole phase at
+// the first CT-e, an import's error marking its CT-e only.
+TEST_F(MultiCteTest, ResolveRegistersEachAuthorisedCteAndHandsItToTheInboundImport)
+{
+    using Documento = test::FakeTms::Documento;
+    const QString chave1 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 821, 1, 20000821);
+    const QString chave2 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 822, 1, 20000822);
+    const double conta = dados->novoId(), objeto = dados->novoId(), categoria = dados->novoId();
+    insereLinha(u"korva_ger.objeto_custo"_s, {{"codigo_objeto_custo", objeto}, {"descricao", u"FRETES DE VENDA"_s}});
+    insereLinha(u"korva_fis.conta_contabil"_s, {{"codigo_conta_contabil", conta}, {"codigo_empresa", kEmpresa},
+                                               {"conta", 3101}, {"descricao", u"Fretes sobre vendas"_s},
+                                               {"possui_centro_custo", 1}});
+    const QString configura = u"UPDATE korva_ven.parametros SET reduvizo_categoria = %1, reduvizo_conta_contabil = 3101, "
+                              "reduvizo_objeto_custo = %2 WHERE codigo_empresa = %3; "
+                              "UPDATE korva_fis.conta_contabil SET possui_centro_custo = 1 WHERE codigo_conta_contabil = %4"_s
+                                  .arg(categoria)
+                                  .arg(objeto)
+                                  .arg(kEmpresa)
+                                  .arg(conta);
+    const QString inicio = u"Iniciando importação da Nota Fiscal de Entrada."_s;
+    const QString sucesso = u"Nota Fiscal de Entrada importada com sucesso."_s;
+    const QString falha = u"Houveram inconsistências na importação da Nota Fiscal de Entrada."_s;
+    const QString chamada1 = u"%1|%2|%3|3101|%4|Fretes sobre vendas|FRETES DE VENDA|30/12/2026|<cteProc versao=\"4.00\"/>"_s
+                                 .arg(chave1.right(4), QString::number(kEmpresa, 'f', 0),
+                                      QString::number(categoria, 'f', 0), QString::number(objeto, 'f', 0));
+    const QString chamada2 = QString(chamada1).replace(0, 4, chave2.right(4));
+    const QString semObjeto = QString(chamada1).replace(u"|%1|Fretes sobre vendas|FRETES DE VENDA|"_s.arg(QString::number(objeto, 'f', 0)),
+                                                        u"|0|Fretes sobre vendas||"_s);
+    struct Caso {
+        const char* caso;
+        QString sql;       // the company's configuration beyond the passing one
+        std::function<void(ImportacaoGravada&)> importacao;
+        bool xml1 = true;  // the first CT-e's XML stored
+        QStringList chamadas;
+        QString erro1, erro2;   // CTE_LOG_ERROS of the two orders
+        QString registradas;    // rows of the two keys in the received documents
+        int iniciadas = 0;
+        QStringList verdes, vermelhas;
+    };
+    const QString regras = u"É necessário ativar as Regras de Imposto Automático para realizar a importação do Multi Cte"_s;
+    const Caso casos[] = {
+        {"both imported with the account and the cost object", {}, {}, true, {chamada1, chamada2}, {}, {}, u"1|1"_s, 2,
+         {sucesso, sucesso}, {}},
+        {"the first one registered before",
+         u"INSERT INTO korva_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, chave, situacao_nfe) "
+         "VALUES (%1, %2, '%3', 'A'); UPDATE korva_ven.item_reduvizo SET cte_log_erros = 'anterior' "
+         "WHERE protocolo_integracao = 9001"_s.arg(dados->novoId()).arg(kEmpresa).arg(chave1),
+         {}, true, {chamada2}, u"anterior"_s, {}, u"1|1"_s, 1, {sucesso}, {}},
+        {"tax rules off", {}, [](ImportacaoGravada& i) { i.regras = false; }, true, {}, regras, {}, u"1|0"_s, 1, {}, {}},
+        {"issued the day before the rules' start", {},
+         [](ImportacaoGravada& i) { i.inicio = QDateTime(QDate(2026, 12, 31), QTime(0, 0)); }, true, {},
+         u"Data de Emissão é \"anterior\" a data de ativação das Regras de Imposto Automático"_s, {}, u"1|0"_s, 1, {}, {}},
+        {"issued on the rules' start", {},
+         [](ImportacaoGravada& i) { i.inicio = QDateTime(QDate(2026, 12, 30), QTime(23, 0)); }, true,
+         {chamada1, chamada2}, {}, {}, u"1|1"_s, 2, {sucesso, sucesso}, {}},
+        {"no category", u"UPDATE korva_ven.parametros SET reduvizo_categoria = NULL WHERE codigo_empresa = %1"_s.arg(kEmpresa),
+         {}, true, {},
+         u"Não foi configurado uma \"Categoria de Entrada\" para a importação do Multi Cte!\rVerifique em: Parâmetros "
+         "Módulo de Vendas -> Aba \"Multi CTe\" -> \"Categoria CTe\"."_s,
+         {}, u"1|0"_s, 1, {}, {}},
+        {"no account", u"UPDATE korva_ven.parametros SET reduvizo_conta_contabil = NULL WHERE codigo_empresa = %1"_s.arg(kEmpresa),
+         {}, true, {},
+         u"Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!\rVerifique em: Parâmetros Módulo "
+         "de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\"."_s,
+         {}, u"1|0"_s, 1, {}, {}},
+        {"an account with cost centres and no cost object",
+         u"UPDATE korva_ven.parametros SET reduvizo_objeto_custo = 0 WHERE codigo_empresa = %1"_s.arg(kEmpresa), {}, true, {},
+         u"Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!\rVerifique em: Parâmetros Módulo "
+         "de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Objeto de Custo\"."_s,
+         {}, u"1|0"_s, 1, {}, {}},
+        {"an account without cost centres needs none",
+         u"UPDATE korva_ven.parametros SET reduvizo_objeto_custo = NULL WHERE codigo_empresa = %1; "
+         "UPDATE korva_fis.conta_contabil SET possui_centro_custo = NULL WHERE codigo_conta_contabil = %2"_s.arg(kEmpresa)
+             .arg(conta),
+         {}, true, {semObjeto, QString(semObjeto).replace(0, 4, chave2.right(4))}, {}, {}, u"1|1"_s, 2,
+         {sucesso, sucesso}, {}},
+        {"the first one without its XML", {}, {}, false, {chamada2},
+         u"Erro ao importar XML do CTe: Chave de Acesso: "_s + chave1 + u" não encontrada!"_s, {}, u"1|1"_s, 2, {sucesso},
+         {falha}},
+        {"the first import closing with inconsistencies", {},
+         [&](ImportacaoGravada& i) { i.falhas[chave1] = u"Multi CTe importado com inconsistências"_s; }, true,
+         {chamada1, chamada2}, u"Multi CTe importado com inconsistências"_s, {}, u"1|1"_s, 2, {sucesso}, {falha}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        m_fake = std::make_unique<test::FakeTms>(kToken);
+        m_fake->start();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url()).arg(kApi));
+        exec(u"DELETE FROM korva_fis.mde_consultaretorno WHERE chave IN ('%1', '%2')"_s.arg(chave1, chave2));
+        exec(configura);
+        auto gravada = std::make_unique<ImportacaoGravada>();
+        if (c.importacao)
+            c.importacao(*gravada);
+        ImportacaoGravada& importacao = *gravada;
+        TImportacaoCTeEntrada::instala(std::move(gravada));
+        const auto volta = qScopeGuard([] { TImportacaoCTeEntrada::instala(nullptr); });
+        const double r = carga({Nota{}, Nota{}});
+        const QString xml = u"<cteProc versao=\"4.00\"/>"_s;
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            if (!c.sql.isEmpty())
+                exec(c.sql);
+            m_fake->emiteCTe(7001, {Documento{821, 1, chave1, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF",
+                                              c.xml1 ? xml : QString(), {9001}},
+                                    Documento{822, 1, chave2, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", xml, {9002}}});
+            const auto situacoes = m_fake->chamadas(u"BuscarSituacaoCarga"_s).size();
+            aperta(m.btnResolve);
+            EXPECT_EQ(m.RichEdit1->toPlainText().count(inicio), c.iniciadas);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::darkGreen).filter(u"Nota Fiscal de Entrada"_s), c.verdes);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red), c.vermelhas);
+            // The load's state is still asked for after a refusal.
+            EXPECT_EQ(m_fake->chamadas(u"BuscarSituacaoCarga"_s).size(), situacoes + 1);
+        });
+        EXPECT_EQ(importacao.chamadas, c.chamadas);
+        EXPECT_EQ(scalar(u"SELECT coalesce(cte_log_erros, '') FROM korva_ven.item_reduvizo WHERE protocolo_integracao = 9001 "
+                         "AND sequencial_romaneio = %1"_s.arg(r)),
+                  c.erro1);
+        EXPECT_EQ(scalar(u"SELECT coalesce(cte_log_erros, '') FROM korva_ven.item_reduvizo WHERE protocolo_integracao = 9002 "
+                         "AND sequencial_romaneio = %1"_s.arg(r)),
+                  c.erro2);
+        EXPECT_EQ(scalar(u"SELECT concat((SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave = '%1'), '|', "
+                         "(SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave = '%2'))"_s.arg(chave1, chave2)),
+                  c.registradas);
+    }
+    // The row "Resolve" registers, as the received-documents screens read it.
+    EXPECT_EQ(scalar(u"SELECT concat(codigo_empresa, '|', dhemi, '|', tipo_consulta, '|', serie, '|', nnf, '|', situacao_nfe, "
+                     "'|', cnpj_emitente, '|', nome_emitente, '|', cienciaoperacao_confirmada, xml_download, xml_exportado, "
+                     "arquivo_xml_invalido, chave_importadamanual, '|', webservice_retorno, '|', "
+                     "data_hora_criacao = CURRENT_DATE) "
+                     "FROM korva_fis.mde_consultaretorno WHERE chave = '%1'"_s.arg(chave2)),
+              u"%1|2026-12-30 00:00:00|CTE|1|822|A|%2|KORVA ALIMENTOS LTDA|SSSNN|Inserção Multi Cte|t"_s
+                  .arg(kEmpresa)
+                  .arg(test::cnpjDe(u"112223330001"_s)));
+}
+
+} // namespace
+
+
+namespace {
+
+// The module's own import behind "Resolve": a 4.00 CT-e goes unattended
+// through the current mapping screen's load (the category's freight line
+// mapping) and save to a closed invoice of the carrier; one the close
+// refuses stays saved and open, its order says so; the 2.00 one and a
+// document that is no CT-e are refused on theirs. Only the close's own
+// refusal opens a dialog (an unscripted one fails the test), and after the
+// import the application's handler is the one of before.
+TEST_F(MultiCteTest, TheInboundImportRunsTheMappingSaveUnattendedAndLogsOnTheOrder)
+{
+    using Documento = test::FakeTms::Documento;
+    const QString antes = scalar(u"SELECT concat(ativa_nota_entrada_unificada, '|', inicio_imposto_entrada_auto) "
+                                 "FROM korva.config_korva"_s);
+    exec(u"UPDATE korva.config_korva SET ativa_nota_entrada_unificada = 1, "
+         "inicio_imposto_entrada_auto = TIMESTAMP '2026-01-01 00:00:00'"_s);
+    const auto desfaz = qScopeGuard([&] {
+        const QStringList a = antes.split(u'|');
+        exec(u"UPDATE korva.config_korva SET ativa_nota_entrada_unificada = NULLIF('%1', '')::numeric, "
+             "inicio_imposto_entrada_auto = NULLIF('%2', '')::timestamp"_s.arg(a.value(0), a.value(1)));
+    });
+    const double categoria = dados->novoId(), conta = dados->novoId();
+    insereLinha(u"korva_mat.categoria_nota_entrada"_s,
+                {{"sequencial_categoria", categoria}, {"descricao", u"Frete sobre vendas"_s},
+                 {"utiliza_permissao_usuario", 0}, {"devolucao", 0}});
+    insereLinha(u"korva_fis.conta_contabil"_s, {{"codigo_conta_contabil", conta}, {"codigo_empresa", kEmpresa},
+                                               {"conta", 3102}, {"descricao", u"Fretes"_s}, {"possui_centro_custo", 0}});
+    exec(u"UPDATE korva_ven.parametros SET reduvizo_categoria = %1, reduvizo_conta_contabil = 3102 "
+         "WHERE codigo_empresa = %2"_s.arg(categoria)
+             .arg(kEmpresa));
+    // The category's mapping of the freight line, and its rules from MS.
+    const double material = dados->novoId(), almoxarifado = dados->novoId();
+    insereLinha(u"korva_mat.almoxarifado"_s, {{"codigo_almoxarifado", almoxarifado}, {"codigo_empresa", kEmpresa},
+                                              {"descricao", u"Expedição"_s}, {"ativo", 1}});
+    insereLinha(u"korva_mat.material"_s,
+                {{"codigo_material", material}, {"nome", u"Frete sobre vendas"_s}, {"codigo_unidade_medida", u"UN"_s},
+                 {"situacao", u"D"_s}, {"aplicacao_direta", 0}, {"codigo_almoxarifado", almoxarifado}});
+    insereLinha(u"korva_mat.estoque"_s,
+                {{"codigo_empresa", kEmpresa}, {"codigo_almoxarifado", almoxarifado}, {"codigo_material", material}});
+    exec(u"INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade') "
+         "ON CONFLICT DO NOTHING; INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, "
+         "fator) VALUES (%1, 'UN', 1)"_s.arg(material));
+    insereLinha(u"korva_mat.parametro_import_xml_cte"_s,
+                {{"id_parametro_import_xml_cte", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
+                 {"material_descricao_de", u"Frete"_s}, {"codigo_material", material}, {"unidade_medida", u"UN"_s},
+                 {"cst_icms", u"090"_s}, {"aliquota_icms", 0}, {"cst_ipi", u"03"_s}, {"aliquota_ipi", 0},
+                 {"cst_pis_cofins", u"70"_s}, {"aliquota_pis", 0}, {"aliquota_cofins", 0}});
+    exec(u"INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, nome, tipo_natureza, operacao) "
+         "VALUES (1353, 'Aquisição de serviço de transporte', 'DE', 'E') ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao, "
+         "codigo_tipo_reducao) VALUES ('090', 'Outras', 3, 0) ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao) "
+         "VALUES ('03', 'Entrada não tributada', 'E', 2) ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, descricao, operacao, "
+         "codigo_tipo_tributacao) VALUES ('70', 'Aquisição sem direito a crédito', 'E', 2) ON CONFLICT DO NOTHING"_s);
+    insereLinha(u"korva_mat.depara_natureza_operacao"_s,
+                {{"id_depara_natureza_operacao", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
+                 {"codigo_natureza_operacao_de", u"5353"_s}, {"codigo_natureza_operacao_para", u"1353"_s}});
+    insereLinha(u"korva_fis.parametro_imp_ent_icms"_s,
+                {{"id_parametro_imp_ent_icms", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
+                 {"uf_origem", u"MS"_s}, {"uf_destino", u"MS"_s}, {"data_inicial", QDate(2026, 1, 1)},
+                 {"codigo_natureza_operacao", 1353}, {"codigo_situacao_tributaria", u"090"_s}, {"aliquota", 0},
+                 {"aliquota_reducao", 0}, {"usuario_criacao", u"TESTE"_s},
+                 {"data_criacao", QDateTime(QDate(2026, 1, 1), QTime(11, 0))}, {"credita_icms", 0}});
+    insereLinha(u"korva_fis.parametro_imp_ent_ipi"_s,
+                {{"id_parametro_imp_ent_ipi", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
+                 {"data_inicial", QDate(2026, 1, 1)}, {"codigo_situacao_tributaria", u"03"_s}, {"aliquota", 0},
+                 {"usuario_criacao", u"TESTE"_s}, {"data_criacao", QDateTime(QDate(2026, 1, 1), QTime(11, 5))},
+                 {"credita_ipi", 0}, {"debita_ipi", 0}});
+    insereLinha(u"korva_fis.parametro_imp_ent_piscofins"_s,
+                {{"id_parametro_imp_ent_piscofins", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
+                 {"data_inicial", QDate(2026, 1, 1)}, {"codigo_base_credito", u"14"_s}, {"codigo_tipo_credito", u"101"_s},
+                 {"codigo_situacao_tributaria", u"70"_s}, {"aliquota_pis", 0}, {"aliquota_cofins", 0},
+                 {"usuario_criacao", u"TESTE"_s}, {"data_criacao", QDateTime(QDate(2026, 1, 1), QTime(11, 10))},
+                 {"credita_pis", 0}, {"credita_cofins", 0}});
+    // Issued today in MS by the server's clock: the save refuses a later day
+    // and the close reads the key's state, month and model.
+    const QDate hoje = DataServidor().date();
+    const QString chave831 = test::chaveAcesso(50, hoje, test::cnpjDe(u"445556660001"_s), 57, 1, 831, 1, 20000831);
+    test::DocumentoFiscalXml v400 = test::DocumentoFiscalXml::CTe(u"4.00"_s);
+    v400.com(u"@Id"_s, u"CTe"_s + chave831)
+        .com(u"ide/nCT"_s, u"831"_s)
+        .com(u"ide/dhEmi"_s, hoje.toString(u"yyyy-MM-dd"_s) + u"T08:00:00-04:00"_s)
+        .com(u"ide/CFOP"_s, u"5353"_s)
+        .com(u"ide/cMunIni"_s, u"5002704"_s)
+        .com(u"ide/UFIni"_s, u"MS"_s)
+        .com(u"ide/cMunFim"_s, u"5002704"_s)
+        .com(u"ide/UFFim"_s, u"MS"_s)
+        .com(u"infCTeNorm/cobr/fat/nFat"_s, u"831"_s)
+        .com(u"infCTeNorm/cobr/fat/vOrig"_s, u"160.00"_s)
+        .com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
+    // The same freight without the route's start: saved, and its close refuses it.
+    const QString chave834 = test::chaveAcesso(50, hoje, test::cnpjDe(u"445556660001"_s), 57, 1, 834, 1, 20000834);
+    test::DocumentoFiscalXml semOrigem = test::DocumentoFiscalXml::CTe(u"4.00"_s);
+    semOrigem.com(u"@Id"_s, u"CTe"_s + chave834)
+        .com(u"ide/nCT"_s, u"834"_s)
+        .com(u"ide/dhEmi"_s, hoje.toString(u"yyyy-MM-dd"_s) + u"T08:00:00-04:00"_s)
+        .com(u"ide/CFOP"_s, u"5353"_s)
+        .com(u"ide/cMunFim"_s, u"5002704"_s)
+        .com(u"infCTeNorm/cobr/fat/nFat"_s, u"834"_s)
+        .com(u"infCTeNorm/cobr/fat/vOrig"_s, u"160.00"_s)
+        .com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
+    test::DocumentoFiscalXml v200 = test::DocumentoFiscalXml::CTe(u"2.00"_s);
+    v200.com(u"ide/nCT"_s, u"832"_s).com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
+    const QString naoCTe = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 833, 1, 20000833);
+    exec(u"INSERT INTO korva_fis.pais (id_pais, codigo_pais, nome) VALUES (1, '1058', 'Brasil') ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$') ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_fis.modelo_documento_efd (codigo_modelo_documento, modelo, eletronico) VALUES (57, '57', 1) "
+         "ON CONFLICT DO NOTHING; "
+         "INSERT INTO korva_mat.estado (uf, nome, codigo_orgao_sefaz) VALUES ('MS', 'Mato Grosso do Sul', 50) "
+         "ON CONFLICT (uf) DO UPDATE SET codigo_orgao_sefaz = 50; "
+         "UPDATE korva_fis.empresa SET uf = 'MS', id_pais = 1 WHERE codigo_empresa = %1"_s.arg(kEmpresa));
+    // The carrier is an entity of the module by its CNPJ.
+    exec(u"UPDATE korva_ven.entidade SET cpf_cnpj = '%1', uf = 'MS' WHERE id_entidade = (SELECT id_entidade FROM "
+         "korva_ven.transportadora WHERE sequencial_transportadora = %2)"_s.arg(test::cnpjDe(u"445556660001"_s))
+             .arg(m_transportadora));
+    // ... and the invoice's supplier.
+    const double fornecedor = dados->novoId();
+    exec(u"INSERT INTO korva_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, cgc, uf) SELECT %1, id_entidade, "
+         "razao_social, '%2', 'MS' FROM korva_ven.transportadora WHERE sequencial_transportadora = %3"_s.arg(fornecedor)
+             .arg(test::cnpjDe(u"445556660001"_s))
+             .arg(m_transportadora));
+    TImportacaoCTeEntrada::instala(std::make_unique<TImportacaoCTeEntradaNotas>());
+    const auto volta = qScopeGuard([] { TImportacaoCTeEntrada::instala(nullptr); });
+    const double r = carga({Nota{}, Nota{}, Nota{}, Nota{}});
+    naTela(r, [&](TF_ReduvIZo& m) {
+        aperta(m.btnEnviarNFe);
+        const QString dia = hoje.toString(u"dd/MM/yyyy"_s);
+        m_fake->emiteCTe(7001, {Documento{831, 1, chave831, dia, u"Autorizada"_s, "%PDF",
+                                          QString::fromUtf8(v400.xml()), {9001}},
+                                Documento{832, 1, v200.chave(), dia, u"Autorizada"_s, "%PDF",
+                                          QString::fromUtf8(v200.xml()), {9002}},
+                                Documento{833, 1, naoCTe, dia, u"Autorizada"_s, "%PDF",
+                                          u"<nfeProc versao=\"4.00\"/>"_s, {9003}},
+                                Documento{834, 1, chave834, dia, u"Autorizada"_s, "%PDF",
+                                          QString::fromUtf8(semOrigem.xml()), {9004}}});
+        const ui::ExceptionHandler daTela = ui::exceptionHandler();
+        QStringList erros;
+        ui::setExceptionHandler([&](std::exception_ptr e) { erros << ui::exceptionText(e); });
+        aperta(m.btnResolve);
+        const QString falha = u"Houveram inconsistências na importação da Nota Fiscal de Entrada."_s;
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), (QStringList{falha, falha, falha}));
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::darkGreen).count(u"Nota Fiscal de Entrada importada com sucesso."_s), 1)
+            << m.RichEdit1->toPlainText().toStdString();
+        ui::handleException(std::make_exception_ptr(std::runtime_error("depois da importação")));
+        EXPECT_EQ(erros, QStringList{u"depois da importação"_s});
+        ui::setExceptionHandler(daTela);
+        }, [](test::ScriptedDialogs& d) {
+        // The close's refusal is the header's, shown as it stands.
+        d.expectMessage(u"Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município "
+                        "Origem. Por favor, verifique!"_s);
+    });
+    const auto erro = [&](int protocolo) {
+        return scalar(u"SELECT coalesce(cte_log_erros, '') FROM korva_ven.item_reduvizo WHERE protocolo_integracao = %1 "
+                      "AND sequencial_romaneio = %2"_s.arg(protocolo)
+                          .arg(r));
+    };
+    const auto nota = [&](const QString& chave, const QString& sql) {
+        return scalar(sql.arg(u"(SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada WHERE chave_acesso_nfe = '%1')"_s
+                                  .arg(chave)));
+    };
+    // Through the load, the category's mapping of the freight line and the
+    // save to a closed invoice of the carrier: its item, title and the
+    // Multi CT-e account's distribution.
+    EXPECT_EQ(erro(9001), QString());
+    EXPECT_EQ(nota(chave831, u"SELECT concat(situacao, '|', codigo_fornecedor, '|', sequencial_categoria, '|', valor_total, "
+                             "'|', id_modelo_documento_efd) FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = %1"_s),
+              u"F|%1|%2|160.00|57"_s.arg(fornecedor).arg(categoria));
+    EXPECT_EQ(nota(chave831, u"SELECT string_agg(concat(codigo_material, '|', codigo_natureza_operacao, '|', valor_total), ',') "
+                             "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = %1"_s),
+              u"%1|1353|160.00"_s.arg(material));
+    EXPECT_EQ(nota(chave831, u"SELECT string_agg(concat(codigo_fornecedor, '|', valor), ',') FROM korva_fin.titulo_pagar "
+                             "WHERE sequencial_nota_entrada = %1"_s),
+              u"%1|160.00"_s.arg(fornecedor));
+    EXPECT_EQ(nota(chave831, u"SELECT string_agg(concat(codigo_material, '|', codigo_empenho, '|', valor), ',') "
+                             "FROM korva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = %1"_s),
+              u"%1|3102|160.00"_s.arg(material));
+    // Saved, then refused by the close: stored open, the order says so.
+    EXPECT_EQ(erro(9004), u"Erro ao importar nota 834 - Multi CTe importado com inconsistências"_s);
+    EXPECT_EQ(nota(chave834, u"SELECT situacao FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = %1"_s), u"A"_s);
+    EXPECT_EQ(erro(9002), u"A função \"Importação de XML CTe 2.00 e NFe 3.10\" ainda não está disponível nesta versão."_s);
+    EXPECT_EQ(erro(9003), u"XML do CTe inválido: "_s + naoCTe);
+    // Every key registered, imported or not.
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave IN ('%1', '%2', '%3', '%4')"_s.arg(
+                  chave831, v200.chave(), naoCTe, chave834)),
+              u"4"_s);
+    EXPECT_FALSE(ImportacaoNotaEntrada::atual().vImportacaoAutomatica);
+}
+
+} // namespace
+
+namespace {
+
+// Two workstations resolving one load list one after the other: the CT-e the
+// first imported are registered, and the second imports none of them again.
+TEST_F(MultiCteTest, ACteImportedByAnotherWorkstationIsNotImportedAgain)
+{
+    using Documento = test::FakeTms::Documento;
+    const QString chave1 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 841, 1, 20000841);
+    const QString chave2 = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 842, 1, 20000842);
+    const double conta = dados->novoId();
+    insereLinha(u"korva_fis.conta_contabil"_s, {{"codigo_conta_contabil", conta}, {"codigo_empresa", kEmpresa},
+                                               {"conta", 3103}, {"descricao", u"Fretes"_s}, {"possui_centro_custo", 0}});
+    exec(u"UPDATE korva_ven.parametros SET reduvizo_categoria = 1, reduvizo_conta_contabil = 3103 WHERE codigo_empresa = %1"_s
+             .arg(kEmpresa));
+    auto gravada = std::make_unique<ImportacaoGravada>();
+    ImportacaoGravada& importacao = *gravada;
+    TImportacaoCTeEntrada::instala(std::move(gravada));
+    const auto volta = qScopeGuard([] { TImportacaoCTeEntrada::instala(nullptr); });
+    const double r = carga({Nota{}, Nota{}});
+    test::ConnPtr conexaoB = database().connect();
+    db::Session estacaoB;
+    estacaoB.attach(conexaoB.get());
+    db::Session* estacaoA = db::Session::defaultSession();
+    const auto comB = [&](const std::function<void()>& f) {
+        db::Session::setDefaultSession(&estacaoB);
+        const auto volta = qScopeGuard([&] { db::Session::setDefaultSession(estacaoA); });
+        f();
+    };
+    std::unique_ptr<TF_ReduvIZo> telaB;
+    const QString inicio = u"Iniciando importação da Nota Fiscal de Entrada."_s;
+    naTela(r, [&](TF_ReduvIZo& m) {
+        aperta(m.btnEnviarNFe);
+        m_fake->emiteCTe(7001, {Documento{841, 1, chave1, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", u"<a/>"_s, {9001}},
+                                Documento{842, 1, chave2, u"30/12/2026 10:00:00"_s, u"Autorizada"_s, "%PDF", u"<b/>"_s, {9002}}});
+        comB([&] {
+            telaB = std::make_unique<TF_ReduvIZo>();
+            telaB->setSequencialRomaneio(r);
+            telaB->show();
+            aperta(telaB->btnResolve);
+        });
+        EXPECT_EQ(telaB->RichEdit1->toPlainText().count(inicio), 2);
+        EXPECT_EQ(importacao.chamadas.size(), 2);
+        aperta(m.btnResolve);
+        EXPECT_EQ(m.RichEdit1->toPlainText().count(inicio), 0) << m.RichEdit1->toPlainText().toStdString();
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), QStringList());
+    });
+    EXPECT_EQ(importacao.chamadas.size(), 2);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave IN ('%1', '%2')"_s.arg(chave1, chave2)),
+              u"2"_s);
+    telaB.reset();
+    estacaoB.detach();
 }
 
 } // namespace
