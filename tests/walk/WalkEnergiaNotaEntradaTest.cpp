@@ -3,6 +3,8 @@
 #include "walk/WalkFixture.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -32,6 +34,8 @@ TEST_F(WalkTest, AUtilityBillTakesTheCompanysEnergyDefaults)
             EXPECT_TRUE(ligacao->isVisible());
             EXPECT_EQ(ligacao->currentText(), QStringLiteral("Trifásico"));
             EXPECT_EQ(tensao->currentText(), QStringLiteral("A4 - Subgrupo A4 (2,3 kV a 25 kV)"));
+            EXPECT_TRUE(detalhe->grab().toImage().save(QDir::tempPath()
+                                                       + QStringLiteral("/walk-nota-entrada-energia.png")));
             Walker::answer(QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
                            QStringLiteral("&Sim"));
             Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));

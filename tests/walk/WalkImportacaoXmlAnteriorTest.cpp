@@ -62,8 +62,7 @@ TEST_F(WalkTest, TheOlderXmlLayoutsOpenTheirScreenAndTheNFeIsSavedOpen)
                 Walker::onNextWindow(QStringLiteral("o detalhe da nota 97201"), [](QWidget* detalhe) {
                     // Left open for the user to close.
                     EXPECT_TRUE(Walker::texts(detalhe).contains(QStringLiteral("&Fechar Nota")));
-                    // The detail's show of the imported row leaves it changed: not saved again.
-                    Walker::answer(QStringLiteral("Dados alterados. Deseja gravar o registro?"), QStringLiteral("&Não"));
+                    // Left untouched: closing asks nothing.
                     EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
                 });
                 EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Importar")));
@@ -93,8 +92,7 @@ TEST_F(WalkTest, TheOlderXmlLayoutsOpenTheirScreenAndTheNFeIsSavedOpen)
                                     " WHERE nota_entrada = 97201 AND codigo_empresa = 3")),
               QStringLiteral("A|370.00"));
     qunsetenv("XDG_CONFIG_HOME");
-    expectMessages({QStringLiteral("Documento 97201 - Dados Importados com sucesso."),
-                    QStringLiteral("Dados alterados. Deseja gravar o registro?")});
+    expectMessages({QStringLiteral("Documento 97201 - Dados Importados com sucesso.")});
     expectFits();
 }
 

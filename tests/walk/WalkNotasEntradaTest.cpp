@@ -166,6 +166,8 @@ TEST_F(WalkTest, AnInvoiceAwaitingAnalysisIsTakenBackAndSentAgain)
             ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("Enviar para Análise")));
             EXPECT_FALSE(grava->isEnabled());
             EXPECT_NE(Walker::button(detalhe, QStringLiteral("Desfazer Envio")), nullptr);
+            EXPECT_TRUE(detalhe->grab().toImage().save(QDir::tempPath()
+                                                       + QStringLiteral("/walk-nota-entrada-em-analise.png")));
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
         });
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
