@@ -335,5 +335,57 @@ TEST_F(ConferenciaNotaEntradaTest, TheDivergencesAreSentToAnalysisAndTheSendingU
     EXPECT_TRUE(m_erros.isEmpty()) << m_erros.join(u'\n').toStdString();
 }
 
+// Another workstation sends or takes back the same invoice while this screen
+// is open: nothing is overwritten and the screen follows the stored row; an
+// unsaved header change is saved before the send.
+TEST_F(ConferenciaNotaEntradaTest, AnotherWorkstationsSendingIsNeverOverwritten)
+{
+    nota(9307, 3001, "D");
+    exec(u"INSERT INTO korva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada,"
+         " descricao, valor_a, valor_b, tipo, situacao) VALUES (93071, 9307, 'Preço diferente da ordem', '52', '50',"
+         " 'A', 'P');"
+         "INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, utiliza_console_divergencia) VALUES"
+         " (301, 1) ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_console_divergencia = 1"_s);
+    const QString estado = u"SELECT concat(situacao, '/', coalesce(situacao_anterior, '-')) FROM korva_mat.nota_entrada"
+                           " WHERE sequencial_nota_entrada = 9307"_s;
+    const QString enviar = u"Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?"_s;
+    const QString desfazer = u"Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?"_s;
+    test::ScriptedDialogs dialogs;
+    conferencia(dialogs, 9307, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(clicaAba(d.pgcConferencia, u"Divergências Compra"_s));
+        // A header change not saved yet goes with the send.
+        digita(d.DBEdit25, u"DOC-9307"_s);
+        dialogs.expectMessage(enviar, ui::Yes);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
+        EXPECT_EQ(scalar(estado), u"O/D"_s);
+        EXPECT_EQ(scalar(u"SELECT documento FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 9307"_s),
+                  u"DOC-9307"_s);
+        EXPECT_EQ(d.DBEdit25->text(), u"DOC-9307"_s);
+
+        // The other workstation takes it back first.
+        exec(u"UPDATE korva_mat.nota_entrada SET situacao = situacao_anterior, situacao_anterior = NULL"
+             " WHERE sequencial_nota_entrada = 9307"_s);
+        dialogs.expectMessage(desfazer, ui::Yes)
+            .expectMessage(u"O envio desta Nota Fiscal de Entrada para Análise já foi desfeito em outra estação."_s);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
+        EXPECT_EQ(scalar(estado), u"D/-"_s);
+        EXPECT_EQ(d.b_EnviarAnalise->text(), u"Enviar para Análise"_s);
+        EXPECT_TRUE(d.B_Grava->isEnabled());
+
+        // The other workstation sends it first: its earlier situation is kept.
+        exec(u"UPDATE korva_mat.nota_entrada SET situacao_anterior = situacao, situacao = 'O'"
+             " WHERE sequencial_nota_entrada = 9307"_s);
+        dialogs.expectMessage(enviar, ui::Yes)
+            .expectMessage(u"As divergências desta Nota Fiscal de Entrada já foram enviadas para Análise em outra"
+                           " estação."_s);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
+        EXPECT_EQ(scalar(estado), u"O/D"_s);
+        EXPECT_EQ(d.b_EnviarAnalise->text(), u"Desfazer Envio"_s);
+        EXPECT_FALSE(d.B_Grava->isEnabled());
+    });
+    dialogs.verify();
+    EXPECT_TRUE(m_erros.isEmpty()) << m_erros.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace korva::detalhe_entrada

@@ -2,6 +2,7 @@
 // analysis, and undoing it: the screen waits read-only meanwhile.
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 
+#include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
@@ -80,16 +81,55 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(QObject*)
         b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
         FecharNota1->setText(QStringLiteral("Fechar Nota"));
     });
-    const QVariant chave = n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value();
+    // Another workstation sent it or took it back since this screen read the
+    // row: the screen follows the stored row and the user is told.
+    const auto outraEstacao = [this, &n](const QString& texto) {
+        RecarregaNota();
+        const QString situacao = n.fieldByName(QStringLiteral("SITUACAO")).asString();
+        if (situacao == QLatin1String("O")) {
+            b_EnviarAnalise->setText(kDesfazer);
+            ativaDesativaTela(false);
+            HabilitaTelaAnalise(false);
+        } else {
+            b_EnviarAnalise->setText(kEnviar);
+            HabilitaTelaAnalise(true);
+            ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C")
+                              && situacao != QLatin1String("R"));
+        }
+        ui::Dialogs::instance().error(texto);
+        ui::Abort();
+    };
     db::Query q(nullptr, n.session());
+    const auto divergenciaResolvida = [&q, &n] {
+        q.close();
+        q.setSql(QStringLiteral("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA ="
+                                " :id_nota_entrada AND coalesce(SITUACAO, ' ') <> 'P' LIMIT 1"));
+        q.paramByName(QStringLiteral("id_nota_entrada")).setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+        q.open();
+        const bool resolvida = !q.isEmpty();
+        q.close();
+        return resolvida;
+    };
+    const QString resolvida = QString::fromUtf8("É necessário desfazer a Resolução no Console de "
+                                                "Divergências Compras Suprimentos antes de Desfazer o Envio!");
     if (b_EnviarAnalise->text() == kEnviar) {
         if (!ui::Dialogs::instance().question(
                 QString::fromUtf8("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?")))
             return;
+        // The reload below would drop unsaved header changes: they are saved
+        // first, and a refused save sends nothing.
+        // The edit being typed in hands its value to the row first.
+        ExecutaOnExit();
+        if (n.state() == db::DatasetState::Insert || n.updatesPending()
+            || (n.state() == db::DatasetState::Edit && RegistroAlterado(&n)))
+            Grava();
         q.setSql(QStringLiteral("update KORVA_MAT.NOTA_ENTRADA set SITUACAO_ANTERIOR = SITUACAO, SITUACAO = 'O'"
-                                " where sequencial_nota_entrada = :id_nota_entrada"));
-        q.paramByName(QStringLiteral("id_nota_entrada")).setValue(chave);
+                                " where sequencial_nota_entrada = :id_nota_entrada and coalesce(SITUACAO, ' ') <> 'O'"));
+        q.paramByName(QStringLiteral("id_nota_entrada")).setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
         q.execSQL();
+        if (q.rowsAffected() == 0)
+            outraEstacao(QString::fromUtf8("As divergências desta Nota Fiscal de Entrada já foram enviadas para Análise"
+                                           " em outra estação."));
         b_EnviarAnalise->setText(kDesfazer);
         RecarregaNota();
         // After the screen state, which would give the close button back.
@@ -99,20 +139,26 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(QObject*)
         if (!ui::Dialogs::instance().question(QString::fromUtf8(
                 "Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?")))
             return;
-        q.setSql(QStringLiteral("SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA WHERE SEQUENCIAL_NOTA_ENTRADA ="
-                                " :id_nota_entrada AND coalesce(SITUACAO, ' ') <> 'P' LIMIT 1"));
-        q.paramByName(QStringLiteral("id_nota_entrada")).setValue(chave);
-        q.open();
-        if (!q.isEmpty()) {
-            ui::Dialogs::instance().error(QString::fromUtf8("É necessário desfazer a Resolução no Console de "
-                                                            "Divergências Compras Suprimentos antes de Desfazer o Envio!"));
+        if (divergenciaResolvida()) {
+            ui::Dialogs::instance().error(resolvida);
             ui::Abort();
         }
-        q.close();
+        // Still awaiting analysis and nothing resolved, checked in the statement itself.
         q.setSql(QStringLiteral("update KORVA_MAT.NOTA_ENTRADA set SITUACAO = SITUACAO_ANTERIOR,"
-                                " SITUACAO_ANTERIOR = '' where sequencial_nota_entrada = :id_nota_entrada"));
-        q.paramByName(QStringLiteral("id_nota_entrada")).setValue(chave);
+                                " SITUACAO_ANTERIOR = '' where sequencial_nota_entrada = :id_nota_entrada"
+                                " and SITUACAO = 'O' and not exists (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA D"
+                                " WHERE D.SEQUENCIAL_NOTA_ENTRADA = KORVA_MAT.NOTA_ENTRADA.SEQUENCIAL_NOTA_ENTRADA"
+                                " AND coalesce(D.SITUACAO, ' ') <> 'P')"));
+        q.paramByName(QStringLiteral("id_nota_entrada")).setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
         q.execSQL();
+        if (q.rowsAffected() == 0) {
+            if (divergenciaResolvida()) {
+                ui::Dialogs::instance().error(resolvida);
+                ui::Abort();
+            }
+            outraEstacao(QString::fromUtf8("O envio desta Nota Fiscal de Entrada para Análise já foi desfeito em outra"
+                                           " estação."));
+        }
         b_EnviarAnalise->setText(kEnviar);
         RecarregaNota();
         HabilitaTelaAnalise(true);
