@@ -8,6 +8,7 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/item/CustoUnitarioItem.h"
 #include "inbound/item/rules/U_ValidacaoItemEntrada.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "ui/Connect.h"
@@ -365,50 +366,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::RecalculaDiferencialAliquota()
     CalculaValorDiferencialAliquota();
 }
 
-namespace {
-
-// The item's DIFAL form: kept for a customer return, else the rules'.
-QString formaDifal(db::Query& item, db::Query& nota, bool devolucao)
-{
-    auto f = [&item](const char* c) { return nulo0(item.fieldByName(QLatin1String(c)).value()); };
-    auto h = [&nota](const char* c) {
-        db::Field* campo = nota.findField(QLatin1String(c));
-        return campo ? nulo0(campo->value()) : 0.0;
-    };
-    if (devolucao)
-        return item.fieldByName(QStringLiteral("FORMA_CALCULO_DIFAL")).asString();
-    QString forma;
-    db::Field* classificacao = item.findField(QStringLiteral("ID_CLASSIFICACAO_FISCAL"));
-    BuscaFormaCalculoDifal(item.fieldByName(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).asString(),
-                           nota.fieldByName(QStringLiteral("UF_CLIENTE_FORNECEDOR")).asString(),
-                           nota.fieldByName(QStringLiteral("UF_EMPRESA")).asString(), h("CODIGO_FORNECEDOR"),
-                           f("CODIGO_MATERIAL"), h("SEQUENCIAL_CATEGORIA"), h("NATUREZA_ESTABELECIMENTO"),
-                           h("ENQUADRAMENTO"), classificacao ? nulo0(classificacao->value()) : 0,
-                           f("CODIGO_NATUREZA_OPERACAO"), nota.fieldByName(QStringLiteral("DATA_ENTRADA")).asDateTime(),
-                           forma);
-    return forma;
-}
-
-} // namespace
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaValorDiferencialAliquota()
 {
     if (!MainTable || !(editando() || inserindo()))
         return;
-    db::Query& item = Item();
-    auto f = [&item](const char* c) -> db::Field& { return item.fieldByName(QLatin1String(c)); };
-    auto n = [&f](const char* c) { return nulo0(f(c).value()); };
-    const QString forma = formaDifal(item, Nota(), m_detalhe.solicita_boletim_ocorrencia == 1);
-    if (m_detalhe.solicita_boletim_ocorrencia != 1)
-        f("FORMA_CALCULO_DIFAL").setAsString(forma);
-    if (n("VALOR_MERCADORIA") <= 0)
-        return;
-    double valor = 0, base = 0;
-    CalculaBaseValorDifal(forma, valor, base, n("BASE_CALCULO_ICMS"), n("DIFERENCIAL_ALIQUOTA"),
-                          n("ALIQUOTA_ESTADO_ORIGEM"), n("ALIQUOTA_ICMS_INTERNO"),
-                          CKLIBERABASEDIF->checkState() == Qt::Checked ? 1 : 0, n("BASE_DIFERENCIAL_ALIQUOTA"));
-    f("VALOR_DIFERENCIAL_ALIQUOTA").setAsFloat(valor);
-    f("BASE_DIFERENCIAL_ALIQUOTA").setAsFloat(base);
+    item_entrada_custo::CalculaValorDiferencialAliquota(Item(), Nota(), m_detalhe.solicita_boletim_ocorrencia == 1,
+                                                        CKLIBERABASEDIF->checkState() == Qt::Checked);
 }
 
 // ---- The DIFAL page ------------------------------------------------------------
@@ -421,7 +384,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaDifalPartilha()
     auto f = [&item](const char* c) -> db::Field& { return item.fieldByName(QLatin1String(c)); };
     auto n = [&f](const char* c) { return nulo0(f(c).value()); };
     auto RT = [this](double x) { return RedondaValores(x, 2); };
-    const QString F = formaDifal(item, Nota(), m_detalhe.solicita_boletim_ocorrencia == 1);
+    const QString F = item_entrada_custo::FormaDifal(item, Nota(), m_detalhe.solicita_boletim_ocorrencia == 1);
     auto guardaForma = [&] { f("FORMA_CALCULO_DIFAL").setAsString(F); };
     try {
         if (f("DIFAL_PERCENTUAL_PARTILHA").isNull() || n("DIFAL_PERCENTUAL_PARTILHA") == 0)

@@ -1,7 +1,7 @@
 // The item's taxes recomputed from its situations, its stock unit cost over
 // the chain of complementary invoices, and the tax fields switched as a whole.
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
-#include "inbound/item/ItemEntradaCustoSql.h"
+#include "inbound/item/CustoUnitarioItem.h"
 
 #include "core/Excecao.h"
 #include "core/U_KORVA.h"
@@ -102,51 +102,7 @@ const char* const kSqlDescontoItens = R"sql(SELECT /*PRG #1757*/ NVL(SUM(NVL(I.V
  WHERE I.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
    AND (CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric) = 0 OR I.SEQUENCIAL_ITEM_ENTRADA <> CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)))sql";
 
-// The three queries of the unit cost's walks, declared once and reopened.
-const char* const kSqlNFComplementar = R"sql(SELECT /*PRG #1757*/ NE2.SEQUENCIAL_NOTA_ENTRADA, NE2.CODIGO_EMPRESA,
-       NE2.NOTA_ENTRADA, NE2.SERIE, NE2.CODIGO_FORNECEDOR, NE2.CODIGO_CLIENTE,
-       CASE WHEN NVL(C.DEVOLUCAO, 0) = 0 THEN NE2.CODIGO_FORNECEDOR ELSE NE2.CODIGO_CLIENTE END COD_CLI_FOR,
-       NVL(C.DEVOLUCAO, 0) DEVOLUCAO
-  FROM KORVA_MAT.NOTA_ENTRADA NE
-  JOIN KORVA_MAT.NOTA_ENTRADA NE2 ON NE2.NOTA_COMPLEMENTO = NE.NOTA_ENTRADA AND NE2.SERIE_COMPLEMENTO = NE.SERIE
-  LEFT JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA = NE2.SEQUENCIAL_CATEGORIA
- WHERE NE.SEQUENCIAL_NOTA_ENTRADA = CAST(:sequencial_nota_entrada AS numeric)
-   AND NE.CODIGO_EMPRESA = CAST(:empresa AS numeric)
-   AND CAST(:cli_for AS numeric) = CASE WHEN CAST(:devolucao AS numeric) = 0 THEN NE2.CODIGO_FORNECEDOR
-                                        ELSE NE2.CODIGO_CLIENTE END
- ORDER BY NE2.SEQUENCIAL_NOTA_ENTRADA)sql";
-
-const char* const kSqlNFOrigem = R"sql(SELECT /*PRG #1757*/ NE.SEQUENCIAL_NOTA_ENTRADA, NE.CODIGO_EMPRESA,
-       NE.NOTA_ENTRADA, NE.SERIE,
-       CASE WHEN NVL(C.DEVOLUCAO, 0) = 0 THEN NE.CODIGO_FORNECEDOR ELSE NE.CODIGO_CLIENTE END COD_CLI_FOR,
-       NVL(C.DEVOLUCAO, 0) DEVOLUCAO
-  FROM KORVA_MAT.NOTA_ENTRADA NE2
-  JOIN KORVA_MAT.NOTA_ENTRADA NE ON NE.NOTA_ENTRADA = NE2.NOTA_COMPLEMENTO AND NE.SERIE = NE2.SERIE_COMPLEMENTO
-  LEFT JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA C ON C.SEQUENCIAL_CATEGORIA = NE.SEQUENCIAL_CATEGORIA
- WHERE NE2.SEQUENCIAL_NOTA_ENTRADA = CAST(:sequencial_nota_entrada AS numeric)
-   AND NE2.CODIGO_EMPRESA = CAST(:empresa AS numeric)
-   AND CAST(:cli_for AS numeric) = CASE WHEN CAST(:devolucao AS numeric) = 0 THEN NE.CODIGO_FORNECEDOR
-                                        ELSE NE.CODIGO_CLIENTE END
- ORDER BY NE.SEQUENCIAL_NOTA_ENTRADA)sql";
-
-const char* const kSqlNFItem = R"sql(SELECT /*PRG #1757*/ I.*, N.CODIGO_INDICE, N.DATA_EMISSAO,
-       N.CODIGO_EMPRESA CODIGO_EMPRESA_NOTA, N.TOTAL_PRODUTOS TOTAL_PRODUTOS_NOTA, N.DESCONTOS DESCONTOS_NOTA,
-       N.DESPESAS_ACESSORIAS DESPESAS_ACESSORIAS_NOTA, N.FRETE FRETE_NOTA
-  FROM KORVA_MAT.ITEM_ENTRADA I
-  JOIN KORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = I.SEQUENCIAL_NOTA_ENTRADA
- WHERE I.SEQUENCIAL_NOTA_ENTRADA = CAST(:sequencial_nota_entrada AS numeric)
-   AND I.CODIGO_MATERIAL = CAST(:codigo_material AS numeric)
- ORDER BY I.SEQUENCIAL_ITEM_ENTRADA)sql";
-
 } // namespace
-
-namespace item_entrada_custo {
-
-QString SqlNFComplementar() { return QString::fromUtf8(kSqlNFComplementar); }
-QString SqlNFOrigem() { return QString::fromUtf8(kSqlNFOrigem); }
-QString SqlNFItem() { return QString::fromUtf8(kSqlNFItem); }
-
-} // namespace item_entrada_custo
 
 // ---- The controls and their events ------------------------------------------
 
@@ -269,15 +225,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaImpostos()
     rotulo(TSIVA, QStringLiteral("Alíquota IVA"), 400, 8);
     DBEditAliquotaIVA = edit(TSIVA, "DBEditAliquotaIVA", "ICMS", 400, 24, 60);
 
-    auto query = [this](const char* nome, const char* sql) {
+    auto query = [this](const char* nome) {
         auto* q = new db::Query(this);
         q->setObjectName(QLatin1String(nome));
-        q->setSql(QString::fromUtf8(sql));
         return q;
     };
-    Q_NF_Complementar = query("Q_NF_Complementar", kSqlNFComplementar);
-    Q_NF_Origem = query("Q_NF_Origem", kSqlNFOrigem);
-    Q_NF_Item = query("Q_NF_Item", kSqlNFItem);
+    Q_NF_Complementar = query("Q_NF_Complementar");
+    Q_NF_Origem = query("Q_NF_Origem");
+    Q_NF_Item = query("Q_NF_Item");
+    item_entrada_custo::PreparaConsultas({*Q_NF_Complementar, *Q_NF_Origem, *Q_NF_Item});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::ligaImpostos()
@@ -684,132 +640,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEditCSTOBSExit(QObject*)
 
 // ---- The unit cost -----------------------------------------------------------
 
-double TF_Nota_Entrada_Detalhe_Item_Novo::Custo_Item(db::Query& linha, bool editada, double& Q)
-{
-    auto n = [&linha](const char* c) {
-        db::Field* f = linha.findField(QLatin1String(c));
-        return f ? nulo0(f->value()) : 0.0;
-    };
-    Q = n("QUANTIDADE_UND");
-    const double mercadoria = n("VALOR_MERCADORIA");
-    const double totalNota = n("TOTAL_PRODUTOS_NOTA");
-    const double parte = totalNota != 0 ? mercadoria * 100 / totalNota : 0;
-    const double desc = R(n("DESCONTOS_NOTA") * parte / 100);
-    const double desp = R(n("DESPESAS_ACESSORIAS_NOTA") * parte / 100);
-    const double frete = R(n("VALOR_FRETE"));
-    const double ipi = n("CREDITA_IPI") == 1 ? R(mercadoria * n("IPI") / 100) : 0;
-    double icms = 0;
-    if (n("CREDITA_ICMS") == 1) {
-        const double liquido = R(mercadoria) - desc;
-        const double base = R(liquido - liquido * R(n("REDUCAO_ICMS")) / 100);
-        icms = base != 0 ? R(R(n("ICMS")) * base / 100) : R(liquido * R(n("ICMS")) / 100);
-    }
-    const double pis = n("CREDITA_PIS") == 1 ? R(n("VALOR_PIS_NFE")) : 0;
-    const double cofins = n("CREDITA_COFINS") == 1 ? R(n("VALOR_COFINS_NFE")) : 0;
-    double st = 0, stRetido = 0;
-    if (n("CREDITA_ICMS_ST") == 1) {
-        st = R(n("VALOR_ICMS_ST"));
-        if (n("VALOR_ICMS_ST_RETIDO") > 0 && n("VALOR_ICMS_ST") == 0)
-            stRetido = R(n("VALOR_ICMS_ST_RETIDO"));
-    }
-    // The edited item's differential, for every row of the chain; the row's
-    // value counts whatever "DIF (+)" holds.
-    (void)editada;
-    CalculaValorDiferencialAliquota();
-    const double difal = R(n("VALOR_DIFERENCIAL_ALIQUOTA"));
-    return R(R(mercadoria) + R(n("VALOR_IPI")) - ipi - icms - pis - cofins - desc + desp + frete + st + stRetido + difal);
-}
-
 void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(QObject*)
 {
     if (!MainTable || !MainTable->active() || !(editando() || inserindo()))
         return;
-    db::Query& item = Item();
-    db::Query& nota = Nota();
-    auto cab = [&nota](const char* c) {
-        db::Field* f = nota.findField(QLatin1String(c));
-        return f ? nulo0(f->value()) : 0.0;
-    };
-    const double s0 = cab("SEQUENCIAL_NOTA_ENTRADA");
-    double s = s0, e = cab("CODIGO_EMPRESA");
-    double dev = 0;
-    if (s0 != 0)
-        dev = nulo0(BuscaValor(QStringLiteral("KORVA_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("DEVOLUCAO"),
-                               QStringLiteral("Sequencial_Categoria"), QString(),
-                               nota.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value()));
-    double p = dev != 0 ? cab("CODIGO_CLIENTE") : cab("CODIGO_FORNECEDOR");
-
-    auto passo = [&](db::Query* q) {
-        q->close();
-        q->paramByName(QStringLiteral("cli_for")).setAsFloat(p);
-        q->paramByName(QStringLiteral("devolucao")).setAsFloat(dev);
-        q->paramByName(QStringLiteral("sequencial_nota_entrada")).setAsFloat(s);
-        q->paramByName(QStringLiteral("empresa")).setAsFloat(e);
-        q->open();
-        if (q->isEmpty())
-            return false;
-        q->first();
-        s = q->fieldByName(QStringLiteral("sequencial_nota_entrada")).asFloat();
-        e = q->fieldByName(QStringLiteral("codigo_empresa")).asFloat();
-        p = q->fieldByName(QStringLiteral("cod_cli_for")).asFloat();
-        dev = q->fieldByName(QStringLiteral("devolucao")).asFloat();
-        return true;
-    };
-
-    // Forward to the last complement; a chain that comes back stops at the repeat.
-    QSet<double> adiante{s0};
-    for (;;) {
-        const double antes = s, antesE = e, antesP = p, antesDev = dev;
-        if (!passo(Q_NF_Complementar))
-            break;
-        if (adiante.contains(s)) {
-            s = antes, e = antesE, p = antesP, dev = antesDev;
-            break;
-        }
-        adiante.insert(s);
-    }
-    Q_NF_Complementar->close();
-
-    // Back to the first origin, each invoice counted once.
-    double total = 0, q = 0;
-    bool algum = false;
-    QSet<double> contadas;
-    const QVariant material = item.fieldByName(QStringLiteral("CODIGO_MATERIAL")).value();
-    for (;;) {
-        if (contadas.contains(s))
-            break;
-        contadas.insert(s);
-        if (s != s0) {
-            Q_NF_Item->close();
-            Q_NF_Item->paramByName(QStringLiteral("sequencial_nota_entrada")).setAsFloat(s);
-            Q_NF_Item->paramByName(QStringLiteral("codigo_material")).setValue(material);
-            Q_NF_Item->open();
-            if (!Q_NF_Item->isEmpty()) {
-                Q_NF_Item->first();
-                total = R(total + Custo_Item(*Q_NF_Item, false, q));
-                algum = true;
-            }
-            Q_NF_Item->close();
-        } else {
-            for (auto [de, para] : {std::pair{"CODIGO_EMPRESA", "CODIGO_EMPRESA"}, std::pair{"TOTAL_PRODUTOS", "TOTAL_PRODUTOS_NOTA"},
-                                    std::pair{"DESCONTOS", "DESCONTOS_NOTA"},
-                                    std::pair{"DESPESAS_ACESSORIAS", "DESPESAS_ACESSORIAS_NOTA"},
-                                    std::pair{"FRETE", "FRETE_NOTA"}})
-                if (db::Field* alvo = item.findField(QLatin1String(para)))
-                    alvo->setValue(nota.fieldByName(QLatin1String(de)).value());
-            total = R(total + Custo_Item(item, true, q));
-            algum = true;
-        }
-        if (!passo(Q_NF_Origem))
-            break;
-    }
-    Q_NF_Origem->close();
-    if (!algum || q == 0)
-        q = 1;
-    db::Field& custo = item.fieldByName(QStringLiteral("VALOR_UNITARIO"));
-    Custo_medio_unit_old = nulo0(custo.value());
-    custo.setAsFloat(total / q);
-    Custo_medio_unit_new = custo.asFloat();
+    Custo_medio_unit_old = item_entrada_custo::ValorUnitario({*Q_NF_Complementar, *Q_NF_Origem, *Q_NF_Item}, Item(),
+                                                             Nota(), [this] { CalculaValorDiferencialAliquota(); });
+    Custo_medio_unit_new = nulo0(Item().fieldByName(QStringLiteral("VALOR_UNITARIO")).value());
     Base_Depreciacao_Bem();
 }
 

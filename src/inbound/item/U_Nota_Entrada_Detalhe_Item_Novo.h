@@ -649,7 +649,6 @@ private:
     void ligaEventos();
     void montaImpostos();
     void ligaImpostos();
-    double Custo_Item(db::Query& linha, bool editada, double& Q);
     db::Query& Item() const;
     db::Query& Nota() const;
     QString situacao() const;

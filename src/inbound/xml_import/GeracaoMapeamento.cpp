@@ -63,13 +63,26 @@ const GeracaoMapeamento kGeracoes[] = {
      .quantidadeNaDevolucao = true,
      .conversaoDoItem = true,
      .quantidadePorRetornaQtd = true,
-     .servicoPelaEspecie = true},
+     .servicoPelaEspecie = true,
+     .localCobrancaDosParametros = true,
+     .rateioSemIpiNemSt = true,
+     .unidadeComoGuardada = true},
 };
 
 } // namespace
 
 const GeracaoMapeamento& GeracaoAtual() { return kGeracoes[0]; }
 const GeracaoMapeamento& GeracaoNFe310CTe200() { return kGeracoes[1]; }
+
+QString SqlLocalCobrancaComParametros()
+{
+    return QStringLiteral("SELECT /*PRG 1766*/ CODIGO_EMPRESA_LOCAL FROM ("
+                          "SELECT L.CODIGO_EMPRESA_LOCAL, 0 ORDEM FROM KORVA_FIN.PARAMETRO_LOCAL_COBRANCA L"
+                          " WHERE L.USUARIO = :USUARIO AND L.CODIGO_EMPRESA = :EMPRESA"
+                          " UNION ALL SELECT P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR, 1 FROM KORVA_FIN.PARAMETROS P"
+                          " WHERE P.CODIGO_EMPRESA = :EMPRESA AND P.CODIGO_EMPRESA_LOCAL_TIT_PAGAR IS NOT NULL) X"
+                          " ORDER BY ORDEM LIMIT 1");
+}
 
 const GeracaoMapeamento* GeracaoDoLayout(bool nfe, const QString& versao)
 {

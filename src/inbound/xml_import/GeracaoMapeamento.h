@@ -69,7 +69,18 @@ struct GeracaoMapeamento {
     // The header's service and product values by the kind of document (else
     // by the category's services flag).
     bool servicoPelaEspecie;
+    // Without the user's collection place, the company's place for payables
+    // in the financial parameters.
+    bool localCobrancaDosParametros = false;
+    // The cost rows of purchase orders without the item's IPI and retained ST.
+    bool rateioSemIpiNemSt = false;
+    // Units looked up as the document or the user wrote them (else upper-cased).
+    bool unidadeComoGuardada = false;
 };
+
+// The titles' local company: the user's collection place (order 0), else the
+// company's in KORVA_FIN.PARAMETROS (order 1); :USUARIO and :EMPRESA.
+QString SqlLocalCobrancaComParametros();
 
 // The current screen (NF-e 4.00, CT-e 3.00 and 4.00).
 const GeracaoMapeamento& GeracaoAtual();

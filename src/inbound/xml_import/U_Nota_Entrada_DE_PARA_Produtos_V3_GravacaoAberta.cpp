@@ -8,6 +8,9 @@
 #include "inbound/xml_import/GravacaoXmlApoio.h"
 #include "ui/Dialogs.h"
 
+#include <QLabel>
+#include <QScopeGuard>
+
 namespace korva {
 
 using namespace xml_import::gravacao;
@@ -15,6 +18,7 @@ using namespace xml_import::gravacao;
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaNotaAberta()
 {
     gravaArquivoXML(SequencialNotaEntrada);
+    atualizaDadosCustoMedioUnitario(SequencialNotaEntrada);
     vNotaImportadaXML = true;
     if (sessao().inTransaction())
         sessao().commit();
@@ -25,15 +29,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::entregaNotaAberta()
     // A folder's file moves once its invoice is stored: a failed save leaves it to be imported again.
     if (contextoDialogo.moverXML)
         contextoDialogo.moverXML();
+    // Without the list the invoice is stored and nothing more is opened.
+    if (contextoLista.preparaNotaImportada) {
+        mostraAguarde(400, 264);
+        const auto esconde = qScopeGuard([this] { pnlGerandoNota->hide(); });
+        contextoLista.preparaNotaImportada(SequencialNotaEntrada);
+    }
     ui::Dialogs::instance().message(QStringLiteral("Documento ") + NumeroNota
                                         + QString::fromUtf8(" - Dados Importados com sucesso."),
                                     ui::MsgType::Information, ui::Ok, QString::fromUtf8("Informação"));
-    // Without the list the invoice is stored and nothing more is opened.
-    if (contextoLista.preparaNotaImportada) {
-        contextoLista.preparaNotaImportada(SequencialNotaEntrada);
-        if (contextoLista.abreNota)
-            contextoLista.abreNota(SequencialNotaEntrada);
-    }
+    if (contextoLista.preparaNotaImportada && contextoLista.abreNota)
+        contextoLista.abreNota(SequencialNotaEntrada);
     close();
 }
 

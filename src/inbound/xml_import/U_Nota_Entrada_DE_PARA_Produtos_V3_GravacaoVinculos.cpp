@@ -325,8 +325,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulos()
     db::Params u;
     u.add(QStringLiteral("USUARIO"), db::DataType::String).setAsString(UsuarioBanco().trimmed());
     u.add(QStringLiteral("EMPRESA")).setAsFloat(CodigoEmpresa);
-    const QVariant local = umValor(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_EMPRESA_LOCAL FROM KORVA_FIN.PARAMETRO_LOCAL_COBRANCA"
-                                                  " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA"),
+    const QVariant local = umValor(geracao.localCobrancaDosParametros ? xml_import::SqlLocalCobrancaComParametros()
+                                                                       : QStringLiteral("SELECT /*PRG 1766*/ CODIGO_EMPRESA_LOCAL FROM KORVA_FIN.PARAMETRO_LOCAL_COBRANCA"
+                                                                                        " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA"),
                                    u);
     const QVariant especie = umValor(QStringLiteral("SELECT /*PRG 1766*/ SEQUENCIAL_ESPECIE_DEFAULT FROM KORVA_MAT.PARAMETRO_MATERIAIS"
                                                     " WHERE CODIGO_EMPRESA = :EMPRESA"),
@@ -348,6 +349,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulos()
                                              QStringLiteral("CODIGO_FORNECEDOR"), QString(), f("Fornecedor").value());
         if (entidade.isNull())
             throw Exception(S("Fornecedor ") + f("Fornecedor").asString() + S(" do título não cadastrado."));
+        if (EntidadeAtiva(entidade.toDouble()) == 0 && geracao.recusaEmCaixa)
+            recusa(QString(), S("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                   ui::MsgType::Error, QString());
         if (EntidadeAtiva(entidade.toDouble()) == 0)
             throw Exception(nNF + S(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
                                     "de Entidades! "));

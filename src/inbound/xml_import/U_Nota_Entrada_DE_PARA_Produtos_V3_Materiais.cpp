@@ -282,7 +282,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(db::Field&)
     const QString produto = f("ProdutoPara").asString();
     if (produto.isEmpty())
         return;
-    const MaterialLido m = leMaterial(this, produto, f("UnidadeMedida").asString().toUpper());
+    const QString unidade = f("UnidadeMedida").asString();
+    const MaterialLido m = leMaterial(this, produto, geracao.unidadeComoGuardada ? unidade : unidade.toUpper());
     if (!m.achou) {
         f("ProdutoPara").clear();
         f("DescricaoProdutoPara").clear();
@@ -391,7 +392,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaFatorConversao(const QStr
                                                                      const QString& UnidadeDANFE)
 {
     db::Query q(this);
-    q.setSql(kSqlFator);
+    q.setSql(geracao.unidadeComoGuardada ? QString(kSqlFator).replace(QStringLiteral("UPPER(:UNIDADE)"), QStringLiteral(":UNIDADE"))
+                                         : kSqlFator);
     q.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsFloat(codigoMaterial(CodigoMaterial).value_or(0));
     q.paramByName(QStringLiteral("UNIDADE")).setAsString(UnidadeDANFE);
     q.open();
@@ -448,7 +450,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValida
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString& unidade_medida)
 {
     db::Query q(this);
-    q.setSql(kSqlUnidade);
+    q.setSql(geracao.unidadeComoGuardada ? QString(kSqlUnidade).replace(QStringLiteral("UPPER(:UNIDADE)"), QStringLiteral(":UNIDADE"))
+                                         : kSqlUnidade);
     q.paramByName(QStringLiteral("UNIDADE")).setAsString(unidade_medida);
     q.open();
     if (q.isEmpty())

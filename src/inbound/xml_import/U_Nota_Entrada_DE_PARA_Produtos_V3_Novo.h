@@ -366,6 +366,14 @@ public:
     // The supplier's open orders searched; the chosen row's "Documento", Null when cancelled.
     QVariant pesquisaOrdensAbertas();
 
+    // ---- the open invoice's unit costs and waiting panel ----
+    // The new invoice's items (its number) get their unit costs again, on the
+    // save's transaction, when an item was written with a tax credit
+    // (geraCustoMedio); no screen is needed.
+    void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
+    // "Aguarde, criando nota!" shown at the place given (hidden when it ends).
+    void mostraAguarde(int esquerda, int topo);
+
 private:
     void criaMapeamento();
     void colocaBotoesPara();

@@ -545,6 +545,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(db::Fi
     q.setSql(QString::fromUtf8(kSqlRazaoFornecedor));
     q.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsFloat(f.asFloat());
     q.open();
+    if (q.isEmpty() && geracao.recusaEmCaixa)
+        recusa(QString(), nNF + S(" - Fornecedor não existe!"), ui::MsgType::Information, S("Títulos"));
     if (q.isEmpty())
         throw Exception(S("Fornecedor não existe!"));
     RxMTitulos->fieldByName(QStringLiteral("RazaoSocial")).setAsString(q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString());
@@ -741,6 +743,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoCodigoContaCo
     q.paramByName(QStringLiteral("CONTA")).setAsFloat(f.asFloat());
     q.paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
     q.open();
+    if (q.isEmpty() && geracao.recusaEmCaixa)
+        recusa(QString(), nNF + S(" - Conta Contábil não existe!"), ui::MsgType::Information, S("Distribuição de Custo"));
     if (q.isEmpty())
         throw Exception(S("Conta Contábil não existe!"));
     RxMDistribuicaoCusto->fieldByName(QStringLiteral("ContaContabil")).setAsString(q.fieldByName(QStringLiteral("DESCRICAO")).asString());
@@ -756,6 +760,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoCodigoObjetoC
     q.setSql(QString::fromUtf8(kSqlObjetoCusto));
     q.paramByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).setAsFloat(numero ? codigo : -1);
     q.open();
+    if ((!numero || q.isEmpty()) && geracao.recusaEmCaixa)
+        recusa(QString(), nNF + S(" - Objeto de Custo não existe!"), ui::MsgType::Information, S("Distribuição de Custo"));
     if (!numero || q.isEmpty())
         throw Exception(S("Objeto de Custo não existe!"));
     RxMDistribuicaoCusto->fieldByName(QStringLiteral("ObjetoCusto")).setAsString(q.fieldByName(QStringLiteral("DESCRICAO")).asString());
@@ -764,7 +770,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoCodigoObjetoC
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMDistribuicaoCustoBeforePost()
 {
     db::MemTable& d = *RxMDistribuicaoCusto;
-    if (d.fieldByName(QStringLiteral("Valor")).asFloat() == 0 && d.fieldByName(QStringLiteral("CodigoContaContabil")).asFloat() > 0)
+    const bool semValor =
+        d.fieldByName(QStringLiteral("Valor")).asFloat() == 0 && d.fieldByName(QStringLiteral("CodigoContaContabil")).asFloat() > 0;
+    if (semValor && geracao.recusaEmCaixa)
+        recusa(QString(), S("É necessário informar o Valor! "), ui::MsgType::Error, QString());
+    if (semValor)
         throw Exception(S("É necessário informar o Valor! "));
 }
 

@@ -70,9 +70,9 @@ protected:
     }
 
     // What the user types on the one mapped row.
-    static void completa(Tela& t, const QString& cfop, const QString& unidade)
+    static void completa(Tela& t, const QString& cfop, const QString& unidade, const QString& icms = u"040"_s)
     {
-        for (const auto& [campo, valor] : {std::pair{"CfopPara", cfop}, std::pair{"IcmsPara", u"040"_s},
+        for (const auto& [campo, valor] : {std::pair{"CfopPara", cfop}, std::pair{"IcmsPara", icms},
                                            std::pair{"IpiPara", u"49"_s}, std::pair{"CofinsPara", u"70"_s},
                                            std::pair{"UnidadeMaterial", unidade}, std::pair{"FatorConversao", u"12"_s},
                                            std::pair{"CodigoAlmoxarifado", u"1"_s}})
@@ -90,12 +90,15 @@ protected:
             .toInt();
     }
 
+    // One NF-e of ten boxes (CX of 12) saved through "&Importar"; its invoice number.
+    QString gravaDezCaixas(int numero, bool icms12);
+
     static inline bool s_dados = false;
 };
 
 // Ten boxes of oil for 1000.00 with one duplicate.
 DocumentoFiscalXml nfe310(int numero, const char* duplicata, const QString& codigo = u"9726"_s,
-                          const QString& valor = u"1000.00"_s)
+                          const QString& valor = u"1000.00"_s, bool icms12 = false)
 {
     DocumentoFiscalXml d = DocumentoFiscalXml::NFe(u"3.10"_s);
     d.com(u"ide/nNF"_s, QString::number(numero)).com(u"ide/dhEmi"_s, u"2026-12-10T08:00:00-03:00"_s);
@@ -104,7 +107,12 @@ DocumentoFiscalXml nfe310(int numero, const char* duplicata, const QString& codi
     i.com(u"prod/cProd"_s, codigo).com(u"prod/xProd"_s, u"Óleo"_s).com(u"prod/CFOP"_s, u"5102"_s)
         .com(u"prod/uCom"_s, u"CX"_s).com(u"prod/qCom"_s, u"10.0000"_s).com(u"prod/vUnCom"_s, u"100.00"_s)
         .com(u"prod/vProd"_s, valor);
-    i.com(u"imposto/ICMS/ICMS40/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS40/CST"_s, u"40"_s);
+    if (icms12)
+        i.com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s)
+            .com(u"imposto/ICMS/ICMS00/modBC"_s, u"3"_s).com(u"imposto/ICMS/ICMS00/vBC"_s, valor)
+            .com(u"imposto/ICMS/ICMS00/pICMS"_s, u"12.00"_s).com(u"imposto/ICMS/ICMS00/vICMS"_s, u"120.00"_s);
+    else
+        i.com(u"imposto/ICMS/ICMS40/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS40/CST"_s, u"40"_s);
     d.com(u"total/ICMSTot/vProd"_s, valor).com(u"total/ICMSTot/vNF"_s, valor);
     d.com(u"cobr/dup/nDup"_s, u"001"_s).com(u"cobr/dup/dVenc"_s, u"2027-01-10"_s)
         .com(u"cobr/dup/vDup"_s, QLatin1String(duplicata));
@@ -316,6 +324,89 @@ TEST_F(GravacaoV2Test, ADistribuicaoEmUnidadesInteiras)
                   grava ? u"97264/97264/1000.40"_s : QString());
         EXPECT_EQ(notas(c.numero), grava ? 1 : 0);
     }
+}
+
+QString GravacaoV2Test::gravaDezCaixas(int numero, bool icms12)
+{
+    const DocumentoFiscalXml d = nfe310(numero, "1000.00", u"9726"_s, u"1000.00"_s, icms12);
+    guarda(d.chave(), d.xml());
+    bool fim = false;
+    ScriptedDialogs dialogs;
+    naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+        esperaTela(dialogs, [&](Tela& t) {
+            preenche(t, u"16122026"_s, u"97261"_s);
+            ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+            completa(t, u"1102"_s, u"CX"_s, icms12 ? u"000"_s : u"040"_s);
+            ASSERT_EQ(erros(), QStringList{});
+            dialogs.expectMessage(u"Documento %1 - Dados Importados com sucesso."_s.arg(numero), ui::Ok,
+                                  ui::MsgType::Information);
+            dialogs.expectModal([](QWidget*) { return 0; });
+            ASSERT_TRUE(test::UiDriver::pressButton(t.B_Grava));
+            dialogs.verify();
+            EXPECT_EQ(erros(), QStringList{});
+            fim = true;
+        }, kTitulo);
+        importa(dlg, d.chave());
+    });
+    EXPECT_TRUE(fim);
+    return scalar(u"SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada WHERE nota_entrada = %1"_s.arg(numero));
+}
+
+// The unit cost of the ten boxes (120 kg, 1000,00): with the ICMS credit of
+// 12% taken, 1000,00 - 120,00 over the 120 kg is 7,3333; without a credit
+// nothing is recomputed and the save's 1000,00 / 120 stays.
+TEST_F(GravacaoV2Test, OCustoUnitarioRecalculadoQuandoHaCredito)
+{
+    exec(u"INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao,"
+         " codigo_tipo_reducao) VALUES ('000', 'Tributada integralmente', 1, 0)"
+         " ON CONFLICT (codigo_situacao_tributaria) DO UPDATE SET codigo_tipo_tributacao = 1;"
+         // The IPI code as the save pads it, without a credit.
+         "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao)"
+         " VALUES ('049', 'Outras entradas', 'E', 3) ON CONFLICT (codigo_situacao_ipi) DO NOTHING;"
+         "INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (1, 301, 'Central')"
+         " ON CONFLICT DO NOTHING;"_s);
+    const struct {
+        int numero;
+        bool icms12;
+        QString item;
+    } casos[] = {{97281, true, u"1|12.0000|7.3333333333"_s}, {97282, false, u"0|0.0000|8.3333333333"_s}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        const QString nota = gravaDezCaixas(c.numero, c.icms12);
+        ASSERT_FALSE(nota.isEmpty());
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', credita_icms, icms, valor_unitario)"
+                         " FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = %1"_s.arg(nota)),
+                  c.item);
+    }
+}
+
+// The titles' local company: the user's collection place, else the
+// company's place for payables in the financial parameters, else the
+// invoice's company.
+TEST_F(GravacaoV2Test, OLocalDosTitulosPelaCobrancaDoUsuarioOuPelosParametros)
+{
+    const struct {
+        int numero;
+        const char* ajuste;
+        const char* local;
+    } casos[] = {
+        {97283, "DELETE FROM korva_fin.parametro_local_cobranca; DELETE FROM korva_fin.parametros"
+                " WHERE codigo_empresa = 301", "301"},
+        {97284, "INSERT INTO korva_fin.parametros (codigo_empresa, codigo_empresa_local_tit_pagar) VALUES (301, 303)",
+         "303"},
+        {97285, "INSERT INTO korva_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local)"
+                " VALUES (301, upper(session_user), 302)", "302"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        exec(QString::fromUtf8(c.ajuste));
+        const QString nota = gravaDezCaixas(c.numero, false);
+        ASSERT_FALSE(nota.isEmpty());
+        EXPECT_EQ(scalar(u"SELECT string_agg(codigo_empresa_local::text, ' ') FROM korva_fin.titulo_pagar"
+                         " WHERE sequencial_nota_entrada = %1"_s.arg(nota)),
+                  QLatin1String(c.local));
+    }
+    exec(u"DELETE FROM korva_fin.parametro_local_cobranca; DELETE FROM korva_fin.parametros WHERE codigo_empresa = 301"_s);
 }
 
 } // namespace gravacao_v2
