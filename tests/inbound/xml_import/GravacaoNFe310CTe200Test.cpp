@@ -14,6 +14,8 @@
 #include "ui/DBBandedTableView.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <functional>
@@ -407,6 +409,94 @@ TEST_F(GravacaoV2Test, OLocalDosTitulosPelaCobrancaDoUsuarioOuPelosParametros)
                   QLatin1String(c.local));
     }
     exec(u"DELETE FROM korva_fin.parametro_local_cobranca; DELETE FROM korva_fin.parametros WHERE codigo_empresa = 301"_s);
+}
+
+// A CT-e 2.00 found by its key in a folder: a failure after the item writes
+// (a title of a supplier whose entity is inactive) stores nothing and leaves
+// the file where it was; the save that succeeds moves it.
+TEST_F(GravacaoV2Test, OCTeDaPastaSoSaiDelaComANotaGravada)
+{
+    exec(u"INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, operacao, tipo_natureza, nome) VALUES"
+         " (1353, 'E', 'DE', 'Frete no estado') ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET operacao = 'E',"
+         " tipo_natureza = 'DE';"
+         "INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (1, 301, 'Central')"
+         " ON CONFLICT DO NOTHING;"
+         "UPDATE korva_ven.entidade SET ativa = 0 WHERE id_entidade = 3101;"_s);
+    const QString pasta = m_pasta.filePath(u"ctes"_s);
+    const QString backup = m_pasta.filePath(u"processados"_s);
+    const struct {
+        int numero;
+        // The title's supplier typed over the issuer's (empty: kept).
+        QString fornecedor;
+        QString caixa;
+    } casos[] = {
+        {97286, u"3101"_s,
+         u"Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "_s},
+        {97287, {}, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        DocumentoFiscalXml d = cte(c.numero, u"2.00"_s);
+        d.com(u"ide/CFOP"_s, u"5353"_s).com(u"imp/ICMS/ICMS45/CST"_s, u"40"_s);
+        const QString nome = u"cte_%1.xml"_s.arg(d.chave());
+        const QString origem = arquivo(u"ctes/"_s + nome, d.xml());
+        const bool grava = c.caixa.isEmpty();
+        bool fim = false;
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            escolhe(dlg.RGPTIPO, 1);
+            escolhe(dlg.RGTipoImportacao, 1);
+            dialogs.expectDirectory(pasta);
+            ASSERT_TRUE(test::UiDriver::pressButton(dlg.btnImportacaoPasta));
+            dialogs.expectDirectory(backup);
+            ASSERT_TRUE(test::UiDriver::pressButton(dlg.btnCaminhoBackup));
+            dlg.edtChaveAcesso->setText(d.chave());
+            esperaTela(dialogs, [&](Tela& t) {
+                preenche(t, u"16122026"_s, u"97261"_s);
+                ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+                digita(t, 0, "ProdutoPara", u"97261"_s);
+                completa(t, u"1353"_s, u"KG"_s);
+                digita(t, 0, "FatorConversao", u"1"_s);
+                // The user adds the one title of the freight.
+                if (t.RxMTitulos->isEmpty())
+                    ASSERT_TRUE(test::UiDriver::pressButton(t.sbInserirTitulo));
+                ASSERT_EQ(t.RxMTitulos->recordCount(), 1);
+                for (const auto& [campo, texto] : {std::pair{"fornecedor", c.fornecedor.isEmpty() ? u"3001"_s : c.fornecedor},
+                                                   std::pair{"DataVencimento", u"10/01/2027"_s},
+                                                   std::pair{"Valor", u"320,00"_s}}) {
+                    const int coluna = t.grdTitulos->datasetModel()->columnOf(QLatin1String(campo));
+                    ASSERT_GE(coluna, 0) << campo;
+                    const QModelIndex i = t.grdTitulos->model()->index(0, coluna);
+                    t.grdTitulos->setCurrentIndex(i);
+                    t.grdTitulos->model()->setData(i, texto);
+                    if (t.RxMTitulos->state() != db::DatasetState::Browse)
+                        t.RxMTitulos->post();
+                }
+                ASSERT_EQ(erros(), QStringList{});
+                if (grava) {
+                    dialogs.expectMessage(u"Documento %1 - Dados Importados com sucesso."_s.arg(c.numero), ui::Ok,
+                                          ui::MsgType::Information);
+                    dialogs.expectModal([](QWidget*) { return 0; });
+                } else {
+                    dialogs.expectMessage(c.caixa, ui::Ok, ui::MsgType::Error);
+                }
+                ASSERT_TRUE(test::UiDriver::pressButton(t.B_Grava));
+                dialogs.verify();
+                EXPECT_EQ(erros(), grava ? QStringList{} : QStringList{kNaoRealizada});
+                // The file is still in its folder while the screen is open after a failure.
+                EXPECT_EQ(QFile::exists(origem), !grava);
+                fim = true;
+            }, kTitulo);
+            ASSERT_TRUE(test::UiDriver::pressButton(dlg.B_Importa));
+        });
+        EXPECT_TRUE(fim);
+        EXPECT_EQ(notas(c.numero), grava ? 1 : 0);
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.item_entrada i JOIN korva_mat.nota_entrada n"
+                         " USING (sequencial_nota_entrada) WHERE n.nota_entrada = %1"_s.arg(c.numero)),
+                  grava ? u"1"_s : u"0"_s);
+        EXPECT_EQ(QFile::exists(origem), !grava);
+        EXPECT_EQ(QFile::exists(QDir(backup).filePath(nome)), grava);
+    }
 }
 
 } // namespace gravacao_v2
