@@ -12,6 +12,9 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "ui/DBBandedTableView.h"
+#include "ui/Abort.h"
+#include "ui/DBGrid.h"
+#include "ui/DatasetModel.h"
 
 #include <QDialog>
 #include <QDir>
@@ -95,12 +98,39 @@ protected:
     // One NF-e of ten boxes (CX of 12) saved through "&Importar"; its invoice number.
     QString gravaDezCaixas(int numero, bool icms12);
 
+    // The NF-e fetched by its key; drive reads the older screen while it is shown.
+    void mapeiaNaTela(const DocumentoFiscalXml& d, const std::function<void(Tela&, ScriptedDialogs&)>& drive)
+    {
+        guarda(d.chave(), d.xml());
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            esperaTela(dialogs, [&](Tela& t) { drive(t, dialogs); }, kTitulo);
+            importa(dlg, d.chave());
+        });
+    }
+
+    // Account and cost object 97264, the user's among the cost object's.
+    void contaDeCusto()
+    {
+        exec(u"INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (97264, 'Manutenção', 1)"
+             " ON CONFLICT DO NOTHING;"
+             "INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username) VALUES (97264, 'Comprador', upper(session_user))"
+             " ON CONFLICT (username) DO UPDATE SET codigo_funcionario = COALESCE(korva_rh.funcionario.codigo_funcionario, 97264);"
+             "INSERT INTO korva_ger.objeto_custo_funcionario SELECT 97264, f.codigo_funcionario FROM korva_rh.funcionario f"
+             " WHERE f.username = upper(session_user) ON CONFLICT DO NOTHING;"
+             "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+             " (97264, 301, 97264, 'Material de consumo') ON CONFLICT DO NOTHING;"
+             "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, codigo_conta_contabil) VALUES"
+             " (97264, 'Material de consumo', 1, 97264) ON CONFLICT DO NOTHING;"_s);
+    }
+
     static inline bool s_dados = false;
 };
 
 // Ten boxes of oil for 1000.00 with one duplicate.
 DocumentoFiscalXml nfe310(int numero, const char* duplicata, const QString& codigo = u"9726"_s,
-                          const QString& valor = u"1000.00"_s, bool icms12 = false)
+                          const QString& valor = u"1000.00"_s, bool icms12 = false,
+                          const std::function<void(DocumentoFiscalXml::Grupo&)>& noItem = {})
 {
     DocumentoFiscalXml d = DocumentoFiscalXml::NFe(u"3.10"_s);
     d.com(u"ide/nNF"_s, QString::number(numero)).com(u"ide/dhEmi"_s, u"2026-12-10T08:00:00-03:00"_s);
@@ -115,6 +145,8 @@ DocumentoFiscalXml nfe310(int numero, const char* duplicata, const QString& codi
             .com(u"imposto/ICMS/ICMS00/pICMS"_s, u"12.00"_s).com(u"imposto/ICMS/ICMS00/vICMS"_s, u"120.00"_s);
     else
         i.com(u"imposto/ICMS/ICMS40/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS40/CST"_s, u"40"_s);
+    if (noItem)
+        noItem(i);
     d.com(u"total/ICMSTot/vProd"_s, valor).com(u"total/ICMSTot/vNF"_s, valor);
     d.com(u"cobr/dup/nDup"_s, u"001"_s).com(u"cobr/dup/dVenc"_s, u"2027-01-10"_s)
         .com(u"cobr/dup/vDup"_s, QLatin1String(duplicata));
@@ -251,17 +283,8 @@ TEST_F(GravacaoV2Test, AQuantidadeAuxiliarPelaCategoria)
 // its grid: compared with the items in whole units, halves to even.
 TEST_F(GravacaoV2Test, ADistribuicaoEmUnidadesInteiras)
 {
-    exec(u"INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (97264, 'Manutenção', 1)"
-         " ON CONFLICT DO NOTHING;"
-         "INSERT INTO korva_rh.funcionario (codigo_funcionario, nome, username) VALUES (97264, 'Comprador', upper(session_user))"
-         " ON CONFLICT (username) DO UPDATE SET codigo_funcionario = COALESCE(korva_rh.funcionario.codigo_funcionario, 97264);"
-         "INSERT INTO korva_ger.objeto_custo_funcionario SELECT 97264, f.codigo_funcionario FROM korva_rh.funcionario f"
-         " WHERE f.username = upper(session_user) ON CONFLICT DO NOTHING;"
-         "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
-         " (97264, 301, 97264, 'Material de consumo') ON CONFLICT DO NOTHING;"
-         "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, codigo_conta_contabil) VALUES"
-         " (97264, 'Material de consumo', 1, 97264) ON CONFLICT DO NOTHING;"
-         "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, aplicacao_direta)"
+    contaDeCusto();
+    exec(u"INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, aplicacao_direta)"
          " VALUES (97264, 'Luvas', 'KG', 'D', 1);"
          "INSERT INTO korva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
          " VALUES (97264, 3001, '9728');"
@@ -497,6 +520,83 @@ TEST_F(GravacaoV2Test, OCTeDaPastaSoSaiDelaComANotaGravada)
         EXPECT_EQ(QFile::exists(origem), !grava);
         EXPECT_EQ(QFile::exists(QDir(backup).filePath(nome)), grava);
     }
+}
+
+// The order of an item's xPed, for a request of direct application, gives the item its cost row:
+// the goods' share without the IPI (1000,00 of 1050,00). Then what the user
+// types into the distribution and the titles, each refusal a box.
+TEST_F(GravacaoV2Test, ORateioDaOrdemSemIpiEAsCaixasDaDistribuicaoEDosTitulos)
+{
+    contaDeCusto();
+    exec(u"INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao)"
+         " VALUES (97265, 'Botas', 'KG', 'D');"
+         "INSERT INTO korva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
+         " VALUES (97265, 3001, '9729');"
+         "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (97265, 'KG', 1);"
+         "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa,"
+         " codigo_fornecedor, data_emissao, data_previsao_entrega, valor_total, enviada, aprovado, direta) VALUES"
+         " (2026, 97292, '2026/97292', 301, 3001, DATE '2026-12-01', DATE '2026-12-20', 1000, 1, 'S', 0);"
+         "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,"
+         " quantidade, quantidade_recebida, valor_unitario, valor_total, aprovado) VALUES"
+         " (972921, 2026, 97292, 97265, 10, 0, 100, 1000, 1);"
+         "INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material,"
+         " tipo, codigo_almoxarifado, codigo_empenho, codigo_objeto_custo) VALUES"
+         " (972921, 972921, 97265, 2, 1, 97264, 97264);"
+         "INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo) VALUES"
+         " (301, 1, 97265, 1);"_s);
+    const DocumentoFiscalXml d =
+        nfe310(97288, "1050.00", u"9729"_s, u"1000.00"_s, false, [](DocumentoFiscalXml::Grupo& i) {
+            i.com(u"prod/xPed"_s, u"2026/97292"_s).com(u"imposto/IPI/cEnq"_s, u"999"_s)
+                .com(u"imposto/IPI/IPITrib/CST"_s, u"50"_s).com(u"imposto/IPI/IPITrib/vBC"_s, u"1000.00"_s)
+                .com(u"imposto/IPI/IPITrib/pIPI"_s, u"5.00"_s).com(u"imposto/IPI/IPITrib/vIPI"_s, u"50.00"_s);
+        });
+    bool fim = false;
+    mapeiaNaTela(d, [&](Tela& t, ScriptedDialogs& dialogs) {
+        preenche(t, u"16122026"_s, u"97261"_s);
+        ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+        db::MemTable& m = *t.RxMDistribuicaoCusto;
+        ASSERT_EQ(m.recordCount(), 1);
+        m.first();
+        EXPECT_EQ(m.fieldByName(u"Valor"_s).asFloat(), 1000.00);
+        EXPECT_EQ(m.fieldByName(u"CodigoContaContabil"_s).asFloat(), 97264);
+
+        const struct {
+            ui::DBGrid* grade;
+            const char* campo;
+            QString texto, caixa;
+            ui::MsgType tipo;
+            const char* titulo;
+        } casos[] = {
+            {t.grdDistribuicao, "CodigoContaContabil", u"97999"_s, u" - Conta Contábil não existe!"_s,
+             ui::MsgType::Information, "Distribuição de Custo"},
+            {t.grdDistribuicao, "CodigoObjetoCusto", u"97999"_s, u" - Objeto de Custo não existe!"_s,
+             ui::MsgType::Information, "Distribuição de Custo"},
+            {t.grdDistribuicao, "Valor", u"0"_s, u"É necessário informar o Valor! "_s, ui::MsgType::Error, "Erro"},
+            {t.grdTitulos, "fornecedor", u"97999"_s, u" - Fornecedor não existe!"_s, ui::MsgType::Information,
+             "Títulos"},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.campo);
+            db::Dataset& tabela = *c.grade->datasetModel()->dataset();
+            const int coluna = c.grade->datasetModel()->columnOf(QLatin1String(c.campo));
+            ASSERT_GE(coluna, 0);
+            const QModelIndex i = c.grade->model()->index(0, coluna);
+            c.grade->setCurrentIndex(i);
+            dialogs.expectMessage(c.caixa, ui::Ok, c.tipo);
+            c.grade->model()->setData(i, c.texto);
+            // The row posted as the grid posts it, through the application's handler.
+            if (tabela.state() != db::DatasetState::Browse)
+                ui::guard([&] { tabela.post(); });
+            dialogs.verify();
+            EXPECT_EQ(dialogs.records().last().caption, QString::fromUtf8(c.titulo));
+            // A box, then the silent cancel: nothing for the error handler.
+            EXPECT_EQ(erros(), QStringList{});
+            if (tabela.state() != db::DatasetState::Browse)
+                tabela.cancel();
+        }
+        fim = true;
+    });
+    EXPECT_TRUE(fim);
 }
 
 } // namespace gravacao_v2
