@@ -16,7 +16,10 @@
 #include "ui/DBGrid.h"
 #include "ui/DatasetModel.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QLabel>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -153,6 +156,21 @@ DocumentoFiscalXml nfe310(int numero, const char* duplicata, const QString& codi
     return d;
 }
 
+// Where and with what text the waiting panel was shown.
+class PainelAguarde : public QObject {
+public:
+    QStringList vistos;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("pnlGerandoNota"))
+            if (auto* l = qobject_cast<QLabel*>(o))
+                vistos << u"%1 %2,%3"_s.arg(l->text()).arg(l->x()).arg(l->y());
+        return false;
+    }
+};
+
 TEST_F(GravacaoV2Test, CadaGravacaoPeloBotaoEOQueFicaGravado)
 {
     const struct Caso {
@@ -175,6 +193,9 @@ TEST_F(GravacaoV2Test, CadaGravacaoPeloBotaoEOQueFicaGravado)
          u" - Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a quantidade"
          " esteja preenchida! Por Favor Verifique os itens!"_s,
          ui::MsgType::Information},
+        // Looked up as typed, not upper-cased.
+        {"unidade em minúsculas", 97270, "1000.00", u"1102"_s, u"cx"_s, 97261,
+         u" - Unidade de Medida informada não existe! Por Favor verifique!"_s, ui::MsgType::Information},
         // Last: its save registers the unit the refusals above must not have left.
         {"títulos 999,60 contra 1000,00 passam", 97271, "999.60", u"1102"_s, u"CX"_s, 97261, {}, {}},
     };
@@ -206,10 +227,17 @@ TEST_F(GravacaoV2Test, CadaGravacaoPeloBotaoEOQueFicaGravado)
                 } else {
                     dialogs.expectMessage(c.caixa, ui::Ok, c.tipo);
                 }
+                PainelAguarde painel;
+                qApp->installEventFilter(&painel);
                 ASSERT_TRUE(test::UiDriver::pressButton(t.B_Grava));
+                qApp->removeEventFilter(&painel);
                 dialogs.verify();
                 EXPECT_EQ(erros(), grava ? QStringList{} : QStringList{kNaoRealizada});
                 EXPECT_EQ(t.isVisible(), !grava);
+                // While the list takes the stored invoice, then hidden.
+                EXPECT_EQ(painel.vistos, grava ? QStringList{u"Aguarde, criando nota! 400,264"_s} : QStringList{});
+                if (auto* p = t.findChild<QLabel*>(u"pnlGerandoNota"_s))
+                    EXPECT_FALSE(p->isVisible());
                 fim = true;
             }, kTitulo);
             importa(dlg, d.chave());
