@@ -408,6 +408,149 @@ TEST_F(MapeamentoAntigoTest, AListaDeOrdensEAPaginaItensCompra)
     });
 }
 
+TEST_F(MapeamentoAntigoTest, ABandaDoMaterial)
+{
+    exec(u"INSERT INTO korva_mat.material (codigo_material, nome, situacao, codigo_unidade_medida) VALUES"
+         " (98203, 'Queijo antigo', 'D', 'KG'), (98204, 'Sal antigo', 'D', 'KG');"
+         "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX', 'Caixa')"
+         " ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES"
+         " (98203, 'UN', 0.3333), (98203, 'KG', 1), (98203, 'CX', 12), (98204, 'KG', 1);"_s);
+    DocumentoFiscalXml d = nfe200(98271);
+    produto(d, "Q-1", "5102", "30.00").com(u"prod/uCom"_s, u"UN"_s).com(u"prod/qCom"_s, u"3.0000"_s)
+        .com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s);
+    mapeiaAntiga(d, [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+        preenche(t, u"16122026"_s, u"98201"_s);
+        ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+        const auto botao = [&](const char* campo, const char* escolhido) {
+            dialogs.expectModal([escolhido](QWidget*) {
+                if (!*escolhido)
+                    return int(QDialog::Rejected);
+                db::Query& q = *F_PesquisaGlobal5->Query;
+                EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), QLatin1String(escolhido)));
+                return int(QDialog::Accepted);
+            });
+            ASSERT_TRUE(test::UiDriver::pressButton(t.botaoPara(QLatin1String(campo), 0)));
+            dialogs.verify();
+            if (t.RxMemoryData->state() != db::DatasetState::Browse)
+                t.RxMemoryData->post();
+        };
+        const struct {
+            const char* nome;
+            std::function<void()> faz;
+            QString unidade, fator, quantidade;
+        } casos[] = {
+            // KG with UN listed: the material's unit and UN's factor; 3 x 0.3333 gives 1.000.
+            {"material de KG com UN listada", [&] { digita(t, 0, "ProdutoPara", u"98203"_s); }, u"KG"_s, u"0.3333"_s,
+             u"1"_s},
+            {"pesquisa de unidade cancelada", [&] { botao("UnidadeMaterial", ""); }, u"KG"_s, u"0.3333"_s, u"1"_s},
+            // The unit button sets the unit alone: CX's factor of 12 is not taken.
+            {"botão da unidade", [&] { botao("UnidadeMaterial", "CX"); }, u"CX"_s, u"0.3333"_s, u"1"_s},
+            // Without UN among the material's units the factor stays as it was.
+            {"material de KG sem UN", [&] { digita(t, 0, "ProdutoPara", u"98204"_s); }, u"KG"_s, u"0.3333"_s,
+             u"1"_s},
+            {"fator digitado", [&] { digita(t, 0, "FatorConversao", u"2"_s); }, u"KG"_s, u"2"_s, u"6"_s},
+            {"fator apagado: a quantidade fica", [&] { digita(t, 0, "FatorConversao", QString()); }, u"KG"_s,
+             u"nulo"_s, u"6"_s},
+            {"pesquisa de material cancelada", [&] { botao("ProdutoPara", ""); }, u"KG"_s, u"nulo"_s, u"6"_s},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            c.faz();
+            EXPECT_EQ(campo(t, 0, "UnidadeMaterial").asString(), c.unidade);
+            EXPECT_EQ(numeroAntigo(campo(t, 0, "FatorConversao")), c.fator);
+            EXPECT_EQ(numeroAntigo(campo(t, 0, "QuantidadeConvertida")), c.quantidade);
+        }
+        EXPECT_EQ(campo(t, 0, "ProdutoPara").asString(), u"98204"_s);
+        EXPECT_FALSE(t.GBDistribuicao->isVisible());
+        EXPECT_EQ(erros(), QStringList{});
+    });
+
+    // F3 in a CT-e: "Fator", "Und" and "Almox" do nothing; the material and PARA columns search.
+    mapeiaCTeAntiga(cte104(98272), [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+        preenche(t, u"16122026"_s, u"98203"_s);
+        ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+        const struct {
+            const char* coluna;
+            bool pesquisa;
+        } casos[] = {{"FatorConversao", false}, {"UnidadeMaterial", false}, {"CodigoAlmoxarifado", false},
+                     {"ProdutoPara", true}, {"IcmsPara", true}};
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.coluna);
+            const int coluna = t.grdItens->datasetModel()->columnOf(QLatin1String(c.coluna));
+            ASSERT_FALSE(t.grdItens->isColumnHidden(coluna));
+            t.grdItens->setFocus();
+            t.grdItens->setCurrentIndex(t.grdItens->model()->index(0, coluna));
+            if (c.pesquisa)
+                dialogs.expectModal([](QWidget*) { return int(QDialog::Rejected); });
+            test::UiDriver::press(Qt::Key_F3, t.grdItens);
+            dialogs.verify();
+        }
+        EXPECT_EQ(erros(), QStringList{});
+    });
+}
+
+TEST_F(MapeamentoAntigoTest, APesquisaDeCfopPelosEstados)
+{
+    const auto oferecidos = [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+        QStringList vistos;
+        dialogs.expectModal([&](QWidget*) {
+            db::Query& q = *F_PesquisaGlobal5->Query;
+            for (int r = 0; r < q.recordCount(); ++r)
+                vistos << q.fields().at(0)->valueAt(r).toString();
+            return int(QDialog::Rejected);
+        });
+        EXPECT_TRUE(test::UiDriver::pressButton(t.botaoPara(u"CfopPara"_s, 0)));
+        dialogs.verify();
+        vistos.removeIf([](const QString& c) { return !c.endsWith(u"02"_s) && !c.endsWith(u"53"_s); });
+        return vistos;
+    };
+    // A CFOP without DE-PARA: nothing to refuse while mapping.
+    DocumentoFiscalXml d = nfe200(98281);
+    produto(d, "FA-1", "6102", "10.00");
+    const struct {
+        const char* nome;
+        QString uf;
+        QStringList esperado;
+    } casos[] = {{"no estado da empresa", u"SP"_s, {u"1102"_s, u"1353"_s}},
+                 // "RO" has no exception here: its state against the company's.
+                 {"de RO", u"RO"_s, {u"2353"_s}}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        exec(u"UPDATE korva_mat.fornecedor SET uf = '%1' WHERE codigo_fornecedor = 3001"_s.arg(c.uf));
+        mapeiaAntiga(d, [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+            preenche(t, u"16122026"_s, u"98201"_s);
+            EXPECT_EQ(oferecidos(t, dialogs), c.esperado);
+        });
+    }
+    exec(u"UPDATE korva_mat.fornecedor SET uf = 'SP' WHERE codigo_fornecedor = 3001"_s);
+    // A CT-e issuer that is an entity without a supplier of its CNPJ: "FE".
+    const QString cnpj = test::cnpjDe(u"982990000001"_s);
+    exec(u"INSERT INTO korva_ven.entidade (id_entidade, nome, tipo_entidade, cpf_cnpj, uf) VALUES"
+         " (98299, 'Transportes sem cadastro', 'J', '%1', 'SP')"_s.arg(cnpj));
+    DocumentoFiscalXml c = cte104(98282);
+    c.com(u"emit/CNPJ"_s, cnpj);
+    mapeiaCTeAntiga(c, [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+        // A category without DE-PARA rows: nothing refused while mapping.
+        preenche(t, u"16122026"_s, u"98202"_s);
+        EXPECT_EQ(oferecidos(t, dialogs), QStringList{u"2353"_s});
+    });
+    // The category whose DE-PARA gives 1353, refused for that issuer: its box, the mapping stopped there.
+    DocumentoFiscalXml r = cte104(98283);
+    r.com(u"emit/CNPJ"_s, cnpj);
+    r.novo(u"vPrest/Comp"_s).com(u"xNome"_s, u"Frete Peso"_s).com(u"vComp"_s, u"200.00"_s);
+    r.novo(u"vPrest/Comp"_s).com(u"xNome"_s, u"Pedagio"_s).com(u"vComp"_s, u"120.00"_s);
+    mapeiaCTeAntiga(r, [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+        dialogs.expectMessage(u"CFOP inválido."_s, ui::Ok, ui::MsgType::Information);
+        preenche(t, u"16122026"_s, u"98203"_s);
+        dialogs.verify();
+        EXPECT_EQ(dialogs.records().last().caption, u"CFOP"_s);
+        EXPECT_LE(t.RxMemoryData->recordCount(), 1);
+        EXPECT_EQ(t.RxMemoryData->fieldByName(u"ProdutoDescricao"_s).asString(), u"Frete Peso"_s);
+    });
+    EXPECT_EQ(erros(), QStringList{});
+}
+
 // An unattended driver fills what the dialog would lend and shows the screen: no dialog exists.
 TEST_F(MapeamentoAntigoTest, OCaminhoSemDialogo)
 {
