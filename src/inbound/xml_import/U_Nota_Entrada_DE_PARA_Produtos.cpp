@@ -59,9 +59,13 @@ TF_Nota_Entrada_DE_PARA_Produtos::TF_Nota_Entrada_DE_PARA_Produtos(QWidget* pare
             c[i].title = QStringLiteral("Quantidade");
     }
     grdItens->setColumns(c);
+    // No grouping note and no reminder to fill the date and category: both
+    // kept under a widget never shown, where the engine's toggling is unseen.
+    auto* oculto = new QWidget(this);
+    oculto->hide();
     for (QLabel* l : findChildren<QLabel*>())
-        if (l->text().startsWith(QLatin1String("*Agrupar")))
-            l->setVisible(false);
+        if (l->text().startsWith(QLatin1String("*Agrupar")) || l == lbPreenchimento)
+            l->setParent(oculto);
 
     // The items in two pages: the document's and the listed orders'.
     QWidget* corpo = grdItens->parentWidget();
