@@ -23,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     LeVinculo(documento);
     LeCabecalho(documento);
+    DataEmissaoDEmi(documento);
     LeTransporte(documento);
     LeItensNFe(documento);
     LePrestacaoCTe(documento);

@@ -156,7 +156,11 @@ DocumentoFiscalXml::DocumentoFiscalXml(bool nfe, const QString& versao)
     com(u"ide/mod"_s, nfe ? u"55"_s : u"57"_s);
     com(u"ide/serie"_s, u"1"_s);
     com(nfe ? u"ide/nNF"_s : u"ide/nCT"_s, u"1234"_s);
-    com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s);
+    // The NF-e 2.00 layout dates its emission in dEmi; the later ones in dhEmi.
+    if (nfe && versao == u"2.00"_s)
+        com(u"ide/dEmi"_s, u"2026-03-10"_s);
+    else
+        com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s);
     com(u"emit/CNPJ"_s, cnpjDe(u"112223330001"_s));
     com(u"emit/xNome"_s, u"FORNECEDOR TESTE LTDA"_s);
     com(u"dest/CNPJ"_s, cnpjDe(u"123456780001"_s));

@@ -184,7 +184,33 @@ DocumentoFiscalXml nfe310ImportacaoXmlDemo()
     return d;
 }
 
+// The oldest layout's NF-e: dated in dEmi, one item of the supplier's cheese.
+DocumentoFiscalXml nfe200ImportacaoXmlDemo()
+{
+    DocumentoFiscalXml d = DocumentoFiscalXml::NFe(u"2.00"_s);
+    d.com(u"ide/natOp"_s, u"VENDA DE MERCADORIA"_s).com(u"ide/serie"_s, u"1"_s).com(u"ide/nNF"_s, u"98201"_s)
+        .com(u"ide/dEmi"_s, u"2026-03-13"_s);
+    d.com(u"emit/CNPJ"_s, emitenteImportacaoXml(1)).com(u"emit/xNome"_s, u"LATICINIOS VALE VERDE LTDA"_s);
+    d.com(u"dest/CNPJ"_s, u"33222111000100"_s).com(u"dest/xNome"_s, u"FRIGORIFICO DEMONSTRACAO NORTE LTDA"_s);
+    DocumentoFiscalXml::Grupo item = d.item();
+    item.com(u"prod/cProd"_s, u"QJ-01"_s).com(u"prod/xProd"_s, u"QUEIJO MUSSARELA PECA"_s).com(u"prod/CFOP"_s, u"6102"_s)
+        .com(u"prod/uCom"_s, u"KG"_s).com(u"prod/qCom"_s, u"12.0000"_s).com(u"prod/vUnCom"_s, u"18.5000"_s)
+        .com(u"prod/vProd"_s, u"222.00"_s);
+    item.com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s)
+        .com(u"imposto/ICMS/ICMS00/vBC"_s, u"222.00"_s).com(u"imposto/ICMS/ICMS00/pICMS"_s, u"12.00"_s)
+        .com(u"imposto/ICMS/ICMS00/vICMS"_s, u"26.64"_s);
+    d.com(u"total/ICMSTot/vProd"_s, u"222.00"_s).com(u"total/ICMSTot/vNF"_s, u"222.00"_s);
+    d.novo(u"transp/vol"_s).com(u"esp"_s, u"CAIXA"_s).com(u"pesoL"_s, u"12.000"_s).com(u"pesoB"_s, u"13.000"_s);
+    d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"001"_s).com(u"dVenc"_s, u"2026-04-13"_s).com(u"vDup"_s, u"222.00"_s);
+    return d;
+}
+
 } // namespace
+
+QString chaveNFe200ImportacaoXmlDemo()
+{
+    return nfe200ImportacaoXmlDemo().chave();
+}
 
 QString chaveNFe310ImportacaoXmlDemo()
 {
@@ -204,6 +230,8 @@ void preparaImportacaoXmlDemo(FakeDocumentManager& manager)
     }
     const DocumentoFiscalXml v310 = nfe310ImportacaoXmlDemo();
     manager.storeXml(v310.chave(), v310.xml());
+    const DocumentoFiscalXml v200 = nfe200ImportacaoXmlDemo();
+    manager.storeXml(v200.chave(), v200.xml());
     // The DANFE of 7461, for the mapping screen's "&DANFE".
     const QString chave = chaveImportacaoXmlDemo(1);
     manager.servePrintPdf(chave, FakeDocumentManager::pdf(u"DANFE - NF-e 7461 - Chave "_s + chave));

@@ -28,6 +28,8 @@ void preparaImportacaoXmlDemo(FakeDocumentManager& manager);
 // NF-e 97201, layout 3.10, of supplier 9461: its cheese on the supplier's
 // order 2026/96501 (xPed), for the NF-e 3.10 / CT-e 2.00 mapping screen.
 QString chaveNFe310ImportacaoXmlDemo();
+// NF-e 98201, layout 2.00 (dated in dEmi), of supplier 9461, for the oldest mapping screen.
+QString chaveNFe200ImportacaoXmlDemo();
 
 // The SAT service of the demo's third till (db/demo/91_pdv_sat.sql), on the
 // demo manager's second port; its cookie is the demo settings' [sat].

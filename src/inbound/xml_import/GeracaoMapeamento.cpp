@@ -6,7 +6,7 @@ namespace korva::xml_import {
 
 namespace {
 
-// One row per screen; NF-e 2.00 / CT-e 1.04 comes as a third row.
+// One row per screen.
 const GeracaoMapeamento kGeracoes[] = {
     {.objeto = "F_Nota_Entrada_DE_PARA_Produtos_V3_Novo",
      .titulo = "Importação de XML CTe 3.00 e NFe 4.00",
@@ -67,12 +67,52 @@ const GeracaoMapeamento kGeracoes[] = {
      .localCobrancaDosParametros = true,
      .rateioSemIpiNemSt = true,
      .unidadeComoGuardada = true},
+    {.objeto = "F_Nota_Entrada_DE_PARA_Produtos",
+     .titulo = "Importação de XML",
+     .versaoNFe = "2.00",
+     .versoesCTe = {"1.04", ""},
+     .recusaEmCaixa = true,
+     .regrasSoNaAbertura = true,
+     .categoriaFixaNaPrimeira = true,
+     .reducaoBase = false,
+     .icmsStRetido = false,
+     .quantidadeCaixa = false,
+     .retornoRemessa = false,
+     .exigenciasCategoria = false,
+     .titulosAdiantamento = false,
+     .componenteNaFaturaSemValor = false,
+     .padraoPisCofins = false,
+     .ipiUltimoLancamento = false,
+     .ipiNoLiquido = false,
+     .ordemCompraDoItem = false,
+     .cfopCTePorDigito = false,
+     .cfopLivreRO = false,
+     .alturaGradeCTe = 135,
+     // The save's row comes with the save; until then "&Importar" is a stand-in.
+     .notaFicaAberta = true,
+     .somasEmUnidades = false,
+     .cfopMinimoQuatro = false,
+     .quantidadeNaDevolucao = false,
+     .conversaoDoItem = false,
+     .quantidadePorRetornaQtd = false,
+     .servicoPelaEspecie = false,
+     .semRegrasAutomaticas = true,
+     .semDistribuicao = true,
+     .semAgrupar = true,
+     .emissaoDEmi = true,
+     .emitenteSoCnpj = true,
+     .documentosNoRemetente = true,
+     .componenteHerdaParametro = true,
+     .cfopPelosEstados = true,
+     .unidadeSemFator = true,
+     .materialSoLinhaAtual = true},
 };
 
 } // namespace
 
 const GeracaoMapeamento& GeracaoAtual() { return kGeracoes[0]; }
 const GeracaoMapeamento& GeracaoNFe310CTe200() { return kGeracoes[1]; }
+const GeracaoMapeamento& GeracaoNFe200CTe104() { return kGeracoes[2]; }
 
 QString SqlLocalCobrancaComParametros()
 {

@@ -76,6 +76,31 @@ struct GeracaoMapeamento {
     bool rateioSemIpiNemSt = false;
     // Units looked up as the document or the user wrote them (else upper-cased).
     bool unidadeComoGuardada = false;
+
+    // ---- the oldest generation (NF-e 2.00, CT-e 1.04); false is the later screens' way ----
+    // No automatic inbound tax rules: never looked up, their button hidden.
+    bool semRegrasAutomaticas = false;
+    // No cost-distribution box for a direct-application item.
+    bool semDistribuicao = false;
+    // No "Agrupar Qtde*" column.
+    bool semAgrupar = false;
+    // An NF-e's emission date from ide/dEmi, the element its layout carries
+    // (ide/dhEmi when it has none).
+    bool emissaoDEmi = false;
+    // An NF-e's issuer by emit/CNPJ alone (no CPF).
+    bool emitenteSoCnpj = false;
+    // A CT-e's carried documents under rem (infNF under infCTeNorm when rem has none).
+    bool documentosNoRemetente = false;
+    // A CT-e component without a parameter row takes the last parameter
+    // row's material, unit, name, PIS/COFINS code and PIS rate, IPI "053".
+    bool componenteHerdaParametro = false;
+    // The CFOP checked by the supplier's and the company's states alone
+    // ("CFOP inválido."); the nature's CST_PADRAO_IPI becomes the IPI code.
+    bool cfopPelosEstados = false;
+    // The unit button sets the unit alone (no factor looked up).
+    bool unidadeSemFator = false;
+    // A material re-derives the current row only (else every mapped row).
+    bool materialSoLinhaAtual = false;
 };
 
 // The titles' local company: the user's collection place (order 0), else the
@@ -86,6 +111,8 @@ QString SqlLocalCobrancaComParametros();
 const GeracaoMapeamento& GeracaoAtual();
 // NF-e 3.10 and CT-e 2.00.
 const GeracaoMapeamento& GeracaoNFe310CTe200();
+// NF-e 2.00 and CT-e 1.04.
+const GeracaoMapeamento& GeracaoNFe200CTe104();
 // The row of a document's layout; nullptr when no screen of this version maps it.
 const GeracaoMapeamento* GeracaoDoLayout(bool nfe, const QString& versao);
 

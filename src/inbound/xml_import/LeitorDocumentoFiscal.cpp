@@ -65,6 +65,13 @@ CabecalhoDocumento LeCabecalho(const FiscalXmlDocument& documento)
     return c;
 }
 
+QString DataEmissaoDEmi(const FiscalXmlDocument& documento)
+{
+    const NoXml ide = documento.inf().no("ide");
+    const QString dEmi = ide.texto("dEmi");
+    return DataXml(dEmi.isEmpty() ? ide.texto("dhEmi") : dEmi);
+}
+
 TransporteDocumento LeTransporte(const FiscalXmlDocument& documento)
 {
     TransporteDocumento t;

@@ -43,6 +43,9 @@ struct CabecalhoDocumento {
     std::optional<double> nValotTotalNF;
 };
 CabecalhoDocumento LeCabecalho(const FiscalXmlDocument& documento);
+// An NF-e 2.00's emission date: ide/dEmi, the element of its layout, else
+// ide/dhEmi ("//" without either).
+QString DataEmissaoDEmi(const FiscalXmlDocument& documento);
 
 // Transport: an NF-e's last volume wins; a CT-e gives "0" weights.
 struct TransporteDocumento {

@@ -6,8 +6,8 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/FormKeyboard.h"
-#include "framework/NotAvailable.h"
 #include "inbound/xml_import/RetornoManagerXml.h"
+#include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "inbound/xml_import/VersaoXml.h"
@@ -393,7 +393,11 @@ void TF_Dados_XML_Novo::importaNFe()
         v3->contextoLista = contextoLista;
         v3->XMLDocument1.ativo = false;
         v3->XMLDocument1.texto = texto;
-        v3->ExecutaWS(QStringLiteral("NFE"));
+        if (auto* antiga = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(v3)) {
+            antiga->setChaveNFe(edt_ChaveAcesso->text().trimmed());
+            antiga->ExecutaWS();
+        } else
+            v3->ExecutaWS(QStringLiteral("NFE"));
     } catch (...) {
         const std::exception_ptr e = std::current_exception();
         if (!semMensagem(e))
@@ -455,7 +459,10 @@ void TF_Dados_XML_Novo::mostraTela(QDialog* tela)
     if (auto* v3 = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo*>(tela)) {
         // The older screen moves a folder's file itself, after its save.
         if (auto* v2 = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*>(tela)) {
-            F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = v2;
+            if (auto* antiga = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(tela))
+                F_Nota_Entrada_DE_PARA_Produtos = antiga;
+            else
+                F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = v2;
             v2->contextoDialogo = contextoDialogo();
         } else
             F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = v3;
@@ -469,10 +476,15 @@ void TF_Dados_XML_Novo::mostraTela(QDialog* tela)
 QDialog* TF_Dados_XML_Novo::criaTela(const QString& especie, const QString& versao)
 {
     const bool nfe = especie == QLatin1String("NFE");
-    if (xml_import::GeracaoDoLayout(nfe, versao) == &xml_import::GeracaoAtual())
+    const xml_import::GeracaoMapeamento* geracao = xml_import::GeracaoDoLayout(nfe, versao);
+    if (geracao == &xml_import::GeracaoAtual())
         return new TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(this);
-    if ((nfe && versao == QLatin1String("2.00")) || (!nfe && versao == QLatin1String("1.04")))
-        throw NotAvailableYet(S("Importação de XML"));
+    if (geracao == &xml_import::GeracaoNFe200CTe104()) {
+        // The oldest screen reads the document type and company from what the dialog lends.
+        auto* antiga = new TF_Nota_Entrada_DE_PARA_Produtos(this);
+        antiga->contextoDialogo = contextoDialogo();
+        return antiga;
+    }
     // NF-e 3.10, and a CT-e of any other version.
     return new TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(this);
 }
@@ -489,7 +501,10 @@ void TF_Dados_XML_Novo::inicializaDePara(const QString& sXML, const QString& sEs
     v3->contextoLista = contextoLista;
     v3->XMLDocument1.ativo = false;
     v3->XMLDocument1.texto = sXML;
-    v3->ExecutaWS(sEspecie);
+    if (auto* antiga = qobject_cast<TF_Nota_Entrada_DE_PARA_Produtos*>(v3))
+        antiga->ExecutaWS();
+    else
+        v3->ExecutaWS(sEspecie);
     mostraTela(tela.release());
 }
 

@@ -19,7 +19,13 @@ namespace korva {
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo* F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = nullptr;
 
 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(QWidget* parent)
-    : TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(parent, xml_import::GeracaoNFe310CTe200())
+    : TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(parent, xml_import::GeracaoNFe310CTe200())
+{
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(
+    QWidget* parent, const xml_import::GeracaoMapeamento& g)
+    : TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(parent, g)
 {
     // The grid without the shipment, box, reduction and retained-ST columns:
     // the generation keeps none of them.

@@ -16,6 +16,8 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public TF_Nota_Entrada_DE_PARA_
     Q_OBJECT
 public:
     explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(QWidget* parent = nullptr);
+    // A screen of another older generation with these controls (its row).
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(QWidget* parent, const xml_import::GeracaoMapeamento& g);
     ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
 
     // The purchase-order list, shown for an NF-e.

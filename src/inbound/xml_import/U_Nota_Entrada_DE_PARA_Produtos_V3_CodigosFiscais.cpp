@@ -237,6 +237,10 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sqlListaGeralCFOP(double codig
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::montaSQLRegraCFOP()
 {
     const QString de = numeroComoTexto(RxMemoryData->fieldByName(QStringLiteral("CfopDe")).asString());
+    if (geracao.cfopPelosEstados) {
+        ExisteRegraNFE = false;
+        return;
+    }
     if (vEspecieXML != QLatin1String("NFe") && !geracao.cfopCTePorDigito)
         return;
     const QChar primeiro = de.isEmpty() ? QChar() : de.at(0);
@@ -305,10 +309,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCfopParaValidate(db::
     q.paramByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).setAsString(Sender.asString());
     q.open();
     if (q.isEmpty() && !Sender.asString().isEmpty()) {
+        if (geracao.cfopPelosEstados)
+            recusa(S("CFOP inválido."), S("CFOP inválido."), ui::MsgType::Information, QStringLiteral("CFOP"));
         validaCFOP();
         recusa(S("CFOP Inválido, ou não cadastrado!"), S("CFOP Inválido, ou não cadastrado!"), ui::MsgType::Warning,
                QString());
     }
+    if (geracao.cfopPelosEstados)
+        ipiPadraoDaCfop(Sender.asString());
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(db::Field& Sender)

@@ -154,6 +154,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaMapeamento()
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaAutomatico()
 {
+    if (geracao.semRegrasAutomaticas) {
+        vImpostoEntradaAutomatico = false;
+        btnVisualizaRegrasImpostos->setVisible(false);
+        HabilitaDesabilitaColunasImpostoAuto();
+        return;
+    }
     const bool utiliza = UtilizaImpostoEntradaAutomatico();
     const QVariant inicio = utiliza ? RetornaInicioImpostoEntradaAuto() : QVariant();
     const QDate entrada = QDate::fromString(edt_Data->text(), QStringLiteral("dd/MM/yyyy"));
@@ -340,6 +346,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         const xml_import::PrestacaoCTe p = xml_import::LePrestacaoCTe(documento());
         std::vector<xml_import::ComponenteCTe> linhas = p.componentes;
         const bool frete = linhas.empty();
+        ParametroLembrado lembrado;
         if (frete)
             linhas.push_back({QStringLiteral("FRETE"), p.vTPrest});
         for (int i = 0; i < int(linhas.size()); ++i) {
@@ -370,6 +377,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                 f("UnidadeMedida").setAsString(r.fieldByName(QStringLiteral("UNIDADE_MEDIDA")).asString());
                 f("ProdutoPara").setAsString(r.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString());
                 f("DescricaoProdutoPara").setAsString(r.fieldByName(QStringLiteral("MATERIAL_DESCRICAO_DE")).asString());
+                if (geracao.componenteHerdaParametro)
+                    lembrado = parametroLembrado(r);
                 cfopEIcms();
                 if (vImpostoEntradaAutomatico) {
                     aplicaRegrasICMS(devolucao);
@@ -389,6 +398,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                         f("IcmsPara").setAsString(texto0(Q_STIcmsPara, "CODIGO_ST_PARA"));
                     btnVisualizaRegrasImpostos->setVisible(false);
                 }
+            } else if (geracao.componenteHerdaParametro) {
+                componenteSemParametro(p, seq, lembrado);
             } else {
                 // C4.
                 f("ProdutoQtde").setAsFloat(1);

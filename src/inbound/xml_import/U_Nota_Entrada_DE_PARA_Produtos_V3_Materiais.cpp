@@ -199,6 +199,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column2P
     editaItem();
     t.fieldByName(QStringLiteral("ProdutoPara")).setAsString(codigo);
     editaItem();
+    // Without a distribution the change event's derivation is all.
+    if (geracao.semDistribuicao)
+        return;
     db::Field& aplicacao = t.fieldByName(QStringLiteral("AplicacaoDireta"));
     db::Query q(this);
     q.setSql(kSqlAplicacaoDireta);
@@ -218,20 +221,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column2P
     }
     if (aplicacao.asInteger() == 1 && ordens)
         buscaEmpenhoOrdemCompra(codigoMaterial(codigo).value_or(0));
-    GBDistribuicao->setVisible(aplicacao.asInteger() == 1);
+    GBDistribuicao->setVisible(aplicacao.asInteger() == 1 && !geracao.semDistribuicao);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(
     const QString& DisplayValue)
 {
-    if (!DisplayValue.trimmed().isEmpty())
+    // The oldest screen has only the field's change event.
+    if (!DisplayValue.trimmed().isEmpty() && !geracao.materialSoLinhaAtual)
         validaMaterial();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(db::Field& Sender)
 {
     const QString codigo = Sender.asString();
-    if (codigo.trimmed().isEmpty())
+    if (codigo.trimmed().isEmpty() || geracao.materialSoLinhaAtual)
         return;
     // A code that is no number names no material: refused, the row kept.
     const std::optional<double> numero = codigoMaterial(codigo);
@@ -243,7 +247,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataProdutoParaValidate(d
     q.open();
     const qint64 aplicacao = q.isEmpty() ? 0 : q.fields().at(0)->asInteger();
     RxMemoryData->fieldByName(QStringLiteral("AplicacaoDireta")).setAsInteger(aplicacao);
-    GBDistribuicao->setVisible(aplicacao == 1);
+    GBDistribuicao->setVisible(aplicacao == 1 && !geracao.semDistribuicao);
 }
 
 namespace {
@@ -287,9 +291,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(db::Field&)
     if (!m.achou) {
         f("ProdutoPara").clear();
         f("DescricaoProdutoPara").clear();
-        // An older screen tells it and goes on.
+        // An older screen tells it and goes on (the oldest names no document in front).
         if (geracao.recusaEmCaixa) {
-            ui::Dialogs::instance().information(nNF + QStringLiteral(" - ") + kMaterialBloqueado, QStringLiteral("Material"));
+            ui::Dialogs::instance().information(
+                geracao.materialSoLinhaAtual ? kMaterialBloqueado : nNF + QStringLiteral(" - ") + kMaterialBloqueado,
+                QStringLiteral("Material"));
             return;
         }
         throw std::runtime_error(kMaterialBloqueado.toStdString());
@@ -297,11 +303,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(db::Field&)
     f("DescricaoProdutoPara").setAsString(m.nome.left(60));
     f("UnidadeEstoque").setAsString(m.principal);
     f("UnidadeMaterial").setAsString(m.unidade);
-    if (!f("UnidadeMaterial").asString().isEmpty())
+    // The oldest screen's factor is the document unit's alone.
+    if (!f("UnidadeMaterial").asString().isEmpty() && !geracao.materialSoLinhaAtual)
         AtualizaFatorConversao(produto, f("UnidadeMaterial").asString());
     editaItem();
     verificaOrdemCompraDireta();
-    aplicacaoDiretaAlmoxarifado(QStringLiteral("KORVA_MAT.ALMOXARIFADO"));
+    aplicacaoDiretaAlmoxarifado(geracao.materialSoLinhaAtual ? QStringLiteral("KORVA_MAT.V_ALMOXARIFADO")
+                                                             : QStringLiteral("KORVA_MAT.ALMOXARIFADO"));
     postaLinha(t);
     AtualizaFatorConversao(produto, f("UnidadeMedida").asString());
     editaItem();
@@ -338,6 +346,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaMaterial()
     const auto f = [&t](const char* nome) -> db::Field& { return t.fieldByName(QLatin1String(nome)); };
     if (!t.active() || t.isEmpty() || f("ProdutoPara").asString().isEmpty())
         return;
+    if (geracao.materialSoLinhaAtual) {
+        derivaLinhaAtual();
+        return;
+    }
     // The grid's edit of the current row goes on after the run.
     const bool editando = t.state() != db::DatasetState::Browse;
     if (editando)
@@ -426,7 +438,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1UnidadeM
     editaItem();
     t.fieldByName(QStringLiteral("UnidadeMaterial")).setAsString(unidade);
     const QString produto = t.fieldByName(QStringLiteral("ProdutoPara")).asString();
-    if (!produto.isEmpty())
+    if (!produto.isEmpty() && !geracao.unidadeSemFator)
         AtualizaFatorConversao(produto, unidade);
     if (t.state() != db::DatasetState::Browse)
         t.post();

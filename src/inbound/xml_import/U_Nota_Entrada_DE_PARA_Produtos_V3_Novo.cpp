@@ -508,7 +508,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CarregaDadosNotaFiscal()
     // 5.
     const xml_import::CabecalhoDocumento c = xml_import::LeCabecalho(m_documento);
     ChaveAcessoNFe = c.ChaveAcessoNFe;
-    DataEmissao = c.DataEmissao;
+    DataEmissao = geracao.emissaoDEmi && nfe ? xml_import::DataEmissaoDEmi(m_documento) : c.DataEmissao;
     NumeroNota = c.NumeroNota;
     Serie = c.Serie;
     Especie = c.Especie;
@@ -599,7 +599,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::carregaDocumentosRelacionados()
     db::MemTable& d = *RxMemoryDocRelacionados;
     d.close();
     d.open();
-    for (const xml_import::DocumentoRelacionado& r : xml_import::LeDocumentosRelacionados(m_documento)) {
+    const auto local = geracao.documentosNoRemetente ? xml_import::LocalDocumentos::Remetente
+                                                     : xml_import::LocalDocumentos::InfDoc;
+    for (const xml_import::DocumentoRelacionado& r : xml_import::LeDocumentosRelacionados(m_documento, local)) {
         d.append();
         d.fieldByName(QStringLiteral("chaveacesso")).setAsString(r.chaveacesso);
         d.fieldByName(QStringLiteral("Mod")).setAsString(r.Mod);
@@ -719,7 +721,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataAfterScroll()
     // The distribution shown is the current item's: its grid filters the
     // rows to the item's material.
     const bool direta = !RxMemoryData->isEmpty() && RxMemoryData->fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() == 1;
-    GBDistribuicao->setVisible(direta);
+    GBDistribuicao->setVisible(direta && !geracao.semDistribuicao);
     filtraDistribuicao();
 }
 

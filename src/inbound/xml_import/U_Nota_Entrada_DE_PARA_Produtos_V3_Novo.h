@@ -36,6 +36,9 @@ class Edit;
 class SpeedButton;
 }
 class TNumEdit;
+namespace xml_import {
+struct PrestacaoCTe;
+}
 
 // The kind of the document the current mapping screen loaded, "NFe" or "CTe".
 extern QString vEspecieXML;
@@ -373,6 +376,19 @@ public:
     void atualizaDadosCustoMedioUnitario(double SQ_NotaEntrada);
     // "Aguarde, criando nota!" shown at the place given (hidden when it ends).
     void mostraAguarde(int esquerda, int topo);
+    // ---- the oldest generation's own steps (NF-e 2.00, CT-e 1.04) ----
+    // The last CT-e parameter row a component found, for the next component without one.
+    struct ParametroLembrado {
+        QString unidade, material, nome, cstPisCofins;
+        QVariant aliquotaPis;
+    };
+    static ParametroLembrado parametroLembrado(db::Query& r);
+    // A CT-e component of the current row without a parameter row.
+    void componenteSemParametro(const xml_import::PrestacaoCTe& p, const QVariant& seq, const ParametroLembrado& l);
+    // The current row derived from its material (the oldest screen's validaMaterial).
+    void derivaLinhaAtual();
+    // The accepted nature's CST_PADRAO_IPI into IpiPara.
+    void ipiPadraoDaCfop(const QString& cfop);
 
 private:
     void criaMapeamento();

@@ -141,9 +141,9 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
     DocumentoFiscalXml v310 = DocumentoFiscalXml::NFe(u"3.10"_s);
     v310.com(u"ide/nNF"_s, u"7105"_s).com(u"emit/CNPJ"_s, kCnpjFornecedor).com(u"dest/CNPJ"_s, kCnpjEmpresa);
     DocumentoFiscalXml v200 = DocumentoFiscalXml::NFe(u"2.00"_s);
-    v200.com(u"ide/nNF"_s, u"7106"_s);
+    v200.com(u"ide/nNF"_s, u"7106"_s).com(u"emit/CNPJ"_s, kCnpjFornecedor).com(u"dest/CNPJ"_s, kCnpjEmpresa);
     const QString tela310 = u"Importação de XML CTe 2.00 e NFe 3.10"_s;
-    const QString tela200 = NotAvailableYet(u"Importação de XML"_s).text();
+    const QString tela200 = u"Importação de XML"_s;
 
     struct Caso {
         const char* nome;
@@ -183,8 +183,7 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
         {"emitente desconhecido", desconhecido.chave(), desconhecido.xml(), {},
          {{u"Fornecedor não cadastrado"_s, ui::MsgType::Information, u"Importação XML"_s}}, {}, {}},
         {"3.10: a tela de NF-e 3.10 e CT-e 2.00", v310.chave(), v310.xml(), {}, {}, {}, u"7105"_s, tela310},
-        {"2.00: a tela mais antiga, que ainda não há", v200.chave(), v200.xml(), {},
-         {{tela200, ui::MsgType::Information, {}}}, {}, {}},
+        {"2.00: a tela mais antiga", v200.chave(), v200.xml(), {}, {}, {}, u"7106"_s, tela200},
         {"raiz NFe sem o processo", u"7204"_s, nua, {},
          {{xml_import::MensagemRaizInvalida(), ui::MsgType::Error, u"Erro ao importar XML"_s}},
          {xml_import::MensagemRaizInvalida()}, {}},
