@@ -1334,13 +1334,14 @@ TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
             EXPECT_TRUE(depois.contains(QStringLiteral("Aguardando NFe"))) << depois.toStdString();
             EXPECT_TRUE(depois.contains(QStringLiteral("Reenvia"))) << depois.toStdString();
             // Resolve: the files handed over, the load's CT-e and MDF-e brought back.
+            // 802 (layout 2.00) goes through the older layouts' screen, which says so in its box.
+            Walker::answer(QStringLiteral("Documento 802 - Dados Importados com sucesso."), QStringLiteral("OK"));
             ASSERT_TRUE(Walker::click(w, QStringLiteral("Resolve")));
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(log().contains(QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"))) << log().toStdString();
             // Then each authorised CT-e goes to the inbound XML import.
             EXPECT_EQ(log().count(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada.")), 2) << log().toStdString();
             EXPECT_EQ(log().count(QStringLiteral("Nota Fiscal de Entrada importada com sucesso.")), 2) << log().toStdString();
-            // 802 (layout 2.00) through the older layouts' screen, which says so in its box.
             expectMessages({QStringLiteral("Documento 802 - Dados Importados com sucesso.")});
             const QString resolvida = Walker::texts(w);
             EXPECT_TRUE(resolvida.contains(QStringLiteral("901 - 1"))) << resolvida.toStdString();
