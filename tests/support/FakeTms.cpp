@@ -4,6 +4,8 @@
 #include "support/NFe.h"
 #include "support/XmlDosFakes.h"
 
+#include <QDateTime>
+
 #include <pugixml.hpp>
 
 #include <cstring>
@@ -363,12 +365,27 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
             for (qsizetype i = 0; i < c.pedidos.size(); i += 2) {
                 Documento d;
                 d.numero = 800 + int(m_ctes.size() * 10 + ctes.size() + 1);
-                // The first CT-e in layout 4.00, the next ones in 2.00.
+                // The first CT-e in layout 4.00, the next ones in 2.00: issued
+                // now in MS (the key's state and month as the document's),
+                // from Dourados to Campo Grande, billed in one invoice.
+                const QDateTime agora = QDateTime::currentDateTime();
+                const QString numero = QString::number(d.numero);
+                d.chave = chaveAcesso(50, agora.date(), m_emiteCnpj, 57, 1, d.numero, 1, 20000000 + d.numero);
                 DocumentoFiscalXml x = DocumentoFiscalXml::CTe(ctes.isEmpty() ? u"4.00"_s : u"2.00"_s);
-                x.com(u"ide/nCT"_s, QString::number(d.numero)).com(u"emit/CNPJ"_s, m_emiteCnpj);
-                d.chave = x.chave();
+                x.com(u"@Id"_s, u"CTe"_s + d.chave)
+                    .com(u"ide/cUF"_s, u"50"_s)
+                    .com(u"ide/nCT"_s, numero)
+                    .com(u"ide/dhEmi"_s, agora.toOffsetFromUtc(agora.offsetFromUtc()).toString(Qt::ISODate))
+                    .com(u"ide/CFOP"_s, u"5353"_s)
+                    .com(u"ide/cMunIni"_s, u"5003702"_s)
+                    .com(u"ide/UFIni"_s, u"MS"_s)
+                    .com(u"ide/cMunFim"_s, u"5002704"_s)
+                    .com(u"ide/UFFim"_s, u"MS"_s)
+                    .com(u"emit/CNPJ"_s, m_emiteCnpj)
+                    .com(u"infCTeNorm/cobr/fat/nFat"_s, numero)
+                    .com(u"infCTeNorm/cobr/fat/vOrig"_s, u"160.00"_s);
                 d.xml = QString::fromUtf8(x.xml());
-                d.dataEmissao = u"30/12/2026 10:00:00"_s;
+                d.dataEmissao = agora.toString(u"dd/MM/yyyy hh:mm:ss"_s);
                 d.situacao = u"Autorizada"_s;
                 d.pdf = pdfUmaPagina("CTe " + QByteArray::number(d.numero));
                 d.pedidos << c.pedidos[i].second;

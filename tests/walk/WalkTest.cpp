@@ -1334,11 +1334,15 @@ TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
             EXPECT_TRUE(depois.contains(QStringLiteral("Aguardando NFe"))) << depois.toStdString();
             EXPECT_TRUE(depois.contains(QStringLiteral("Reenvia"))) << depois.toStdString();
             // Resolve: the files handed over, the load's CT-e and MDF-e brought back.
+            // 802 (layout 2.00) goes through the older layouts' screen, which says so in its box.
+            Walker::answer(QStringLiteral("Documento 802 - Dados Importados com sucesso."), QStringLiteral("OK"));
             ASSERT_TRUE(Walker::click(w, QStringLiteral("Resolve")));
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(log().contains(QStringLiteral("Busca de MDFes por Carga realizada com sucesso!"))) << log().toStdString();
             // Then each authorised CT-e goes to the inbound XML import.
             EXPECT_EQ(log().count(QStringLiteral("Iniciando importação da Nota Fiscal de Entrada.")), 2) << log().toStdString();
+            EXPECT_EQ(log().count(QStringLiteral("Nota Fiscal de Entrada importada com sucesso.")), 2) << log().toStdString();
+            expectMessages({QStringLiteral("Documento 802 - Dados Importados com sucesso.")});
             const QString resolvida = Walker::texts(w);
             EXPECT_TRUE(resolvida.contains(QStringLiteral("901 - 1"))) << resolvida.toStdString();
             EXPECT_TRUE(resolvida.contains(QStringLiteral("Autorizada"))) << resolvida.toStdString();
@@ -1372,18 +1376,36 @@ TEST_F(WalkTest, LoadList1156IsSentAndResolvedAtTheTransportManagementSystem)
     EXPECT_EQ(scalar(QStringLiteral("SELECT concat(protocolo_integracao, ' ', situacao_carga_reduvizo) FROM "
                                     "korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = 1156")),
               QStringLiteral("7001 AgImpressaoDocumentos"));
-    // Both CT-e registered among the received documents; the 2.00 one waits
-    // for the older mapping screen, the 4.00 one carries the save's refusal.
+    // Both CT-e registered among the received documents and imported: 801
+    // closed with the Multi CT-e account, 802 left open; the orders clean.
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_fis.mde_consultaretorno m JOIN korva_ven.item_reduvizo i "
                                     "ON i.cte_chave_acesso = m.chave WHERE i.sequencial_romaneio = 1156 "
                                     "AND m.webservice_retorno = 'Inserção Multi Cte'")),
               QStringLiteral("2"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT cte_log_erros FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = 1156 "
-                                    "AND cte_numero = 802")),
-              QStringLiteral("A função \"Importação de XML CTe 2.00 e NFe 3.10\" ainda não está disponível nesta versão."));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT cte_log_erros FROM korva_ven.item_reduvizo "
-                                    "WHERE sequencial_romaneio = 1156 AND cte_numero = 801")),
-              QStringLiteral("Erro ao importar nota 801 -  - Existe campo Para do produto que deve ser informado."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(cte_numero, ':', coalesce(cte_log_erros, '')), ' ' "
+                                    "ORDER BY cte_numero) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = 1156 "
+                                    "AND cte_numero IS NOT NULL")),
+              QStringLiteral("801: 802:"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT string_agg(concat(i.cte_numero, ':', n.situacao, ':', n.codigo_fornecedor, ':', "
+                                    "n.valor_total, ':', (SELECT string_agg(concat(o.codigo_empenho, '/', "
+                                    "o.codigo_objeto_custo, '/', o.valor), ',') FROM korva_mat.objeto_custo_item_entrada o "
+                                    "WHERE o.sequencial_nota_entrada = n.sequencial_nota_entrada)), ' ' ORDER BY i.cte_numero) "
+                                    "FROM korva_ven.item_reduvizo i JOIN korva_mat.nota_entrada n "
+                                    "ON n.chave_acesso_nfe = i.cte_chave_acesso WHERE i.sequencial_romaneio = 1156")),
+              QStringLiteral("801:F:97101:160.00:97101/97101/160.00 802:A:97101:160.00:"));
+    // Both are the carrier's inbound invoices of company 56: 802 among the
+    // open ones, 801 once the closed ones are asked for.
+    openByName(QStringLiteral("notas-entrada"), 56, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr) << Walker::texts(list).toStdString();
+        EXPECT_TRUE(Walker::columnTexts(notas, QStringLiteral("Documento")).contains(QStringLiteral("802")));
+        EXPECT_FALSE(Walker::columnTexts(notas, QStringLiteral("Documento")).contains(QStringLiteral("801")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("* Fechadas")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Localiza")));
+        EXPECT_TRUE(Walker::columnTexts(notas, QStringLiteral("Documento")).contains(QStringLiteral("801")))
+            << Walker::columnTexts(notas, QStringLiteral("Documento")).join(u' ').toStdString();
+    });
+    expectMessages();
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno) "
                                     "LIKE '%demo-token-1156%'")),
               QStringLiteral("0"));

@@ -9,6 +9,7 @@
 #include "inbound/list/LogErroReduvIZo.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 #include "inbound/tax_rules/U_RegraImpostoEntrada.h"
+#include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "inbound/xml_import/VersaoXml.h"
 #include "ui/Abort.h"
@@ -73,19 +74,27 @@ void TImportacaoCTeEntradaNotas::Importa(const CTeEntrada& CTe, QWidget* Dono)
     parametros.open();
     const QString uf = parametros.fieldByName(QStringLiteral("UF")).asString();
 
-    if (versao.versao != QLatin1String("3.00") && versao.versao != QLatin1String("4.00"))
-        throw Exception(S("A função \"Importação de XML CTe 2.00 e NFe 3.10\" ainda não está disponível nesta versão."));
-
-    auto tela = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(Dono);
+    const bool atual = versao.versao == QLatin1String("3.00") || versao.versao == QLatin1String("4.00");
+    // The older layouts' screen takes no account or cost object.
+    std::unique_ptr<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> tela;
+    if (atual)
+        tela = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(Dono);
+    else
+        tela = std::make_unique<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(Dono);
     TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* t = tela.get();
     t->CodigoEmpresa = CTe.CodigoEmpresa.toDouble();
     t->UfEmpresa = uf;
     t->nChaveAcesso = CTe.ChaveAcesso;
     t->nEspecie = QStringLiteral("CTE");
     t->contextoLista = lista->contextoImportacao();
+    // The older screen would open its saved invoice in the list's detail: an
+    // unattended run opens nothing.
+    if (!atual)
+        t->contextoLista.abreNota = nullptr;
     ImportacaoNotaEntrada& importacao = ImportacaoNotaEntrada::atual();
     importacao.vImportandoReduvIZo = true;
-    // Unattended: the screen's checks and its save open no dialog.
+    // Unattended: the current screen's checks and its save open no dialog
+    // (the older screen does not read it).
     importacao.vImportacaoAutomatica = true;
     const auto semUsuario = qScopeGuard([&importacao] {
         importacao.vImportacaoAutomatica = false;
@@ -94,16 +103,26 @@ void TImportacaoCTeEntradaNotas::Importa(const CTeEntrada& CTe, QWidget* Dono)
     t->XMLDocument1.ativo = false;
     t->XMLDocument1.texto = CTe.Xml;
     t->ExecutaWS(QStringLiteral("CTE"));
-    t->HabilitaDesabilitaImpostoEntradaAutomatico();
-    t->CarregaDadosNotaFiscal();
-    t->edt_DataEmi->setText(CTe.DataEmissao.date().toString(QStringLiteral("dd/MM/yyyy")));
+    // The entry date before the rules' switch, as a user types it before the
+    // category: with no date the switch turns the rules off and the items
+    // would be mapped without them.
     t->edt_Data->setText(DataServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+    if (atual) {
+        t->HabilitaDesabilitaImpostoEntradaAutomatico();
+        t->CarregaDadosNotaFiscal();
+    } else {
+        t->FormShow(t);
+    }
+    // The load empties the emission date: set after it.
+    t->edt_DataEmi->setText(CTe.DataEmissao.date().toString(QStringLiteral("dd/MM/yyyy")));
     t->edt_CategoriaEntrada->setText(QString::number(CTe.Categoria, 'f', 0));
     t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);
-    t->ReduvIzo_CONTA = CTe.Conta;
-    t->ReduvIzo_OBJETO_CUSTO = CTe.ObjetoCusto;
-    t->ReduvIzo_DESCR_CONTA_CONTABIL_MC = CTe.DescricaoConta;
-    t->ReduvIzo_DESCR_OBJETO_CUSTO_MC = CTe.DescricaoObjetoCusto;
+    if (atual) {
+        t->ReduvIzo_CONTA = CTe.Conta;
+        t->ReduvIzo_OBJETO_CUSTO = CTe.ObjetoCusto;
+        t->ReduvIzo_DESCR_CONTA_CONTABIL_MC = CTe.DescricaoConta;
+        t->ReduvIzo_DESCR_OBJETO_CUSTO_MC = CTe.DescricaoObjetoCusto;
+    }
     t->B_GravaClick(t);
 }
 

@@ -1493,8 +1493,9 @@ TEST_F(MultiCteTest, TheInboundImportRunsTheMappingSaveUnattendedAndLogsOnTheOrd
     insereLinha(u"korva_mat.depara_natureza_operacao"_s,
                 {{"id_depara_natureza_operacao", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
                  {"codigo_natureza_operacao_de", u"5353"_s}, {"codigo_natureza_operacao_para", u"1353"_s}});
+    const double regraIcms = dados->novoId();
     insereLinha(u"korva_fis.parametro_imp_ent_icms"_s,
-                {{"id_parametro_imp_ent_icms", dados->novoId()}, {"sequencial_categoria_entrada", categoria},
+                {{"id_parametro_imp_ent_icms", regraIcms}, {"sequencial_categoria_entrada", categoria},
                  {"uf_origem", u"MS"_s}, {"uf_destino", u"MS"_s}, {"data_inicial", QDate(2026, 1, 1)},
                  {"codigo_natureza_operacao", 1353}, {"codigo_situacao_tributaria", u"090"_s}, {"aliquota", 0},
                  {"aliquota_reducao", 0}, {"usuario_criacao", u"TESTE"_s},
@@ -1537,8 +1538,20 @@ TEST_F(MultiCteTest, TheInboundImportRunsTheMappingSaveUnattendedAndLogsOnTheOrd
         .com(u"infCTeNorm/cobr/fat/nFat"_s, u"834"_s)
         .com(u"infCTeNorm/cobr/fat/vOrig"_s, u"160.00"_s)
         .com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
+    // The same freight in layout 2.00: through the older layouts' screen.
+    const QString chave832 = test::chaveAcesso(50, hoje, test::cnpjDe(u"445556660001"_s), 57, 1, 832, 1, 20000832);
     test::DocumentoFiscalXml v200 = test::DocumentoFiscalXml::CTe(u"2.00"_s);
-    v200.com(u"ide/nCT"_s, u"832"_s).com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
+    v200.com(u"@Id"_s, u"CTe"_s + chave832)
+        .com(u"ide/nCT"_s, u"832"_s)
+        .com(u"ide/dhEmi"_s, hoje.toString(u"yyyy-MM-dd"_s) + u"T08:00:00-04:00"_s)
+        .com(u"ide/CFOP"_s, u"5353"_s)
+        .com(u"ide/cMunIni"_s, u"5002704"_s)
+        .com(u"ide/UFIni"_s, u"MS"_s)
+        .com(u"ide/cMunFim"_s, u"5002704"_s)
+        .com(u"ide/UFFim"_s, u"MS"_s)
+        .com(u"infCTeNorm/cobr/fat/nFat"_s, u"832"_s)
+        .com(u"infCTeNorm/cobr/fat/vOrig"_s, u"160.00"_s)
+        .com(u"emit/CNPJ"_s, test::cnpjDe(u"445556660001"_s));
     const QString naoCTe = test::chaveAcesso(50, QDate(2026, 12, 30), test::cnpjDe(u"445556660001"_s), 57, 1, 833, 1, 20000833);
     exec(u"INSERT INTO korva_fis.pais (id_pais, codigo_pais, nome) VALUES (1, '1058', 'Brasil') ON CONFLICT DO NOTHING; "
          "INSERT INTO korva_fin.indice (codigo_indice, descricao, cifra) VALUES (1, 'Real', 'R$') ON CONFLICT DO NOTHING; "
@@ -1565,7 +1578,7 @@ TEST_F(MultiCteTest, TheInboundImportRunsTheMappingSaveUnattendedAndLogsOnTheOrd
         const QString dia = hoje.toString(u"dd/MM/yyyy"_s);
         m_fake->emiteCTe(7001, {Documento{831, 1, chave831, dia, u"Autorizada"_s, "%PDF",
                                           QString::fromUtf8(v400.xml()), {9001}},
-                                Documento{832, 1, v200.chave(), dia, u"Autorizada"_s, "%PDF",
+                                Documento{832, 1, chave832, dia, u"Autorizada"_s, "%PDF",
                                           QString::fromUtf8(v200.xml()), {9002}},
                                 Documento{833, 1, naoCTe, dia, u"Autorizada"_s, "%PDF",
                                           u"<nfeProc versao=\"4.00\"/>"_s, {9003}},
@@ -1576,13 +1589,16 @@ TEST_F(MultiCteTest, TheInboundImportRunsTheMappingSaveUnattendedAndLogsOnTheOrd
         ui::setExceptionHandler([&](std::exception_ptr e) { erros << ui::exceptionText(e); });
         aperta(m.btnResolve);
         const QString falha = u"Houveram inconsistências na importação da Nota Fiscal de Entrada."_s;
-        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), (QStringList{falha, falha, falha}));
-        EXPECT_EQ(linhas(m.RichEdit1, Qt::darkGreen).count(u"Nota Fiscal de Entrada importada com sucesso."_s), 1)
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::red), (QStringList{falha, falha}));
+        EXPECT_EQ(linhas(m.RichEdit1, Qt::darkGreen).count(u"Nota Fiscal de Entrada importada com sucesso."_s), 2)
             << m.RichEdit1->toPlainText().toStdString();
         ui::handleException(std::make_exception_ptr(std::runtime_error("depois da importação")));
         EXPECT_EQ(erros, QStringList{u"depois da importação"_s});
         ui::setExceptionHandler(daTela);
         }, [](test::ScriptedDialogs& d) {
+        // The older layouts' screen does not run unattended: its outcome in
+        // its box, as a user importing the file sees it.
+        d.expectMessage(u"Documento 832 - Dados Importados com sucesso."_s);
         // The close's refusal is the header's, shown as it stands.
         d.expectMessage(u"Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município "
                         "Origem. Por favor, verifique!"_s);
@@ -1603,9 +1619,11 @@ TEST_F(MultiCteTest, TheInboundImportRunsTheMappingSaveUnattendedAndLogsOnTheOrd
     EXPECT_EQ(nota(chave831, u"SELECT concat(situacao, '|', codigo_fornecedor, '|', sequencial_categoria, '|', valor_total, "
                              "'|', id_modelo_documento_efd) FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = %1"_s),
               u"F|%1|%2|160.00|57"_s.arg(fornecedor).arg(categoria));
-    EXPECT_EQ(nota(chave831, u"SELECT string_agg(concat(codigo_material, '|', codigo_natureza_operacao, '|', valor_total), ',') "
-                             "FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = %1"_s),
-              u"%1|1353|160.00"_s.arg(material));
+    // Mapped by the rules in force on the entry date (their ICMS rule on the item).
+    EXPECT_EQ(nota(chave831, u"SELECT string_agg(concat(codigo_material, '|', codigo_natureza_operacao, '|', valor_total, "
+                             "'|', id_parametro_imp_ent_icms), ',') FROM korva_mat.item_entrada "
+                             "WHERE sequencial_nota_entrada = %1"_s),
+              u"%1|1353|160.00|%2"_s.arg(material).arg(regraIcms));
     EXPECT_EQ(nota(chave831, u"SELECT string_agg(concat(codigo_fornecedor, '|', valor), ',') FROM korva_fin.titulo_pagar "
                              "WHERE sequencial_nota_entrada = %1"_s),
               u"%1|160.00"_s.arg(fornecedor));
@@ -1615,11 +1633,23 @@ TEST_F(MultiCteTest, TheInboundImportRunsTheMappingSaveUnattendedAndLogsOnTheOrd
     // Saved, then refused by the close: stored open, the order says so.
     EXPECT_EQ(erro(9004), u"Erro ao importar nota 834 - Multi CTe importado com inconsistências"_s);
     EXPECT_EQ(nota(chave834, u"SELECT situacao FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = %1"_s), u"A"_s);
-    EXPECT_EQ(erro(9002), u"A função \"Importação de XML CTe 2.00 e NFe 3.10\" ainda não está disponível nesta versão."_s);
+    // The older screen's save: the invoice left open, mapped by the
+    // category's rules, without the Multi CT-e account.
+    EXPECT_EQ(erro(9002), QString());
+    EXPECT_EQ(nota(chave832, u"SELECT concat(situacao, '|', codigo_fornecedor, '|', sequencial_categoria, '|', valor_total) "
+                             "FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = %1"_s),
+              u"A|%1|%2|160.00"_s.arg(fornecedor).arg(categoria));
+    EXPECT_EQ(nota(chave832, u"SELECT string_agg(concat(codigo_material, '|', codigo_natureza_operacao, '|', valor_total, "
+                             "'|', id_parametro_imp_ent_icms), ',') FROM korva_mat.item_entrada "
+                             "WHERE sequencial_nota_entrada = %1"_s),
+              u"%1|1353|160.00|%2"_s.arg(material).arg(regraIcms));
+    EXPECT_EQ(nota(chave832, u"SELECT count(*) FROM korva_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = %1 "
+                             "AND codigo_empenho = 3102"_s),
+              u"0"_s);
     EXPECT_EQ(erro(9003), u"XML do CTe inválido: "_s + naoCTe);
     // Every key registered, imported or not.
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mde_consultaretorno WHERE chave IN ('%1', '%2', '%3', '%4')"_s.arg(
-                  chave831, v200.chave(), naoCTe, chave834)),
+                  chave831, chave832, naoCTe, chave834)),
               u"4"_s);
     EXPECT_FALSE(ImportacaoNotaEntrada::atual().vImportacaoAutomatica);
 }
