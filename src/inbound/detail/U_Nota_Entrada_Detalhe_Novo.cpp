@@ -477,6 +477,8 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Boletins = new TF_Nota_Entrada_Boletins(*this);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
+    montaCidades();
+    montaVolumes();
     montaFechamento();
     montaAnalise();
     ligaEdicoes();
