@@ -109,6 +109,11 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheSituationAndTheImportDecideWhatIsTyped)
             // The lower tabs' fields: the commitment with the screen, the
             // energy ones closed by the import (and by the analysis lock).
             EXPECT_EQ(editavel(d.Custo->DBEdit23), c.xml);
+            // The transport tab's volumes and cities follow its panel, which
+            // the import and the analysis lock close; the header does not.
+            for (QLineEdit* e : {static_cast<QLineEdit*>(d.DBEdit12), static_cast<QLineEdit*>(d.DBEdit19)})
+                EXPECT_EQ(editavel(e), c.importada == 0 && QLatin1String(c.situacao) != QLatin1String("O"))
+                    << e->objectName().toStdString();
             EXPECT_EQ(d.cmbTipoLigacao->isEnabled() && !d.cmbTipoLigacao->effectiveReadOnly(),
                       c.importada == 0 && QLatin1String(c.situacao) != QLatin1String("O"));
             // The party's tax number is typed with the header; the state is
