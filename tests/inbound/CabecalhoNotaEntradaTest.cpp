@@ -586,13 +586,18 @@ TEST_F(CabecalhoNotaEntradaTest, ACteIssuerBringsItsCarrier)
     });
     dialogs.verify();
 
-    test::ScriptedDialogs altera;
-    alteraLocalizada(altera, 77701, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        altera.expectMessage(u"Deseja alterar a Transportadora da aba de Transporte ?"_s, ui::No);
-        digita(d.DBEdit1, u"12902"_s);
-        EXPECT_EQ(campo(d, "SEQUENCIAL_TRANSPORTADORA"), u"12902"_s);
-    });
-    altera.verify();
+    // An existing CT-e asks: No keeps its carrier, Yes takes the issuer's.
+    for (const auto resposta : {ui::No, ui::Yes}) {
+        test::ScriptedDialogs altera;
+        alteraLocalizada(altera, 77701, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            altera.expectMessage(u"Deseja alterar a Transportadora da aba de Transporte ?"_s, resposta);
+            digita(d.DBEdit1, u"12902"_s);
+            EXPECT_EQ(campo(d, "SEQUENCIAL_TRANSPORTADORA"), resposta == ui::Yes ? u"12901"_s : u"12902"_s);
+            if (resposta == ui::Yes)
+                EXPECT_EQ(campo(d, "RAZAO_SOCIAL"), u"TRANSPORTES DO CTE"_s);
+        });
+        altera.verify();
+    }
 
     test::ScriptedDialogs outro;
     novo(outro, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
