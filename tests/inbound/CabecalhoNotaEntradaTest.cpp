@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -199,6 +200,83 @@ TEST_F(CabecalhoNotaEntradaTest, EachCategorySwitchesTheTabsGroupsAndDefaults)
 // A new return the firm numbers: its own next number without NF-e, the
 // NF-e's "DS" number with NF-e and its number edits locked; a number another
 // workstation took meanwhile is replaced at the save, and the user told.
+// The transport tab's volumes are typed only for an imported or reversal
+// category; a freight document's tab shows none.
+TEST_F(CabecalhoNotaEntradaTest, TheVolumesAreTypedForAnImportOrAReversal)
+{
+    exec(u"INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, ativa,"
+         " utiliza_permissao_usuario, devolucao, frete, livro_fiscal, importacao, nfe_estorno,"
+         " id_modelo_documento_efd) VALUES (12909, 'Importação direta', 1, 0, 0, 0, 1, 1, 0, 55),"
+         " (12910, 'Estorno de NF-e', 1, 0, 0, 0, 1, 0, 1, 55) ON CONFLICT (sequencial_categoria) DO NOTHING"_s);
+    const struct {
+        const char* categoria;
+        bool transporte, volumes;
+    } casos[] = {{"12901", false, false}, {"12903", true, false}, {"12909", true, true}, {"12910", true, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            digita(d.DBEdit28, QLatin1String(c.categoria));
+            EXPECT_EQ(aba(d.PageControl2, d.tbsTransporte), c.transporte);
+            EXPECT_EQ(d.PnlQuantVol->isVisibleTo(d.PnlTransporte), c.volumes);
+            if (!c.volumes)
+                return;
+            QTabBar* barra = d.PageControl2->tabBar();
+            test::UiDriver::clickAt(barra, barra->tabRect(d.PageControl2->indexOf(d.tbsTransporte)).center());
+            ASSERT_TRUE(d.DBEdit12->isVisible() && d.DBEdit12->isEnabled());
+            digita(d.DBEdit12, u"12"_s);
+            digita(d.DBEdit18, u"CAIXAS"_s);
+            EXPECT_EQ(campo(d, "QUANTIDADE_VOLUMES"), u"12"_s);
+            EXPECT_EQ(campo(d, "ESPECIE_VOLUMES"), u"CAIXAS"_s);
+        });
+        dialogs.verify();
+    }
+}
+
+// The freight's cities: typed or chosen, named beside their edits; a code
+// that is no city leaves the name empty without a message; a stored
+// invoice shows the names it has.
+TEST_F(CabecalhoNotaEntradaTest, TheFreightCitiesAreNamedBesideTheirCodes)
+{
+    exec(u"INSERT INTO korva_fin.cidade (codigo_cidade, descricao, uf) VALUES (12901, 'Rio Verde', 'GO'),"
+         " (12902, 'Jataí', 'GO') ON CONFLICT (codigo_cidade) DO UPDATE SET descricao = EXCLUDED.descricao;"
+         "UPDATE korva_mat.nota_entrada SET origem_frete = 12902, destino_frete = NULL"
+         " WHERE sequencial_nota_entrada = 12901"_s);
+    test::ScriptedDialogs dialogs;
+    novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        digita(d.DBEdit28, u"12903"_s);
+        QTabBar* barra = d.PageControl2->tabBar();
+        test::UiDriver::clickAt(barra, barra->tabRect(d.PageControl2->indexOf(d.tbsTransporte)).center());
+        ASSERT_TRUE(d.DBEdit19->isVisible() && d.DBEdit19->isEnabled());
+        digita(d.DBEdit19, u"12901"_s);
+        EXPECT_EQ(campo(d, "CID_ORIG_DESC"), u"Rio Verde"_s);
+        EXPECT_EQ(d.DBText3->text(), u"Rio Verde"_s);
+        digita(d.DBEdit19, u"999"_s);
+        EXPECT_EQ(campo(d, "ORIGEM_FRETE"), u"999"_s);
+        EXPECT_EQ(campo(d, "CID_ORIG_DESC"), QString());
+        EXPECT_EQ(d.DBText3->text(), QString());
+        dialogs.expectModal([&](QWidget* w) {
+            auto* busca = qobject_cast<TF_PesquisaGlobal5*>(w);
+            EXPECT_TRUE(busca);
+            if (!busca)
+                return int(QDialog::Rejected);
+            EXPECT_TRUE(busca->Query->locate(u"Código"_s, 12902));
+            return int(QDialog::Accepted);
+        });
+        ASSERT_TRUE(test::UiDriver::pressButton(d.btnCidadeDestino));
+        EXPECT_EQ(campo(d, "DESTINO_FRETE"), u"12902"_s);
+        EXPECT_EQ(d.DBText20->text(), u"Jataí"_s);
+    });
+    dialogs.verify();
+
+    test::ScriptedDialogs altera;
+    alteraLocalizada(altera, 77701, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_EQ(d.DBText3->text(), u"Jataí"_s);
+        EXPECT_EQ(d.DBText20->text(), QString());
+    });
+    altera.verify();
+}
+
 TEST_F(CabecalhoNotaEntradaTest, AReturnTakesTheFirmsNextNumberAndASecondSaveIsTold)
 {
     exec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie, codigo_empresa,"
@@ -508,13 +586,18 @@ TEST_F(CabecalhoNotaEntradaTest, ACteIssuerBringsItsCarrier)
     });
     dialogs.verify();
 
-    test::ScriptedDialogs altera;
-    alteraLocalizada(altera, 77701, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        altera.expectMessage(u"Deseja alterar a Transportadora da aba de Transporte ?"_s, ui::No);
-        digita(d.DBEdit1, u"12902"_s);
-        EXPECT_EQ(campo(d, "SEQUENCIAL_TRANSPORTADORA"), u"12902"_s);
-    });
-    altera.verify();
+    // An existing CT-e asks: No keeps its carrier, Yes takes the issuer's.
+    for (const auto resposta : {ui::No, ui::Yes}) {
+        test::ScriptedDialogs altera;
+        alteraLocalizada(altera, 77701, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            altera.expectMessage(u"Deseja alterar a Transportadora da aba de Transporte ?"_s, resposta);
+            digita(d.DBEdit1, u"12902"_s);
+            EXPECT_EQ(campo(d, "SEQUENCIAL_TRANSPORTADORA"), resposta == ui::Yes ? u"12901"_s : u"12902"_s);
+            if (resposta == ui::Yes)
+                EXPECT_EQ(campo(d, "RAZAO_SOCIAL"), u"TRANSPORTES DO CTE"_s);
+        });
+        altera.verify();
+    }
 
     test::ScriptedDialogs outro;
     novo(outro, [&](TF_Nota_Entrada_Detalhe_Novo& d) {

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QFont>
 #include <QGroupBox>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -345,7 +346,10 @@ TEST_F(ConferenciaNotaEntradaTest, AnotherWorkstationsSendingIsNeverOverwritten)
          " descricao, valor_a, valor_b, tipo, situacao) VALUES (93071, 9307, 'Preço diferente da ordem', '52', '50',"
          " 'A', 'P');"
          "INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, utiliza_console_divergencia) VALUES"
-         " (301, 1) ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_console_divergencia = 1"_s);
+         " (301, 1) ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_console_divergencia = 1;"
+         "UPDATE korva.config_korva SET documento_nota_entrada = 1"_s);
+    // The document edit is shown only where the installation asks for it.
+    const auto semDocumento = qScopeGuard([this] { exec(u"UPDATE korva.config_korva SET documento_nota_entrada = NULL"_s); });
     const QString estado = u"SELECT concat(situacao, '/', coalesce(situacao_anterior, '-')) FROM korva_mat.nota_entrada"
                            " WHERE sequencial_nota_entrada = 9307"_s;
     const QString enviar = u"Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?"_s;
@@ -354,6 +358,7 @@ TEST_F(ConferenciaNotaEntradaTest, AnotherWorkstationsSendingIsNeverOverwritten)
     conferencia(dialogs, 9307, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         ASSERT_TRUE(clicaAba(d.pgcConferencia, u"Divergências Compra"_s));
         // A header change not saved yet goes with the send.
+        ASSERT_TRUE(d.DBEdit25->isVisible() && d.DBEdit25->isEnabled());
         digita(d.DBEdit25, u"DOC-9307"_s);
         dialogs.expectMessage(enviar, ui::Yes);
         ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
@@ -382,6 +387,39 @@ TEST_F(ConferenciaNotaEntradaTest, AnotherWorkstationsSendingIsNeverOverwritten)
         EXPECT_EQ(scalar(estado), u"O/D"_s);
         EXPECT_EQ(d.b_EnviarAnalise->text(), u"Desfazer Envio"_s);
         EXPECT_FALSE(d.B_Grava->isEnabled());
+    });
+    dialogs.verify();
+    EXPECT_TRUE(m_erros.isEmpty()) << m_erros.join(u'\n').toStdString();
+}
+
+// After the screen reloaded the row twice for another workstation's send and
+// undo, a header value typed next reaches the row when its edit is left.
+TEST_F(ConferenciaNotaEntradaTest, AValueTypedAfterTheRaceReloadsReachesTheRow)
+{
+    nota(9308, 3001, "D");
+    exec(u"INSERT INTO korva_mat.nota_entrada_parametros (codigo_empresa, utiliza_console_divergencia) VALUES"
+         " (301, 1) ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_console_divergencia = 1;"
+         "UPDATE korva.config_korva SET documento_nota_entrada = 1"_s);
+    const auto semDocumento = qScopeGuard([this] { exec(u"UPDATE korva.config_korva SET documento_nota_entrada = NULL"_s); });
+    const QString enviar = u"Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?"_s;
+    const QString desfazer = u"Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?"_s;
+    test::ScriptedDialogs dialogs;
+    conferencia(dialogs, 9308, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        ASSERT_TRUE(clicaAba(d.pgcConferencia, u"Divergências Compra"_s));
+        dialogs.expectMessage(enviar, ui::Yes);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
+        // The other workstation takes it back first: the screen reloads again.
+        exec(u"UPDATE korva_mat.nota_entrada SET situacao = situacao_anterior, situacao_anterior = NULL"
+             " WHERE sequencial_nota_entrada = 9308"_s);
+        dialogs.expectMessage(desfazer, ui::Yes)
+            .expectMessage(u"O envio desta Nota Fiscal de Entrada para Análise já foi desfeito em outra estação."_s);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_EnviarAnalise));
+        ASSERT_TRUE(d.DBEdit25->isVisible() && d.DBEdit25->isEnabled() && !d.DBEdit25->isReadOnly());
+        digita(d.DBEdit25, u"DOC-9308"_s);
+        EXPECT_EQ(d.Lista->Q_Nota_Entrada->fieldByName(u"DOCUMENTO"_s).asString(), u"DOC-9308"_s);
+        ASSERT_TRUE(test::UiDriver::pressButton(d.B_Grava));
+        EXPECT_EQ(scalar(u"SELECT documento FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 9308"_s),
+                  u"DOC-9308"_s);
     });
     dialogs.verify();
     EXPECT_TRUE(m_erros.isEmpty()) << m_erros.join(u'\n').toStdString();

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTabWidget>
 
 #include <initializer_list>
@@ -108,6 +109,11 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheSituationAndTheImportDecideWhatIsTyped)
             // The lower tabs' fields: the commitment with the screen, the
             // energy ones closed by the import (and by the analysis lock).
             EXPECT_EQ(editavel(d.Custo->DBEdit23), c.xml);
+            // The transport tab's volumes and cities follow its panel, which
+            // the import and the analysis lock close; the header does not.
+            for (QLineEdit* e : {static_cast<QLineEdit*>(d.DBEdit12), static_cast<QLineEdit*>(d.DBEdit19)})
+                EXPECT_EQ(editavel(e), c.importada == 0 && QLatin1String(c.situacao) != QLatin1String("O"))
+                    << e->objectName().toStdString();
             EXPECT_EQ(d.cmbTipoLigacao->isEnabled() && !d.cmbTipoLigacao->effectiveReadOnly(),
                       c.importada == 0 && QLatin1String(c.situacao) != QLatin1String("O"));
             // The party's tax number is typed with the header; the state is
@@ -236,18 +242,28 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheTransportFieldsFollowTheFreightDocuments
          " serie, id_modelo_documento_efd, tipo_frete, codigo_modalidade_transporte)"
          " VALUES (7942, 7942, 301, 'A', 'M', DATE '2026-12-15', DATE '2026-12-06', 3042, 1, 3001, 10, 'CTE', '1',"
          " 57, '2', 1)"_s);
-    for (const auto& [versao, listados] : {std::pair{"3.10", 6}, std::pair{"4.00", 7}}) {
-        const int tipos = listados;
+    // Before version 4 the layout knew six freight types; from it on, all.
+    for (const auto& [versao, listados] :
+         {std::pair{"3.10", "0 - Emitente|1 - Destinatário|2 - Terceiros|3 - Próprio remetente|4 - Próprio "
+                            "destinatário|9 - Sem frete"},
+          std::pair{"4.00", "0 - Emitente|1 - Destinatário|2 - Terceiros|3 - Próprio remetente|4 - Próprio "
+                            "destinatário|5 - Outro|9 - Sem frete"}}) {
+        const QString tipos = QString::fromUtf8(listados);
         SCOPED_TRACE(versao);
         exec(QStringLiteral("UPDATE korva_ven.parametros SET versao_xml_nfe = '%1' WHERE codigo_empresa = 301")
                  .arg(QLatin1String(versao)));
         altera(7942, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-            d.PageControl2->setTabVisible(d.PageControl2->indexOf(d.tbsTransporte), true);
+            // A CT-e shows its transport tab by its model alone.
+            ASSERT_TRUE(d.PageControl2->isTabVisible(d.PageControl2->indexOf(d.tbsTransporte)));
             digita(d.DBEdtModeloDocumento, u"57"_s);
             EXPECT_EQ(campo(d, "TIPO_FRETE"), u"2"_s);
             EXPECT_EQ(campo(d, "CODIGO_MODALIDADE_TRANSPORTE"), u"1"_s);
             ASSERT_TRUE(d.Q_ModalidadeFrete->active());
-            EXPECT_EQ(d.Q_ModalidadeFrete->recordCount(), tipos);
+            QStringList oferecidos;
+            for (int i = 0; i < d.DBLookupComboBox2->count(); ++i)
+                if (!d.DBLookupComboBox2->itemText(i).isEmpty())
+                    oferecidos << d.DBLookupComboBox2->itemText(i);
+            EXPECT_EQ(oferecidos.join(u'|'), tipos);
             d.Q_ModalidadeFrete->close();
             d.Lista->Q_Nota_Entrada->cancel();
         });
@@ -264,13 +280,15 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheModelDecidesTheTransportFieldsAndTheSeri
         const char* categoria;
         const char* de;
         const char* para;
-        bool limpa; // the freight type and transport modality cleared
+        bool limpa;      // the freight type and transport modality cleared
+        bool transporte; // the transport tab shown
     };
     const Caso casos[] = {
-        {"CT-e para NF-e", "3001", "57", "55", true},
-        {"NF-e para modelo 01", "3001", "55", "1", false},
-        {"CT-e para CT-e OS", "3001", "57", "63", false},
-        {"estorno", "3030", "57", "55", false},
+        {"CT-e para NF-e", "3001", "57", "55", true, false},
+        {"NF-e para modelo 01", "3001", "55", "1", false, false},
+        {"CT-e para CT-e OS", "3001", "57", "63", false, true},
+        {"NF-e para CT-e", "3001", "55", "57", false, true},
+        {"estorno", "3030", "57", "55", false, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -285,8 +303,9 @@ TEST_F(EstadoDetalheNotaEntradaTest, TheModelDecidesTheTransportFieldsAndTheSeri
             EXPECT_EQ(campo(d, "ID_MODELO_DOCUMENTO_EFD"), QLatin1String(c.para));
             EXPECT_EQ(campo(d, "TIPO_FRETE").isEmpty(), c.limpa);
             EXPECT_EQ(campo(d, "CODIGO_MODALIDADE_TRANSPORTE").isEmpty(), c.limpa);
-            // A reversal category shows the transport tab whatever the model.
-            EXPECT_EQ(d.pnlPageControl2->isHidden(), QLatin1String(c.categoria) != QLatin1String("3030"));
+            // A freight model shows the transport tab; a reversal category whatever the model.
+            EXPECT_EQ(d.PageControl2->isTabVisible(d.PageControl2->indexOf(d.tbsTransporte)), c.transporte);
+            EXPECT_EQ(d.pnlPageControl2->isHidden(), !c.transporte);
             d.Lista->Q_Nota_Entrada->cancel();
         });
         dialogs.verify();

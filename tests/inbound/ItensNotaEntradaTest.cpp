@@ -16,6 +16,8 @@
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace korva::detalhe_entrada {
@@ -1056,6 +1058,56 @@ TEST_F(ItensNotaEntradaTest, TheHeadersDiscountAndExpensesAreSpreadOverTheItems)
     m_erros.clear();
     EXPECT_EQ(partes(), u"0.00/0.00 0.00/0.00 0.00/0.00"_s);
     EXPECT_EQ(cotas(), u"60.00 40.01 9999999999999.99"_s);
+}
+
+// An import category's item needs its declaration and an import base above
+// 0; customs expenses and IOF of 0 pass.
+TEST_F(ItensNotaEntradaTest, AnImportItemNeedsItsDeclarationAndAnImportBase)
+{
+    nota(kNota, 0, 1);
+    exec(u"UPDATE korva_mat.categoria_nota_entrada SET importacao = 1 WHERE sequencial_categoria = 3001"_s);
+    const auto semImportacao = qScopeGuard([this] {
+        exec(u"UPDATE korva_mat.categoria_nota_entrada SET importacao = NULL WHERE sequencial_categoria = 3001"_s);
+    });
+    const struct {
+        const char* nome;
+        const char* campo; // emptied, or 0 where a number
+        QVariant valor;
+        const char* mensagem; // nullptr: the post goes through
+    } casos[] = {
+        {"no declaration type", "TIPO_DI", QVariant(), "Para nota de importação é necessário informar o Tipo DI!"},
+        {"no exporter", "ID_ENTIDADE_EXPORTADOR", QVariant(), "Código do exportador incorreto ou não informado!"},
+        {"import base 0", "BASE_CALCULO_IMPORTACAO", 0.0,
+         "Para nota de importação é necessário informar a base de Cálculo do Imposto de Importação!"},
+        {"no customs expenses", "DESPESAS_ADUANEIRAS", QVariant(),
+         "Para nota de importação é necessário informar o valor de despesas aduaneiras!"},
+        {"customs expenses and IOF 0", "IOF", 0.0, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        test::ScriptedDialogs dialogs;
+        altera(dialogs, kNota, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            d.Q_Item_Entrada->edit();
+            for (const auto& [campo, v] : std::initializer_list<std::pair<const char*, QVariant>>{
+                     {"TIPO_DI", 1}, {"NUMERO_DI", u"DI-81001"_s}, {"DATA_REGISTRO_DI", QDateTime(kHoje, QTime())},
+                     {"ID_ENTIDADE_EXPORTADOR", 3001}, {"UF_DESEMBARACO", u"SP"_s},
+                     {"LOCAL_DESEMBARACO", u"Santos"_s}, {"DATA_DESEMBARACO", QDateTime(kHoje, QTime())},
+                     {"BASE_CALCULO_IMPORTACAO", 100.0}, {"DESPESAS_ADUANEIRAS", 0.0}, {"IOF", 0.0}})
+                item(d, campo).setValue(v);
+            item(d, c.campo).setValue(c.valor);
+            if (!c.mensagem) {
+                item(d, "VALOR_MERCADORIA").setAsFloat(0);
+                d.Q_Item_Entrada->post();
+                EXPECT_EQ(d.Q_Item_Entrada->state(), db::DatasetState::Browse);
+                return;
+            }
+            dialogs.expectMessage(QString::fromUtf8(c.mensagem));
+            EXPECT_THROW(d.Q_Item_Entrada->post(), ui::SilentAbort);
+            EXPECT_EQ(d.Q_Item_Entrada->state(), db::DatasetState::Edit);
+            d.Q_Item_Entrada->cancel();
+        });
+        dialogs.verify();
+    }
 }
 
 } // namespace

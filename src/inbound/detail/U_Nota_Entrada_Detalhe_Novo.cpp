@@ -477,6 +477,8 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Boletins = new TF_Nota_Entrada_Boletins(*this);
     ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
     montaCabecalho();
+    montaCidades();
+    montaVolumes();
     montaFechamento();
     montaAnalise();
     ligaEdicoes();
@@ -856,18 +858,21 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdtModeloDocumentoExit(QObject*)
                                             QString(), n.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value())
                                      .toInt()
                                  == 1;
-            // Leaving a freight document drops its transport fields; the
-            // transport tab itself comes with its fields.
+            // Leaving a freight document drops its transport fields; a
+            // freight document (or a reversal) shows them.
             if (!modeloFrete(modelo.asFloat()) && !estorno) {
                 PageControl2->setTabVisible(PageControl2->indexOf(tbsTransporte), false);
                 if (modeloFrete(anterior.toDouble()))
                     for (const char* c : {"TIPO_FRETE", "CODIGO_MODALIDADE_TRANSPORTE", "DESCRICAO_MODALIDADE_TRANSP"})
                         if (db::Field* f = n.findField(QLatin1String(c)); f && !f->isNull())
                             f->clear();
+            } else {
+                PageControl2->setTabVisible(PageControl2->indexOf(tbsTransporte), true);
             }
             exibePageControlInferior();
         }
         ConfiguraTransporte();
+        AtualizaTransportadoraCTe();
         v_codigo_modelo_documento_old = modelo.asString();
     }
     ExibeChaveAcesso();

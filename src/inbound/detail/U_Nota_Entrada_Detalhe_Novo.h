@@ -396,6 +396,25 @@ public:
     ui::DBLookupComboBox* cmbTipoLigacao = nullptr;
     void montaEnergia();
     void ExibeAbaEnergia();
+    // The transport tab's volumes, shown for an imported or reversal category.
+    QWidget* PnlQuantVol = nullptr;
+    ui::DBEdit* DBEdit12 = nullptr; // QUANTIDADE_VOLUMES
+    ui::DBEdit* DBEdit18 = nullptr; // ESPECIE_VOLUMES
+    void montaVolumes();
+    // The freight's origin and destination cities, on the transport tab.
+    ui::DBEdit* DBEdit19 = nullptr; // ORIGEM_FRETE
+    ui::DBEdit* DBEdit22 = nullptr; // DESTINO_FRETE
+    ui::SpeedButton* btnCidadeOrigem = nullptr;
+    ui::SpeedButton* btnCidadeDestino = nullptr;
+    QLabel* DBText3 = nullptr;  // CID_ORIG_DESC
+    QLabel* DBText20 = nullptr; // CID_DEST_DESC
+    void montaCidades();
+    void btnCidadeOrigemClick(QObject* Sender);
+    void btnCidadeDestinoClick(QObject* Sender);
+    void DBEdit19Exit(QObject* Sender);
+    void DBEdit22Exit(QObject* Sender);
+    void cidadeEscolhida(ui::DBEdit* edit, void (TF_Nota_Entrada_Detalhe_Novo::*saida)(QObject*));
+    void descreveCidade(const char* campo, const char* descricao);
 
 private:
     void montaAnalise();

@@ -571,6 +571,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
         const bool transporte = um("REGISTRO_88_GRF") || um("IMPORTACAO") || um("NFE_ESTORNO") || freteModelo;
         PageControl2->setTabVisible(PageControl2->indexOf(tbsTransporte), transporte);
         DBEdit14->setInputMask(transporte ? ui::EditMask::parse(QStringLiteral("LLL 0A00")).inputMask : QString());
+        PnlQuantVol->setVisible(transporte && (um("IMPORTACAO") || um("NFE_ESTORNO")));
 
         const int devolucao = int(col("DEVOLUCAO"));
         HabilitaFornecedorOuCliente(devolucao);
