@@ -12,6 +12,7 @@
 #include "framework/ToolBarBand.h"
 #include "inbound/detail/DetalheApoio.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/detail/custo/U_Nota_Entrada_Custo.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/detail/ordens/U_Nota_Entrada_Ordens.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
@@ -235,6 +236,14 @@ void TF_Nota_Entrada_Titulos::Q_Titulo_PagarAfterScroll(db::Dataset& d)
         b_exclui_vencimento->setEnabled(livre && !deImposto);
     }
     m_detalhe.controlaBotoesTitulosPagar();
+    travaComResto();
+}
+
+// Whatever enabled them, the titles wait for the whole value to be distributed.
+void TF_Nota_Entrada_Titulos::travaComResto()
+{
+    if (m_detalhe.Custo)
+        m_detalhe.Custo->travaTitulosComResto();
 }
 
 // The company stays only where the user may work.
@@ -256,6 +265,7 @@ void TF_Nota_Entrada_Titulos::ativaDesativaTela(bool Ativa)
         Q_Titulo_PagarAfterScroll(*m_detalhe.Q_Titulo_Pagar);
     }
     m_detalhe.controlaBotoesTitulosPagar();
+    travaComResto();
 }
 
 bool TF_Nota_Entrada_Titulos::planoAutomatico()
