@@ -7,6 +7,7 @@
 #include "ui/GridFooter.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionHeader>
 #include <QScrollBar>
@@ -248,6 +249,27 @@ void DBBandedTableView::setExpanded(int row, bool expanded)
     else
         m_expanded.remove(k.toString());
     rebuildDetails();
+}
+
+// "+" and "-" on the current master row open and close its detail level.
+void DBBandedTableView::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const QModelIndex atual = currentIndex();
+    if (m_detailSource && atual.isValid() && (key == Qt::Key_Plus || key == Qt::Key_Minus)) {
+        const int row = atual.row();
+        const bool abre = key == Qt::Key_Plus;
+        if (isExpanded(row) != abre) {
+            setExpanded(row, abre);
+            if (abre)
+                emit rowExpanded(row);
+            else
+                emit rowCollapsed(row);
+        }
+        event->accept();
+        return;
+    }
+    DBTableView::keyPressEvent(event);
 }
 
 void DBBandedTableView::expandAll()

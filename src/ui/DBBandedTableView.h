@@ -73,7 +73,13 @@ public:
     // row holds the footer sums.
     QTableView* detailView(int row) const;
 
+signals:
+    // A master row expanded or collapsed by the user ("+" and "-" on it).
+    void rowExpanded(int row);
+    void rowCollapsed(int row);
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void updateGeometries() override;
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -6,6 +6,7 @@
 #include "inbound/Detalhe.h"
 
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "inbound/detail/equipamento/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "inbound/detail/frete/U_Nota_Entrada_Frete_Novo.h"
 #include "support/UiDriver.h"
@@ -252,6 +253,84 @@ TEST_F(BemFreteNotaEntradaTest, AFreightInvoiceLinksItsGoodsInvoicesAskingOnlyFo
     });
     dialogs.verify();
     EXPECT_EQ(ligadas().split(u' ').size(), 2);
+}
+
+// The goods invoice found by its searches: the supplier's (also F3), then
+// the number among that supplier's invoices of the header's company, which
+// waits for a supplier. A number of no invoice or with a fraction stops the
+// save and links nothing.
+TEST_F(BemFreteNotaEntradaTest, TheGoodsInvoiceIsSearchedByItsSupplierAndAnUnknownNumberIsRefused)
+{
+    using Frete = TF_Nota_Entrada_Frete_Novo;
+    // The searches' rows, column col (0-based), and the row of escolhe chosen.
+    auto pesquisa = [](test::ScriptedDialogs& dialogs, int col, QStringList& vistos, const QString& escolhe) {
+        dialogs.expectModal([col, &vistos, escolhe](QWidget* w) {
+            auto* p = qobject_cast<TF_PesquisaGlobal2*>(w);
+            EXPECT_TRUE(p);
+            if (!p)
+                return int(QDialog::Rejected);
+            vistos.clear();
+            for (p->Query->first(); !p->Query->eof(); p->Query->next())
+                vistos << p->Query->fields().at(col)->asString();
+            EXPECT_TRUE(p->Query->locate(p->Query->fields().at(col)->fieldName(), escolhe));
+            return int(QDialog::Accepted);
+        });
+    };
+    test::ScriptedDialogs dialogs;
+    naAba(dialogs, 3351, &TF_Nota_Entrada_Detalhe_Novo::TabSheetFrete, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        TF_Nota_Entrada_Rateio_Frete& f = *d.RateioFrete;
+        tela<Frete>(dialogs, f.B_Adiciona_Nota, [&](Frete& t) {
+            EXPECT_TRUE(t.b_fornecedor->isEnabled());
+            EXPECT_FALSE(t.b_Nota->isEnabled()) << "no supplier yet";
+            QStringList fornecedores, notas;
+            pesquisa(dialogs, 1, fornecedores, u"3001"_s);
+            ui::setActiveControl(&t, t.DBEdit1);
+            test::UiDriver::press(Qt::Key_F3, t.DBEdit1);
+            dialogs.verify();
+            EXPECT_TRUE(fornecedores.contains(u"3001"_s));
+            EXPECT_EQ(t.DBText1->text(), u"PECUÁRIA BOA VISTA LTDA"_s);
+            ASSERT_TRUE(t.b_Nota->isEnabled());
+            pesquisa(dialogs, 0, notas, u"3352"_s);
+            ASSERT_TRUE(test::UiDriver::pressButton(t.b_Nota));
+            dialogs.verify();
+            EXPECT_TRUE(notas.contains(u"3352"_s) && notas.contains(u"3353"_s));
+            EXPECT_FALSE(notas.contains(u"3354"_s)) << "another supplier's";
+            EXPECT_EQ(t.DBEdit2->text(), u"3352"_s);
+            t.B_Grava->click();
+            EXPECT_FALSE(t.isVisible());
+        });
+        EXPECT_EQ(ligadas(), u"3352 3354"_s);
+
+        struct Caso {
+            const char* nome;
+            const char* numero;
+            QString erro; // the error form's text; empty: the message box
+        } casos[] = {
+            {"a number of no invoice", "999999", {}},
+            {"a number with a fraction", "3352,5", u"não é um valor inteiro válido"_s},
+        };
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            tela<Frete>(dialogs, f.B_Adiciona_Nota, [&](Frete& t) {
+                digita(&t, t.DBEdit1, u"3001"_s);
+                digita(&t, t.DBEdit2, QString::fromUtf8(c.numero));
+                if (c.erro.isEmpty())
+                    dialogs.expectMessage(u"Nota de entrada não encontrada!"_s, ui::Ok, ui::MsgType::Error);
+                t.B_Grava->click();
+                dialogs.verify();
+                EXPECT_TRUE(t.isVisible());
+                if (!c.erro.isEmpty()) {
+                    ASSERT_EQ(m_erros.size(), 1);
+                    EXPECT_TRUE(m_erros.first().contains(c.erro)) << m_erros.first().toStdString();
+                    m_erros.clear();
+                }
+                dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                t.B_Sair->click();
+            });
+            EXPECT_EQ(ligadas(), u"3352 3354"_s);
+        }
+    });
+    dialogs.verify();
 }
 
 } // namespace bem_frete_teste

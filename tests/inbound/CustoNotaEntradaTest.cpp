@@ -567,5 +567,52 @@ TEST_F(CustoNotaEntradaTest, TheHeadersCommitmentAndCostObjectAreChecked)
     }
 }
 
+// The invoice's titles wait until its whole value is distributed, also after
+// another tab was shown; distributing the rest frees them.
+TEST_F(CustoNotaEntradaTest, TheTitleButtonsWaitUntilTheWholeValueIsDistributed)
+{
+    struct Caso {
+        const char* oQue;
+        double distribuido; // one stored line of commitment 9304
+        bool livres;        // the title buttons as the tab opens
+        bool distribuiResto;
+    } casos[] = {
+        {"nothing distributed, then all of it", 0, false, true},
+        {"more than the invoice", 1200, false, false},
+        {"all of it", 1000, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oQue);
+        limpa();
+        notaDe(kNotaCusto);
+        if (c.distribuido != 0)
+            linha(kNotaCusto, 93001, 9304, "9302", 93040, c.distribuido);
+        test::ScriptedDialogs dialogs;
+        financeiro(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            auto* adiciona = d.GrTitulo->findChild<ui::SpeedButton*>(u"b_add_vencimento"_s);
+            ASSERT_TRUE(adiciona && adiciona->isVisible());
+            EXPECT_EQ(adiciona->isEnabled(), c.livres);
+            // Another tab and back: the rule still holds.
+            QTabBar* abas = d.PageControl1->tabBar();
+            const int financeiro = d.PageControl1->indexOf(d.TabSheetCusto);
+            test::UiDriver::clickAt(abas, abas->tabRect(financeiro == 0 ? 1 : 0).center());
+            ASSERT_NE(d.PageControl1->currentWidget(), d.TabSheetCusto);
+            test::UiDriver::clickAt(abas, abas->tabRect(financeiro).center());
+            ASSERT_EQ(d.PageControl1->currentWidget(), d.TabSheetCusto);
+            EXPECT_EQ(adiciona->isEnabled(), c.livres);
+            if (c.distribuiResto) {
+                naTelaCusto(dialogs, [&](TelaCusto* f) {
+                    digita(f->DBEdit2, u"9301"_s);
+                    digita(f->DBEdit1, u"9301"_s);
+                    EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
+                });
+                ASSERT_TRUE(test::UiDriver::pressButton(d.Custo->b_AdicionaCusto));
+                EXPECT_TRUE(adiciona->isEnabled());
+            }
+        });
+        dialogs.verify();
+    }
+}
+
 } // namespace
 } // namespace korva::detalhe_entrada

@@ -13,12 +13,17 @@
 #include "inbound/orders/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "inbound/orders/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "support/UiDriver.h"
+#include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
+#include "ui/DBBandedTableView.h"
 #include "ui/DBEdit.h"
 #include "ui/DBTableView.h"
 #include "ui/SpeedButton.h"
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QTableView>
+#include <QTabWidget>
+#include <QTabBar>
 #include <QLabel>
 
 #include <libpq-fe.h>
@@ -332,6 +337,59 @@ TEST_F(OrdensNotaEntradaTest, TheOrderHistoryListsTheInvoicesOfTheItemsOrder)
             return 0;
         });
         ASSERT_TRUE(test::UiDriver::pressButton(d.Ordens->b_Historico_OC));
+    });
+    dialogs.verify();
+}
+
+// On the items tab "+" on an item opens the delivered orders' items of its
+// material under it and "-" closes them, hiding "Histórico OC"; after the
+// history the other items' levels still show their orders' items.
+TEST_F(OrdensNotaEntradaTest, AnItemOpensItsMaterialsOrderItemsUnderIt)
+{
+    exec(u"UPDATE korva.config_korva SET gerar_item_entrada = 1"_s);
+    nota(13101, 3001);
+    test::ScriptedDialogs dialogs;
+    abre(dialogs, 13101, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        adiciona(dialogs, d, u"OC-100"_s);
+        ASSERT_EQ(d.Q_Item_Entrada->recordCount(), 2);
+        QTabBar* abas = d.PageControl1->tabBar();
+        test::UiDriver::clickAt(abas, abas->tabRect(d.PageControl1->indexOf(d.TabSheetItens)).center());
+        ui::DBBandedTableView* g = d.Itens->grd_ItensEntrada;
+        ASSERT_TRUE(g->isVisible());
+        // The level's cells of a row: order and total.
+        auto nivel = [g](int linha) {
+            QStringList r;
+            QTableView* v = g->detailView(linha);
+            if (!v)
+                return r;
+            for (int i = 0; i < v->model()->rowCount(); ++i)
+                if (!v->model()->index(i, 0).data().toString().isEmpty())
+                    r << v->model()->index(i, 0).data().toString() + u' ' + v->model()->index(i, 10).data().toString();
+            return r;
+        };
+        struct Caso {
+            int linha;
+            const char* material;
+            QStringList ordens;
+        } casos[] = {{0, "13101", {u"2026/1 125,00"_s}}, {1, "13102", {u"2026/1 40,00"_s}}};
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.material);
+            g->setFocus();
+            g->setCurrentIndex(g->model()->index(c.linha, 1));
+            ASSERT_EQ(d.Q_Item_Entrada->fieldByName(u"CODIGO_MATERIAL"_s).asString(), QString::fromLatin1(c.material));
+            EXPECT_EQ(nivel(c.linha), QStringList());
+            test::UiDriver::press(Qt::Key_Plus, g);
+            EXPECT_EQ(nivel(c.linha), c.ordens);
+            EXPECT_TRUE(d.Ordens->b_Historico_OC->isVisible());
+            // The history reads one material's order items; the level keeps all.
+            dialogs.expectModal([](QWidget*) { return 0; });
+            ASSERT_TRUE(test::UiDriver::pressButton(d.Ordens->b_Historico_OC));
+            dialogs.verify();
+            EXPECT_EQ(nivel(c.linha), c.ordens);
+            test::UiDriver::press(Qt::Key_Minus, g);
+            EXPECT_EQ(g->detailView(c.linha), nullptr);
+            EXPECT_FALSE(d.Ordens->b_Historico_OC->isVisible());
+        }
     });
     dialogs.verify();
 }

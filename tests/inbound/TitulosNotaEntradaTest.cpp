@@ -17,6 +17,7 @@
 #include "ui/DBTableView.h"
 #include "ui/SpeedButton.h"
 
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -405,6 +406,95 @@ TEST_F(TitulosNotaEntradaTest, SettledAdvancesAreAttachedOneByOneBeforeTheTitle)
               u"13291:200.00:13201"_s);
     EXPECT_EQ(scalar(u"SELECT nvl(sequencial_nota_entrada, 0) FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 13292"_s),
               u"0"_s);
+}
+
+// Where the installation asks it, the title is stored before its detail
+// opens, which works on the stored row; its cost row takes the company's
+// cost object and a linked order's account, the order's share (by its index
+// at the emission) of the title's value. Declining changes keeps it.
+TEST_F(TitulosNotaEntradaTest, ATitleStoredAsItIsMadeTakesItsCostRowFromTheOrder)
+{
+    exec(u"INSERT INTO korva_fin.parametros (codigo_empresa, dias_minimo_vencimento) VALUES (301, 0)"
+         " ON CONFLICT (codigo_empresa) DO UPDATE SET dias_minimo_vencimento = 0;"
+         "INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (13201, 'Compras')"
+         " ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (13202, 'Insumos')"
+         " ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_fin.indice (codigo_indice, descricao) VALUES (13201, 'Dólar') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_fin.indice_valor (codigo_indice, data, valor) VALUES (13201, DATE '2026-12-06', 2)"
+         " ON CONFLICT DO NOTHING"_s);
+    const auto volta = qScopeGuard([this] {
+        exec(u"UPDATE korva.config_korva SET insere_titulo_automatico_nf = 0, data_sistema_custo_ne = NULL;"
+             "UPDATE korva_fis.empresa SET codigo_objeto_custo = NULL WHERE codigo_empresa = 301;"
+             "DELETE FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 13201;"
+             "DELETE FROM korva_mat.ordem_compra WHERE ano_ordem_compra = 2026 AND numero_ordem_compra IN (13201, 13202)"_s);
+    });
+    struct Caso {
+        const char* nome;
+        int insere;             // insere_titulo_automatico_nf
+        const char* desde;      // the cost system's start
+        const char* objeto;     // the company's cost object
+        const char* indice;     // the account's order index
+        const char* custo;      // object:account:value of the stored cost rows
+    } casos[] = {
+        {"the order's share at index 1", 1, "2026-12-01", "13201", "1", "13201:13202:800.00"},
+        {"the order's index on the emission", 1, "2026-12-15", "13201", "13201", "13201:13202:1600.00"},
+        {"a company without cost object", 1, "2026-12-01", "NULL", "1", ""},
+        {"the cost system starting later", 1, "2026-12-16", "13201", "1", ""},
+        {"not stored at once", 0, "2026-12-01", "13201", "1", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        exec(QStringLiteral("DELETE FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = 13201;"
+                            "DELETE FROM korva_mat.ordem_compra WHERE ano_ordem_compra = 2026"
+                            " AND numero_ordem_compra IN (13201, 13202);"
+                            "UPDATE korva_ven.transportadora SET id_transp_parametros_regras = NULL;"
+                            "UPDATE korva.config_korva SET insere_titulo_automatico_nf = %1,"
+                            " data_sistema_custo_ne = DATE '%2';"
+                            "UPDATE korva_fis.empresa SET codigo_objeto_custo = %3 WHERE codigo_empresa = 301")
+                 .arg(c.insere)
+                 .arg(QLatin1String(c.desde), QLatin1String(c.objeto)));
+        nota(1000);
+        // Two linked orders; only the second has an account.
+        exec(QStringLiteral("INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem,"
+                            " codigo_empresa, codigo_fornecedor, codigo_empenho, codigo_indice, valor_total) VALUES"
+                            " (2026, 13201, 'OC-13201', 301, 3001, NULL, 1, 200),"
+                            " (2026, 13202, 'OC-13202', 301, 3001, 13202, %1, 800);"
+                            "INSERT INTO korva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra,"
+                            " numero_ordem_compra) VALUES (13201, 2026, 13201), (13201, 2026, 13202)")
+                 .arg(QLatin1String(c.indice)));
+        const QString custos = u"SELECT string_agg(concat(c.codigo_objeto_custo, ':', c.codigo_empenho, ':',"
+                               " round(c.valor, 2)), ' ' ORDER BY c.id_custo_titulo_pagar) FROM korva_fin.custo_titulo_pagar c"
+                               " JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = c.sequencial_titulo_pagar"
+                               " WHERE t.sequencial_nota_entrada = 13201"_s;
+        test::ScriptedDialogs dialogs;
+        abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            dialogs.expectModal([&](QWidget* w) {
+                auto* t = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+                EXPECT_TRUE(t);
+                if (!t)
+                    return 0;
+                db::Query& q = *F_Titulo_Pagar->Q_TituloPagar;
+                // Stored, or a new row the detail is still to save.
+                EXPECT_EQ(titulos(), c.insere == 1 ? u"1000.00@2026-12-15"_s : QString());
+                EXPECT_EQ(q.state(), c.insere == 1 ? db::DatasetState::Edit : db::DatasetState::Insert);
+                EXPECT_EQ(q.recordCount(), 1);
+                EXPECT_EQ(scalar(custos), QString::fromUtf8(c.custo));
+                if (c.insere != 1)
+                    dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+                EXPECT_TRUE(test::UiDriver::pressButton(t->B_Sair));
+                return 0;
+            });
+            ASSERT_TRUE(test::UiDriver::pressButton(d.Titulos->b_add_vencimento));
+            EXPECT_EQ(d.Q_Titulo_Pagar->recordCount(), c.insere == 1 ? 1 : 0);
+        });
+        dialogs.verify();
+        EXPECT_EQ(titulos(), c.insere == 1 ? u"1000.00@2026-12-15"_s : QString());
+        EXPECT_EQ(scalar(custos), QString::fromUtf8(c.custo));
+        EXPECT_TRUE(m_erros.isEmpty()) << m_erros.join(u'\n').toStdString();
+        m_erros.clear();
+    }
 }
 
 } // namespace

@@ -800,6 +800,22 @@ TEST_F(WalkTest, TheInboundInvoiceTakesAPurchaseOrderAnAdvanceAndItsCarriersTitl
                                             " WHERE sequencial_nota_entrada = 9431")),
                       QStringLiteral("2 770.00"));
             ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Fin&anceiro")));
+            // The titles wait until the whole value is distributed.
+            QAbstractButton* adicionaTitulo = Walker::button(detalhe, QStringLiteral("Adiciona Título"));
+            ASSERT_NE(adicionaTitulo, nullptr);
+            EXPECT_FALSE(adicionaTitulo->isEnabled());
+            Walker::onNextWindow(QStringLiteral("distribuição da nota 4131"), [](QWidget* linha) {
+                EXPECT_EQ(linha->windowTitle(), QStringLiteral("Detalhes Distribuição Financeira"));
+                auto* valor = linha->findChild<QLineEdit*>(QStringLiteral("DBEdit4"));
+                ASSERT_NE(valor, nullptr);
+                EXPECT_EQ(valor->text().section(u',', 0, 0).remove(u'.'), QStringLiteral("770"));
+                Walker::type(linha->findChild<QLineEdit*>(QStringLiteral("DBEdit2")), QStringLiteral("9692"));
+                Walker::type(linha->findChild<QLineEdit*>(QStringLiteral("DBEdit1")), QStringLiteral("9683"));
+                EXPECT_TRUE(Walker::click(linha, QStringLiteral("&Grava")));
+            });
+            ASSERT_TRUE(Walker::click(detalhe, QStringLiteral("Adiciona registro")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_TRUE(adicionaTitulo->isEnabled());
             Walker::onNextWindow(QStringLiteral("adiantamentos da filial"), [](QWidget* adiantamentos) {
                 QTableView* titulos = Walker::grid(adiantamentos, QStringLiteral("Número Título"));
                 ASSERT_NE(titulos, nullptr);

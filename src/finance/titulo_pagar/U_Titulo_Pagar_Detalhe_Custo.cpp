@@ -933,6 +933,10 @@ void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar()
                               .rows() == 0;
     const db::Result guardado =
         le("SELECT /*PRG #4044*/ VALOR FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE", {{"CHAVE", chave}});
+    // A new title posted but not stored yet has no row to cost: its cost
+    // comes once it is stored (an inbound invoice's title stored by its add).
+    if (guardado.rows() == 0 && !editando())
+        return;
     const bool mudouValor = guardado.rows() == 0 || numeroDe(guardado, 0, 0) != valor.asFloat();
     if (!semCusto && !mudouValor)
         return;

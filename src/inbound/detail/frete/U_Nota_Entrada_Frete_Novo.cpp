@@ -5,8 +5,11 @@
 
 #include "core/U_KORVA.h"
 #include "db/Field.h"
+#include "db/Format.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
+#include "framework/C_PesquisaGlobal2.h"
+#include "framework/DetailSave.h"
 #include "inbound/detail/AbaDetalhe.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
@@ -18,12 +21,16 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "ui/TeclaBusca.h"
 
 #include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <stdexcept>
 
 namespace korva {
 
@@ -73,9 +80,12 @@ TF_Nota_Entrada_Frete_Novo::TF_Nota_Entrada_Frete_Novo(TF_Nota_Entrada_Detalhe_N
     DBEdit1->setDataField(QStringLiteral("CODIGO_FORNECEDOR"));
     DBEdit1->setFixedWidth(90);
     g->addWidget(DBEdit1, 0, 1);
+    b_fornecedor = new ui::SpeedButton(QStringLiteral("..."), corpo);
+    b_fornecedor->setObjectName(QStringLiteral("b_fornecedor"));
+    g->addWidget(b_fornecedor, 0, 2);
     DBText1 = new QLabel(corpo);
     DBText1->setObjectName(QStringLiteral("DBText1"));
-    g->addWidget(DBText1, 0, 2);
+    g->addWidget(DBText1, 0, 3);
     auto* rotuloNota = new QLabel(QStringLiteral("Nota Entrada"), corpo);
     g->addWidget(rotuloNota, 1, 0);
     DBEdit2 = new ui::DBEdit(corpo);
@@ -85,11 +95,17 @@ TF_Nota_Entrada_Frete_Novo::TF_Nota_Entrada_Frete_Novo(TF_Nota_Entrada_Detalhe_N
     DBEdit2->setDataField(QStringLiteral("NOTA_ENTRADA"));
     DBEdit2->setFixedWidth(90);
     g->addWidget(DBEdit2, 1, 1);
-    g->setColumnStretch(2, 1);
+    b_Nota = new ui::SpeedButton(QStringLiteral("..."), corpo);
+    b_Nota->setObjectName(QStringLiteral("b_Nota"));
+    g->addWidget(b_Nota, 1, 2);
+    g->setColumnStretch(3, 1);
     mainLayout()->addWidget(corpo, 1);
     resize(520, 160);
     FirstTabField = DBEdit1;
     DBEdit1->onExit = [this](QObject* s) { DBEdit1Exit(s); };
+    ui::ligaTeclaBusca(DBEdit1, b_fornecedor);
+    ui::on(b_fornecedor, &QAbstractButton::clicked, this, [this] { b_fornecedorClick(); });
+    ui::on(b_Nota, &QAbstractButton::clicked, this, [this] { b_NotaClick(); });
     connect(DS_Frete_Nota, &ui::DataSource::dataChange, this, [this] {
         DBText1->setText(MainTable && MainTable->active()
                              ? MainTable->fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString()
@@ -107,7 +123,50 @@ TF_Nota_Entrada_Frete_Novo::~TF_Nota_Entrada_Frete_Novo()
 void TF_Nota_Entrada_Frete_Novo::FormShow(QObject* Sender)
 {
     FirstTabField = DBEdit1;
+    b_Nota->setEnabled(false);
     TF_DetailGrid2::FormShow(Sender);
+}
+
+void TF_Nota_Entrada_Frete_Novo::b_fornecedorClick()
+{
+    DBEdit1->setFocus();
+    if (!F_PesquisaGlobal2)
+        F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
+    const QVariant escolhido = F_PesquisaGlobal2->Open(
+        QStringLiteral("SELECT /*PRG #1754*/ RAZAO_SOCIAL \"Razão Social\", CODIGO_FORNECEDOR \"Código\", CGC \"CGC\","
+                       " NOME_FANTASIA \"Fantasia\" FROM KORVA_MAT.FORNECEDOR"),
+        2, 1, 1, pgWordSearch);
+    if (escolhido.isNull() || escolhido.toString().isEmpty() || !MainTable)
+        return;
+    if (!DetailSave::editing(MainTable))
+        MainTable->edit();
+    MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(escolhido);
+    DBEdit1Exit(DBEdit1);
+}
+
+// The supplier's and the header's company are numbers of the rows, never typed text.
+void TF_Nota_Entrada_Frete_Novo::b_NotaClick()
+{
+    DBEdit2->setFocus();
+    if (!MainTable || !MainTable->active())
+        return;
+    const db::Field& fornecedor = MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"));
+    const db::Field& empresa = m_detalhe.Lista->Q_Nota_Entrada->fieldByName(QStringLiteral("CODIGO_EMPRESA"));
+    if (fornecedor.isNull() || empresa.isNull())
+        return;
+    if (!F_PesquisaGlobal2)
+        F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
+    const QVariant escolhida = F_PesquisaGlobal2->Open(
+        QStringLiteral("SELECT /*PRG #1754*/ NOTA_ENTRADA \"Nota Entrada\", SERIE \"Série\", ESPECIE \"Espécie\","
+                       " DATA_ENTRADA \"Data Entrada\" FROM KORVA_MAT.NOTA_ENTRADA WHERE CODIGO_FORNECEDOR = %1"
+                       " AND CODIGO_EMPRESA = %2 ORDER BY DATA_EMISSAO DESC")
+            .arg(db::floatToStr(fornecedor.asFloat()), db::floatToStr(empresa.asFloat())),
+        1, 2, 1, pgWordSearch);
+    if (escolhida.isNull() || escolhida.toString().isEmpty())
+        return;
+    if (!DetailSave::editing(MainTable))
+        MainTable->edit();
+    MainTable->fieldByName(QStringLiteral("NOTA_ENTRADA")).setValue(escolhida);
 }
 
 void TF_Nota_Entrada_Frete_Novo::B_GravaClick(QObject* Sender)
@@ -126,6 +185,7 @@ void TF_Nota_Entrada_Frete_Novo::B_NovoClick(QObject* Sender)
 
 void TF_Nota_Entrada_Frete_Novo::DBEdit1Exit(QObject*)
 {
+    b_Nota->setEnabled(!DBEdit1->text().trimmed().isEmpty());
     if (!MainTable || !DetailSave::editing(MainTable))
         return;
     const db::Field& codigo = MainTable->fieldByName(QStringLiteral("CODIGO_FORNECEDOR"));
@@ -139,6 +199,11 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota()
 {
     if (!MainTable || !DetailSave::editing(MainTable))
         return;
+    // A number with a fraction is no invoice number: it would find another one.
+    const db::Field& numero = MainTable->fieldByName(QStringLiteral("NOTA_ENTRADA"));
+    if (!numero.isNull() && std::floor(numero.asFloat()) != numero.asFloat())
+        throw std::runtime_error(
+            QStringLiteral("'%1' não é um valor inteiro válido").arg(numero.displayText()).toStdString());
     auto liga = [this](db::Query& q) {
         q.paramByName(QStringLiteral("NOTA_ENTRADA"))
             .setAsFloat(double(qint64(MainTable->fieldByName(QStringLiteral("NOTA_ENTRADA")).asFloat())));
@@ -156,8 +221,12 @@ void TF_Nota_Entrada_Frete_Novo::ObtemSequencialNota()
         chave.setValue(q.fieldByName(QStringLiteral("Sequencial")).value());
         return;
     }
-    if (q.recordCount() == 0)
-        return;
+    // None of the supplier and company: refused, no link without its goods invoice.
+    if (q.recordCount() == 0) {
+        ui::Dialogs::instance().error(QStringLiteral("Nota de entrada não encontrada!"));
+        DBEdit2->setFocus();
+        ui::Abort();
+    }
     ui::Dialogs::instance().warning(QStringLiteral("Existe  mais de uma Nota de Entrada com o Número ")
                                         + MainTable->fieldByName(QStringLiteral("NOTA_ENTRADA")).asString()
                                         + QStringLiteral(" cadastrada para este Fornecedor\r\n"

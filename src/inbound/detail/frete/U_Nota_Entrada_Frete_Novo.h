@@ -46,6 +46,13 @@ public:
     // The goods invoice's key by number, supplier and the header's company.
     void ObtemSequencialNota();
 
+    // The searches of the goods invoice's supplier (also F3) and of its
+    // number among that supplier's invoices of the header's company.
+    ui::SpeedButton* b_fornecedor;
+    ui::SpeedButton* b_Nota;
+    void b_fornecedorClick();
+    void b_NotaClick();
+
 private:
     TF_Nota_Entrada_Detalhe_Novo& m_detalhe;
 };

@@ -13,6 +13,7 @@
 #include "inbound/orders/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
+#include "ui/DBBandedTableView.h"
 #include "ui/DBEdit.h"
 #include "ui/DBTableView.h"
 #include "ui/DataSource.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace korva {
@@ -51,6 +53,14 @@ QString PrazoPagamento()
 } // namespace ordens_entrada
 
 namespace {
+
+void formataItensOrdemCompra(db::Dataset& d)
+{
+    for (const char* c : {"VALOR_UNITARIO", "FRETE", "VALOR_IMPOSTOS", "ACRESCIMO_VALOR", "DESCONTO_VALOR", "VALOR_TOTAL"})
+        d.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.00"));
+    for (const char* c : {"QUANTIDADE", "QUANTIDADE_RECEBIDA", "QUANTIDADE_SALDO"})
+        d.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.0000 UN"));
+}
 
 QString S(const char* t)
 {
@@ -162,8 +172,11 @@ TF_Nota_Entrada_Ordens::TF_Nota_Entrada_Ordens(TF_Nota_Entrada_Detalhe_Novo& det
   FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE O
   JOIN KORVA_MAT.ITEM_COMPRA I ON I.ANO_ORDEM_COMPRA = O.ANO_ORDEM_COMPRA AND I.NUMERO_ORDEM_COMPRA = O.NUMERO_ORDEM_COMPRA
   JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = I.CODIGO_MATERIAL
- WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA AND I.CODIGO_MATERIAL = :CODIGO_MATERIAL
+ WHERE O.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA
+   AND (CAST(:CODIGO_MATERIAL AS numeric) IS NULL OR I.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS numeric))
  ORDER BY I.ANO_ORDEM_COMPRA, I.NUMERO_ORDEM_COMPRA, I.ID_ITEM_COMPRA)sql"));
+    Q_ItensOrdemCompra->afterOpen = [](db::Dataset& d) { formataItensOrdemCompra(d); };
+    Q_ItensOrdemCompra->afterScroll = [this](db::Dataset&) { exibeHistoricoOC(); };
     DS_ItensOrdemCompra = new ui::DataSource(Q_ItensOrdemCompra, this);
     // Above the items grid, read-only whatever the invoice's state.
     b_Historico_OC = new ui::SpeedButton(S("Histórico OC"), detalhe.TabSheetItens);
@@ -180,6 +193,7 @@ TF_Nota_Entrada_Ordens::TF_Nota_Entrada_Ordens(TF_Nota_Entrada_Detalhe_Novo& det
         if (!m_detalhe.vSelecao)
             exibeHistoricoOC();
     };
+    nivelDosItens();
 }
 
 // Shown only when a delivered order holds the current item's material.
@@ -211,18 +225,52 @@ void TF_Nota_Entrada_Ordens::b_Historico_OCClick()
     Q_ItensOrdemCompra->paramByName(QStringLiteral("CODIGO_MATERIAL"))
         .setValue(itens.fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
     Q_ItensOrdemCompra->open();
+    // The items' level shows every material's order items again afterwards.
+    const auto nivel = qScopeGuard([this] { abreNivelDosItens(); });
     if (Q_ItensOrdemCompra->isEmpty())
         return;
-    for (const char* c : {"VALOR_UNITARIO", "FRETE", "VALOR_IMPOSTOS", "ACRESCIMO_VALOR", "DESCONTO_VALOR", "VALOR_TOTAL"})
-        Q_ItensOrdemCompra->fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.00"));
-    for (const char* c : {"QUANTIDADE", "QUANTIDADE_RECEBIDA", "QUANTIDADE_SALDO"})
-        Q_ItensOrdemCompra->fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.0000 UN"));
     TF_Nota_Entrada_Detalhe_OC_Novo tela(&m_detalhe, DS_ItensOrdemCompra);
     tela.abre(Q_ItensOrdemCompra->fieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).value(),
               Q_ItensOrdemCompra->fieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).value(),
               Q_ItensOrdemCompra->fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
     tela.DBText3->setText(Q_ItensOrdemCompra->fieldByName(QStringLiteral("CODIGO_DESCRICAO_MATERIAL")).asString());
     ui::Dialogs::instance().showModal(&tela);
+}
+
+// The items grid's level under each item: the delivered orders' items of
+// its material. A collapsed item hides the history button.
+void TF_Nota_Entrada_Ordens::nivelDosItens()
+{
+    ui::DBBandedTableView* grade = m_detalhe.Itens ? m_detalhe.Itens->grd_ItensEntrada : nullptr;
+    if (!grade)
+        return;
+    auto coluna = [](const char* campo, const char* titulo, int largura) {
+        ui::DatasetModel::Column c;
+        c.fieldName = QLatin1String(campo);
+        c.title = S(titulo);
+        c.readOnly = true;
+        c.width = largura;
+        return c;
+    };
+    grade->setDetail(DS_ItensOrdemCompra, QStringLiteral("CODIGO_MATERIAL"), QStringLiteral("CODIGO_MATERIAL"),
+                     {coluna("ANO_NUMERO_ORDEM_COMPRA", "Ordem Compra", 100), coluna("QUANTIDADE", "Quantidade", 110),
+                      coluna("QUANTIDADE_RECEBIDA", "Recebida", 110), coluna("QUANTIDADE_SALDO", "Saldo", 110),
+                      coluna("CODIGO_UNIDADE_MEDIDA", "Und", 40), coluna("VALOR_UNITARIO", "Unitário", 90),
+                      coluna("FRETE", "Frete", 80), coluna("VALOR_IMPOSTOS", "Impostos", 80),
+                      coluna("DESCONTO_VALOR", "Desconto", 80), coluna("ACRESCIMO_VALOR", "Acréscimo", 80),
+                      coluna("VALOR_TOTAL", "Valor Total", 100)},
+                     {});
+    ui::on(grade, &ui::DBBandedTableView::rowCollapsed, this, [this](int) { b_Historico_OC->setVisible(false); });
+}
+
+void TF_Nota_Entrada_Ordens::abreNivelDosItens()
+{
+    db::Query& q = *Q_ItensOrdemCompra;
+    q.close();
+    q.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"))
+        .setValue(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
+    q.paramByName(QStringLiteral("CODIGO_MATERIAL")).clear();
+    q.open();
 }
 
 TF_Nota_Entrada_Ordens::~TF_Nota_Entrada_Ordens() = default;
@@ -279,6 +327,7 @@ void TF_Nota_Entrada_Ordens::b_add_ordemClick()
     // The invoice's total from its products, services and taxes, saved.
     m_detalhe.Itens->AtualizaValorNota();
     gravaCabecalho();
+    abreNivelDosItens();
     exibeHistoricoOC();
 }
 
@@ -287,11 +336,13 @@ void TF_Nota_Entrada_Ordens::b_exclui_ordemClick()
     if (!b_exclui_ordem->isEnabled() || !Q_Ordem_Compra_Entregue->active() || Q_Ordem_Compra_Entregue->isEmpty())
         return;
     F_Nota_Entrada_Detalhe_Ordem_Novo->ExcluiRegistro(*Q_Ordem_Compra_Entregue);
+    abreNivelDosItens();
     exibeHistoricoOC();
 }
 
 void TF_Nota_Entrada_Ordens::Q_Ordem_Compra_EntregueAfterOpen(db::Dataset& d)
 {
+    abreNivelDosItens();
     exibeHistoricoOC();
     if (db::Field* f = d.findField(QStringLiteral("VALOR_TOTAL")))
         f->setDisplayFormat(QStringLiteral("###,###,##0.00"));

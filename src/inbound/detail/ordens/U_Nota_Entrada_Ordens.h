@@ -49,6 +49,9 @@ public:
     ui::SpeedButton* b_Historico_OC;
     void exibeHistoricoOC();
     void b_Historico_OCClick();
+    // The items grid's level of the delivered orders' items, and its reading.
+    void nivelDosItens();
+    void abreNivelDosItens();
 
     // Opens the links of the header's invoice.
     void abre();

@@ -12,6 +12,7 @@
 #include "framework/ToolBarBand.h"
 #include "inbound/detail/DetalheApoio.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
+#include "inbound/detail/custo/U_Nota_Entrada_Custo.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/detail/ordens/U_Nota_Entrada_Ordens.h"
 #include "inbound/list/U_Nota_Entrada_Novo.h"
@@ -79,6 +80,28 @@ SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, N.DATA_ENTRADA, N.DATA_ENTR
        (SELECT PM.SEQUENCIAL_ESPECIE_DEFAULT FROM KORVA_MAT.PARAMETRO_MATERIAIS PM WHERE PM.CODIGO_EMPRESA = N.CODIGO_EMPRESA),
        'M', N.CODIGO_EMPRESA, N.CODIGO_INDICE, '.', N.SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL, :USUARIO
   FROM KORVA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)sql";
+
+// The cost row of a title stored as it is made: the company's cost object,
+// the account of a linked order that has one and the order's share of the
+// invoice (by its index at the emission, 1 when the index gives none) of the
+// title's value; none when the company has no cost object, no order has an
+// account, the invoice has no value or is before the cost system's start.
+const char* const kSqlCustoTituloNovo = R"sql(INSERT /*PRG #1754*/ INTO KORVA_FIN.CUSTO_TITULO_PAGAR
+  (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
+SELECT NEXTVAL('KORVA_FIN.SQ_CUSTO_TITULO_PAGAR'), T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO,
+       ROUND(O.VALOR_TOTAL * COALESCE(NULLIF(KORVA_FIN.VALOR_INDICE(O.CODIGO_INDICE, N.DATA_EMISSAO), 0), 1)
+             / N.VALOR_TOTAL * T.VALOR, 2)
+  FROM KORVA_FIN.TITULO_PAGAR T
+  JOIN KORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA
+  JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
+  JOIN LATERAL (SELECT OC.CODIGO_EMPENHO, OC.VALOR_TOTAL, OC.CODIGO_INDICE
+                  FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE OE
+                  JOIN KORVA_MAT.ORDEM_COMPRA OC ON OC.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA
+                                                AND OC.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA
+                 WHERE OE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND OC.CODIGO_EMPENHO IS NOT NULL
+                 ORDER BY OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA LIMIT 1) O ON TRUE
+ WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND E.CODIGO_OBJETO_CUSTO IS NOT NULL AND N.VALOR_TOTAL > 0
+   AND N.DATA_ENTRADA >= (SELECT MAX(K.DATA_SISTEMA_CUSTO_NE) FROM KORVA.CONFIG_KORVA K))sql";
 
 } // namespace
 
@@ -213,6 +236,14 @@ void TF_Nota_Entrada_Titulos::Q_Titulo_PagarAfterScroll(db::Dataset& d)
         b_exclui_vencimento->setEnabled(livre && !deImposto);
     }
     m_detalhe.controlaBotoesTitulosPagar();
+    travaComResto();
+}
+
+// Whatever enabled them, the titles wait for the whole value to be distributed.
+void TF_Nota_Entrada_Titulos::travaComResto()
+{
+    if (m_detalhe.Custo)
+        m_detalhe.Custo->travaTitulosComResto();
 }
 
 // The company stays only where the user may work.
@@ -234,6 +265,7 @@ void TF_Nota_Entrada_Titulos::ativaDesativaTela(bool Ativa)
         Q_Titulo_PagarAfterScroll(*m_detalhe.Q_Titulo_Pagar);
     }
     m_detalhe.controlaBotoesTitulosPagar();
+    travaComResto();
 }
 
 bool TF_Nota_Entrada_Titulos::planoAutomatico()
@@ -519,6 +551,8 @@ void TF_Nota_Entrada_Titulos::geraTituloPelasTelas(double valor, double retido, 
         r->setValue(BuscaValor(QStringLiteral("KORVA_MAT.FORNECEDOR"), QStringLiteral("RAZAO_SOCIAL"),
                                QStringLiteral("CODIGO_FORNECEDOR"), QString(), credor));
 
+    const bool gravado = gravaTituloNovo(t, chave);
+
     TF_Titulo_Pagar_Detalhe& d = *F_Titulo_Pagar_Detalhe;
     d.Novo1->setShortcut(QKeySequence());
     d.AtivaOuDesativa = true;
@@ -530,16 +564,44 @@ void TF_Nota_Entrada_Titulos::geraTituloPelasTelas(double valor, double retido, 
     ui::Dialogs::instance().showModal(&d);
     if (DetailSave::editing(&t))
         t.cancel();
-    // A title the detail did not save leaves nothing behind.
+    // A title the detail did not save leaves nothing behind (one stored
+    // before the detail opened stays: declining changes keeps it as stored).
     db::Params p;
     p.add(QStringLiteral("CHAVE")).setAsFloat(chave);
-    if (d.nao_gravou
+    if (!gravado && d.nao_gravou
         && s->exec(S("SELECT 1 FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p).rows() > 0) {
         s->transact([&] {
             s->exec(S("DELETE /*PRG #1754*/ FROM KORVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p);
             s->exec(S("DELETE /*PRG #1754*/ FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p);
         });
     }
+}
+
+// Where the installation asks it the new title is stored before its detail
+// opens, with one cost row from a linked order's account, and reopened alone.
+// The title and its cost row are written in one transaction.
+bool TF_Nota_Entrada_Titulos::gravaTituloNovo(db::Query& t, double chave)
+{
+    if (BuscaConfig(QStringLiteral("insere_titulo_automatico_nf")).toDouble() != 1)
+        return false;
+    if (t.fieldByName(QStringLiteral("VALOR")).asFloat() <= 0) {
+        t.cancel();
+        return false;
+    }
+    db::Session* s = t.session() ? t.session() : db::Session::defaultSession();
+    t.post();
+    s->transact([&] {
+        t.applyUpdates();
+        db::Params p;
+        p.add(QStringLiteral("CHAVE")).setAsFloat(chave);
+        s->exec(QString::fromUtf8(kSqlCustoTituloNovo), p);
+    });
+    t.commitUpdates();
+    t.close();
+    t.paramByName(QStringLiteral("CHAVE")).setAsFloat(chave);
+    t.open();
+    t.edit();
+    return true;
 }
 
 void TF_Nota_Entrada_Titulos::b_modifica_vencimentoClick()

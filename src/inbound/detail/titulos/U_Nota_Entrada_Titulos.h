@@ -74,6 +74,12 @@ private:
     db::Query& Nota() const;
     QVariant nota() const;
 
+    // Stores the new title of the title screens at once, where the
+    // installation asks it; true when it did.
+    bool gravaTituloNovo(db::Query& t, double chave);
+    // The distribution's lock of the buttons, after they were set.
+    void travaComResto();
+
     TF_Nota_Entrada_Detalhe_Novo& m_detalhe;
 };
 
