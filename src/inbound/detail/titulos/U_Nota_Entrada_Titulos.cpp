@@ -530,16 +530,12 @@ void TF_Nota_Entrada_Titulos::geraTituloPelasTelas(double valor, double retido, 
     ui::Dialogs::instance().showModal(&d);
     if (DetailSave::editing(&t))
         t.cancel();
-    // A title the detail did not save leaves nothing behind.
+    // A title the detail did not save leaves nothing behind (its distribution goes with it).
     db::Params p;
     p.add(QStringLiteral("CHAVE")).setAsFloat(chave);
     if (d.nao_gravou
-        && s->exec(S("SELECT 1 FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p).rows() > 0) {
-        s->transact([&] {
-            s->exec(S("DELETE /*PRG #1754*/ FROM KORVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p);
-            s->exec(S("DELETE /*PRG #1754*/ FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p);
-        });
-    }
+        && s->exec(S("SELECT 1 FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p).rows() > 0)
+        s->exec(S("DELETE /*PRG #1754*/ FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p);
 }
 
 void TF_Nota_Entrada_Titulos::b_modifica_vencimentoClick()
