@@ -1165,3 +1165,7 @@ GRANT INSERT (id_mdeconsultaretorno, chave, codigo_empresa, dhemi, tipo_consulta
   arquivo_xml_invalido, chave_importadamanual, webservice_retorno, data_hora_criacao)
   ON korva_fis.mde_consultaretorno TO korva_user;
 GRANT USAGE ON SEQUENCE korva_fis.sq_mdeconsultaretorno TO korva_user;
+-- ---- A payable title's distribution built from its source ----
+-- The owner routines spread rows they read themselves; spreading rows a caller passes is theirs alone.
+REVOKE EXECUTE ON FUNCTION korva_fin.custo_titulo_pagar__reparte(numeric, varchar, numeric[], numeric[], numeric[],
+  numeric[], numeric) FROM korva_user;

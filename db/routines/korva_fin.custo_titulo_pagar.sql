@@ -1,7 +1,9 @@
 -- The cost rows of a payable title made from elsewhere: from its inbound
--- invoice's distribution and from an allocation table. Both replace the
--- title's rows and make them add up to the title's value (the last row takes
--- what rounding left).
+-- invoice's distribution, from an allocation table and from the title an
+-- instalment is copied from. They are owner routines building the rows from
+-- their source, for every user: a user's own rows need PERMITE_EXCLUIR_DISTRIB_FIN
+-- (custo_titulo_pagar_confere). The first two replace the title's rows and
+-- make them add up to the title's value (the last row takes what rounding left).
 
 -- The account a commitment posts to in a company for a cost object: the
 -- link of that object, else the commitment's link without object.
@@ -17,7 +19,8 @@ LANGUAGE sql STABLE AS $$
    LIMIT 1
 $$;
 
--- Rows (commitment, object, history, weight) spread over the title's value.
+-- Rows (commitment, object, history, weight) spread over the title's value;
+-- the owner's only, the rows coming from the callers' sources.
 
 CREATE FUNCTION korva_fin.custo_titulo_pagar__reparte(p_sequencial_titulo_pagar numeric, p_origem varchar,
                                                       p_empenhos numeric[], p_objetos numeric[], p_historicos numeric[],
@@ -58,10 +61,20 @@ CREATE FUNCTION korva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequ
                                                                           p_sequencial_titulo_pagar numeric,
                                                                           p_data_vencimento timestamp DEFAULT NULL)
 RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   e numeric[]; o numeric[]; p numeric[]; t numeric;
 BEGIN
+  -- Only a title of that invoice (its own, or one of its due dates) takes its distribution.
+  IF NOT EXISTS (SELECT 1 FROM korva_fin.titulo_pagar tp
+                  WHERE tp.sequencial_titulo_pagar = p_sequencial_titulo_pagar
+                    AND (tp.sequencial_nota_entrada = p_sequencial_nota_entrada
+                         OR EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota v
+                                     WHERE v.sequencial_nota_entrada = p_sequencial_nota_entrada
+                                       AND v.sequencial_titulo_pagar = tp.sequencial_titulo_pagar))) THEN
+    RAISE EXCEPTION 'O título a pagar % não é da nota de entrada %.', p_sequencial_titulo_pagar, p_sequencial_nota_entrada
+      USING ERRCODE = '42501';
+  END IF;
   SELECT array_agg(codigo_empenho ORDER BY valor, id_nota_entrada_custo),
          array_agg(codigo_objeto_custo ORDER BY valor, id_nota_entrada_custo),
          array_agg(valor ORDER BY valor, id_nota_entrada_custo), sum(valor)
@@ -76,7 +89,7 @@ END $$;
 CREATE FUNCTION korva_ger.pkg_tabela_rateio_item__incluir_custo_titulo_pagar(p_id_tabela_rateio numeric,
                                                                              p_sequencial_titulo_pagar numeric)
 RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   e numeric[]; o numeric[]; h numeric[]; p numeric[]; t numeric;
 BEGIN
@@ -88,4 +101,33 @@ BEGIN
     FROM korva_ger.tabela_rateio_item
    WHERE id_tabela_rateio = p_id_tabela_rateio;
   PERFORM korva_fin.custo_titulo_pagar__reparte(p_sequencial_titulo_pagar, 'T', e, o, h, p, t);
+END $$;
+
+-- An instalment's rows copied from the title it was made from, the last taking
+-- the difference to the instalment's value; only into an instalment of the same
+-- company and supplier that has no rows yet.
+CREATE FUNCTION korva_fin.pkg_titulo_pagar__copia_custo_parcela(p_origem numeric, p_parcela numeric) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_valor numeric;
+BEGIN
+  SELECT n.valor INTO v_valor
+    FROM korva_fin.titulo_pagar n
+    JOIN korva_fin.titulo_pagar o ON o.sequencial_titulo_pagar = p_origem
+                                 AND o.codigo_empresa IS NOT DISTINCT FROM n.codigo_empresa
+                                 AND o.codigo_fornecedor IS NOT DISTINCT FROM n.codigo_fornecedor
+   WHERE n.sequencial_titulo_pagar = p_parcela AND n.sequencial_titulo_pagar <> p_origem;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'O título a pagar % não é parcela do título %.', p_parcela, p_origem USING ERRCODE = '42501';
+  END IF;
+  INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_objeto_custo, valor,
+                                            codigo_empenho, origem, id_historico)
+  SELECT nextval('korva_fin.sq_custo_titulo_pagar'), p_parcela, c.codigo_objeto_custo,
+         CASE WHEN c.rn = c.cnt THEN c.valor + (coalesce(v_valor, 0) - c.total) ELSE c.valor END,
+         c.codigo_empenho, c.origem, c.id_historico
+    FROM (SELECT x.*, row_number() OVER (ORDER BY x.id_custo_titulo_pagar) rn, count(*) OVER () cnt,
+                 sum(x.valor) OVER () total
+            FROM korva_fin.custo_titulo_pagar x WHERE x.sequencial_titulo_pagar = p_origem) c
+   WHERE NOT EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar y WHERE y.sequencial_titulo_pagar = p_parcela)
+   ORDER BY c.rn;
 END $$;

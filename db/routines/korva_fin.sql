@@ -40,19 +40,40 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- A credit-limit request a user enters is pending and names that user: the
--- judgement (situation, approved value) is not the requester's to write. The
--- owner and a loader that may write the approved value write as they are.
+-- judgement (situation, approved value) is not the requester's to write. A user
+-- enters, changes or deletes requests only in a session company with the credit
+-- control on and with that company's SOLICITAR_CREDITO, as the requests' screen
+-- opens only then. The owner and a loader that may write the approved value
+-- write as they are.
 CREATE FUNCTION korva_fin.limite_solicitacao_confere() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_empresa numeric := korva.pkg_korva__get_empresa();
 BEGIN
   IF has_column_privilege(current_user, 'korva_fin.limite_solicitacao', 'valor_aprovado', 'INSERT') THEN
-    RETURN NEW;
+    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
   END IF;
-  IF NEW.situacao IS DISTINCT FROM 'P' THEN
+  IF TG_OP = 'INSERT' AND NEW.situacao IS DISTINCT FROM 'P' THEN
     RAISE EXCEPTION 'Uma solicitação de limite de crédito é incluída pendente.' USING ERRCODE = '42501';
   END IF;
-  NEW.usuario := upper(session_user);
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.parametros p
+                  WHERE p.codigo_empresa = v_empresa AND coalesce(p.ativar_controle_anali_credito, 0) = 1) THEN
+    RAISE EXCEPTION 'Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas "Ativar Controle de Análise de Crédito" estiver marcado. Por favor, verifique!'
+      USING ERRCODE = '42501';
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.permissao_analise_credito a
+                  WHERE a.codigo_empresa = v_empresa AND a.usuario = upper(session_user)
+                    AND coalesce(a.solicitar_credito, 0) = 1) THEN
+    RAISE EXCEPTION 'Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, verifique em Parâmetros de Vendas, abas Crédito e Cobrança, Análise de Crédito.'
+      USING ERRCODE = '42501';
+  END IF;
+  IF TG_OP = 'DELETE' THEN
+    RETURN OLD;
+  END IF;
+  IF TG_OP = 'INSERT' THEN
+    NEW.usuario := upper(session_user);
+  END IF;
   RETURN NEW;
 END $$;
-CREATE TRIGGER limite_solicitacao_confere BEFORE INSERT ON korva_fin.limite_solicitacao
+CREATE TRIGGER limite_solicitacao_confere BEFORE INSERT OR UPDATE OR DELETE ON korva_fin.limite_solicitacao
   FOR EACH ROW EXECUTE FUNCTION korva_fin.limite_solicitacao_confere();

@@ -76,10 +76,7 @@ BEGIN
           OR t.sequencial_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM korva_mat.vencimentos_nota v
                                             WHERE v.sequencial_nota_entrada = p_sequencial_nota_entrada));
   DELETE FROM korva_mat.vencimentos_nota v WHERE v.sequencial_nota_entrada = p_sequencial_nota_entrada;
-  DELETE FROM korva_fin.custo_titulo_pagar c
-   WHERE c.sequencial_titulo_pagar IN (SELECT t.sequencial_titulo_pagar FROM korva_fin.titulo_pagar t
-                                        WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada
-                                          AND nvl(t.origem, 'M') NOT IN ('A', 'T'));
+  -- The titles' distribution goes with them (the cascade).
   DELETE FROM korva_fin.titulo_pagar t
    WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada AND nvl(t.origem, 'M') NOT IN ('A', 'T');
 END $$;

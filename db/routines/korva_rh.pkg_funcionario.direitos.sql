@@ -266,3 +266,40 @@ BEGIN
 END $$;
 CREATE TRIGGER cte_desfaturamento_confere BEFORE UPDATE OF fechado ON korva_fis.cte
   FOR EACH ROW EXECUTE FUNCTION korva_fis.cte_desfaturamento_confere();
+
+-- A payable title's own financial distribution is added to, changed or deleted only with PERMITE_EXCLUIR_DISTRIB_FIN,
+-- and, with payment approval in use, that of an approved or endorsed title (not a forecast) not by a user whose
+-- ALTERAR_DISTRIBUICAO is 0. The rows the owner routines build from their sources pass (korva_fin.custo_titulo_pagar),
+-- and a deleted title takes its rows with it.
+CREATE FUNCTION korva_fin.custo_titulo_pagar_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_palavra text := CASE TG_OP WHEN 'INSERT' THEN 'adicionar' WHEN 'UPDATE' THEN 'alterar' ELSE 'excluir' END;
+  v_titulos numeric[];
+BEGIN
+  IF has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE') THEN
+    RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+  END IF;
+  IF TG_OP = 'DELETE' AND NOT EXISTS (SELECT 1 FROM korva_fin.titulo_pagar t
+                                       WHERE t.sequencial_titulo_pagar = OLD.sequencial_titulo_pagar) THEN
+    RETURN OLD;
+  END IF;
+  IF NOT korva_rh.pkg_funcionario__permite('permite_excluir_distrib_fin') THEN
+    RAISE EXCEPTION 'Usuário não possui permissão para % a Distribuição Financeira !', v_palavra USING ERRCODE = '42501';
+  END IF;
+  v_titulos := CASE TG_OP WHEN 'INSERT' THEN ARRAY[NEW.sequencial_titulo_pagar]
+                          WHEN 'UPDATE' THEN ARRAY[OLD.sequencial_titulo_pagar, NEW.sequencial_titulo_pagar]
+                          ELSE ARRAY[OLD.sequencial_titulo_pagar] END;
+  IF coalesce((SELECT max(c.aprovacao_pagamento) FROM korva.config_korva c), 0) = 1
+     AND EXISTS (SELECT 1 FROM korva_fin.titulo_pagar t
+                  WHERE t.sequencial_titulo_pagar = ANY (v_titulos) AND t.situacao_aprovacao IN ('A', 'V')
+                    AND coalesce(t.origem, '') <> 'P')
+     AND EXISTS (SELECT 1 FROM korva_rh.funcionario f
+                  WHERE f.username = upper(session_user) AND f.alterar_distribuicao = 0) THEN
+    RAISE EXCEPTION 'Usuário não possui permissão para % a Distribuição Financeira de Títulos Aprovados ou Vistados !',
+      v_palavra USING ERRCODE = '42501';
+  END IF;
+  RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
+END $$;
+CREATE TRIGGER custo_titulo_pagar_confere BEFORE INSERT OR UPDATE OR DELETE ON korva_fin.custo_titulo_pagar
+  FOR EACH ROW EXECUTE FUNCTION korva_fin.custo_titulo_pagar_confere();

@@ -46,8 +46,8 @@ protected:
             EXPECT_EQ(r.sqlstate, u"42501"_s);
         EXPECT_EQ(scalar(estado), depois);
     }
-    // The user's staff record made again, holding only the one right given
-    // (its column and value), or no record at all.
+    // The user's staff record made again, holding only the rights given
+    // (their columns and values), or no record at all.
     static void soComDireito(const QString& usuario, const char* direito, const char* valor = "1")
     {
         ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(usuario));
@@ -641,6 +641,155 @@ INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, ori
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
         soComDireito(u, k.direito);
+        confere(c.get(), k.sql, k.erro, estado, k.depois);
+    }
+}
+
+// A payable title's own distribution on a plain user's own connection: the
+// user's rows only with the right (and not on an approved title without
+// ALTERAR_DISTRIBUICAO), the rows the owner routines build from the invoice
+// or the instalment's source for any user, never from rows the user passes.
+TEST_F(DireitosTest, APayableTitlesDistributionIsWrittenByHandOnlyWithTheRight)
+{
+    ownerExec(uR"sql(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (912, 'Empresa 912'), (913, 'Empresa 913');
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (9121, 'Fretes');
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, data_entrada, valor_total)
+  VALUES (9120, 912, 'M', '2026-12-05', 300);
+INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, valor, origem)
+  VALUES (91201, 9120, 9121, 100, 'M'), (91202, 9120, 9121, 200, 'M');
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada, valor,
+                                    situacao_aprovacao, origem)
+  VALUES (91210, 912, 9120, 300, 'N', 'M'), (91220, 912, NULL, 50, 'N', 'D'), (91221, 912, NULL, 50, 'N', 'D'),
+         (91231, 913, NULL, 50, 'N', 'D');
+INSERT INTO korva.config_korva (aprovacao_pagamento) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);
+UPDATE korva.config_korva SET aprovacao_pagamento = 0;
+)sql"_s);
+    const ConnPtr c = database().connect3();
+    const QString u = testUser3().toUpper();
+    const QString estado = uR"sql(SELECT coalesce(string_agg(concat(trim_scale(sequencial_titulo_pagar), ':', trim_scale(valor)),
+                                ',' ORDER BY sequencial_titulo_pagar, valor), '-')
+  FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar BETWEEN 91210 AND 91239)sql"_s;
+    const QString daNota = u"SELECT korva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(9120, %1)"_s;
+    const QString copia = u"SELECT korva_fin.pkg_titulo_pagar__copia_custo_parcela(91220, %1)"_s;
+    const QString muda = u"UPDATE korva_fin.custo_titulo_pagar SET valor = 150 WHERE sequencial_titulo_pagar = 91210"
+                         " AND valor = 100"_s;
+    const QString sem = u"Usuário não possui permissão para %1 a Distribuição Financeira !"_s;
+    const QString aprovado = u"Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou "
+                             "Vistados !"_s;
+    const QString aprova = u"UPDATE korva.config_korva SET aprovacao_pagamento = 1;"
+                           "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 91210"_s;
+    struct Caso {
+        const char* caso;
+        const char* direitos; // the user's staff record: its columns and values, if any
+        const char* valores;
+        QString antes;        // as the owner, first
+        QString sql;
+        QString erro;         // empty: goes through
+        QString depois;
+    };
+    const Caso casos[] = {
+        {"a row typed", "alterar_distribuicao", "1", {},
+         u"INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,"
+         " valor) VALUES (912901, 91210, 9121, 10)"_s,
+         sem.arg(u"adicionar"_s), u"-"_s},
+        {"the invoice's distribution spread", nullptr, nullptr, {}, daNota.arg(91210), {}, u"91210:100,91210:200"_s},
+        {"the invoice's distribution onto a title of no invoice", nullptr, nullptr, {}, daNota.arg(91220),
+         u"O título a pagar 91220 não é da nota de entrada 9120."_s, u"91210:100,91210:200"_s},
+        {"rows of the user's own spread", "permite_excluir_distrib_fin", "1", {},
+         u"SELECT korva_fin.custo_titulo_pagar__reparte(91220, 'A', ARRAY[9121], ARRAY[NULL::numeric], NULL, ARRAY[1],"
+         " 1)"_s,
+         u"permission denied for function custo_titulo_pagar__reparte"_s, u"91210:100,91210:200"_s},
+        {"a row changed", nullptr, nullptr, {}, muda, sem.arg(u"alterar"_s), u"91210:100,91210:200"_s},
+        {"a row deleted", "alterar_distribuicao", "1", {},
+         u"DELETE FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 91210"_s, sem.arg(u"excluir"_s),
+         u"91210:100,91210:200"_s},
+        {"a row typed with the right", "permite_excluir_distrib_fin", "1", {},
+         u"INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,"
+         " valor) VALUES (912901, 91220, 9121, 30)"_s,
+         {}, u"91210:100,91210:200,91220:30"_s},
+        {"an instalment's copy", nullptr, nullptr, {}, copia.arg(91221), {},
+         u"91210:100,91210:200,91220:30,91221:50"_s},
+        {"a copy into another company's title", nullptr, nullptr, {}, copia.arg(91231),
+         u"O título a pagar 91231 não é parcela do título 91220."_s, u"91210:100,91210:200,91220:30,91221:50"_s},
+        {"an approved title's row changed", "permite_excluir_distrib_fin, alterar_distribuicao", "1, 0", aprova, muda,
+         aprovado.arg(u"alterar"_s), u"91210:100,91210:200,91220:30,91221:50"_s},
+        {"an approved title's row changed, no setting of the user", "permite_excluir_distrib_fin", "1", {}, muda, {},
+         u"91210:150,91210:200,91220:30,91221:50"_s},
+        {"an approved forecast's row deleted", "permite_excluir_distrib_fin, alterar_distribuicao", "1, 0",
+         u"UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A', origem = 'P' WHERE sequencial_titulo_pagar = 91220"_s,
+         u"DELETE FROM korva_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 91220"_s, {},
+         u"91210:150,91210:200,91221:50"_s},
+        {"the approved title's invoice distribution spread again", nullptr, nullptr, {}, daNota.arg(91210), {},
+         u"91210:100,91210:200,91221:50"_s},
+        {"a title deleted with its rows", nullptr, nullptr, {},
+         u"DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91210"_s, {}, u"91221:50"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        soComDireito(u, k.direitos, k.valores ? k.valores : "1");
+        if (!k.antes.isEmpty())
+            ownerExec(k.antes);
+        confere(c.get(), k.sql, k.erro, estado, k.depois);
+    }
+    ownerExec(u"UPDATE korva.config_korva SET aprovacao_pagamento = 0"_s);
+}
+
+// A credit-limit request on a plain user's own connection: entered, changed
+// or deleted only in a session company with the credit control on and with
+// that company's right to request.
+TEST_F(DireitosTest, ACreditRequestIsWrittenOnlyWithTheRightInTheSessionsCompany)
+{
+    const QString u = testUser3().toUpper();
+    ownerExec(uR"sql(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (914, 'Empresa 914'), (915, 'Empresa 915');
+INSERT INTO korva_ven.parametros (codigo_empresa, ativar_controle_anali_credito) VALUES (914, 0), (915, 1);
+INSERT INTO korva_fin.cliente (codigo_cliente, razao_social, cgc) VALUES (9143, 'Cliente 9143', '11222333000181');
+INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES ('%1', 914), ('%1', 915);
+INSERT INTO korva_ven.permissao_analise_credito (codigo_empresa, usuario, solicitar_credito) VALUES (915, '%1', 0);
+)sql"_s.arg(u));
+    const ConnPtr c = database().connect3();
+    const QString estado = u"SELECT coalesce(string_agg(concat(trim_scale(id_limite_solicitacao), ':', motivo, ':', usuario),"
+                           " ',' ORDER BY id_limite_solicitacao), '-') FROM korva_fin.limite_solicitacao"
+                           " WHERE id_limite_solicitacao IN (9141, 9142)"_s;
+    const QString inclui = u"INSERT INTO korva_fin.limite_solicitacao (id_limite_solicitacao, codigo_cliente, data, usuario,"
+                           " valor_solicitado, motivo, situacao) VALUES (%1, 9143, '2026-03-11', 'OUTRO', 5000, 'Safra', 'P')"_s;
+    const QString muda = u"UPDATE korva_fin.limite_solicitacao SET motivo = 'Plantio' WHERE id_limite_solicitacao = 9141"_s;
+    const QString semControle = u"Atenção! Só é permitido utilizar esse programa se o Parâmetro de Vendas \"Ativar "
+                                "Controle de Análise de Crédito\" estiver marcado. Por favor, verifique!"_s;
+    const QString semDireito = u"Atenção! Usuário concectado não possui permissão para Solicitar Crédito! Por favor, "
+                               "verifique em Parâmetros de Vendas, abas Crédito e Cobrança, Análise de Crédito."_s;
+    struct Caso {
+        const char* caso;
+        int empresa;   // the session's company
+        const char* antes; // as the owner, first
+        QString sql;
+        QString erro;  // empty: goes through
+        QString depois;
+    };
+    const Caso casos[] = {
+        {"a company without the credit control", 914, "", inclui.arg(9141), semControle, u"-"_s},
+        {"no right to request", 915, "", inclui.arg(9141), semDireito, u"-"_s},
+        {"with the right", 915,
+         "UPDATE korva_ven.permissao_analise_credito SET solicitar_credito = 1 WHERE codigo_empresa = 915",
+         inclui.arg(9141), {}, u"9141:Safra:%1"_s.arg(u)},
+        {"with the right, in another company", 914, "UPDATE korva_ven.parametros SET ativar_controle_anali_credito = 1",
+         inclui.arg(9142), semDireito, u"9141:Safra:%1"_s.arg(u)},
+        {"changed without the right", 915,
+         "UPDATE korva_ven.permissao_analise_credito SET solicitar_credito = 0 WHERE codigo_empresa = 915", muda,
+         semDireito, u"9141:Safra:%1"_s.arg(u)},
+        {"deleted without the right", 915, "",
+         u"DELETE FROM korva_fin.limite_solicitacao WHERE id_limite_solicitacao = 9141"_s, semDireito,
+         u"9141:Safra:%1"_s.arg(u)},
+        {"changed with the right", 915,
+         "UPDATE korva_ven.permissao_analise_credito SET solicitar_credito = 1 WHERE codigo_empresa = 915", muda, {},
+         u"9141:Plantio:%1"_s.arg(u)},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        if (const QString antes = QString::fromUtf8(k.antes); !antes.isEmpty())
+            ownerExec(antes);
+        ASSERT_TRUE(tenta(c.get(), u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(k.empresa)).ok);
         confere(c.get(), k.sql, k.erro, estado, k.depois);
     }
 }

@@ -285,19 +285,11 @@ void TF_GerarParcelasContasPagar::EditEmpresaLocalExit()
                          .toString());
 }
 
-void TF_GerarParcelasContasPagar::CopiaCustoParcela(double Origem, double Novo, double Valor)
+void TF_GerarParcelasContasPagar::CopiaCustoParcela(double Origem, double Novo)
 {
-    le(QStringLiteral(
-           "INSERT /*PRG #6123*/ INTO KORVA_FIN.CUSTO_TITULO_PAGAR (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR,"
-           " CODIGO_OBJETO_CUSTO, VALOR, CODIGO_EMPENHO, ORIGEM, ID_HISTORICO)"
-           " SELECT NEXTVAL('KORVA_FIN.SQ_CUSTO_TITULO_PAGAR'), :NOVO, C.CODIGO_OBJETO_CUSTO,"
-           " CASE WHEN C.RN = C.CNT THEN C.VALOR + (CAST(:VALOR AS numeric) - C.TOTAL) ELSE C.VALOR END,"
-           " C.CODIGO_EMPENHO, C.ORIGEM, C.ID_HISTORICO"
-           " FROM (SELECT X.*, ROW_NUMBER() OVER (ORDER BY X.ID_CUSTO_TITULO_PAGAR) RN, COUNT(*) OVER () CNT,"
-           " SUM(X.VALOR) OVER () TOTAL FROM KORVA_FIN.CUSTO_TITULO_PAGAR X WHERE X.SEQUENCIAL_TITULO_PAGAR = :ORIGEM) C"
-           " WHERE NOT EXISTS (SELECT 1 FROM KORVA_FIN.CUSTO_TITULO_PAGAR Y WHERE Y.SEQUENCIAL_TITULO_PAGAR = :NOVO)"
-           " ORDER BY C.RN"),
-       {{"NOVO", Novo}, {"VALOR", Valor}, {"ORIGEM", Origem}});
+    le(QStringLiteral("SELECT /*PRG #6123*/ KORVA_FIN.PKG_TITULO_PAGAR__COPIA_CUSTO_PARCELA(CAST(:ORIGEM AS numeric),"
+                      " CAST(:NOVO AS numeric))"),
+       {{"ORIGEM", Origem}, {"NOVO", Novo}});
 }
 
 void TF_GerarParcelasContasPagar::B_OKClick()
@@ -406,7 +398,7 @@ void TF_GerarParcelasContasPagar::B_OKClick()
                                 {"EMISSAO", comPainel ? dia(cxDateEdit2).toString(Qt::ISODate) : QString()},
                                 {"LOCAL", comPainel ? EditEmpresaLocal->text().trimmed().toDouble() : 0.0},
                                 {"CHAVE", s}});
-                CopiaCustoParcela(s, k, v);
+                CopiaCustoParcela(s, k);
             });
         } catch (const Duplicado&) {
             // The last installment written stays the one to show.

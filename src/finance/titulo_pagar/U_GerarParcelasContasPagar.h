@@ -58,8 +58,9 @@ public:
     void B_OKClick();
 
 private:
-    // Copies the source's cost rows to installment Novo, the last absorbing the difference to Valor.
-    void CopiaCustoParcela(double Origem, double Novo, double Valor);
+    // Copies the source's cost rows to installment Novo, the last absorbing the difference to its value
+    // (an owner routine: a user without the distribution right still gets the copy).
+    void CopiaCustoParcela(double Origem, double Novo);
     TF_Titulo_Pagar_Detalhe* m_detalhe;
 };
 extern TF_GerarParcelasContasPagar* F_GerarParcelasContasPagar;

@@ -396,6 +396,9 @@ TEST_F(TitulosPagarCustoTest, AnAllocationTableIsAppliedAfterTheQuestion)
                              " codigo_objeto_custo, percentual) VALUES (%1 + 1, %1, %1 + 1, %1 + 1, 33.3333),"
                              " (%1 + 2, %1, %1 + 1, %1 + 2, 66.6667)")
                   .arg(n(base)));
+    // The table's rows are the database's to spread: no right to type rows is asked.
+    ownerExec(QStringLiteral("UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 0 WHERE username = '%1'")
+                  .arg(usuario));
     const double chave = titulo(1, QStringLiteral("T1"), 100);
     auto lista = abreLista();
     for (int resposta : {ui::No, ui::Yes}) {
@@ -668,8 +671,9 @@ TEST_F(TitulosPagarParcelasTest, AfterTheInstallmentsTheDetailShowsTheLastThroug
     EXPECT_EQ(parcelas(1, fonte, QStringLiteral("FL-%")), QStringLiteral("FL-2:09/02/2027:200.00:D FL-3:11/03/2027:200.00:D"));
 }
 
-// The source's rows copied, the last taking the difference to the installment;
-// a copy that fails leaves its installment out whole and those before it in.
+// The source's rows copied, the last taking the difference to the installment,
+// also for a user who may not type rows; a copy that fails leaves its
+// installment out whole and those before it in.
 TEST_F(TitulosPagarParcelasTest, EachInstallmentIsWrittenWithItsCostsOrNotAtAll)
 {
     const double fonte = titulo(1, QStringLiteral("CP-1"), 250);
@@ -677,6 +681,8 @@ TEST_F(TitulosPagarParcelasTest, EachInstallmentIsWrittenWithItsCostsOrNotAtAll)
                         " codigo_empenho, codigo_objeto_custo, valor) VALUES (%1 + 1, %2, %1 + 1, %1 + 1, 100),"
                         " (%1 + 2, %2, %1 + 1, %1 + 2, 200)")
              .arg(n(base), n(fonte)));
+    ownerExec(QStringLiteral("UPDATE korva_rh.funcionario SET permite_excluir_distrib_fin = 0 WHERE username = '%1'")
+                  .arg(usuario));
     ownerExec(QStringLiteral("CREATE FUNCTION public.recusa_custo_teste() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
                              " IF (SELECT numero_titulo FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar ="
                              " NEW.sequencial_titulo_pagar) = 'CP-3' THEN RAISE EXCEPTION 'custo recusado'; END IF;"

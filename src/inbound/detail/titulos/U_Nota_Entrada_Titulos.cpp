@@ -564,17 +564,14 @@ void TF_Nota_Entrada_Titulos::geraTituloPelasTelas(double valor, double retido, 
     ui::Dialogs::instance().showModal(&d);
     if (DetailSave::editing(&t))
         t.cancel();
-    // A title the detail did not save leaves nothing behind (one stored
-    // before the detail opened stays: declining changes keeps it as stored).
+    // A title the detail did not save leaves nothing behind, its distribution
+    // going with it (one stored before the detail opened stays: declining
+    // changes keeps it as stored).
     db::Params p;
     p.add(QStringLiteral("CHAVE")).setAsFloat(chave);
     if (!gravado && d.nao_gravou
-        && s->exec(S("SELECT 1 FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p).rows() > 0) {
-        s->transact([&] {
-            s->exec(S("DELETE /*PRG #1754*/ FROM KORVA_FIN.CUSTO_TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p);
-            s->exec(S("DELETE /*PRG #1754*/ FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p);
-        });
-    }
+        && s->exec(S("SELECT 1 FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p).rows() > 0)
+        s->exec(S("DELETE /*PRG #1754*/ FROM KORVA_FIN.TITULO_PAGAR WHERE SEQUENCIAL_TITULO_PAGAR = :CHAVE"), p);
 }
 
 // Where the installation asks it the new title is stored before its detail
