@@ -2,20 +2,26 @@
 // "Processar" replacing only the generated ones in one transaction, the CFOP
 // combo's checks against both states and its search, the grid's filter, the
 // manual lines of the tax-line screen, the other taxes and withholdings of
-// their own screen, and the closed assessments that keep an invoice closed.
+// their own screen, the closed assessments that keep an invoice closed (in
+// the database too), and what a tab change reloads and generates.
 #include "inbound/Detalhe.h"
 
+#include "db/DbError.h"
 #include "db/Field.h"
+#include "db/Session.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
 #include "inbound/detail/impostos/U_Nota_Entrada_Impostos.h"
+#include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/taxes/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "inbound/taxes/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "ui/ComboBox.h"
+#include "ui/DBBandedTableView.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBRadioGroup.h"
+#include "ui/DataSource.h"
 #include "ui/DBTableView.h"
 #include "ui/SpeedButton.h"
 #include "support/UiDriver.h"
@@ -24,7 +30,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
 #include <QTabBar>
 #include <QTabWidget>
@@ -707,6 +715,8 @@ TEST_F(ImpostosNotaEntradaTest, AnOtherTaxChangedElsewhereIsNotOverwritten)
     EXPECT_EQ(outras(), u"21:200.00:11.0000:22.00::0::M"_s);
 }
 
+// "&Reabrir Nota" of a closed invoice is refused while an assessment of its
+// period is closed, and so is the reopening written straight to the table.
 TEST_F(ImpostosNotaEntradaTest, AClosedAssessmentKeepsTheInvoiceClosed)
 {
     const QString ambas = u"Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já "
@@ -740,15 +750,155 @@ TEST_F(ImpostosNotaEntradaTest, AClosedAssessmentKeepsTheInvoiceClosed)
                             " data_inicial, data_final, data_fechamento) VALUES (8201, 301, DATE '2026-12-01',"
                             " DATE '2026-12-31', %2)")
                  .arg(QLatin1String(c.fechamentoIcms), QLatin1String(c.fechamentoPis)));
+        if (!c.mensagem.isEmpty()) {
+            // The module's role writing the reopening itself.
+            QString recusa;
+            try {
+                session().exec(u"UPDATE korva_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 8201"_s);
+            } catch (const db::DbError& e) {
+                recusa = e.message();
+                EXPECT_EQ(e.sqlState(), u"42501"_s);
+            }
+            EXPECT_EQ(recusa, c.mensagem);
+        }
         test::ScriptedDialogs dialogs;
         abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            ASSERT_EQ(d.b_conferir_nota->text(), u"&Reabrir Nota"_s);
             if (!c.mensagem.isEmpty())
                 dialogs.expectMessage(c.mensagem, ui::Ok, ui::MsgType::Error);
-            EXPECT_EQ(d.Impostos->verificaApuracaoFechada(8201), !c.mensagem.isEmpty());
+            EXPECT_TRUE(test::UiDriver::pressButton(d.b_conferir_nota));
+        });
+        dialogs.verify();
+        EXPECT_EQ(scalar(u"SELECT situacao FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 8201"_s),
+                  c.mensagem.isEmpty() ? u"A"_s : u"F"_s);
+    }
+    exec(u"DELETE FROM korva_fis.apuracao_icms WHERE id_apuracao_icms = 8202"_s);
+}
+
+// The items tab reloads the invoice's items; an empty invoice with the
+// configuration's generation saves its header and takes the items its
+// purchase order still has to deliver, once.
+TEST_F(ImpostosNotaEntradaTest, TheItemsTabReloadsAndGeneratesFromTheOrders)
+{
+    exec(u"INSERT INTO korva_mat.material (codigo_material, nome) VALUES (8201, 'PARAFUSO'), (8202, 'PORCA')"
+         " ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES"
+         " (8201, 301, 'Central') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_fornecedor) VALUES"
+         " (2026, 8201, 3001) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,"
+         " quantidade, quantidade_recebida, valor_unitario, codigo_almoxarifado, aprovado) VALUES"
+         " (8201, 2026, 8201, 8201, 10, 4, 2.5, 8201, 1), (8202, 2026, 8201, 8202, 3, 0, 1, 8201, 1),"
+         " (8203, 2026, 8201, 8202, 5, 0, 1, 8201, 0) ON CONFLICT DO NOTHING"_s);
+    auto itens = [this] {
+        return scalar(u"SELECT string_agg(concat(codigo_material, 'x', quantidade::float8), ' ' ORDER BY codigo_material)"
+                      " FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = 8201"_s);
+    };
+    struct Caso {
+        const char* nome;
+        int gerar;
+        const char* esperados;  // the items stored after the visits
+        const char* documento;  // the header's typed document, stored only by the save
+    } casos[] = {
+        {"generation off", 0, "", ""},
+        {"generation on", 1, "8201x6 8202x3", "DOC-8201"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        exec(QStringLiteral("UPDATE korva.config_korva SET gerar_item_entrada = %1").arg(c.gerar));
+        nota(3001, 3001, 1101, 0);
+        exec(u"INSERT INTO korva_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada,"
+             " numero_ordem_compra, ano_ordem_compra) VALUES (8201, 8201, 8201, 2026)"_s);
+        test::ScriptedDialogs dialogs;
+        abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            ASSERT_TRUE(d.DBEdit25->isEnabled());
+            DetalheTest::digita(d.DBEdit25, u"DOC-8201"_s);
+            aba(d, d.TabSheetImpostos);
+            aba(d, d.TabSheetItens);
+            EXPECT_EQ(d.Q_Item_Entrada->recordCount(), c.gerar ? 2 : 0);
+            EXPECT_EQ(d.cbCampoPesq->currentIndex(), 0);
+            EXPECT_TRUE(d.edtPesq->text().isEmpty());
+            // A second visit finds the items and generates nothing more.
+            aba(d, d.TabSheetImpostos);
+            aba(d, d.TabSheetItens);
+            EXPECT_EQ(d.Q_Item_Entrada->recordCount(), c.gerar ? 2 : 0);
+        });
+        dialogs.verify();
+        EXPECT_EQ(itens(), QLatin1String(c.esperados));
+        EXPECT_EQ(scalar(u"SELECT documento FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 8201"_s),
+                  QLatin1String(c.documento));
+    }
+    exec(u"UPDATE korva.config_korva SET gerar_item_entrada = 0;"
+         "DELETE FROM korva_mat.ordem_compra_entregue WHERE id_ordem_compra_entregue = 8201"_s);
+}
+
+// The items and the conference tabs show what was written since the screen
+// read them, on each visit.
+TEST_F(ImpostosNotaEntradaTest, TheItemsAndConferenceTabsReloadOnEachVisit)
+{
+    struct Caso {
+        const char* aba;
+        QWidget* TF_Nota_Entrada_Detalhe_Novo::*pagina;
+        db::Query* TF_Nota_Entrada_Detalhe_Novo::*consulta;
+        const char* escrita;
+    } casos[] = {
+        {"I&tens", &TF_Nota_Entrada_Detalhe_Novo::TabSheetItens, &TF_Nota_Entrada_Detalhe_Novo::Q_Item_Entrada,
+         "INSERT INTO korva_mat.material (codigo_material, nome) VALUES (8201, 'PARAFUSO') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES"
+         " (8201, 301, 'Central') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, quantidade,"
+         " valor_total, codigo_natureza_operacao, codigo_material, codigo_almoxarifado)"
+         " VALUES (8201099, 8201, 1, 1, 1101, 8201, 8201)"},
+        {"Conferência", &TF_Nota_Entrada_Detalhe_Novo::TabSheetConferencia, &TF_Nota_Entrada_Detalhe_Novo::Q_Compra,
+         "INSERT INTO korva_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada,"
+         " descricao, valor_a, valor_b, tipo, situacao) VALUES (8201, 8201, 'Preço diferente da ordem', '52', '50',"
+         " 'A', 'P')"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.aba);
+        exec(u"DELETE FROM korva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8201"_s);
+        limpa();
+        nota(3001, 3001, 1101, 1);
+        test::ScriptedDialogs dialogs;
+        abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            aba(d, d.*c.pagina);
+            db::Query& q = *(d.*c.consulta);
+            const int antes = q.recordCount();
+            exec(QLatin1String(c.escrita));
+            aba(d, d.TabSheetImpostos);
+            EXPECT_EQ(q.recordCount(), antes);
+            aba(d, d.*c.pagina);
+            EXPECT_EQ(q.recordCount(), antes + 1);
         });
         dialogs.verify();
     }
-    exec(u"DELETE FROM korva_fis.apuracao_icms WHERE id_apuracao_icms = 8202"_s);
+    exec(u"DELETE FROM korva_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 8201"_s);
+}
+
+// The returned-remittance column is the category's, shown on the items tab.
+TEST_F(ImpostosNotaEntradaTest, TheItemsTabShowsTheRemittanceColumnByTheCategory)
+{
+    for (int aponta : {0, 1}) {
+        SCOPED_TRACE(aponta);
+        limpa();
+        exec(QStringLiteral("UPDATE korva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = %1"
+                            " WHERE sequencial_categoria = 3001")
+                 .arg(aponta));
+        nota(3001, 3001, 1101, 1);
+        test::ScriptedDialogs dialogs;
+        abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            aba(d, d.TabSheetImpostos);
+            aba(d, d.TabSheetItens);
+            bool mostrada = false;
+            for (const ui::DatasetModel::Column& col : d.Itens->grd_ItensEntrada->columns())
+                if (col.fieldName == u"NOTA_REMESSA"_s)
+                    mostrada = col.visible;
+            EXPECT_EQ(mostrada, aponta == 1);
+        });
+        dialogs.verify();
+    }
+    exec(u"UPDATE korva_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 0 WHERE sequencial_categoria = 3001"_s);
 }
 
 } // namespace

@@ -398,6 +398,31 @@ TEST_F(WalkTest, TheInboundInvoiceTaxesAreGeneratedOnTheFirstVisit)
               QStringLiteral("3"));
 }
 
+// The closed 98401 lies in the company's closed ICMS/IPI assessment:
+// "&Reabrir Nota" says so and the invoice stays closed.
+TEST_F(WalkTest, AClosedInboundInvoiceInAClosedAssessmentIsNotReopened)
+{
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("* Fechadas")));
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Localiza")));
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("98401")));
+        Walker::onNextWindow(QStringLiteral("nota 98401 na apuração fechada"), [](QWidget* detalhe) {
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Reabrir Nota")));
+            EXPECT_TRUE(Walker::settled());
+            EXPECT_NE(Walker::button(detalhe, QStringLiteral("&Reabrir Nota")), nullptr);
+            EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
+        });
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+        EXPECT_TRUE(Walker::settled());
+    });
+    expectMessages({QStringLiteral("Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está "
+                                   "fechada. Por favor, reabra a apuração para prosseguir com a reabertura da Nota!")});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT situacao FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 98401")),
+              QStringLiteral("F"));
+}
+
 // "Imp&ostos" of 4092: an exempt ICMS line typed from the grid's menu, an
 // IRRF withheld under its code among the other taxes; 4091, a freight
 // invoice, lists its ISS and the INSS withheld there, never in its grid.

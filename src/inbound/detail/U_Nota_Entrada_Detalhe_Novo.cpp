@@ -691,33 +691,47 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
     }
 }
 
-// Steps 1, 3 to 8, 10 and 13 to 16 come with their tabs; none saves yet,
-// so a closed invoice is never saved here.
+// Each step recomputes from the invoice as it is; a closed invoice is never
+// saved here. The conference grid's width and layout follow every change
+// (the conference unit's own handler).
 void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*)
 {
     if (!Nota().active())
         return;
-    if (PageControl1->currentWidget() == TabSheetImpostos && !GrIcmsIpi->isHidden())
-        Impostos->abaAtivada();
-    if (Q_Grid_Tributacao->active())
-        Impostos->ds_grid_tributacaoDataChange();
+    QWidget* aba = PageControl1->currentWidget();
     Custo->reabreReferenciadas();
-    if (PageControl1->currentWidget() == TabSheetImpostos)
-        Impostos->reabreOutraTributacao();
-    if (PageControl1->currentWidget() == TabSheetEquipamento)
-        HistoricoBem->abre();
-    if (PageControl1->currentWidget() == TabSheetCusto)
-        Custo->abaAtivada();
-    if (PageControl1->currentWidget() == tsDocumentosRelacionados)
-        Documentos->abaAtivada();
+    if (aba == TabSheetImpostos && !GrIcmsIpi->isHidden())
+        Impostos->abaAtivada();
+    if (aba == TabSheetItens)
+        abaItensAtivada();
     habilitaDesabilitaCampos();
+    if (aba == TabSheetConferencia)
+        reabreConferencia();
+    if (aba == TabSheetEquipamento)
+        HistoricoBem->abre();
+    if (aba == TabSheetCusto)
+        Custo->abaAtivada();
+    if (Q_Grid_Tributacao->active()) {
+        Impostos->ds_grid_tributacaoDataChange();
+        if (!Q_Grid_Tributacao->isEmpty() && !PageControl1->isTabVisible(PageControl1->indexOf(TabSheetItens)))
+            geraItensDasOrdens();
+    }
+    dataEntradaPelosTitulos();
+    if (aba == TabSheetImpostos)
+        Impostos->reabreOutraTributacao();
     const QString situacao = Nota().fieldByName(QStringLiteral("SITUACAO")).asString();
-    ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R")
-                      && situacao != QLatin1String("O"));
+    const bool ativa = situacao != QLatin1String("F") && situacao != QLatin1String("C")
+                       && situacao != QLatin1String("R") && situacao != QLatin1String("O");
+    ativaDesativaTela(ativa);
     Impostos->Panel13->setVisible(false);
-    if (PageControl1->currentWidget() == tabAnexos)
+    if (aba == TabSheetCusto) {
+        abreTitulosPagar();
+        controlaBotoesTitulosPagar();
+    }
+    if (aba == tsDocumentosRelacionados)
+        Documentos->abaAtivada();
+    if (aba == tabAnexos)
         Anexos->habilitaBotoes();
-    controlaBotoesTitulosPagar();
     verificaWorkflow();
 }
 

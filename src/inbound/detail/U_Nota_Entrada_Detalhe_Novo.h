@@ -267,8 +267,12 @@ public:
     QWidget* Pn_ModalidadeTransporte = nullptr;
     QLabel* Label17 = nullptr;
     ui::DBLookupComboBox* DBLookupComboBox2 = nullptr; // TIPO_FRETE
-    // The steps of a tab change the built tabs have.
+    // The steps of a tab change, in their order.
     void PageControl1Change(QObject* Sender);
+    // Tab change: the items tab's reload and generation, the entry date of a new invoice.
+    void abaItensAtivada();
+    void geraItensDasOrdens();
+    void dataEntradaPelosTitulos();
 
     // The typed NF-e key checked at SEFAZ (src/inbound/sefaz/).
     bool ConsultaChaveSefazAtiva();
