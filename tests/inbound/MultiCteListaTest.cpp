@@ -207,6 +207,8 @@ TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingC
         int id, protocolo, numero;
         QString sql, desfaz;
         QString erro, situacao;
+        QString inicio = u"3550308"_s; // the route's first town (IBGE)
+        QString emissao = u"2026-03-10 07:00:00"_s;
     } casos[] = {
         {"closed", 9201, 701, 8821, {}, {}, {}, u"F"_s},
         {"a finished inventory after the entry", 9202, 702, 8822,
@@ -221,18 +223,38 @@ TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingC
          "DELETE FROM korva_pcp.inventario WHERE id_inventario = 14981"_s
              + (tinhaParametros ? QString() : u";DELETE FROM korva_pcp.parametros WHERE codigo_empresa = 301"_s),
          u"Erro ao importar nota 8822 - Multi CTe importado com inconsistências"_s, u"A"_s},
+        // The header's checks at the close: a refusal ends it with no box, the
+        // invoice stays open and the row says so.
+        {"no register row for the document's model", 9203, 703, 8823,
+         u"UPDATE korva_fis.modelo_documento_efd SET modelo = '957' WHERE codigo_modelo_documento = 57"_s,
+         u"UPDATE korva_fis.modelo_documento_efd SET modelo = '57' WHERE codigo_modelo_documento = 57"_s,
+         u"Erro ao importar nota 8823 - Multi CTe importado com inconsistências"_s, u"A"_s},
+        {"a first town the city register lacks", 9204, 704, 8824, {}, {},
+         u"Erro ao importar nota 8824 - Multi CTe importado com inconsistências"_s, u"A"_s, u"3552205"_s},
+        {"the carrier's state without its tax authority code", 9205, 705, 8825,
+         u"UPDATE korva_mat.estado SET codigo_orgao_sefaz = 0 WHERE uf = 'SP'"_s,
+         u"UPDATE korva_mat.estado SET codigo_orgao_sefaz = 35 WHERE uf = 'SP'"_s,
+         u"Erro ao importar nota 8825 - Multi CTe importado com inconsistências"_s, u"A"_s},
+        // A question no one can answer is not a Yes.
+        {"the number saved before with its species in capitals", 9206, 706, 8826,
+         u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie, origem,"
+         " codigo_empresa, codigo_fornecedor, data_entrada) VALUES (14986, 8826, '1', 'CTE', 'M', 301, 3001,"
+         " DATE '2026-03-10')"_s,
+         u"DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 14986"_s,
+         u"Erro ao importar nota 8826 - Multi CTe importado com inconsistências"_s, u"A"_s},
+        // A key that does not match the issue date is only recorded: the close goes on.
+        {"issued in a month its key does not name", 9207, 707, 8827, {}, {}, {}, u"F"_s, u"3550308"_s,
+         u"2026-04-10 07:00:00"_s},
     };
     for (const Caso& c : casos) {
         test::DocumentoFiscalXml x = test::DocumentoFiscalXml::CTe(u"4.00"_s);
         x.com(u"ide/nCT"_s, QString::number(c.numero)).com(u"ide/CFOP"_s, u"5353"_s).com(u"emit/CNPJ"_s, kCnpjFornecedor);
 
         x.com(u"imp/ICMS/ICMS90/CST"_s, u"90"_s);
-        for (const char* m : {"ide/cMunIni", "ide/cMunFim"})
-            x.com(QLatin1String(m), u"3550308"_s);
+        x.com(u"ide/cMunIni"_s, c.inicio).com(u"ide/cMunFim"_s, u"3550308"_s);
         x.com(u"ide/UFIni"_s, u"SP"_s).com(u"ide/UFFim"_s, u"SP"_s);
-        // Issued in the month its key names, as the close checks.
-        cteIntegrado(c.id, c.protocolo, Documento{x.chave(), x.xml(), c.numero}, u"item_reduvizo"_s,
-                     u"2026-03-10 07:00:00"_s);
+        // Issued in the month its key names, as the close checks, but where a case says otherwise.
+        cteIntegrado(c.id, c.protocolo, Documento{x.chave(), x.xml(), c.numero}, u"item_reduvizo"_s, c.emissao);
     }
     test::ScriptedDialogs dialogs;
     abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
@@ -264,7 +286,7 @@ TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingC
     // The invoices go with all that refers to them, as the other tests' set-up expects.
     ownerExec(u"DO $$ DECLARE n numeric[]; r record; BEGIN"
          " SELECT array_agg(sequencial_nota_entrada) INTO n FROM korva_mat.nota_entrada"
-         "  WHERE codigo_empresa = 301 AND nota_entrada IN (8821, 8822);"
+         "  WHERE codigo_empresa = 301 AND nota_entrada BETWEEN 8821 AND 8827;"
          " FOR r IN SELECT c.conrelid::regclass t, a.attname col FROM pg_constraint c"
          "  JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
          "  WHERE c.contype = 'f' AND c.confrelid = 'korva_mat.item_entrada'::regclass LOOP"

@@ -2,6 +2,7 @@
 // which the detail screen edits, so they run whoever posts the row.
 #include "inbound/list/U_Nota_Entrada_Novo.h"
 
+#include "core/Excecao.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Fiscal.h"
 #include "db/Field.h"
@@ -10,6 +11,7 @@
 #include "db/Session.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_NovoSql.h"
+#include "inbound/detail/itens/ImportacaoNotaEntrada.h"
 #include "ui/Abort.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
@@ -48,10 +50,28 @@ db::Result consulta(db::Query& q, const QString& sql, std::initializer_list<std:
     return sessao(q).exec(sql, p);
 }
 
+// An unattended import has no one to read a box or answer a question: its
+// close is refused with the check's text, which the importer records.
+bool semUsuario()
+{
+    return ImportacaoNotaEntrada::atual().vImportacaoAutomatica;
+}
+
 [[noreturn]] void recusa(const QString& texto, ui::MsgType tipo, const QString& legenda = {})
 {
+    if (semUsuario())
+        throw Exception(texto);
     ui::Dialogs::instance().message(texto, tipo, ui::Ok, legenda);
     ui::Abort();
+}
+
+// A question: No (or no one to answer it) refuses.
+void confirma(const QString& texto, ui::MsgType tipo)
+{
+    if (semUsuario())
+        throw Exception(texto);
+    if (ui::Dialogs::instance().message(texto, tipo, ui::Yes | ui::No) != ui::Yes)
+        ui::Abort();
 }
 
 void foca(QWidget* w)
@@ -229,14 +249,12 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
                                        {"ORIGEM", campo("ORIGEM").value()},
                                        {"CHAVE", campo("SEQUENCIAL_NOTA_ENTRADA").value()},
                                        {"PROPRIEDADE", campo("ID_PROPRIEDADE_RURAL").value()}});
-        if (r.text(0, 0).toInt() > 0
-            && ui::Dialogs::instance().message(S("Já existe uma Nota Fiscal lançada com os dados informados, "
-                                                 "divergindo apenas caracteres em "
-                                                 "maiúsculo ou minúsculo no campo \"Espécie\".\rDeseja realmente "
-                                                 "gravar essa Nota Fiscal?"),
-                                               ui::MsgType::Confirmation, ui::Yes | ui::No)
-                   != ui::Yes)
-            ui::Abort();
+        if (r.text(0, 0).toInt() > 0)
+            confirma(S("Já existe uma Nota Fiscal lançada com os dados informados, "
+                       "divergindo apenas caracteres em "
+                       "maiúsculo ou minúsculo no campo \"Espécie\".\rDeseja realmente "
+                       "gravar essa Nota Fiscal?"),
+                     ui::MsgType::Confirmation);
     }
 
     // Inactive parties; one without an entity has no state to read.
@@ -274,8 +292,10 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
     }
 
     if (!fechada && texto("CODIGO_MODELO_DOCUMENTO").isEmpty()) {
-        ui::Dialogs::instance().error(S("É necessário informar o Modelo do Documento na Aba Dados! "));
         d->PageControl1->setCurrentIndex(0);
+        if (semUsuario())
+            throw Exception(S("É necessário informar o Modelo do Documento na Aba Dados! "));
+        ui::Dialogs::instance().error(S("É necessário informar o Modelo do Documento na Aba Dados! "));
         if (mostrando)
             foca(d->DBEdtModeloDocumento);
         ui::Abort();
@@ -301,6 +321,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
                                                          " WHERE CODIGO_FORNECEDOR = :CODIGO AND SITUACAO = 'A'"),
                                           {{"CODIGO", campo("CODIGO_FORNECEDOR").value()}});
             if (f.rows() == 0) {
+                if (semUsuario())
+                    throw Exception(S("Fornecedor inexistente ou inativo!"));
                 ui::Dialogs::instance().error(S("Fornecedor inexistente ou inativo!"));
                 if (mostrando)
                     foca(d->DBEdit1);
@@ -346,17 +368,21 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
         const QString chave = texto("CHAVE_ACESSO_NFE");
         if (chave.isEmpty()) {
             encontrouDivergencia = true;
-            ui::Dialogs::instance().warning(S("Para o Modelo de Documento Digitado é Obrigatório Informar a "
-                                              "Chave de Acesso!"));
+            const QString aviso = S("Para o Modelo de Documento Digitado é Obrigatório Informar a Chave de Acesso!");
+            if (semUsuario())
+                throw Exception(aviso);
+            ui::Dialogs::instance().warning(aviso);
             foca(d->DBEdit_ChaveAcessoNFe);
             ui::Abort();
         }
         bool serieOk = false;
         const int serie = texto("SERIE").toInt(&serieOk);
         if (!serieOk) {
-            ui::Dialogs::instance().warning(S("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por "
-                                              "Favor Verifique!"));
             encontrouDivergencia = true;
+            const QString aviso = S("Para Documento Eletrônico é Permitido Apenas Série Numérica, Por Favor Verifique!");
+            if (semUsuario())
+                throw Exception(aviso);
+            ui::Dialogs::instance().warning(aviso);
             foca(d->DBEdit3);
             ui::Abort();
         }
@@ -383,7 +409,9 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
                                                int(numero("NOTA_ENTRADA")), documentoEmpresa);
         if (!erro.isEmpty()) {
             encontrouDivergencia = true;
-            ui::Dialogs::instance().warning(erro);
+            // Unattended, the divergence is only recorded.
+            if (!semUsuario())
+                ui::Dialogs::instance().warning(erro);
             // An import that saves without showing the detail goes on.
             if (mostrando) {
                 foca(d->DBEdit_ChaveAcessoNFe);
@@ -574,7 +602,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
         }
         campo("NOTA_ENTRADA").setValue(numeroNovo);
         // Said once the save commits: the lock is not held over a dialog.
-        if (!anterior.isNull() && anterior.toDouble() != numeroNovo.toDouble())
+        if (!anterior.isNull() && anterior.toDouble() != numeroNovo.toDouble() && !semUsuario())
             d->avisoNumeroNota =
                 QStringLiteral("Número alterado para %1").arg(QString::number(numeroNovo.toDouble(), 'f', 0));
     }
@@ -669,14 +697,12 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
                                  "mercadorias! Recepção Física no. ")
                                    + id + S(" feita na data: ") + r.text(0, 1) + S("! Verifique!"),
                                ui::MsgType::Warning);
-                    if (ui::Dialogs::instance().message(S("Atenção! A Data Entrada da Nota está diferente da Data da "
-                                                          "Recepção Física das "
-                                                          "mercadorias! Recepção Física no. ")
-                                                            + id + S(" feita na data: ") + r.text(0, 1)
-                                                            + S("! Deseja atualizar a Data Entrada da Nota? (S/N)"),
-                                                        ui::MsgType::Information, ui::Yes | ui::No)
-                        != ui::Yes)
-                        ui::Abort();
+                    confirma(S("Atenção! A Data Entrada da Nota está diferente da Data da "
+                               "Recepção Física das "
+                               "mercadorias! Recepção Física no. ")
+                                 + id + S(" feita na data: ") + r.text(0, 1)
+                                 + S("! Deseja atualizar a Data Entrada da Nota? (S/N)"),
+                             ui::MsgType::Information);
                     campo("DATA_ENTRADA").setAsDateTime(QDateTime(recebida, QTime()));
                 }
             }

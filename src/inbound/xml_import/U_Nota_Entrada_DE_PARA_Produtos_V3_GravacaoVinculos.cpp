@@ -366,6 +366,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulos()
                 n);
             if (r.affected() == 0)
                 throw Exception(S("Título de adiantamento já vinculado a outra nota de entrada."));
+            // Its due-date row: what this invoice took of it, so that the
+            // next loading offers only what is still open.
+            n.add(QStringLiteral("FORNECEDOR")).setAsFloat(f("Fornecedor").asFloat());
+            n.add(QStringLiteral("VALOR")).setAsFloat(Arredonda(f("Valor").asFloat(), 2));
+            sessao().exec(QStringLiteral("INSERT /*PRG 1766*/ INTO KORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA,"
+                                         " CODIGO_FORNECEDOR, SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO)"
+                                         " VALUES (:NOTA, :FORNECEDOR, :TITULO, :VALOR)"),
+                          n);
             const double pago = umValor(QStringLiteral("SELECT /*PRG 1766*/ COALESCE(SUM(V.VALOR_PAGO), 0)"
                                                        "  FROM KORVA_MAT.VENCIMENTOS_NOTA V"
                                                        "  JOIN KORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR"

@@ -1599,9 +1599,8 @@ TEST_F(MultiCteTest, TheInboundImportRunsTheMappingSaveUnattendedAndLogsOnTheOrd
         // The older layouts' screen does not run unattended: its outcome in
         // its box, as a user importing the file sees it.
         d.expectMessage(u"Documento 832 - Dados Importados com sucesso."_s);
-        // The close's refusal is the header's, shown as it stands.
-        d.expectMessage(u"Atenção! Para os Modelos Documento 57, 63 e 67 é obrigatório informar o campo Município "
-                        "Origem. Por favor, verifique!"_s);
+        // Unattended, the close's refusal (no first town) shows no box (an
+        // unscripted one fails the test): the order's row says so.
     });
     const auto erro = [&](int protocolo) {
         return scalar(u"SELECT coalesce(cte_log_erros, '') FROM korva_ven.item_reduvizo WHERE protocolo_integracao = %1 "

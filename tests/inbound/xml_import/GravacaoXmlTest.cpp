@@ -395,10 +395,13 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
                 para << t.RxMemoryData->fieldByName(QLatin1String(c)).asString();
             EXPECT_EQ(para.join(u'|'), linha == 1 ? u"14901|1102|000|49|50"_s : u"14904|1102|000|49|50"_s);
         }
-    },
-           nullptr,
-           // Nothing was paid on the advance in invoices: it is offered again, and left.
-           [](ScriptedDialogs& p) { p.expectMessageStartingWith(u"Foi localizado um título de adiantamento"_s, ui::No); });
+        // The advance went whole into the first invoice: nothing of it is offered.
+        EXPECT_EQ(t.RxMTitulos->recordCount(), 0);
+    });
+    // Its due-date row says what the first invoice took of it.
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat(sequencial_nota_entrada, '/', codigo_fornecedor, '/', valor_pago), ' ')"
+                     " FROM korva_mat.vencimentos_nota WHERE sequencial_titulo_pagar = 14950"_s),
+              nota + u"/3001/100.00"_s);
     // Offered no more to the other tests' loadings.
     exec(u"UPDATE korva_fin.titulo_pagar SET origem = NULL WHERE sequencial_titulo_pagar = 14950"_s);
 }
