@@ -82,12 +82,12 @@ TEST_F(WalkTest, TheMultiCteTabRecordsTheImportsErrorOnTheRow)
         const QString erro = Walker::columnTexts(ctes, QStringLiteral("Erro")).at(ctes->currentIndex().row());
         EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: "))) << erro.toStdString();
         // 601 is loaded, mapped and saved by the mapping screen, unshown;
-        // its save refuses the freight row its category leaves unmapped.
+        // the category maps its freight row, but the document names no CFOP.
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("601")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Importar Multi CTe")));
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("601")));
         EXPECT_EQ(Walker::columnTexts(ctes, QStringLiteral("Erro")).at(ctes->currentIndex().row()),
-                  QStringLiteral("Erro ao importar nota 601 -  - Existe campo Para do produto que deve ser informado."));
+                  QStringLiteral("Erro ao importar nota 601 -  - Existe campo Para do CFOP que deve ser informado."));
     });
     expectMessages();
     expectFits();
