@@ -118,6 +118,15 @@ protected:
                  .arg(QLatin1String(origem)));
     }
 
+    // Invoice 8301 afresh with one stored line of commitment 9304 of distribuido (none for 0).
+    void notaDistribuida(double distribuido)
+    {
+        limpa();
+        notaDe(kNotaCusto);
+        if (distribuido != 0)
+            linha(kNotaCusto, 93001, 9304, "9302", 93040, distribuido);
+    }
+
     QString linhas()
     {
         return scalar(u"SELECT string_agg(concat(codigo_empenho, '/', codigo_objeto_custo, '/', codigo_conta_contabil,"
@@ -186,10 +195,7 @@ TEST_F(CustoNotaEntradaTest, ANewLineProposesTheRemainderAndIsReadBack)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
-        limpa();
-        notaDe(kNotaCusto);
-        if (c.distribuido != 0)
-            linha(kNotaCusto, 93001, 9304, "9302", 93040, c.distribuido);
+        notaDistribuida(c.distribuido);
         test::ScriptedDialogs dialogs;
         financeiro(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             TF_Nota_Entrada_Custo& t = *d.Custo;
@@ -583,10 +589,7 @@ TEST_F(CustoNotaEntradaTest, TheTitleButtonsWaitUntilTheWholeValueIsDistributed)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
-        limpa();
-        notaDe(kNotaCusto);
-        if (c.distribuido != 0)
-            linha(kNotaCusto, 93001, 9304, "9302", 93040, c.distribuido);
+        notaDistribuida(c.distribuido);
         test::ScriptedDialogs dialogs;
         financeiro(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             auto* adiciona = d.GrTitulo->findChild<ui::SpeedButton*>(u"b_add_vencimento"_s);

@@ -142,6 +142,18 @@ protected:
                       " WHERE sequencial_nota_entrada = 13201 AND origem = 'M'"_s);
     }
 
+    // The payable-title detail the add opens, driven while it shows.
+    static void naTelaTitulo(test::ScriptedDialogs& dialogs, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& drive)
+    {
+        dialogs.expectModal([drive](QWidget* w) {
+            auto* t = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
+            EXPECT_TRUE(t);
+            if (t)
+                drive(*t);
+            return 0;
+        });
+    }
+
     static inline bool s_titulos = false;
 };
 
@@ -297,21 +309,16 @@ TEST_F(TitulosNotaEntradaTest, WithoutAPlanTheTitleScreenOpensPreFilled)
     retido(13201, 50);
     test::ScriptedDialogs dialogs;
     abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        dialogs.expectModal([&](QWidget* w) {
-            auto* t = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
-            EXPECT_TRUE(t);
-            if (!t)
-                return 0;
+        naTelaTitulo(dialogs, [&](TF_Titulo_Pagar_Detalhe& t) {
             db::Query& q = *F_Titulo_Pagar->Q_TituloPagar;
             EXPECT_EQ(q.fieldByName(u"NUMERO_TITULO"_s).asString(), u"13201"_s);
             EXPECT_DOUBLE_EQ(q.fieldByName(u"VALOR"_s).asFloat(), 950);
             EXPECT_EQ(q.fieldByName(u"DATA_VENCIMENTO"_s).asDateTime().date(), QDate(2026, 12, 25));
             EXPECT_EQ(q.fieldByName(u"CODIGO_FORNECEDOR"_s).asInteger(), 3001);
-            EXPECT_FALSE(t->B_Novo->isVisible());
-            EXPECT_FALSE(t->RG_Origem->isEnabled());
+            EXPECT_FALSE(t.B_Novo->isVisible());
+            EXPECT_FALSE(t.RG_Origem->isEnabled());
             dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-            EXPECT_TRUE(test::UiDriver::pressButton(t->B_Sair));
-            return 0;
+            EXPECT_TRUE(test::UiDriver::pressButton(t.B_Sair));
         });
         ASSERT_TRUE(test::UiDriver::pressButton(d.Titulos->b_add_vencimento));
         EXPECT_EQ(d.flag, u"Adiciona"_s);
@@ -470,11 +477,7 @@ TEST_F(TitulosNotaEntradaTest, ATitleStoredAsItIsMadeTakesItsCostRowFromTheOrder
                                " WHERE t.sequencial_nota_entrada = 13201"_s;
         test::ScriptedDialogs dialogs;
         abre(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-            dialogs.expectModal([&](QWidget* w) {
-                auto* t = qobject_cast<TF_Titulo_Pagar_Detalhe*>(w);
-                EXPECT_TRUE(t);
-                if (!t)
-                    return 0;
+            naTelaTitulo(dialogs, [&](TF_Titulo_Pagar_Detalhe& t) {
                 db::Query& q = *F_Titulo_Pagar->Q_TituloPagar;
                 // Stored, or a new row the detail is still to save.
                 EXPECT_EQ(titulos(), c.insere == 1 ? u"1000.00@2026-12-15"_s : QString());
@@ -483,8 +486,7 @@ TEST_F(TitulosNotaEntradaTest, ATitleStoredAsItIsMadeTakesItsCostRowFromTheOrder
                 EXPECT_EQ(scalar(custos), QString::fromUtf8(c.custo));
                 if (c.insere != 1)
                     dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
-                EXPECT_TRUE(test::UiDriver::pressButton(t->B_Sair));
-                return 0;
+                EXPECT_TRUE(test::UiDriver::pressButton(t.B_Sair));
             });
             ASSERT_TRUE(test::UiDriver::pressButton(d.Titulos->b_add_vencimento));
             EXPECT_EQ(d.Q_Titulo_Pagar->recordCount(), c.insere == 1 ? 1 : 0);

@@ -164,23 +164,41 @@ inline QTableView* gradePesquisa(QWidget* pesquisa, const QString& coluna, QStri
     return nullptr;
 }
 
-// The search window's row whose column holds text, confirmed; "&Localizar"
-// first where the window lists nothing by itself.
+// The search window's grid of a column, "&Localizar" first where the window
+// lists nothing by itself.
+inline QTableView* linhasDaPesquisa(QWidget* pesquisa, const QString& coluna, QString& titulo)
+{
+    QTableView* linhas = gradePesquisa(pesquisa, coluna, titulo);
+    if (!linhas || linhas->model()->rowCount() == 0) {
+        if (Walker::button(pesquisa, QStringLiteral("&Localizar")))
+            EXPECT_TRUE(Walker::click(pesquisa, QStringLiteral("&Localizar")));
+        QApplication::processEvents();
+        linhas = gradePesquisa(pesquisa, coluna, titulo);
+    }
+    return linhas;
+}
+
+// The search window's row whose column holds text, confirmed.
 inline std::function<void(QWidget*)> escolheNaPesquisa(const QString& coluna, const QString& texto)
 {
     return [coluna, texto](QWidget* pesquisa) {
         QString titulo;
-        QTableView* linhas = gradePesquisa(pesquisa, coluna, titulo);
-        if (!linhas || linhas->model()->rowCount() == 0) {
-            if (Walker::button(pesquisa, QStringLiteral("&Localizar")))
-                EXPECT_TRUE(Walker::click(pesquisa, QStringLiteral("&Localizar")));
-            QApplication::processEvents();
-            linhas = gradePesquisa(pesquisa, coluna, titulo);
-        }
+        QTableView* linhas = linhasDaPesquisa(pesquisa, coluna, titulo);
         ASSERT_NE(linhas, nullptr) << Walker::texts(pesquisa).toStdString();
         ASSERT_TRUE(Walker::row(linhas, titulo, texto)) << Walker::columnTexts(linhas, titulo).join(u' ').toStdString();
         EXPECT_TRUE(Walker::click(pesquisa, QStringLiteral("&OK")));
     };
+}
+
+// Opens invoice numbered n of the inbound list by "&Altera" and runs drive on it.
+inline void alteraNotaDaLista(QWidget* list, const QString& n, const std::function<void(QWidget*)>& drive)
+{
+    QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+    ASSERT_NE(notas, nullptr);
+    ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), n));
+    Walker::onNextWindow(QStringLiteral("detalhe da nota ") + n, drive);
+    ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
+    EXPECT_TRUE(Walker::settled());
 }
 
 // The message boxes seen since the last look are exactly these.

@@ -16,29 +16,12 @@ std::function<void(QWidget*)> ofereceEEscolhe(const QString& coluna, const QStri
 {
     return [=](QWidget* pesquisa) {
         QString titulo;
-        QTableView* linhas = gradePesquisa(pesquisa, coluna, titulo);
-        if (!linhas || linhas->model()->rowCount() == 0) {
-            if (Walker::button(pesquisa, QStringLiteral("&Localizar")))
-                EXPECT_TRUE(Walker::click(pesquisa, QStringLiteral("&Localizar")));
-            QApplication::processEvents();
-            linhas = gradePesquisa(pesquisa, coluna, titulo);
-        }
+        QTableView* linhas = linhasDaPesquisa(pesquisa, coluna, titulo);
         ASSERT_NE(linhas, nullptr) << Walker::texts(pesquisa).toStdString();
         const QStringList oferecidas = Walker::columnTexts(linhas, titulo);
         EXPECT_TRUE(oferecidas.contains(texto) && !oferecidas.contains(fora)) << oferecidas.join(u' ').toStdString();
         escolheNaPesquisa(coluna, texto)(pesquisa);
     };
-}
-
-// Invoice n of the list opened by "&Altera".
-void abreNota(QWidget* list, const QString& n, const std::function<void(QWidget*)>& drive)
-{
-    QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
-    ASSERT_NE(notas, nullptr);
-    ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), n));
-    Walker::onNextWindow(QStringLiteral("detalhe da nota ") + n, drive);
-    ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
-    EXPECT_TRUE(Walker::settled());
 }
 
 } // namespace
@@ -48,7 +31,7 @@ void abreNota(QWidget* list, const QString& n, const std::function<void(QWidget*
 TEST_F(WalkTest, ACattleInvoiceTakesItsOrderAndAFuelInvoiceItsFuelOrder)
 {
     openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
-        abreNota(list, QStringLiteral("98501"), [](QWidget* detalhe) {
+        alteraNotaDaLista(list, QStringLiteral("98501"), [](QWidget* detalhe) {
             Walker::onNextWindow(QStringLiteral("ordens de compra de gado"),
                                  ofereceEEscolhe(QStringLiteral("Número"), QStringLiteral("98502"),
                                                  QStringLiteral("98501")));
@@ -61,7 +44,7 @@ TEST_F(WalkTest, ACattleInvoiceTakesItsOrderAndAFuelInvoiceItsFuelOrder)
             EXPECT_EQ(Walker::columnTexts(ordens, QStringLiteral("Valor Total")), QStringList{QStringLiteral("48.000,00")});
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Sair")));
         });
-        abreNota(list, QStringLiteral("98502"), [this](QWidget* detalhe) {
+        alteraNotaDaLista(list, QStringLiteral("98502"), [this](QWidget* detalhe) {
             Walker::onNextWindow(QStringLiteral("ordens de abastecimento"),
                                  ofereceEEscolhe(QStringLiteral("Abastecimento"), QStringLiteral("98502"),
                                                  QStringLiteral("98501")));

@@ -2,6 +2,7 @@
 // README walks them: 4341's export invoices, 4342's contract parcel and
 // 4344's return bulletins.
 #include "support/UiDriver.h"
+#include "walk/Caminhos.h"
 #include "walk/WalkFixture.h"
 
 #include <QAbstractButton>
@@ -38,17 +39,6 @@ std::function<void(QWidget*)> escolhe(const QString& coluna, const QString& text
     };
 }
 
-// Opens invoice numbered n of the list by "&Altera" and runs drive on it.
-void altera(QWidget* list, const QString& n, const std::function<void(QWidget*)>& drive)
-{
-    QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
-    ASSERT_NE(notas, nullptr);
-    ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), n));
-    Walker::onNextWindow(QStringLiteral("detalhe da nota ") + n, drive);
-    ASSERT_TRUE(Walker::click(list, QStringLiteral("&Altera")));
-    EXPECT_TRUE(Walker::settled());
-}
-
 } // namespace
 
 // 4341's "Invoices": F3 offers the export invoices; a value confirmed is kept
@@ -56,7 +46,7 @@ void altera(QWidget* list, const QString& n, const std::function<void(QWidget*)>
 TEST_F(WalkTest, AnExportExpenseIsSpreadOverCommercialInvoices)
 {
     openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
-        altera(list, QStringLiteral("4341"), [](QWidget* detalhe) {
+        alteraNotaDaLista(list, QStringLiteral("4341"), [](QWidget* detalhe) {
             ASSERT_TRUE(Walker::tab(detalhe, QStringLiteral("Invoices")));
             auto* adiciona = detalhe->findChild<QAbstractButton*>(QStringLiteral("SpeedButton4"));
             ASSERT_TRUE(adiciona);
@@ -84,7 +74,7 @@ TEST_F(WalkTest, AnExportExpenseIsSpreadOverCommercialInvoices)
 TEST_F(WalkTest, AnExpenseContractInvoiceTakesAnOpenParcel)
 {
     openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
-        altera(list, QStringLiteral("4342"), [](QWidget* detalhe) {
+        alteraNotaDaLista(list, QStringLiteral("4342"), [](QWidget* detalhe) {
             EXPECT_TRUE(Walker::texts(detalhe).contains(QStringLiteral("Contrato Despesas")));
             auto* contrato = detalhe->findChild<QAbstractButton*>(QStringLiteral("btnContrato"));
             auto* parcela = detalhe->findChild<QAbstractButton*>(QStringLiteral("btnParcela"));
@@ -122,7 +112,7 @@ TEST_F(WalkTest, AnExpenseContractInvoiceTakesAnOpenParcel)
 TEST_F(WalkTest, AReturnInvoiceTakesTheCustomersBulletins)
 {
     openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
-        altera(list, QStringLiteral("4344"), [](QWidget* detalhe) {
+        alteraNotaDaLista(list, QStringLiteral("4344"), [](QWidget* detalhe) {
             EXPECT_TRUE(Walker::texts(detalhe).contains(QStringLiteral("Boletim Ocorrência")));
             auto* total = detalhe->findChild<QLineEdit*>(QStringLiteral("DBEdit7"));
             auto* adiciona = detalhe->findChild<QAbstractButton*>(QStringLiteral("SpeedButton8"));
