@@ -131,3 +131,37 @@ BEGIN
    WHERE NOT EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar y WHERE y.sequencial_titulo_pagar = p_parcela)
    ORDER BY c.rn;
 END $$;
+
+-- The cost row of an inbound invoice's title stored as it is made: the
+-- company's cost object, the account of the first linked order that has one
+-- and that order's share of the invoice (by its index at the emission, 1 when
+-- the index gives none) of the title's value. Only onto a title of an inbound
+-- invoice of a company the user works in that has no rows yet; nothing when
+-- the company has no cost object, no order has an account, the invoice has no
+-- value or comes before the cost system's start.
+CREATE FUNCTION korva_fin.pkg_titulo_pagar__custo_titulo_novo(p_titulo numeric) RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM korva_fin.titulo_pagar t
+                   JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
+                  WHERE t.sequencial_titulo_pagar = p_titulo AND korva.permissao_empresa(n.codigo_empresa) = 1) THEN
+    RAISE EXCEPTION 'O título a pagar % não é de uma nota de entrada.', p_titulo USING ERRCODE = '42501';
+  END IF;
+  INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_objeto_custo,
+                                            codigo_empenho, valor)
+  SELECT nextval('korva_fin.sq_custo_titulo_pagar'), t.sequencial_titulo_pagar, e.codigo_objeto_custo, o.codigo_empenho,
+         round(o.valor_total * coalesce(nullif(korva_fin.valor_indice(o.codigo_indice, n.data_emissao), 0), 1)
+               / n.valor_total * t.valor, 2)
+    FROM korva_fin.titulo_pagar t
+    JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
+    JOIN korva_fis.empresa e ON e.codigo_empresa = n.codigo_empresa
+    JOIN LATERAL (SELECT oc.codigo_empenho, oc.valor_total, oc.codigo_indice
+                    FROM korva_mat.ordem_compra_entregue oe
+                    JOIN korva_mat.ordem_compra oc ON oc.ano_ordem_compra = oe.ano_ordem_compra
+                                                  AND oc.numero_ordem_compra = oe.numero_ordem_compra
+                   WHERE oe.sequencial_nota_entrada = n.sequencial_nota_entrada AND oc.codigo_empenho IS NOT NULL
+                   ORDER BY oc.ano_ordem_compra, oc.numero_ordem_compra LIMIT 1) o ON TRUE
+   WHERE t.sequencial_titulo_pagar = p_titulo AND e.codigo_objeto_custo IS NOT NULL AND n.valor_total > 0
+     AND n.data_entrada >= (SELECT max(k.data_sistema_custo_ne) FROM korva.config_korva k)
+     AND NOT EXISTS (SELECT 1 FROM korva_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = p_titulo);
+END $$;

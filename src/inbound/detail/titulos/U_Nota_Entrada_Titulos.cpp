@@ -81,27 +81,10 @@ SELECT :SEQUENCIAL_TITULO_PAGAR, :CODIGO_FORNECEDOR, N.DATA_ENTRADA, N.DATA_ENTR
        'M', N.CODIGO_EMPRESA, N.CODIGO_INDICE, '.', N.SEQUENCIAL_NOTA_ENTRADA, :CODIGO_EMPRESA_LOCAL, :USUARIO
   FROM KORVA_MAT.NOTA_ENTRADA N WHERE N.SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA_ENTRADA)sql";
 
-// The cost row of a title stored as it is made: the company's cost object,
-// the account of a linked order that has one and the order's share of the
-// invoice (by its index at the emission, 1 when the index gives none) of the
-// title's value; none when the company has no cost object, no order has an
-// account, the invoice has no value or is before the cost system's start.
-const char* const kSqlCustoTituloNovo = R"sql(INSERT /*PRG #1754*/ INTO KORVA_FIN.CUSTO_TITULO_PAGAR
-  (ID_CUSTO_TITULO_PAGAR, SEQUENCIAL_TITULO_PAGAR, CODIGO_OBJETO_CUSTO, CODIGO_EMPENHO, VALOR)
-SELECT NEXTVAL('KORVA_FIN.SQ_CUSTO_TITULO_PAGAR'), T.SEQUENCIAL_TITULO_PAGAR, E.CODIGO_OBJETO_CUSTO, O.CODIGO_EMPENHO,
-       ROUND(O.VALOR_TOTAL * COALESCE(NULLIF(KORVA_FIN.VALOR_INDICE(O.CODIGO_INDICE, N.DATA_EMISSAO), 0), 1)
-             / N.VALOR_TOTAL * T.VALOR, 2)
-  FROM KORVA_FIN.TITULO_PAGAR T
-  JOIN KORVA_MAT.NOTA_ENTRADA N ON N.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA
-  JOIN KORVA_FIS.EMPRESA E ON E.CODIGO_EMPRESA = N.CODIGO_EMPRESA
-  JOIN LATERAL (SELECT OC.CODIGO_EMPENHO, OC.VALOR_TOTAL, OC.CODIGO_INDICE
-                  FROM KORVA_MAT.ORDEM_COMPRA_ENTREGUE OE
-                  JOIN KORVA_MAT.ORDEM_COMPRA OC ON OC.ANO_ORDEM_COMPRA = OE.ANO_ORDEM_COMPRA
-                                                AND OC.NUMERO_ORDEM_COMPRA = OE.NUMERO_ORDEM_COMPRA
-                 WHERE OE.SEQUENCIAL_NOTA_ENTRADA = N.SEQUENCIAL_NOTA_ENTRADA AND OC.CODIGO_EMPENHO IS NOT NULL
-                 ORDER BY OC.ANO_ORDEM_COMPRA, OC.NUMERO_ORDEM_COMPRA LIMIT 1) O ON TRUE
- WHERE T.SEQUENCIAL_TITULO_PAGAR = :CHAVE AND E.CODIGO_OBJETO_CUSTO IS NOT NULL AND N.VALOR_TOTAL > 0
-   AND N.DATA_ENTRADA >= (SELECT MAX(K.DATA_SISTEMA_CUSTO_NE) FROM KORVA.CONFIG_KORVA K))sql";
+// The cost row of a title stored as it is made, by the owner's routine (a
+// user's own write of a title's distribution needs a right this road does not).
+const char* const kSqlCustoTituloNovo =
+    "SELECT /*PRG #1754*/ KORVA_FIN.PKG_TITULO_PAGAR__CUSTO_TITULO_NOVO(:CHAVE)";
 
 } // namespace
 
