@@ -94,6 +94,8 @@ struct GeracaoMapeamento {
     bool unidadeSemFator = false;
     // A material re-derives the current row only (else every mapped row).
     bool materialSoLinhaAtual = false;
+    // Its boxes name no document in front (no nNF and " - ").
+    bool caixaSemDocumento = false;
 };
 
 // The current screen (NF-e 4.00, CT-e 3.00 and 4.00).
