@@ -105,7 +105,8 @@ const GeracaoMapeamento kGeracoes[] = {
      .componenteHerdaParametro = true,
      .cfopPelosEstados = true,
      .unidadeSemFator = true,
-     .materialSoLinhaAtual = true},
+     .materialSoLinhaAtual = true,
+     .caixaSemDocumento = true},
 };
 
 } // namespace

@@ -101,6 +101,8 @@ struct GeracaoMapeamento {
     bool unidadeSemFator = false;
     // A material re-derives the current row only (else every mapped row).
     bool materialSoLinhaAtual = false;
+    // Its boxes name no document in front (no nNF and " - ").
+    bool caixaSemDocumento = false;
 };
 
 // The titles' local company: the user's collection place (order 0), else the

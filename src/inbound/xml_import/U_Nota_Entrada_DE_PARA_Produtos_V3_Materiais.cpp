@@ -294,7 +294,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::rxmDataProdutoChange(db::Field&)
         // An older screen tells it and goes on (the oldest names no document in front).
         if (geracao.recusaEmCaixa) {
             ui::Dialogs::instance().information(
-                geracao.materialSoLinhaAtual ? kMaterialBloqueado : nNF + QStringLiteral(" - ") + kMaterialBloqueado,
+                geracao.caixaSemDocumento ? kMaterialBloqueado : nNF + QStringLiteral(" - ") + kMaterialBloqueado,
                 QStringLiteral("Material"));
             return;
         }

@@ -546,7 +546,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMTitulosfornecedorChange(db::Fi
     q.paramByName(QStringLiteral("CODIGO_FORNECEDOR")).setAsFloat(f.asFloat());
     q.open();
     if (q.isEmpty() && geracao.recusaEmCaixa)
-        recusa(QString(), nNF + S(" - Fornecedor não existe!"), ui::MsgType::Information, S("Títulos"));
+        recusa(S("Fornecedor não existe!"),
+               geracao.caixaSemDocumento ? S("Fornecedor não existe!") : nNF + S(" - Fornecedor não existe!"),
+               ui::MsgType::Information, QStringLiteral("Títulos"));
     if (q.isEmpty())
         throw Exception(S("Fornecedor não existe!"));
     RxMTitulos->fieldByName(QStringLiteral("RazaoSocial")).setAsString(q.fieldByName(QStringLiteral("RAZAO_SOCIAL")).asString());

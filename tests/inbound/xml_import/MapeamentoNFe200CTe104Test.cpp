@@ -12,8 +12,10 @@
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "ui/DBBandedTableView.h"
 #include "ui/DBGrid.h"
+#include "ui/DatasetModel.h"
 #include "ui/SpeedButton.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -152,7 +154,7 @@ TEST_F(MapeamentoAntigoTest, OsComponentesDoCTe104ComOParametroLevadoAoSeguinte)
     d.com(u"infCTeNorm/cobr/fat/nFat"_s, u"98221"_s).com(u"infCTeNorm/cobr/fat/vOrig"_s, u"320.00"_s);
     d.novo(u"infCTeNorm/cobr/dup"_s).com(u"nDup"_s, u"1"_s).com(u"vDup"_s, u"320.00"_s);
 
-    mapeiaCTeAntiga(d, [&](TelaAntiga& t, ScriptedDialogs&) {
+    mapeiaCTeAntiga(d, [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
         EXPECT_TRUE(t.isMaximized());
         EXPECT_EQ(t.ChaveAcessoNFe, d.chave());
         EXPECT_FALSE(t.edt_DataEmi->isEnabled());
@@ -194,6 +196,19 @@ TEST_F(MapeamentoAntigoTest, OsComponentesDoCTe104ComOParametroLevadoAoSeguinte)
                     {"AliquotaPis", {u"1.65"_s, u"1.65"_s, u"1.65"_s}},
                     {"AliquotaCofins", {u"7.6"_s, u"0"_s, u"0"_s}},
                     {"ValorIcms", {u"nulo"_s, u"38.4"_s, u"38.4"_s}}});
+        // A title's supplier that does not exist: the box, the title's row stopped.
+        {
+            ui::DatasetModel* m = t.grdTitulos->datasetModel();
+            const QModelIndex i = m->index(0, m->columnOf(u"Fornecedor"_s));
+            ASSERT_TRUE(m->flags(i) & Qt::ItemIsEditable);
+            dialogs.expectMessage(u"Fornecedor não existe!"_s, ui::Ok, ui::MsgType::Information);
+            t.grdTitulos->setCurrentIndex(i);
+            m->setData(i, u"98298"_s);
+            dialogs.verify();
+            EXPECT_EQ(dialogs.records().last().caption, u"Títulos"_s);
+            if (t.RxMTitulos->state() != db::DatasetState::Browse)
+                t.RxMTitulos->cancel();
+        }
         // A second category changes the label only.
         preenche(t, u"16122026"_s, u"98202"_s);
         EXPECT_EQ(t.lblCategoria->text(), u"Outra compra"_s);
@@ -303,6 +318,11 @@ TEST_F(MapeamentoAntigoTest, OsItensDaNFe200)
                     {"AliquotaPis", {u"0"_s, u"0"_s, u"0"_s}}});
         EXPECT_EQ(t.ValorIPINota, u"12.00"_s);
         EXPECT_EQ(t.ValorIPI, u"7.00"_s);
+        // The NF-e's titles take no new one: the buttons' panel hidden, Insert in the grid inert.
+        const int titulos = t.RxMTitulos->recordCount();
+        t.grdTitulos->setFocus();
+        test::UiDriver::press(Qt::Key_Insert, t.grdTitulos);
+        EXPECT_EQ(t.RxMTitulos->recordCount(), titulos);
         // A typed CFOP the supplier's state does not allow: the box, the old code kept.
         dialogs.expectMessage(u"CFOP inválido."_s, ui::Ok, ui::MsgType::Information);
         digita(t, 0, "CfopPara", u"2353"_s);
@@ -549,6 +569,41 @@ TEST_F(MapeamentoAntigoTest, APesquisaDeCfopPelosEstados)
         EXPECT_EQ(t.RxMemoryData->fieldByName(u"ProdutoDescricao"_s).asString(), u"Frete Peso"_s);
     });
     EXPECT_EQ(erros(), QStringList{});
+}
+
+// The carrier's plan at the category exit: 33.33, 33.33 and the rest, the first approved, whatever the criterion.
+TEST_F(MapeamentoAntigoTest, OPlanoDaTransportadoraNaSaidaDaCategoria)
+{
+    exec(u"INSERT INTO korva_ven.transp_parametros_regras VALUES (98201, 'Três parcelas antigas');"
+         "INSERT INTO korva_ven.transp_parametros_parcelas VALUES (98201, 98201, 1, 33.33, 30),"
+         " (98202, 98201, 2, 33.33, 60), (98203, 98201, 3, 30, 90);"
+         "INSERT INTO korva_ven.transportadora (sequencial_transportadora, razao_social, id_entidade,"
+         " id_transp_parametros_regras, criterio_aprovacao_parcelas) VALUES (98201, 'TRANSPORTES ANTIGOS', 3001, 98201, 'S');"
+         "UPDATE korva.config_korva SET utiliza_fechamento_fin_frete = 1;"
+         "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+         " devolucao, frete) VALUES (98204, 'Frete com plano', 0, 0, 1);"_s);
+    const QDate emissao(2026, 12, 11);
+    for (const char* criterio : {"S", "T"}) {
+        SCOPED_TRACE(criterio);
+        exec(u"UPDATE korva_ven.transportadora SET criterio_aprovacao_parcelas = '%1' WHERE sequencial_transportadora = 98201"_s
+                 .arg(QLatin1String(criterio)));
+        DocumentoFiscalXml d = cte104(QLatin1String(criterio) == u"S"_s ? 98291 : 98292);
+        d.com(u"vPrest/vTPrest"_s, u"100.00"_s);
+        mapeiaCTeAntiga(d, [&](TelaAntiga& t, ScriptedDialogs&) {
+            preenche(t, u"16122026"_s, u"98204"_s);
+            db::MemTable& ti = *t.RxMTitulos;
+            ASSERT_EQ(ti.recordCount(), 3);
+            const double valores[] = {33.33, 33.33, 33.34};
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_DOUBLE_EQ(ti.fieldByName(u"Valor"_s).valueAt(i).toDouble(), valores[i]) << i;
+                EXPECT_EQ(ti.fieldByName(u"Aprovado"_s).valueAt(i).toInt(), i == 0 ? 1 : 0) << i;
+                EXPECT_EQ(ti.fieldByName(u"DataVencimento"_s).valueAt(i).toDate(), emissao.addDays(30 * (i + 1))) << i;
+            }
+            EXPECT_FALSE(t.sbInserirTitulo->isEnabled());
+            EXPECT_EQ(erros(), QStringList{});
+        });
+    }
+    exec(u"UPDATE korva.config_korva SET utiliza_fechamento_fin_frete = 0"_s);
 }
 
 // An unattended driver fills what the dialog would lend and shows the screen: no dialog exists.
