@@ -74,11 +74,16 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTransporte()
     DS_ModalidadeFrete = new ui::DataSource(Q_ModalidadeFrete, this);
 
     auto* aba = new QVBoxLayout(tbsTransporte);
+    aba->setContentsMargins(4, 2, 4, 2);
     PnlTransporte = new QWidget(tbsTransporte);
     PnlTransporte->setObjectName(QStringLiteral("PnlTransporte"));
     aba->addWidget(PnlTransporte);
     aba->addStretch(1);
+    // Four rows (modality, carrier, cities, volumes) in the height of the
+    // other tabs of the row, so the screen keeps to 768 lines.
     auto* v = new QVBoxLayout(PnlTransporte);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(2);
     Panel4 = new QWidget(PnlTransporte);
     Panel4->setObjectName(QStringLiteral("Panel4"));
     auto* linha = new QHBoxLayout(Panel4);
