@@ -95,6 +95,7 @@ std::vector<ItemNFe> LeItensNFe(const FiscalXmlDocument& documento)
     std::vector<ItemNFe> itens;
     if (!ehNFe(documento))
         return itens;
+    const bool leiaute200 = documento.inf().atributo("versao") == QLatin1String("2.00");
     for (const NoXml& det : documento.inf().filhos("det")) {
         const NoXml prod = det.no("prod");
         const NoXml imposto = det.no("imposto");
@@ -111,7 +112,7 @@ std::vector<ItemNFe> LeItensNFe(const FiscalXmlDocument& documento)
         i.DespesasAcessorias = NumeroXml(prod.texto("vOutro"));
         i.CfopDe = prod.texto("CFOP");
         i.xPed = prod.texto("xPed");
-        retornaICMSItem(imposto.no("ICMS"), i.icms);
+        retornaICMSItem(imposto.no("ICMS"), i.icms, leiaute200);
         retornaIPIItem(imposto.no("IPI"), i.ipi);
         retornaCOFINSItem(imposto.no("COFINS"), i.cofins);
         retornaPISItem(imposto.no("PIS"), i.pis);

@@ -1,6 +1,7 @@
 #include "inbound/xml_import/LeitorTributos.h"
 
 #include <array>
+#include <cstring>
 #include <span>
 
 namespace korva::xml_import {
@@ -83,7 +84,8 @@ QString elemento(const NoXml& grupo, const char* nome)
 
 // lerUltimo: the last group is read even without a code, as the NF-e's ICMS
 // and IPI readers always did.
-void le(const NoXml& tributo, std::span<const Grupo> grupos, bool lerUltimo, TributoLido& saida)
+// Returns the group read (none: nullptr).
+const Grupo* le(const NoXml& tributo, std::span<const Grupo> grupos, bool lerUltimo, TributoLido& saida)
 {
     saida = {};
     for (size_t i = 0; i < grupos.size(); ++i) {
@@ -101,15 +103,24 @@ void le(const NoXml& tributo, std::span<const Grupo> grupos, bool lerUltimo, Tri
         saida.ValorST = elemento(no, g.valorST);
         saida.ReducaoBaseST = elemento(no, g.reducaoBaseST);
         saida.ReducaoBase = elemento(no, g.reducaoBase);
-        return;
+        return &g;
     }
+    return nullptr;
 }
 
 } // namespace
 
-void retornaICMSItem(const NoXml& icms, TributoLido& saida)
+void retornaICMSItem(const NoXml& icms, TributoLido& saida, bool leiaute200)
 {
-    le(icms, kICMSItem, true, saida);
+    const Grupo* g = le(icms, kICMSItem, true, saida);
+    if (!leiaute200)
+        return;
+    // The 2.00 layout's names: ICMS40's value is vICMS (vICMSDeson came
+    // later), and no base reduction is read.
+    if (g && std::strcmp(g->grupo, "ICMS40") == 0)
+        saida.Valor = icms.no("ICMS40").texto("vICMS");
+    saida.ReducaoBase.clear();
+    saida.ReducaoBaseST.clear();
 }
 
 void retornaICMSCTe(const NoXml& imp, TributoLido& saida)

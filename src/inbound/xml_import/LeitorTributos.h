@@ -22,8 +22,9 @@ struct TributoLido {
 
 // Each reader clears every output first, then reads the first group of its
 // table whose code is not empty.
-// imposto/ICMS of an NF-e item (the orig digit before CST; CSOSN alone).
-void retornaICMSItem(const NoXml& icms, TributoLido& saida);
+// imposto/ICMS of an NF-e item (the orig digit before CST; CSOSN alone);
+// leiaute200: under the NF-e 2.00 names.
+void retornaICMSItem(const NoXml& icms, TributoLido& saida, bool leiaute200 = false);
 // imp of a CT-e (its ICMS group; CST alone).
 void retornaICMSCTe(const NoXml& imp, TributoLido& saida);
 // imposto/IPI, imposto/COFINS and imposto/PIS of an NF-e item.

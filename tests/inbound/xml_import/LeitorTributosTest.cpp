@@ -1,4 +1,5 @@
 // The five readers of the tax groups, one row per group of their tables.
+#include "inbound/xml_import/LeitorDocumentoFiscal.h"
 #include "inbound/xml_import/LeitorTributos.h"
 #include "support/DocumentoFiscalXml.h"
 
@@ -192,6 +193,41 @@ TEST(LeitorTributos, SemGrupoNenhumTudoVazio)
     saida.Valor = u"x"_s;
     retornaPISItem(det.no("imposto/PIS"), saida);
     EXPECT_EQ(saida.Valor, QString());
+}
+
+// An NF-e 2.00 item: ICMS40's value under its own name, no base reduction.
+TEST(LeitorTributos, OsNomesDoLeiaute200)
+{
+    const struct {
+        const char* versao;
+        const char* grupo;
+        const char* elementos;
+        QString valor, reducao, reducaoST;
+    } casos[] = {
+        {"2.00", "ICMS40", "vICMS vICMSDeson", u"18.01"_s, {}, {}},
+        {"4.00", "ICMS40", "vICMS vICMSDeson", u"5.55"_s, {}, {}},
+        {"2.00", "ICMS70", "modBC pRedBC vBC pICMS vICMS modBCST pRedBCST vBCST pICMSST vICMSST", u"18.01"_s, {}, {}},
+        {"4.00", "ICMS70", "modBC pRedBC vBC pICMS vICMS modBCST pRedBCST vBCST pICMSST vICMSST", u"18.01"_s,
+         u"33.33"_s, u"10.00"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.versao) + c.grupo);
+        DocumentoFiscalXml nfe = DocumentoFiscalXml::NFe(QString::fromLatin1(c.versao));
+        const QString base = u"imposto/ICMS/"_s + QString::fromLatin1(c.grupo) + u'/';
+        DocumentoFiscalXml::Grupo item = nfe.item();
+        item.com(u"prod/cProd"_s, u"1"_s).com(base + u"orig"_s, u"0"_s).com(base + u"CST"_s,
+                                                                           QString::fromLatin1(c.grupo).mid(4));
+        for (const QString& e : QString::fromLatin1(c.elementos).split(u' '))
+            item.com(base + e, kValor.value(e));
+        FiscalXmlDocument d;
+        ASSERT_TRUE(d.carrega(nfe.xml())) << d.erro().toStdString();
+        const std::vector<ItemNFe> itens = LeItensNFe(d);
+        ASSERT_EQ(itens.size(), 1u);
+        const TributoLido& saida = itens[0].icms;
+        EXPECT_EQ(saida.Valor, c.valor);
+        EXPECT_EQ(saida.ReducaoBase, c.reducao);
+        EXPECT_EQ(saida.ReducaoBaseST, c.reducaoST);
+    }
 }
 
 } // namespace korva::leitor_tributos_teste
