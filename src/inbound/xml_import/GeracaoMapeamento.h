@@ -103,6 +103,9 @@ struct GeracaoMapeamento {
     bool materialSoLinhaAtual = false;
     // Its boxes name no document in front (no nNF and " - ").
     bool caixaSemDocumento = false;
+    // The column searches of kinds 0 to 7 only, each with default field 2;
+    // the material search without orders lists "Código" and "Descrição".
+    bool pesquisasAteSete = false;
 };
 
 // The titles' local company: the user's collection place (order 0), else the

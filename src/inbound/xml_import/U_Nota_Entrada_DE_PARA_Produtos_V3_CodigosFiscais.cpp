@@ -510,11 +510,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::pesquisaColunaGrade(int tipo, QSt
         break;
     default: {
         // The material, stock, supplier, account, cost-object and remittance searches.
+        if (geracao.pesquisasAteSete && tipo > 7)
+            return;
         const int padrao = xml_import::PesquisaMaterial(*this, tipo, sql, ps);
         if (padrao == 0)
             return;
         QVariant r;
-        abrePesquisa(sql, r, padrao, ps);
+        abrePesquisa(sql, r, geracao.pesquisasAteSete ? 2 : padrao, ps);
         valorEscolhido = r.toString();
         return;
     }

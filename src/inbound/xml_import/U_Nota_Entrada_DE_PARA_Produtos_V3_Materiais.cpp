@@ -548,6 +548,11 @@ int xml_import::PesquisaMaterial(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& t, in
             ps.add(QStringLiteral("ORDENS")).setAsString(t.Memo_OrdemCompra.join(QLatin1Char('\n')));
             return 2;
         }
+        if (t.geracao.pesquisasAteSete) {
+            sql = S("SELECT /*PRG 1766*/ CODIGO_MATERIAL \"Código\", NOME \"Descrição\" FROM KORVA_MAT.V_MATERIAL"
+                    " WHERE SITUACAO = 'D' ORDER BY 1");
+            return 2;
+        }
         sql = S("SELECT /*PRG 1766*/ CODIGO_MATERIAL \"Código Material\", CODIGO_PRODUTO_IMPORTACAO \"Código Produto\","
                 " NOME \"Descrição\" FROM KORVA_MAT.V_MATERIAL WHERE SITUACAO = 'D' ORDER BY 1");
         return 3;

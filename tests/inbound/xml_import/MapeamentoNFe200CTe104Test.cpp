@@ -9,6 +9,7 @@
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "ui/ComboBox.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "ui/DBBandedTableView.h"
 #include "ui/DBGrid.h"
@@ -415,6 +416,18 @@ TEST_F(MapeamentoAntigoTest, AListaDeOrdensEAPaginaItensCompra)
         ASSERT_TRUE(test::UiDriver::pressButton(t.B_LimpaOC));
         EXPECT_TRUE(t.memoOrdemCompra->toPlainText().isEmpty());
         EXPECT_EQ(t.qryItensCompra->recordCount(), 0);
+        // Without orders: every material by code and name, searched by the name.
+        QStringList colunas;
+        int campoPadrao = 0;
+        dialogs.expectModal([&](QWidget*) {
+            colunas = F_PesquisaGlobal5->Query->fieldNames();
+            campoPadrao = F_PesquisaGlobal5->ComboBox1->currentIndex() + 1;
+            return int(QDialog::Rejected);
+        });
+        ASSERT_TRUE(test::UiDriver::pressButton(t.botaoPara(u"ProdutoPara"_s, 0)));
+        dialogs.verify();
+        EXPECT_EQ(colunas, (QStringList{u"Código"_s, u"Descrição"_s}));
+        EXPECT_EQ(campoPadrao, 2);
         // A blocked material typed: its box, the row without a material.
         dialogs.expectMessage(u"Material não existe ou está bloqueado!"_s, ui::Ok, ui::MsgType::Information);
         digita(t, 0, "ProdutoPara", u"98209"_s);
