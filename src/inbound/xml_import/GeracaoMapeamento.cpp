@@ -66,7 +66,8 @@ const GeracaoMapeamento kGeracoes[] = {
      .servicoPelaEspecie = true,
      .localCobrancaDosParametros = true,
      .rateioSemIpiNemSt = true,
-     .unidadeComoGuardada = true},
+     .unidadeComoGuardada = true,
+     .tituloNovoPostado = true},
     {.objeto = "F_Nota_Entrada_DE_PARA_Produtos",
      .titulo = "Importação de XML",
      .versaoNFe = "2.00",
@@ -107,7 +108,8 @@ const GeracaoMapeamento kGeracoes[] = {
      .unidadeSemFator = true,
      .materialSoLinhaAtual = true,
      .caixaSemDocumento = true,
-     .pesquisasAteSete = true},
+     .pesquisasAteSete = true,
+     .tituloNovoPostado = true},
 };
 
 } // namespace

@@ -106,6 +106,8 @@ struct GeracaoMapeamento {
     // The column searches of kinds 0 to 7 only, each with default field 2;
     // the material search without orders lists "Código" and "Descrição".
     bool pesquisasAteSete = false;
+    // "Inclui Titulo" posts the new title and leaves the focus where it is.
+    bool tituloNovoPostado = false;
 };
 
 // The titles' local company: the user's collection place (order 0), else the

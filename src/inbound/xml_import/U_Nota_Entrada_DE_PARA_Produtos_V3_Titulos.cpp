@@ -522,6 +522,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(QObject*)
         t.fieldByName(QStringLiteral("DataVencimento")).setValue(emissao);
     t.fieldByName(QStringLiteral("Fornecedor")).setAsFloat(codFornec);
     t.fieldByName(QStringLiteral("RazaoSocial")).setAsString(L_Remetente->text());
+    if (geracao.tituloNovoPostado) {
+        t.post();
+        return;
+    }
     grdTitulos->setFocus();
     grdTitulos->setSelectedIndex(0);
 }

@@ -9,13 +9,14 @@
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "ui/ComboBox.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "ui/ComboBox.h"
 #include "ui/DBBandedTableView.h"
 #include "ui/DBGrid.h"
 #include "ui/DatasetModel.h"
 #include "ui/SpeedButton.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDialog>
 #include <QPlainTextEdit>
@@ -209,6 +210,18 @@ TEST_F(MapeamentoAntigoTest, OsComponentesDoCTe104ComOParametroLevadoAoSeguinte)
             EXPECT_EQ(dialogs.records().last().caption, u"Títulos"_s);
             if (t.RxMTitulos->state() != db::DatasetState::Browse)
                 t.RxMTitulos->cancel();
+        }
+        // "Inclui Titulo": the issuer's title of 0 posted, the focus left where it was.
+        {
+            const int antes = t.RxMTitulos->recordCount();
+            t.edt_Data->setFocus();
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_TRUE(test::UiDriver::pressButton(t.sbInserirTitulo));
+            EXPECT_EQ(t.RxMTitulos->state(), db::DatasetState::Browse);
+            EXPECT_EQ(t.RxMTitulos->recordCount(), antes + 1);
+            EXPECT_EQ(t.RxMTitulos->fieldByName(u"Valor"_s).asFloat(), 0);
+            EXPECT_EQ(QApplication::focusWidget(), foco);
+            t.RxMTitulos->remove();
         }
         // A second category changes the label only.
         preenche(t, u"16122026"_s, u"98202"_s);
