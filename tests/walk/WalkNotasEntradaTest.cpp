@@ -409,6 +409,10 @@ TEST_F(WalkTest, AClosedInboundInvoiceInAClosedAssessmentIsNotReopened)
         ASSERT_NE(notas, nullptr);
         ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("98401")));
         Walker::onNextWindow(QStringLiteral("nota 98401 na apuração fechada"), [](QWidget* detalhe) {
+            Walker::answer(QStringLiteral("Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já "
+                                          "está fechada. Por favor, reabra a apuração para prosseguir com a reabertura "
+                                          "da Nota!"),
+                           QStringLiteral("OK"));
             EXPECT_TRUE(Walker::click(detalhe, QStringLiteral("&Reabrir Nota")));
             EXPECT_TRUE(Walker::settled());
             EXPECT_NE(Walker::button(detalhe, QStringLiteral("&Reabrir Nota")), nullptr);

@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -475,7 +476,11 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     Invoices = new TF_Nota_Entrada_Invoices(*this, TabInvoice);
     Contrato = new TF_Nota_Entrada_Contrato(*this);
     Boletins = new TF_Nota_Entrada_Boletins(*this);
-    ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] { PageControl1Change(PageControl1); });
+    // The list's choice of the first tab before showing another invoice is no tab change.
+    ui::on(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (isVisible())
+            PageControl1Change(PageControl1);
+    });
     montaCabecalho();
     montaCidades();
     montaVolumes();
@@ -548,7 +553,11 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* Sender)
 
     reabre(*Q_Parametros, "CODIGO_EMPRESA", campo("CODIGO_EMPRESA").value());
 
-    PageControl1->setCurrentWidget(TabSheetItens);
+    {
+        // Showing another invoice is no tab change: the show sets up what the steps would.
+        const QSignalBlocker semTroca(PageControl1);
+        PageControl1->setCurrentWidget(TabSheetItens);
+    }
     pgcConferencia->setCurrentIndex(0);
     Anexos->abre();
     abreTitulosPagar();
