@@ -87,7 +87,8 @@ inline int proporcao(const BestOf& c, const char* grande, const char* pequena, c
         return 1;
     const double ratio = a / b;
     const bool met = ratio <= meta;
-    std::printf("\n%s: %.2fx (goal <= %.1fx) %s\n", oQue, ratio, meta, met ? "ok" : "MISSED");
+    // Both sides' best, in the benchmark's unit, beside their ratio.
+    std::printf("\n%s: %.1f / %.1f = %.2fx (goal <= %.1fx) %s\n", oQue, a, b, ratio, meta, met ? "ok" : "MISSED");
     return met ? 0 : 1;
 }
 

@@ -357,12 +357,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulos()
                                     "de Entidades! "));
         db::Params n = nota(SequencialNotaEntrada);
         if (f("Adiantamento").asInteger() == 1) {
-            // 2. Taken only while no other invoice holds it.
+            // 2. Taken while no other invoice holds it, or holds only the part
+            // its due-date row names; the row is locked until the commit.
             n.add(QStringLiteral("TITULO")).setAsFloat(f("SequencialTitulo").asFloat());
             const db::Result r = sessao().exec(
-                QStringLiteral("UPDATE /*PRG 1766*/ KORVA_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = :NOTA"
-                               " WHERE SEQUENCIAL_TITULO_PAGAR = :TITULO"
-                               "   AND (SEQUENCIAL_NOTA_ENTRADA IS NULL OR SEQUENCIAL_NOTA_ENTRADA = :NOTA)"),
+                QStringLiteral("UPDATE /*PRG 1766*/ KORVA_FIN.TITULO_PAGAR T SET SEQUENCIAL_NOTA_ENTRADA = :NOTA"
+                               " WHERE T.SEQUENCIAL_TITULO_PAGAR = :TITULO"
+                               "   AND (T.SEQUENCIAL_NOTA_ENTRADA IS NULL OR T.SEQUENCIAL_NOTA_ENTRADA = :NOTA"
+                               "        OR EXISTS (SELECT 1 FROM KORVA_MAT.VENCIMENTOS_NOTA V"
+                               "                    WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR"
+                               "                      AND V.SEQUENCIAL_NOTA_ENTRADA = T.SEQUENCIAL_NOTA_ENTRADA))"),
                 n);
             if (r.affected() == 0)
                 throw Exception(S("Título de adiantamento já vinculado a outra nota de entrada."));
@@ -374,6 +378,24 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulos()
                                          " CODIGO_FORNECEDOR, SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO)"
                                          " VALUES (:NOTA, :FORNECEDOR, :TITULO, :VALOR)"),
                           n);
+            // Read after the lock, so with what every other invoice committed:
+            // the advance is never taken beyond what it has open.
+            db::Params titulo;
+            titulo.add(QStringLiteral("TITULO")).setAsFloat(f("SequencialTitulo").asFloat());
+            const double aberto =
+                umValor(QStringLiteral("SELECT /*PRG 1766*/ T.VALOR"
+                                       " - (SELECT COALESCE(SUM(V.VALOR_PAGO), 0) FROM KORVA_MAT.VENCIMENTOS_NOTA V"
+                                       "     WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
+                                       " - COALESCE(KORVA_FIN.PKG_TITULO_PAGAR__VALORCOMPENSACAOADIANTAMENTO("
+                                       "T.SEQUENCIAL_TITULO_PAGAR), 0)"
+                                       " - COALESCE((SELECT SUM(KORVA_FIN.PKG_ADIANTAMENTO_FORNECEDOR__VALOR_RESSARCIMENTO("
+                                       "A.ID_ADIANTAMENTO_FORNECEDOR)) FROM KORVA_FIN.ADIANTAMENTO_FORNECEDOR A"
+                                       "     WHERE A.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR), 0)"
+                                       "  FROM KORVA_FIN.TITULO_PAGAR T WHERE T.SEQUENCIAL_TITULO_PAGAR = :TITULO"),
+                        titulo)
+                    .toDouble();
+            if (aberto < -0.005)
+                throw Exception(S("Título de adiantamento já vinculado a outra nota de entrada."));
             const double pago = umValor(QStringLiteral("SELECT /*PRG 1766*/ COALESCE(SUM(V.VALOR_PAGO), 0)"
                                                        "  FROM KORVA_MAT.VENCIMENTOS_NOTA V"
                                                        "  JOIN KORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR"

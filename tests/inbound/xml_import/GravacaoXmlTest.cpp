@@ -751,6 +751,57 @@ TEST_F(GravacaoTest, OutraEstacaoGravouAChaveOuTomouOAdiantamento)
     exec(u"UPDATE korva_fin.titulo_pagar SET origem = NULL WHERE sequencial_titulo_pagar = 14951"_s);
 }
 
+// An advance larger than the first invoice: the next one of the supplier is
+// offered what is left, takes it, and the one after is offered nothing.
+TEST_F(GravacaoTest, OAdiantamentoEmParteTomadoOfereceSoORestoAProxima)
+{
+    exec(u"INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, codigo_fornecedor, numero_titulo,"
+         " data_emissao, data_vencimento, valor, valor_pago, origem) VALUES (14952, 301, 3001, 'AD-3',"
+         " DATE '2026-12-01', DATE '2027-01-10', 30, 30, 'A');"_s);
+    const struct Caso {
+        int numero;
+        QStringList titulos; // offered at the loading: value/advance
+    } casos[] = {{14985, {u"20/1"_s}}, {14986, {u"10/1"_s, u"10/0"_s}}, {14987, {u"20/0"_s}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        DocumentoFiscalXml d = nfe(c.numero);
+        d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"20.00"_s);
+        produtoComIcms(d, "101", "2.0000", "20.00");
+        d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"001"_s).com(u"dVenc"_s, u"2027-01-05"_s).com(u"vDup"_s, u"20.00"_s);
+        const bool oferecido = c.titulos.first().endsWith(u"/1"_s);
+        ScriptedDialogs dialogs;
+        naTela(
+            d,
+            [&](Tela& t) {
+                preenche(t, u"16122026"_s, QString::number(kCompra));
+                completa(t);
+                QStringList titulos;
+                for (int r = 1; r <= t.RxMTitulos->recordCount(); ++r) {
+                    t.RxMTitulos->setRecNo(r);
+                    titulos << u"%1/%2"_s.arg(t.RxMTitulos->fieldByName(u"Valor"_s).asFloat())
+                                   .arg(t.RxMTitulos->fieldByName(u"Adiantamento"_s).asInteger());
+                }
+                EXPECT_EQ(titulos, c.titulos);
+                dialogs.expectMessage(u"Documento %1 - Dados Importados com sucesso."_s.arg(c.numero));
+                dialogs.expectModal([](QWidget*) { return 0; });
+                importar(t);
+                EXPECT_EQ(erros(), QStringList{});
+            },
+            &dialogs,
+            // Unscripted, an offer fails the test.
+            [&](ScriptedDialogs& p) {
+                if (oferecido)
+                    p.expectMessageStartingWith(u"Foi localizado um título de adiantamento"_s, ui::Yes);
+            });
+        dialogs.verify();
+    }
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat(n.nota_entrada, '/', v.valor_pago), ' ' ORDER BY n.nota_entrada)"
+                     " FROM korva_mat.vencimentos_nota v JOIN korva_mat.nota_entrada n"
+                     " ON n.sequencial_nota_entrada = v.sequencial_nota_entrada WHERE v.sequencial_titulo_pagar = 14952"_s),
+              u"14985/20.00 14986/10.00"_s);
+    exec(u"UPDATE korva_fin.titulo_pagar SET origem = NULL WHERE sequencial_titulo_pagar = 14952"_s);
+}
+
 TEST_F(GravacaoTest, UmFechamentoQueFalhaDeixaANotaGravadaComInconsistencias)
 {
     exec(u"UPDATE korva.config_korva SET valida_situacao_ne_fechamento = 1"_s);
