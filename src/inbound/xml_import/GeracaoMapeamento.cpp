@@ -106,7 +106,8 @@ const GeracaoMapeamento kGeracoes[] = {
      .cfopPelosEstados = true,
      .unidadeSemFator = true,
      .materialSoLinhaAtual = true,
-     .caixaSemDocumento = true},
+     .caixaSemDocumento = true,
+     .titulosContraItens = true},
 };
 
 } // namespace

@@ -103,6 +103,8 @@ struct GeracaoMapeamento {
     bool materialSoLinhaAtual = false;
     // Its boxes name no document in front (no nNF and " - ").
     bool caixaSemDocumento = false;
+    // The titles compared with the items' values to the cent (else with the document total).
+    bool titulosContraItens = false;
 };
 
 // The titles' local company: the user's collection place (order 0), else the
