@@ -37,6 +37,10 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
+// The "Para" fields a save demands, and how their refusal names them.
+const char* const kCamposPara[][2] = {{"ProdutoPara", "do produto"}, {"CfopPara", "do CFOP"}, {"IcmsPara", "do ICMS"},
+                                  {"IpiPara", "do IPI"},         {"CofinsPara", "do Pis/Cofins"}};
+
 // A date edit's day; invalid when empty or not a date.
 // Whole units, halves to the even unit (999.60 and 1000.40 both give 1000).
 double unidades(double v) { return std::nearbyint(v); }
@@ -173,15 +177,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaItens()
         for (int r : ordemItens(t, true)) {
             t.setRecNo(r);
             if (!marcado(t.fieldByName(QStringLiteral("AgruparMaterial")))) {
-                static const char* const kCampos[][2] = {{"ProdutoPara", "do produto"}, {"CfopPara", "do CFOP"},
-                                                          {"IcmsPara", "do ICMS"},       {"IpiPara", "do IPI"},
-                                                          {"CofinsPara", "do Pis/Cofins"}};
-                for (const auto& c : kCampos)
+                for (const auto& c : kCamposPara)
                     if (t.fieldByName(QLatin1String(c[0])).asString().trimmed().isEmpty()) {
                         const QString m = nNF + S(" - Existe campo Para ") + S(c[1]) + S(" que deve ser informado.");
                         if (geracao.recusaEmCaixa)
                             recusa(m, m, ui::MsgType::Information,
-                                   c == kCampos[0] ? S("informação") : S("Informação"));
+                                   c == kCamposPara[0] ? S("informação") : S("Informação"));
                         throw Exception(m);
                     }
                 validaCFOP();
@@ -324,15 +325,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaGravacaoAntiga()
     if (t.active() && t.state() != db::DatasetState::Browse)
         t.post();
     // 6. Field by field: the first field empty in any row refuses; no CFOP rule.
-    static const char* const kCampos[][2] = {{"ProdutoPara", "do produto"}, {"CfopPara", "do CFOP"},
-                                              {"IcmsPara", "do ICMS"},       {"IpiPara", "do IPI"},
-                                              {"CofinsPara", "do Pis/Cofins"}};
-    for (const auto& c : kCampos) {
+    for (const auto& c : kCamposPara) {
         const int campo = t.fieldByName(QLatin1String(c[0])).index();
         for (int r = 0; r < t.recordCount(); ++r)
             if (t.valueAt(r, campo).toString().trimmed().isEmpty())
                 recusa(QString(), S("Existe campo Para ") + S(c[1]) + S(" que deve ser informado."),
-                       ui::MsgType::Information, c == kCampos[0] ? S("informação") : S("Informação"));
+                       ui::MsgType::Information, c == kCamposPara[0] ? S("informação") : S("Informação"));
     }
     // 7.
     validaTitulos();

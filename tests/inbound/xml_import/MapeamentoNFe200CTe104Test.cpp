@@ -641,6 +641,12 @@ TEST_F(MapeamentoAntigoTest, OCaminhoSemDialogo)
 // passes them meets the writing's stand-in.
 class GravacaoAntigaTest : public MapeamentoAntigoTest {
 protected:
+    // A database of its own: the mapping's rows again.
+    static void SetUpTestSuite()
+    {
+        MapeamentoAntigoTest::SetUpTestSuite();
+        s_antigo = false;
+    }
     static DocumentoFiscalXml nota(int numero, const char* valor, const std::vector<const char*>& duplicatas)
     {
         DocumentoFiscalXml d = nfe200(numero);
