@@ -1,8 +1,9 @@
 // The XML import's oldest layouts on company 3: the demo manager's NF-e 98201
 // (layout 2.00, dated by its dEmi) opens "Importação de XML", the category
-// maps its cheese by the learned codes, its "&Importar" is not built yet; the
-// folder's CT-e 98281 (layout 1.04) shows its sender's invoice and carries
-// its first component's parameter row to the next.
+// maps its cheese by the learned codes, its "&Importar" asks for the PIS/COFINS
+// code the category leaves empty; the folder's CT-e 98281 (layout 1.04) shows
+// its sender's invoice and carries its first component's parameter row to
+// the next.
 #include "support/GerenciadorDemo.h"
 #include "support/Golden.h"
 #include "walk/Caminhos.h"
@@ -33,7 +34,8 @@ TEST_F(WalkTest, TheOldestXmlLayoutsOpenTheirScreen)
     ASSERT_TRUE(QFile::exists(arquivoCte + QStringLiteral(".xml")));
     const QString titulo = QStringLiteral("Importação de XML");
     const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
-    const QString naoDisponivel = QStringLiteral("A função \"Importar\" ainda não está disponível nesta versão.");
+    // The category maps no PIS/COFINS code for the cheese: the save's check asks for it.
+    const QString semPisCofins = QStringLiteral("Existe campo Para do Pis/Cofins que deve ser informado.");
 
     openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [&](QWidget* list) {
         Walker::onNextWindow(QStringLiteral("Dados XML"), [&](QWidget* dialogo) {
@@ -59,7 +61,7 @@ TEST_F(WalkTest, TheOldestXmlLayoutsOpenTheirScreen)
                 EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Descrição#2")),
                           QStringList{QStringLiteral("Queijo mussarela")});
                 EXPECT_TRUE(tela->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-importacao-nfe200.png")));
-                Walker::answer(naoDisponivel, QStringLiteral("OK"));
+                Walker::answer(semPisCofins, QStringLiteral("OK"));
                 EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Importar")));
                 EXPECT_TRUE(Walker::settled());
                 EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Sair")));
@@ -96,7 +98,7 @@ TEST_F(WalkTest, TheOldestXmlLayoutsOpenTheirScreen)
         EXPECT_TRUE(Walker::settled());
     });
     qunsetenv("XDG_CONFIG_HOME");
-    expectMessages({naoDisponivel});
+    expectMessages({semPisCofins});
     expectFits();
 }
 

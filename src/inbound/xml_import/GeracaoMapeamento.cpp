@@ -109,7 +109,8 @@ const GeracaoMapeamento kGeracoes[] = {
      .materialSoLinhaAtual = true,
      .caixaSemDocumento = true,
      .pesquisasAteSete = true,
-     .tituloNovoPostado = true},
+     .tituloNovoPostado = true,
+     .titulosContraItens = true},
 };
 
 } // namespace

@@ -108,6 +108,8 @@ struct GeracaoMapeamento {
     bool pesquisasAteSete = false;
     // "Inclui Titulo" posts the new title and leaves the focus where it is.
     bool tituloNovoPostado = false;
+    // The titles compared with the items' values to the cent (else with the document total).
+    bool titulosContraItens = false;
 };
 
 // The titles' local company: the user's collection place (order 0), else the

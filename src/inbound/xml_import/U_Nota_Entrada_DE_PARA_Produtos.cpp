@@ -150,6 +150,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(QObject* Sender)
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(QObject*)
 {
+    // The checks are this generation's; the writing comes with its own change.
+    validaGravacaoAntiga();
     throw NotAvailableYet(QStringLiteral("Importar"));
 }
 

@@ -45,7 +45,7 @@ public:
     void qryItensCompraAfterOpen();
 
     void FormShow(QObject* Sender) override;
-    // The save comes with its own change: a stand-in until then.
+    // The save's checks; its writing comes with its own change: a stand-in until then.
     void B_GravaClick(QObject* Sender) override;
 
 private:

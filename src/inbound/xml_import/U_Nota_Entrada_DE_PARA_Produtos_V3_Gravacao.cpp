@@ -37,6 +37,10 @@ namespace {
 
 QString S(const char* t) { return QString::fromUtf8(t); }
 
+// The "Para" fields a save demands, and how their refusal names them.
+const char* const kCamposPara[][2] = {{"ProdutoPara", "do produto"}, {"CfopPara", "do CFOP"}, {"IcmsPara", "do ICMS"},
+                                  {"IpiPara", "do IPI"},         {"CofinsPara", "do Pis/Cofins"}};
+
 // A date edit's day; invalid when empty or not a date.
 // Whole units, halves to the even unit (999.60 and 1000.40 both give 1000).
 double unidades(double v) { return std::nearbyint(v); }
@@ -106,29 +110,30 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::categoriaExigeOrdemCompra(double 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAntesDaGravacao()
 {
     const QDate hoje = DataServidor().date();
-    auto recusa = [this](QWidget* foco, const QString& texto) {
+    const QString doc = comDocumento();
+    auto recusa = [this, &doc](QWidget* foco, const QString& texto) {
         if (foco && foco->isEnabled() && !foco->isHidden())
             foco->setFocus();
         if (geracao.recusaEmCaixa)
-            this->recusa(nNF + texto, nNF + texto, ui::MsgType::Information, S(".:: Informação ::."));
-        throw Exception(nNF + texto);
+            this->recusa(doc + texto, doc + texto, ui::MsgType::Information, S(".:: Informação ::."));
+        throw Exception(doc + texto);
     };
     // 2.-3.
     const QDate entrada = diaDe(edt_Data);
     if (!entrada.isValid())
-        recusa(edt_Data, S(" - Operação não realizada! Data Entrada deve ser informada")
+        recusa(edt_Data, S("Operação não realizada! Data Entrada deve ser informada")
                              + (geracao.notaFicaAberta ? QString() : QStringLiteral(".")));
     if (hoje < entrada)
-        recusa(edt_Data, S(" - Operação não realizada! Data Entrada não pode ser superior a data atual."));
+        recusa(edt_Data, S("Operação não realizada! Data Entrada não pode ser superior a data atual."));
     // 4.
     const QDate emissao = diaDe(edt_DataEmi);
     if (!emissao.isValid() || hoje < emissao)
-        recusa(edt_DataEmi, S(" - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
+        recusa(edt_DataEmi, S("Operação não realizada! Data Emissão não pode ser superior a data atual ou Data "
                               "Emissão não informada."));
     // 5.
     const double categoria = edt_CategoriaEntrada->Value();
     if (categoria == 0)
-        recusa(edt_CategoriaEntrada, S(" - Operação não realizada! Categoria de Entrada deve ser informada."));
+        recusa(edt_CategoriaEntrada, S("Operação não realizada! Categoria de Entrada deve ser informada."));
     // An older screen demands none of the category's requirements.
     if (!geracao.exigenciasCategoria)
         return;
@@ -172,15 +177,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaItens()
         for (int r : ordemItens(t, true)) {
             t.setRecNo(r);
             if (!marcado(t.fieldByName(QStringLiteral("AgruparMaterial")))) {
-                static const char* const kCampos[][2] = {{"ProdutoPara", "do produto"}, {"CfopPara", "do CFOP"},
-                                                          {"IcmsPara", "do ICMS"},       {"IpiPara", "do IPI"},
-                                                          {"CofinsPara", "do Pis/Cofins"}};
-                for (const auto& c : kCampos)
+                for (const auto& c : kCamposPara)
                     if (t.fieldByName(QLatin1String(c[0])).asString().trimmed().isEmpty()) {
                         const QString m = nNF + S(" - Existe campo Para ") + S(c[1]) + S(" que deve ser informado.");
                         if (geracao.recusaEmCaixa)
                             recusa(m, m, ui::MsgType::Information,
-                                   c == kCampos[0] ? S("informação") : S("Informação"));
+                                   c == kCamposPara[0] ? S("informação") : S("Informação"));
                         throw Exception(m);
                     }
                 validaCFOP();
@@ -247,7 +249,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaTitulos()
     double soma = 0;
     for (int r = 0; r < t.recordCount(); ++r)
         soma += t.valueAt(r, t.fieldByName(QStringLiteral("Valor")).index()).toDouble();
-    if (geracao.somasEmUnidades) {
+    if (geracao.titulosContraItens) {
+        // The items' values, not the document total; both to the cent, so
+        // titles of 100.10 and 200.20 meet an item of 300.30.
+        db::MemTable& i = *RxMemoryData;
+        double itens = 0;
+        for (int r = 0; r < i.recordCount(); ++r)
+            itens += i.valueAt(r, i.fieldByName(QStringLiteral("ProdutoValor")).index()).toDouble();
+        if (Arredonda(soma, 2) != Arredonda(itens, 2))
+            recusa(QString(), S("Valor dos Títulos não confere com os itens da nota."), ui::MsgType::Information,
+                   S("Informação"));
+    } else if (geracao.somasEmUnidades) {
         if (unidades(soma) != unidades(valorTexto(ValorTotal)))
             recusa(QString(), nNF + S(" - Valor dos Títulos não confere com os itens da nota."), ui::MsgType::Information,
                    S("Informação"));
@@ -268,7 +280,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaEmitente(bool devolucao)
         if (f.isNull()) {
             codFornec = 0;
             if (geracao.recusaEmCaixa)
-                recusa(QString(), nNF + S(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."),
+                recusa(QString(), comDocumento() + S("Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."),
                        ui::MsgType::Information, S("Informação"));
             throw Exception(nNF + S(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."));
         }
@@ -279,7 +291,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaEmitente(bool devolucao)
                                    p);
         if (c.isNull()) {
             if (geracao.recusaEmCaixa)
-                recusa(QString(), nNF + S(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."),
+                recusa(QString(), comDocumento() + S("Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."),
                        ui::MsgType::Information, S("Informação"));
             throw Exception(nNF + S(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."));
         }
@@ -291,6 +303,39 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaEmitente(bool devolucao)
     if (EntidadeAtiva(IdEntidade) == 0)
         throw Exception(nNF + S(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
                                 "de Entidades!"));
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::comDocumento() const
+{
+    return geracao.caixaSemDocumento ? QString() : nNF + QStringLiteral(" - ");
+}
+
+// Steps 1-10 of the oldest generation: its checks, all before the
+// transaction, each a box and the silent cancel.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaGravacaoAntiga()
+{
+    // 1.
+    geraCustoMedio = false;
+    if (edt_CategoriaEntrada->Value() != 0)
+        setSeqCategoriaEntrada(edt_CategoriaEntrada->Value());
+    // 2.-4.
+    validaAntesDaGravacao();
+    // 5.
+    db::MemTable& t = *RxMemoryData;
+    if (t.active() && t.state() != db::DatasetState::Browse)
+        t.post();
+    // 6. Field by field: the first field empty in any row refuses; no CFOP rule.
+    for (const auto& c : kCamposPara) {
+        const int campo = t.fieldByName(QLatin1String(c[0])).index();
+        for (int r = 0; r < t.recordCount(); ++r)
+            if (t.valueAt(r, campo).toString().trimmed().isEmpty())
+                recusa(QString(), S("Existe campo Para ") + S(c[1]) + S(" que deve ser informado."),
+                       ui::MsgType::Information, c == kCamposPara[0] ? S("informação") : S("Informação"));
+    }
+    // 7.
+    validaTitulos();
+    // 8.-9. From the issuer's entity found at loading, so a repeated save finds it again.
+    validaEmitente(campoCategoria(*q_CategoriaEntrada, "DEVOLUCAO") == 1);
 }
 
 // The import dialog's duplicate check again, under a lock on company and

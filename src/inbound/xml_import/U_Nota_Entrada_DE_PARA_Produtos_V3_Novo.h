@@ -363,6 +363,10 @@ public:
     // through the list.
     void gravaNotaAberta();
     void entregaNotaAberta();
+    // The oldest generation's checks before its save's transaction.
+    void validaGravacaoAntiga();
+    // What a box puts before its text: the document's number, unless the generation names none.
+    QString comDocumento() const;
     // QUANTIDADE_UND of an item: the purchase unit's quantity when the
     // category does not ask for it (calcula_qtd 0), else the converted one.
     double retornaQtd(double codigoMaterial, double produtoQtde, double qtdeConvertida, const QString& unidade);

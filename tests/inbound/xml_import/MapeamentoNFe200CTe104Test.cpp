@@ -9,6 +9,7 @@
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
+#include "framework/NotAvailable.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "ui/ComboBox.h"
 #include "ui/DBBandedTableView.h"
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 
 #include <functional>
+#include <vector>
 
 namespace korva::importacao_xml_teste {
 // Named: the unity batches join anonymous namespaces of sibling tests.
@@ -446,8 +448,9 @@ TEST_F(MapeamentoAntigoTest, AListaDeOrdensEAPaginaItensCompra)
         digita(t, 0, "ProdutoPara", u"98209"_s);
         dialogs.verify();
         EXPECT_EQ(campo(t, 0, "ProdutoPara").asString(), u""_s);
-        // "&Importar" is not there yet.
-        dialogs.expectMessage(NotAvailableYet(u"Importar"_s).text(), ui::Ok, ui::MsgType::Information);
+        // "&Importar" refuses the row left without a material.
+        dialogs.expectMessage(u"Existe campo Para do produto que deve ser informado."_s, ui::Ok,
+                              ui::MsgType::Information);
         ASSERT_TRUE(test::UiDriver::pressButton(t.B_Grava));
         dialogs.verify();
         EXPECT_EQ(erros(), QStringList{});
@@ -658,6 +661,148 @@ TEST_F(MapeamentoAntigoTest, OCaminhoSemDialogo)
     ui::Dialogs::instance().showModal(t.get());
     dialogs.verify();
     EXPECT_EQ(erros(), QStringList{});
+}
+
+// "&Importar"'s checks, each a box with its caption and nothing written; what
+// passes them meets the writing's stand-in.
+class GravacaoAntigaTest : public MapeamentoAntigoTest {
+protected:
+    // A database of its own: the mapping's rows again.
+    static void SetUpTestSuite()
+    {
+        MapeamentoAntigoTest::SetUpTestSuite();
+        s_antigo = false;
+    }
+    static DocumentoFiscalXml nota(int numero, const char* valor, const std::vector<const char*>& duplicatas)
+    {
+        DocumentoFiscalXml d = nfe200(numero);
+        produto(d, "FA-1", "5102", valor).com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s)
+            .com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s).com(u"imposto/IPI/IPINT/CST"_s, u"53"_s)
+            .com(u"imposto/COFINS/COFINSAliq/CST"_s, u"01"_s);
+        int n = 0;
+        for (const char* v : duplicatas)
+            d.novo(u"cobr/dup"_s).com(u"nDup"_s, QString::number(++n)).com(u"dVenc"_s, u"2027-01-10"_s)
+                .com(u"vDup"_s, QLatin1String(v));
+        return d;
+    }
+    // The list's clock stands at 16/12/2026.
+    static QString hoje(int dias = 0) { return QDate(2026, 12, 16).addDays(dias).toString(u"ddMMyyyy"_s); }
+    // "&Importar" pressed: the one box expected (the writing's stand-in when the checks pass).
+    static void pressionaImportar(TelaAntiga& t, ScriptedDialogs& dialogs, const QString& texto, const QString& titulo)
+    {
+        const QString esperado = texto.isEmpty() ? NotAvailableYet(u"Importar"_s).text() : texto;
+        dialogs.expectMessage(esperado, ui::Ok, ui::MsgType::Information);
+        ASSERT_TRUE(test::UiDriver::pressButton(t.B_Grava));
+        dialogs.verify();
+        if (!texto.isEmpty())
+            EXPECT_EQ(dialogs.records().last().caption, titulo);
+        EXPECT_TRUE(t.isVisible());
+    }
+    int notasGravadas() { return scalar(u"SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada BETWEEN 98250 AND 98299"_s).toInt(); }
+};
+
+TEST_F(GravacaoAntigaTest, CadaRecusaEmSuaCaixa)
+{
+    mapeiaAntiga(nota(98251, "100.00", {"60.00", "40.00"}), [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+        preenche(t, hoje(), u"98201"_s);
+        ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+        ASSERT_EQ(t.RxMTitulos->recordCount(), 2);
+        const auto data = [&t](const QString& texto) {
+            t.edt_Data->setFocus();
+            t.edt_Data->selectAll();
+            if (texto.isEmpty())
+                test::UiDriver::press(Qt::Key_Delete, t.edt_Data);
+            test::UiDriver::type(texto);
+        };
+        const auto fornecedor = [this](const char* entidade) {
+            exec(u"UPDATE korva_mat.fornecedor SET id_entidade = %1 WHERE codigo_fornecedor = 3001"_s.arg(QLatin1String(entidade)));
+        };
+        const struct {
+            const char* nome;
+            std::function<void()> prepara;
+            QString texto;
+            QString titulo;
+            QWidget* foco;
+            std::function<void()> desfaz;
+        } casos[] = {
+            {"entrada vazia", [&] { data(u""_s); }, u"Operação não realizada! Data Entrada deve ser informada"_s,
+             u".:: Informação ::."_s, t.edt_Data, [&] { data(hoje()); }},
+            {"entrada amanhã", [&] { data(hoje(1)); },
+             u"Operação não realizada! Data Entrada não pode ser superior a data atual."_s, u".:: Informação ::."_s,
+             t.edt_Data, [&] { data(hoje()); }},
+            {"sem Pis/Cofins", [&] { digita(t, 0, "CofinsPara", u""_s); },
+             u"Existe campo Para do Pis/Cofins que deve ser informado."_s, u"Informação"_s, nullptr,
+             [&] { digita(t, 0, "CofinsPara", u"50"_s); }},
+            {"emitente que não é fornecedor", [&] { fornecedor("NULL"); },
+             u"Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."_s, u"Informação"_s,
+             nullptr, [&] {
+                 EXPECT_EQ(t.codFornec, 0);
+                 fornecedor("3001");
+             }},
+            // The repeated save finds the supplier registered since.
+            {"tudo informado, hoje", [] {}, QString(), QString(), nullptr, [&] { EXPECT_EQ(t.codFornec, 3001); }},
+            {"sem material", [&] { digita(t, 0, "ProdutoPara", u""_s); },
+             u"Existe campo Para do produto que deve ser informado."_s, u"informação"_s, nullptr, [] {}},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            c.prepara();
+            pressionaImportar(t, dialogs, c.texto, c.titulo);
+            if (c.foco)
+                EXPECT_TRUE(c.foco->hasFocus());
+            c.desfaz();
+        }
+        EXPECT_EQ(erros(), QStringList{});
+    });
+    EXPECT_EQ(notasGravadas(), 0);
+}
+
+TEST_F(GravacaoAntigaTest, OsTitulosContraOsItens)
+{
+    // The items' values decide, not the document total (1200.00); to the cent.
+    const struct {
+        int numero;
+        const char* item;
+        std::vector<const char*> duplicatas;
+        bool passa;
+    } casos[] = {{98252, "100.00", {"60.00", "40.00"}, true},
+                 {98253, "90.00", {"60.00", "40.00"}, false},
+                 {98254, "300.30", {"100.10", "200.20"}, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        mapeiaAntiga(nota(c.numero, c.item, c.duplicatas), [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+            preenche(t, hoje(), u"98201"_s);
+            ASSERT_EQ(t.RxMTitulos->recordCount(), 2);
+            pressionaImportar(t, dialogs, c.passa ? QString() : u"Valor dos Títulos não confere com os itens da nota."_s,
+                    u"Informação"_s);
+        });
+    }
+    EXPECT_EQ(erros(), QStringList{});
+    EXPECT_EQ(notasGravadas(), 0);
+}
+
+TEST_F(GravacaoAntigaTest, ADevolucaoPedeUmCliente)
+{
+    exec(u"INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+         " devolucao) VALUES (98251, 'Devolução antiga', 0, 1);"
+         "INSERT INTO korva_mat.depara_natureza_operacao VALUES (98251, 98251, '5102', '1102');"
+         "INSERT INTO korva_mat.depara_situacao_tributaria VALUES (98251, 98251, '000', '000');"
+         "INSERT INTO korva_mat.depara_situacao_tributaria_ipi VALUES (98251, 98251, '053', '00');"
+         "INSERT INTO korva_mat.depara_st_pis_cofins VALUES (98251, 98251, '01', '50');"_s);
+    mapeiaAntiga(nota(98255, "100.00", {}), [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+        preenche(t, hoje(), u"98251"_s);
+        ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+        ASSERT_EQ(campo(t, 0, "CofinsPara").asString(), u"50"_s);
+        pressionaImportar(t, dialogs, u"Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."_s,
+                          u"Informação"_s);
+        // Registered as a customer since: the save goes on.
+        exec(u"INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf, consumidor_final)"
+             " VALUES (98251, 3001, 'PECUÁRIA BOA VISTA LTDA', '11222333000181', 'SP', 0)"_s);
+        pressionaImportar(t, dialogs, QString(), QString());
+        exec(u"DELETE FROM korva_fin.cliente WHERE codigo_cliente = 98251"_s);
+    });
+    EXPECT_EQ(erros(), QStringList{});
+    EXPECT_EQ(notasGravadas(), 0);
 }
 
 } // namespace mapeamento_antigo
