@@ -35,10 +35,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::componenteSemParametro(const xml_
         q->open();
         return !q->isEmpty();
     };
-    const auto numero = [&f](const QString& w, const char* campo) {
-        if (!w.isEmpty())
-            f(campo).setAsFloat(xml_import::NumeroXml(w).value_or(0));
-    };
     IdClassificacaoFiscal = 0;
     f("ProdutoQtde").setAsFloat(1);
     f("UnidadeMedida").setAsString(l.unidade);
@@ -76,15 +72,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::componenteSemParametro(const xml_
         f(c).setAsFloat(0);
     f("AliquotaPis").setAsFloat(l.aliquotaPis.isValid() && !l.aliquotaPis.isNull() ? l.aliquotaPis.toDouble() : 0);
     f("CofinsPara").setAsString(l.cstPisCofins);
-    numero(AliquotaICMS, "AliquotaIcms");
-    numero(AliquotaICMSST, "AliquotaIcmsST");
-    numero(AliquotaIPI, "AliquotaIPI");
-    numero(BaseICMS, "BaseCalculoIcms");
-    numero(BaseICMSST, "BaseCalculoIcmsST");
-    numero(BaseIPI, "BaseCalculoIPI");
-    numero(ValorICMS, "ValorIcms");
-    numero(ValorICMSST, "ValorIcmsST");
-    numero(ValorIPI, "ValorIPI");
+    valoresDosImpostosNoItem();
     for (const char* c : {"ValorFrete", "DescontoItem", "DespesasAcessorias"})
         f(c).setAsFloat(0);
     f("UnidadeMedida").clear();

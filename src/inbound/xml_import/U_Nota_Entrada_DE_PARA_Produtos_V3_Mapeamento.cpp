@@ -25,6 +25,7 @@
 #include <QLabel>
 
 #include <stdexcept>
+#include <utility>
 
 namespace korva {
 
@@ -99,10 +100,13 @@ const QString kSqlCalculaQtd = QStringLiteral(
     "SELECT /*PRG 1766*/ INFORMAR_QTDE_AUX_MOV_ESTOQUE FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA"
     " WHERE SEQUENCIAL_CATEGORIA = :SEQUENCIAL_CATEGORIA");
 
-// A decimal of the document, read as the session reads a typed number.
-double numeroTexto(const QString& texto)
+// A work text of the document into its field, read as the document writes
+// its decimals (a point before them); an empty text leaves the field as it
+// was, a text that is no decimal gives 0.
+void numeroDoDocumento(db::Field& f, const QString& texto)
 {
-    return TextoParaValor(QString(texto).replace(QLatin1Char('.'), QLatin1Char(',')), 0);
+    if (!texto.isEmpty())
+        f.setAsFloat(xml_import::NumeroXml(texto).value_or(0));
 }
 
 QString semMenosUm(const QString& t) { return QString(t).remove(QStringLiteral("-1")); }
@@ -315,10 +319,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         return q->isEmpty() ? QString() : q->fieldByName(QLatin1String(campo)).asString();
     };
     // A work text into its field when the document had it.
-    const auto numero = [&f](const QString& w, const char* campo) {
-        if (!w.isEmpty())
-            f(campo).setAsFloat(numeroTexto(w));
-    };
+    const auto numero = [&f](const QString& w, const char* campo) { numeroDoDocumento(f(campo), w); };
     const auto abre = [](db::Query* q, std::initializer_list<std::pair<const char*, QVariant>> ps) {
         q->close();
         for (const auto& [nome, valor] : ps)
@@ -432,15 +433,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                                           "BaseCalculoPIS", "ValorPIS"})
                         f(c).setAsFloat(0);
                     f("CofinsPara").clear();
-                    numero(AliquotaICMS, "AliquotaIcms");
-                    numero(AliquotaICMSST, "AliquotaIcmsST");
-                    numero(AliquotaIPI, "AliquotaIPI");
-                    numero(BaseICMS, "BaseCalculoIcms");
-                    numero(BaseICMSST, "BaseCalculoIcmsST");
-                    numero(BaseIPI, "BaseCalculoIPI");
-                    numero(ValorICMS, "ValorIcms");
-                    numero(ValorICMSST, "ValorIcmsST");
-                    numero(ValorIPI, "ValorIPI");
+                    valoresDosImpostosNoItem();
                     btnVisualizaRegrasImpostos->setVisible(false);
                 }
                 for (const char* c : {"ValorFrete", "DescontoItem", "DespesasAcessorias"})
@@ -589,16 +582,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                 f("CofinsPara").clear();
             }
             // 14.
-            numero(AliquotaICMS, "AliquotaIcms");
-            numero(AliquotaICMSST, "AliquotaIcmsST");
-            numero(AliquotaIPI, "AliquotaIPI");
+            valoresDosImpostosNoItem();
             if (geracao.reducaoBase)
                 numero(AliquotaICMSReducao, "ReducaoIcms");
-            numero(BaseICMS, "BaseCalculoIcms");
-            numero(BaseICMSST, "BaseCalculoIcmsST");
-            numero(BaseIPI, "BaseCalculoIPI");
-            numero(ValorICMS, "ValorIcms");
-            numero(ValorICMSST, "ValorIcmsST");
             if (geracao.icmsStRetido) {
                 numero(ValorICMSST, "VALOR_ICMS_ST_RETIDO");
                 numero(AliquotaICMSST, "ALIQUOTA_ICMS_ST_RETIDO");
@@ -609,11 +595,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                 else
                     f("FORMATO_ICMS_ST_RETIDO").clear();
             }
-            if (!ValorIPI.isEmpty() && !geracao.ipiNoLiquido) {
-                f("ValorIPI").setAsFloat(numeroTexto(ValorIPI));
-            } else if (!ValorIPI.isEmpty()) {
-                const double ipi = numeroTexto(ValorIPI);
-                f("ValorIPI").setAsFloat(ipi);
+            if (!ValorIPI.isEmpty() && geracao.ipiNoLiquido) {
+                const double ipi = f("ValorIPI").asFloat();
                 f("ProdutoValorLiquido").setAsFloat(Arredonda(f("ProdutoValorLiquido").asFloat() + ipi, 2));
                 if (f("BaseCalculoPIS").asFloat() != 0)
                     f("BaseCalculoPIS").setAsFloat(Arredonda(f("BaseCalculoPIS").asFloat() + ipi, 2));
@@ -623,6 +606,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         // 15.
         t.post();
     }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::valoresDosImpostosNoItem()
+{
+    db::MemTable& t = *RxMemoryData;
+    const std::pair<const QString*, const char*> valores[] = {
+        {&AliquotaICMS, "AliquotaIcms"},  {&AliquotaICMSST, "AliquotaIcmsST"}, {&AliquotaIPI, "AliquotaIPI"},
+        {&BaseICMS, "BaseCalculoIcms"},   {&BaseICMSST, "BaseCalculoIcmsST"}, {&BaseIPI, "BaseCalculoIPI"},
+        {&ValorICMS, "ValorIcms"},        {&ValorICMSST, "ValorIcmsST"},       {&ValorIPI, "ValorIPI"}};
+    for (const auto& [texto, campo] : valores)
+        numeroDoDocumento(t.fieldByName(QLatin1String(campo)), *texto);
 }
 
 // ---- the automatic rules of the current row ----

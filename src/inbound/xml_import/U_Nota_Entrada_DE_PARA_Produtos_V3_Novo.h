@@ -394,6 +394,12 @@ public:
     // The accepted nature's CST_PADRAO_IPI into IpiPara.
     void ipiPadraoDaCfop(const QString& cfop);
 
+    // ---- the item's tax values ----
+    // The work texts of the ICMS, ICMS ST and IPI rates, bases and values into
+    // the current item row, read as the document writes its decimals (a point
+    // before them); an empty text leaves its field as it was.
+    void valoresDosImpostosNoItem();
+
 private:
     void criaMapeamento();
     void colocaBotoesPara();

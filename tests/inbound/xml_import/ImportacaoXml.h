@@ -5,6 +5,7 @@
 // import dialog and of the current mapping screen it shows.
 #include "inbound/Lista.h"
 
+#include "core/Shell.h"
 #include "db/Field.h"
 #include "db/MemTable.h"
 #include "framework/NotAvailable.h"
@@ -286,6 +287,22 @@ protected:
     static inline bool s_importacao = false;
 };
 
+
+// The desktop's "open" of a file, recorded (its whole path); no print.
+class AbridorXml : public Shell {
+public:
+    AbridorXml() { Shell::setInstance(this); }
+    ~AbridorXml() override { Shell::setInstance(nullptr); }
+    AbridorXml(const AbridorXml&) = delete;
+    AbridorXml& operator=(const AbridorXml&) = delete;
+    bool open(const QString& file) override
+    {
+        abertos << file;
+        return true;
+    }
+    bool print(const QString&) override { return false; }
+    QStringList abertos;
+};
 
 // An item of the supplier.
 inline DocumentoFiscalXml::Grupo produto(DocumentoFiscalXml& d, const char* codigo, const char* cfop, const char* valor)

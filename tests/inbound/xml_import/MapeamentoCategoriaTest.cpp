@@ -249,6 +249,67 @@ TEST_F(MapeamentoTest, OsComponentesDoCTe)
     EXPECT_EQ(erros(), QStringList{});
 }
 
+// The ICMS, ICMS ST and IPI rates, bases and values of an NF-e item and of a
+// CT-e component without a parameter row, as the document writes them (a
+// point before the decimals, a thousand without a mark); the ST base and
+// value the document leaves out stay empty (its group reads the ST rate as 0).
+TEST_F(MapeamentoTest, OsValoresDosImpostosComoODocumentoOsEscreve)
+{
+    const QStringList semST{u"0"_s, u"nulo"_s, u"nulo"_s};
+    const struct {
+        const char* nome;
+        bool cte;
+        std::function<void(DocumentoFiscalXml&)> monta;
+        QStringList icms, ipi; // rate, base, value
+        QString liquido;
+    } casos[] = {
+        {"item da NF-e", false,
+         [](DocumentoFiscalXml& d) {
+             produto(d, "P-100", "5102", "1234.56").com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s)
+                 .com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s).com(u"imposto/ICMS/ICMS00/vBC"_s, u"1234.56"_s)
+                 .com(u"imposto/ICMS/ICMS00/pICMS"_s, u"18.00"_s).com(u"imposto/ICMS/ICMS00/vICMS"_s, u"222.22"_s)
+                 .com(u"imposto/IPI/cEnq"_s, u"999"_s).com(u"imposto/IPI/IPITrib/CST"_s, u"50"_s)
+                 .com(u"imposto/IPI/IPITrib/vBC"_s, u"1234.56"_s).com(u"imposto/IPI/IPITrib/pIPI"_s, u"10.00"_s)
+                 .com(u"imposto/IPI/IPITrib/vIPI"_s, u"123.46"_s);
+         },
+         {u"18"_s, u"1234.56"_s, u"222.22"_s}, {u"10"_s, u"1234.56"_s, u"123.46"_s}, u"1358.02"_s},
+        {"componente do CT-e sem parâmetro", true,
+         [](DocumentoFiscalXml& d) {
+             d.com(u"ide/CFOP"_s, u"5353"_s).com(u"vPrest/vTPrest"_s, u"1234.56"_s);
+             d.novo(u"vPrest/Comp"_s).com(u"xNome"_s, u"OUTROS"_s).com(u"vComp"_s, u"1234.56"_s);
+             d.com(u"imp/ICMS/ICMS00/CST"_s, u"00"_s).com(u"imp/ICMS/ICMS00/vBC"_s, u"1234.56"_s)
+                 .com(u"imp/ICMS/ICMS00/pICMS"_s, u"12.00"_s).com(u"imp/ICMS/ICMS00/vICMS"_s, u"148.15"_s);
+         },
+         {u"12"_s, u"1234.56"_s, u"148.15"_s}, {u"0"_s, u"0"_s, u"0"_s}, {}},
+    };
+    int numero = 4680;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DocumentoFiscalXml d = c.cte ? cte(++numero) : nfe(++numero);
+        c.monta(d);
+        const auto confere = [&](Tela& t, ScriptedDialogs&) {
+            preenche(t, u"16122026"_s, u"4601"_s);
+            EXPECT_EQ(erros(), QStringList{});
+            ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+            const auto valores = [&t](std::initializer_list<const char*> campos) {
+                QStringList v;
+                for (const char* nome : campos)
+                    v << numeroDe(campo(t, 0, nome));
+                return v;
+            };
+            EXPECT_EQ(valores({"AliquotaIcms", "BaseCalculoIcms", "ValorIcms"}), c.icms);
+            EXPECT_EQ(valores({"AliquotaIcmsST", "BaseCalculoIcmsST", "ValorIcmsST"}), semST);
+            EXPECT_EQ(valores({"AliquotaIPI", "BaseCalculoIPI", "ValorIPI"}), c.ipi);
+            if (!c.liquido.isEmpty())
+                EXPECT_EQ(numeroDe(campo(t, 0, "ProdutoValorLiquido")), c.liquido);
+        };
+        if (c.cte)
+            mapeiaCTe(d, confere);
+        else
+            mapeia(d, confere);
+    }
+}
+
 // The category exit's refusal and the filling hint as the date and category are typed.
 TEST_F(MapeamentoTest, ACategoriaNaoCadastradaEADicaDePreenchimento)
 {

@@ -5,6 +5,7 @@
 // default IPI code, the orders as a list of lines with their items' page).
 #include "inbound/xml_import/ImportacaoXml.h"
 
+#include "core/PastaPrivada.h"
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
@@ -20,6 +21,8 @@
 #include <QApplication>
 #include <QDate>
 #include <QDialog>
+#include <QFile>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -661,6 +664,75 @@ TEST_F(MapeamentoAntigoTest, OCaminhoSemDialogo)
     ui::Dialogs::instance().showModal(t.get());
     dialogs.verify();
     EXPECT_EQ(erros(), QStringList{});
+}
+
+// "&DANFE" of an NF-e 2.00 reached from the import dialog: the key typed in
+// the dialog asked of the dialog company's manager, the PDF it serves saved
+// under that key and opened; a key the manager holds no DANFE for gives its
+// refusal; a file path typed in the developer mode is no key and reaches no
+// manager.
+TEST_F(MapeamentoAntigoTest, ODanfePelaChaveDoDialogo)
+{
+    const struct {
+        const char* nome;
+        bool desenvolvedor;
+        bool comPdf;
+        QString mensagem; // empty: opened
+    } casos[] = {
+        {"aberto", false, true, {}},
+        {"sem DANFE no gerenciador", false, false, u"NFe não encontrada no Manager"_s},
+        {"caminho do modo desenvolvedor", true, true, u"A chave de acesso da nota não é válida para imprimir o DANFE."_s},
+    };
+    int numero = 99550;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        novoManager();
+        ajustes();
+        const DocumentoFiscalXml d = nfe200(++numero);
+        const QString chave = d.chave();
+        const QString pdf = PastaPrivada() + chave + u".pdf"_s;
+        QFile::remove(pdf);
+        guarda(chave, d.xml());
+        if (c.comPdf)
+            manager->servePrintPdf(chave, test::FakeDocumentManager::pdf(u"DANFE"_s));
+        const QString digitado =
+            c.desenvolvedor ? arquivo(u"nfe200_"_s + QString::number(numero) + u".xml"_s, d.xml()) : chave;
+        test::ConfiguracaoTeste config(c.desenvolvedor ? "[importacao_xml]\nmodo_desenvolvedor=true\n" : "");
+        AbridorXml abridor;
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            if (c.desenvolvedor)
+                test::UiDriver::press(Qt::Key_M, dlg.edt_ChaveAcesso, Qt::ControlModifier | Qt::ShiftModifier);
+            esperaTela(dialogs, [&](Tela& t) {
+                ASSERT_TRUE(qobject_cast<TelaAntiga*>(&t));
+                ASSERT_TRUE(t.btnPreview->isVisible() && t.btnPreview->isEnabled());
+                EXPECT_TRUE(test::UiDriver::pressButton(t.btnPreview));
+            }, kTituloAntigo);
+            importa(dlg, digitado);
+        });
+        dialogs.verify();
+        const QString mostrado = tudoMostrado(dialogs);
+        const QList<test::FakeDocumentManager::ManagerRequest> pedidos = manager->requestsTo(u"nfe/imprime"_s);
+        if (c.mensagem.isEmpty()) {
+            EXPECT_EQ(abridor.abertos, QStringList{pdf});
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(f.readAll().startsWith("%PDF"));
+            EXPECT_EQ(erros(), QStringList{});
+        } else {
+            EXPECT_TRUE(mostrado.contains(c.mensagem)) << mostrado.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(pdf));
+            EXPECT_TRUE(abridor.abertos.isEmpty());
+            erros();
+        }
+        // The dialog's key, under the company's account (the manager refuses any other).
+        ASSERT_EQ(pedidos.size(), c.desenvolvedor ? 0 : 1);
+        if (!c.desenvolvedor) {
+            EXPECT_EQ(pedidos.first().query.value(u"chavenota"_s), chave);
+            EXPECT_EQ(pedidos.first().query.value(u"url"_s), u"1"_s);
+        }
+        EXPECT_EQ(manager->problems(), QStringList{});
+    }
 }
 
 // "&Importar"'s checks, each a box with its caption and nothing written; what

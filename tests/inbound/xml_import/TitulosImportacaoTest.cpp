@@ -43,20 +43,6 @@ const QString kCnpjUm = test::cnpjDe(u"480100000001"_s);
 const QString kCnpjDois = test::cnpjDe(u"480200000001"_s);
 const QString kCnpjPendente = test::cnpjDe(u"480400000001"_s);
 
-// Files handed to the desktop, instead of opening them.
-class Abridor : public Shell {
-public:
-    Abridor() { Shell::setInstance(this); }
-    ~Abridor() override { Shell::setInstance(nullptr); }
-    bool open(const QString& file) override
-    {
-        abertos << file;
-        return true;
-    }
-    bool print(const QString&) override { return false; }
-    QStringList abertos;
-};
-
 struct Titulo {
     QVariant valor;
     QString numero;
@@ -626,7 +612,7 @@ TEST_F(TitulosImportacaoTest, ODanfeDoGerenciador)
         const QString arquivo = PastaPrivada() + chave + u".pdf"_s;
         QFile::remove(arquivo);
         c.prepara(*manager, chave);
-        Abridor abridor;
+        AbridorXml abridor;
         ScriptedDialogs dialogs;
         mapeia(d, dialogs, [&](Tela& t) {
             ASSERT_TRUE(t.btnPreview->isVisible() && t.btnPreview->isEnabled());
