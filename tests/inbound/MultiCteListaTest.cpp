@@ -80,6 +80,11 @@ TEST_F(MultiCteListaTest, EachRefusalIsRecordedOnTheRowAndAPassingCteReachesTheM
     cteIntegrado(9004, 504, semXml);
     exec(u"UPDATE korva_ven.item_reduvizo SET cte_xml = NULL WHERE id_item_reduvizo = 9004"_s);
     cteIntegrado(9005, 505, v200);
+    const auto semRegraIcms = [](const QString& categoria) {
+        return u"Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão foi encontrado uma Regra de impostos de "
+               "ICMS para entrada desse produto: \r Produto:  - FRETE\r Categoria: %1\r UF Origem: \r UF Destino: SP\r"
+               " Natureza: 0\r Enquadramento: Simples Nacional\r Data Entrada: 16/12/2026"_s.arg(categoria);
+    };
     const struct Caso {
         const char* nome;
         int id, protocolo;
@@ -111,9 +116,10 @@ TEST_F(MultiCteListaTest, EachRefusalIsRecordedOnTheRowAndAPassingCteReachesTheM
         {"no XML", 9004, 504, {}, {}, u"Erro ao importar XML do CTe: Chave de Acesso: "_s + semXml.chave + u" não encontrada!"_s},
         {"layout 2.00", 9005, 505, {}, {},
          u"Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: "_s + v200.chave},
-        {"3.00", 9001, 501, {}, {}, recusaFreteSemMaterial(8801)},
-        {"4.00", 9002, 502, {}, {}, recusaFreteSemMaterial(8802)},
-        {"complementary", 9003, 503, {}, {}, recusaFreteSemMaterial(8803), "reduvizo_complementar"},
+        // Mapped with the rules in force: the freight line finds no ICMS rule of its category.
+        {"3.00", 9001, 501, {}, {}, semRegraIcms(u"3001 - Compra de gado"_s)},
+        {"4.00", 9002, 502, {}, {}, semRegraIcms(u"3001 - Compra de gado"_s)},
+        {"complementary", 9003, 503, {}, {}, semRegraIcms(u"3004 - Devolução de venda"_s), "reduvizo_complementar"},
     };
     test::ScriptedDialogs dialogs;
     abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
@@ -279,6 +285,11 @@ TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingC
             EXPECT_EQ(scalar(u"SELECT concat(count(*), '/', min(situacao), '/', min(especie))"
                              " FROM korva_mat.nota_entrada WHERE nota_entrada = %1 AND codigo_empresa = 301"_s.arg(c.numero)),
                       u"1/%1/CTe"_s.arg(c.situacao));
+            // Mapped by the rules in force (the entry date set before their switch).
+            EXPECT_EQ(scalar(u"SELECT string_agg(concat(i.id_parametro_imp_ent_icms), ',') FROM korva_mat.item_entrada i"
+                             " JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada"
+                             " WHERE n.nota_entrada = %1 AND n.codigo_empresa = 301"_s.arg(c.numero)),
+                      u"14981"_s);
         }
         l.close();
     });
