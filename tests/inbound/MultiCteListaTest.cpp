@@ -215,6 +215,7 @@ TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingC
         QString erro, situacao;
         QString inicio = u"3550308"_s; // the route's first town (IBGE)
         QString emissao = u"2026-03-10 07:00:00"_s;
+        QString cfop = u"5353"_s; // the document's own, learned as the rule's
     } casos[] = {
         {"closed", 9201, 701, 8821, {}, {}, {}, u"F"_s},
         {"a finished inventory after the entry", 9202, 702, 8822,
@@ -251,10 +252,18 @@ TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingC
         // A key that does not match the issue date is only recorded: the close goes on.
         {"issued in a month its key does not name", 9207, 707, 8827, {}, {}, {}, u"F"_s, u"3550308"_s,
          u"2026-04-10 07:00:00"_s},
+        // The rules give the CFOP: a document naming none teaches nothing,
+        // one not learned yet is learned. Each follows a closed import, whose
+        // close must not leave the next invoice to be reopened instead.
+        {"a CT-e naming no CFOP", 9208, 708, 8828, {}, {}, {}, u"F"_s, u"3550308"_s, u"2026-03-10 07:00:00"_s, {}},
+        {"a CFOP not learned yet", 9209, 709, 8829, {}, {}, {}, u"F"_s, u"3550308"_s, u"2026-03-10 07:00:00"_s,
+         u"5932"_s},
     };
     for (const Caso& c : casos) {
         test::DocumentoFiscalXml x = test::DocumentoFiscalXml::CTe(u"4.00"_s);
-        x.com(u"ide/nCT"_s, QString::number(c.numero)).com(u"ide/CFOP"_s, u"5353"_s).com(u"emit/CNPJ"_s, kCnpjFornecedor);
+        x.com(u"ide/nCT"_s, QString::number(c.numero)).com(u"emit/CNPJ"_s, kCnpjFornecedor);
+        if (!c.cfop.isEmpty())
+            x.com(u"ide/CFOP"_s, c.cfop);
 
         x.com(u"imp/ICMS/ICMS90/CST"_s, u"90"_s);
         x.com(u"ide/cMunIni"_s, c.inicio).com(u"ide/cMunFim"_s, u"3550308"_s);
@@ -294,10 +303,14 @@ TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingC
         l.close();
     });
     dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat(codigo_natureza_operacao_de, '=', codigo_natureza_operacao_para), ','"
+                     " ORDER BY codigo_natureza_operacao_de) FROM korva_mat.depara_natureza_operacao"
+                     " WHERE sequencial_categoria_entrada = 3001"_s),
+              u"5353=1353,5932=1353"_s);
     // The invoices go with all that refers to them, as the other tests' set-up expects.
     ownerExec(u"DO $$ DECLARE n numeric[]; r record; BEGIN"
          " SELECT array_agg(sequencial_nota_entrada) INTO n FROM korva_mat.nota_entrada"
-         "  WHERE codigo_empresa = 301 AND nota_entrada BETWEEN 8821 AND 8827;"
+         "  WHERE codigo_empresa = 301 AND nota_entrada BETWEEN 8821 AND 8829;"
          " FOR r IN SELECT c.conrelid::regclass t, a.attname col FROM pg_constraint c"
          "  JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
          "  WHERE c.contype = 'f' AND c.confrelid = 'korva_mat.item_entrada'::regclass LOOP"
