@@ -80,6 +80,11 @@ TEST_F(MultiCteListaTest, EachRefusalIsRecordedOnTheRowAndAPassingCteReachesTheM
     cteIntegrado(9004, 504, semXml);
     exec(u"UPDATE korva_ven.item_reduvizo SET cte_xml = NULL WHERE id_item_reduvizo = 9004"_s);
     cteIntegrado(9005, 505, v200);
+    const auto semRegraIcms = [](const QString& categoria) {
+        return u"Ocorreu um erro ao buscar as Regras de Impostos de ICMS: \rNão foi encontrado uma Regra de impostos de "
+               "ICMS para entrada desse produto: \r Produto:  - FRETE\r Categoria: %1\r UF Origem: \r UF Destino: SP\r"
+               " Natureza: 0\r Enquadramento: Simples Nacional\r Data Entrada: 16/12/2026"_s.arg(categoria);
+    };
     const struct Caso {
         const char* nome;
         int id, protocolo;
@@ -111,9 +116,10 @@ TEST_F(MultiCteListaTest, EachRefusalIsRecordedOnTheRowAndAPassingCteReachesTheM
         {"no XML", 9004, 504, {}, {}, u"Erro ao importar XML do CTe: Chave de Acesso: "_s + semXml.chave + u" não encontrada!"_s},
         {"layout 2.00", 9005, 505, {}, {},
          u"Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: "_s + v200.chave},
-        {"3.00", 9001, 501, {}, {}, recusaFreteSemMaterial(8801)},
-        {"4.00", 9002, 502, {}, {}, recusaFreteSemMaterial(8802)},
-        {"complementary", 9003, 503, {}, {}, recusaFreteSemMaterial(8803), "reduvizo_complementar"},
+        // Mapped with the rules in force: the freight line finds no ICMS rule of its category.
+        {"3.00", 9001, 501, {}, {}, semRegraIcms(u"3001 - Compra de gado"_s)},
+        {"4.00", 9002, 502, {}, {}, semRegraIcms(u"3001 - Compra de gado"_s)},
+        {"complementary", 9003, 503, {}, {}, semRegraIcms(u"3004 - Devolução de venda"_s), "reduvizo_complementar"},
     };
     test::ScriptedDialogs dialogs;
     abreLista(dialogs, [&](TF_Nota_Entrada_Novo& l) {
@@ -209,6 +215,7 @@ TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingC
         QString erro, situacao;
         QString inicio = u"3550308"_s; // the route's first town (IBGE)
         QString emissao = u"2026-03-10 07:00:00"_s;
+        QString cfop = u"5353"_s; // the document's own, learned as the rule's
     } casos[] = {
         {"closed", 9201, 701, 8821, {}, {}, {}, u"F"_s},
         {"a finished inventory after the entry", 9202, 702, 8822,
@@ -245,10 +252,18 @@ TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingC
         // A key that does not match the issue date is only recorded: the close goes on.
         {"issued in a month its key does not name", 9207, 707, 8827, {}, {}, {}, u"F"_s, u"3550308"_s,
          u"2026-04-10 07:00:00"_s},
+        // The rules give the CFOP: a document naming none teaches nothing,
+        // one not learned yet is learned. Each follows a closed import, whose
+        // close must not leave the next invoice to be reopened instead.
+        {"a CT-e naming no CFOP", 9208, 708, 8828, {}, {}, {}, u"F"_s, u"3550308"_s, u"2026-03-10 07:00:00"_s, {}},
+        {"a CFOP not learned yet", 9209, 709, 8829, {}, {}, {}, u"F"_s, u"3550308"_s, u"2026-03-10 07:00:00"_s,
+         u"5932"_s},
     };
     for (const Caso& c : casos) {
         test::DocumentoFiscalXml x = test::DocumentoFiscalXml::CTe(u"4.00"_s);
-        x.com(u"ide/nCT"_s, QString::number(c.numero)).com(u"ide/CFOP"_s, u"5353"_s).com(u"emit/CNPJ"_s, kCnpjFornecedor);
+        x.com(u"ide/nCT"_s, QString::number(c.numero)).com(u"emit/CNPJ"_s, kCnpjFornecedor);
+        if (!c.cfop.isEmpty())
+            x.com(u"ide/CFOP"_s, c.cfop);
 
         x.com(u"imp/ICMS/ICMS90/CST"_s, u"90"_s);
         x.com(u"ide/cMunIni"_s, c.inicio).com(u"ide/cMunFim"_s, u"3550308"_s);
@@ -279,14 +294,23 @@ TEST_F(MultiCteListaTest, AnUnattendedImportClosesTheInvoiceOrRecordsTheFailingC
             EXPECT_EQ(scalar(u"SELECT concat(count(*), '/', min(situacao), '/', min(especie))"
                              " FROM korva_mat.nota_entrada WHERE nota_entrada = %1 AND codigo_empresa = 301"_s.arg(c.numero)),
                       u"1/%1/CTe"_s.arg(c.situacao));
+            // Mapped by the rules in force (the entry date set before their switch).
+            EXPECT_EQ(scalar(u"SELECT string_agg(concat(i.id_parametro_imp_ent_icms), ',') FROM korva_mat.item_entrada i"
+                             " JOIN korva_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada"
+                             " WHERE n.nota_entrada = %1 AND n.codigo_empresa = 301"_s.arg(c.numero)),
+                      u"14981"_s);
         }
         l.close();
     });
     dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat(codigo_natureza_operacao_de, '=', codigo_natureza_operacao_para), ','"
+                     " ORDER BY codigo_natureza_operacao_de) FROM korva_mat.depara_natureza_operacao"
+                     " WHERE sequencial_categoria_entrada = 3001"_s),
+              u"5353=1353,5932=1353"_s);
     // The invoices go with all that refers to them, as the other tests' set-up expects.
     ownerExec(u"DO $$ DECLARE n numeric[]; r record; BEGIN"
          " SELECT array_agg(sequencial_nota_entrada) INTO n FROM korva_mat.nota_entrada"
-         "  WHERE codigo_empresa = 301 AND nota_entrada BETWEEN 8821 AND 8827;"
+         "  WHERE codigo_empresa = 301 AND nota_entrada BETWEEN 8821 AND 8829;"
          " FOR r IN SELECT c.conrelid::regclass t, a.attname col FROM pg_constraint c"
          "  JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = c.conkey[1]"
          "  WHERE c.contype = 'f' AND c.confrelid = 'korva_mat.item_entrada'::regclass LOOP"

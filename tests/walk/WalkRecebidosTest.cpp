@@ -68,7 +68,7 @@ TEST_F(WalkTest, TheReceivedDocumentsTakeAManifestEventAndReachTheMappingScreen)
 }
 
 // "Multi CTe" on company 56: the CT-e of an earlier load; importing 602
-// records that its XML is missing in "Erro", 601 why its save refused it.
+// records that its XML is missing in "Erro", 601 that its close failed.
 TEST_F(WalkTest, TheMultiCteTabRecordsTheImportsErrorOnTheRow)
 {
     openByName(QStringLiteral("notas-entrada"), 56, QStringLiteral("Notas Entrada"), [](QWidget* list) {
@@ -81,13 +81,15 @@ TEST_F(WalkTest, TheMultiCteTabRecordsTheImportsErrorOnTheRow)
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("602")));
         const QString erro = Walker::columnTexts(ctes, QStringLiteral("Erro")).at(ctes->currentIndex().row());
         EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: "))) << erro.toStdString();
-        // 601 is loaded, mapped and saved by the mapping screen, unshown;
-        // the category maps its freight row, but the document names no CFOP.
+        // 601 is loaded, mapped by the category's rules (its document names
+        // no CFOP, so it teaches none) and saved by the mapping screen,
+        // unshown; its close refuses a document without series, so the
+        // invoice stays open and the row says so.
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("601")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Importar Multi CTe")));
         ASSERT_TRUE(Walker::row(ctes, QStringLiteral("Documento"), QStringLiteral("601")));
         EXPECT_EQ(Walker::columnTexts(ctes, QStringLiteral("Erro")).at(ctes->currentIndex().row()),
-                  QStringLiteral("Erro ao importar nota 601 -  - Existe campo Para do CFOP que deve ser informado."));
+                  QStringLiteral("Erro ao importar nota 601 - Multi CTe importado com inconsistências"));
     });
     expectMessages();
     expectFits();

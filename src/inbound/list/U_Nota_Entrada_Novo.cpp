@@ -797,6 +797,9 @@ ContextoListaEntrada TF_Nota_Entrada_Novo::contextoImportacao()
         if (!m_detalhe)
             return;
         soANota(sequencial);
+        // The new invoice is open: the button an earlier close left as
+        // "&Reabrir Nota" would reopen it instead of closing it.
+        m_detalhe->ativaDesativaTela(true);
         m_detalhe->b_conferir_notaClick(m_detalhe->b_conferir_nota);
     };
     // The older screens leave the invoice open: the list shows it alone for "Altera".

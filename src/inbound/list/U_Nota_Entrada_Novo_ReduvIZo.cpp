@@ -321,11 +321,14 @@ void TF_Nota_Entrada_Novo::ImportaReduvIZo(const QVariant& empresa, const QStrin
     t->XMLDocument1.ativo = false;
     t->XMLDocument1.texto = QString::fromUtf8(xml);
     t->ExecutaWS(QStringLiteral("CTE"));
+    // The entry date before the rules' switch, which turns them off while it
+    // is empty: the items would be mapped without them.
+    const QDate emissao = q.fieldByName(QStringLiteral("CTE_DATA_EMISSAO")).asDateTime().date();
+    t->edt_Data->setText(emissao.toString(QStringLiteral("dd/MM/yyyy")));
     t->HabilitaDesabilitaImpostoEntradaAutomatico();
     t->CarregaDadosNotaFiscal();
-    const QDate emissao = q.fieldByName(QStringLiteral("CTE_DATA_EMISSAO")).asDateTime().date();
+    // The load empties the emission date: set after it.
     t->edt_DataEmi->setText(emissao.toString(QStringLiteral("dd/MM/yyyy")));
-    t->edt_Data->setText(emissao.toString(QStringLiteral("dd/MM/yyyy")));
     t->edt_CategoriaEntrada->setText(QString::number(id_categoria_ReduvIZo, 'f', 0));
     t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);
     db::Query& r = *Q_ParametroReduvIzo;

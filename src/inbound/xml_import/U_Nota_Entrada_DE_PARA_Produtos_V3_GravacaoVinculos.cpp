@@ -220,7 +220,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEDePara()
         // 2.
         if (marcado(f("AgruparMaterial")))
             continue;
-        aprende(0, f("CfopDe").asString(), f("CfopPara").asString());
+        // A document naming no CFOP (a CT-e may not) has nothing to teach:
+        // no later import could look an empty code up.
+        const QString cfopDe = f("CfopDe").asString();
+        if (!cfopDe.trimmed().isEmpty())
+            aprende(0, cfopDe, f("CfopPara").asString());
         const QString icmsDe = f("IcmsDe").asString();
         aprende(1, icmsDe.isEmpty() ? QStringLiteral("000") : tresDigitos(icmsDe), f("IcmsPara").asString());
         const QString ipiDe = f("IpiDe").asString();
