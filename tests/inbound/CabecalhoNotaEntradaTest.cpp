@@ -295,8 +295,27 @@ TEST_F(CabecalhoNotaEntradaTest, AReturnTakesTheFirmsNextNumberAndASecondSaveIsT
          u" situacao, origem, sequencial_categoria, codigo_indice, codigo_cliente) VALUES"
          u" (12903, 520, '7', 'NFD', 302, 'A', 'D', 12906, 1, 3001),"
          u" (12904, 990, '7', 'NFD', 302, 'A', 'M', 12906, 1, 3001)"_s);
-    test::ScriptedDialogs dialogs;
     QString seq;
+    // The return saved once another workstation took its number: the next is
+    // stored and told.
+    auto gravaTomado = [&](TF_Nota_Entrada_Detalhe_Novo& d, test::ScriptedDialogs& caixas, const QString& proximo) {
+        for (const char* c : {"CODIGO_EMPENHO", "ID_CONTRATO", "VENCIMENTO_PARCELA", "SEQUENCIAL_TRANSPORTADORA",
+                              "CODIGO_FUNCIONARIO", "NOTA_COMPLEMENTO"})
+            d.Lista->Q_Nota_Entrada->fieldByName(QLatin1String(c)).clear();
+        poe(d, "DATA_EMISSAO", QDateTime(kHoje.addDays(-1), QTime()));
+        poe(d, "DATA_ENTRADA", QDateTime(kHoje, QTime()));
+        poe(d, "VALOR_TOTAL", 10.0);
+        poe(d, "SITUACAO", u"A"_s);
+        seq = campo(d, "SEQUENCIAL_NOTA_ENTRADA");
+        caixas.expectMessage(u"Número alterado para "_s + proximo);
+        EXPECT_TRUE(test::UiDriver::pressButton(d.B_Grava));
+    };
+    auto gravado = [&] {
+        return scalar(u"SELECT concat(nota_entrada, ' ', origem) FROM korva_mat.nota_entrada"
+                      u" WHERE sequencial_nota_entrada = "_s
+                      + seq);
+    };
+    test::ScriptedDialogs dialogs;
     novo(
         dialogs,
         [&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -312,24 +331,12 @@ TEST_F(CabecalhoNotaEntradaTest, AReturnTakesTheFirmsNextNumberAndASecondSaveIsT
             exec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie,"
                  u" codigo_empresa, situacao, origem, sequencial_categoria, codigo_indice, codigo_cliente) VALUES"
                  u" (12905, 521, '7', 'NFD', 302, 'A', 'D', 12906, 1, 3001)"_s);
-            for (const char* c : {"CODIGO_EMPENHO", "ID_CONTRATO", "VENCIMENTO_PARCELA", "SEQUENCIAL_TRANSPORTADORA",
-                                  "CODIGO_FUNCIONARIO", "NOTA_COMPLEMENTO"})
-                d.Lista->Q_Nota_Entrada->fieldByName(QLatin1String(c)).clear();
-            poe(d, "DATA_EMISSAO", QDateTime(kHoje.addDays(-1), QTime()));
-            poe(d, "DATA_ENTRADA", QDateTime(kHoje, QTime()));
-            poe(d, "VALOR_TOTAL", 10.0);
-            poe(d, "SITUACAO", u"A"_s);
-            seq = campo(d, "SEQUENCIAL_NOTA_ENTRADA");
-            dialogs.expectMessage(u"Número alterado para 522"_s);
-            EXPECT_TRUE(test::UiDriver::pressButton(d.B_Grava));
+            gravaTomado(d, dialogs, u"522"_s);
         },
         302);
     dialogs.verify();
     ASSERT_FALSE(seq.isEmpty());
-    EXPECT_EQ(scalar(u"SELECT concat(nota_entrada, ' ', origem) FROM korva_mat.nota_entrada"
-                     u" WHERE sequencial_nota_entrada = "_s
-                     + seq),
-              u"522 D"_s);
+    EXPECT_EQ(gravado(), u"522 D"_s);
 
     // With NF-e: the "DS" number, origin D, the number locked; another
     // workstation's NF-e of that number makes the save take the next.
@@ -346,22 +353,10 @@ TEST_F(CabecalhoNotaEntradaTest, AReturnTakesTheFirmsNextNumberAndASecondSaveIsT
         exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie)"
              u" SELECT 12903, 301, "_s
              + ds + u", 'NFE', coalesce(p.serie, '1') FROM korva_ven.parametros p WHERE p.codigo_empresa = 301"_s);
-        for (const char* c : {"CODIGO_EMPENHO", "ID_CONTRATO", "VENCIMENTO_PARCELA", "SEQUENCIAL_TRANSPORTADORA",
-                              "CODIGO_FUNCIONARIO", "NOTA_COMPLEMENTO"})
-            d.Lista->Q_Nota_Entrada->fieldByName(QLatin1String(c)).clear();
-        poe(d, "DATA_EMISSAO", QDateTime(kHoje.addDays(-1), QTime()));
-        poe(d, "DATA_ENTRADA", QDateTime(kHoje, QTime()));
-        poe(d, "VALOR_TOTAL", 10.0);
-        poe(d, "SITUACAO", u"A"_s);
-        seq = campo(d, "SEQUENCIAL_NOTA_ENTRADA");
-        nfe.expectMessage(u"Número alterado para "_s + QString::number(ds.toInt() + 1));
-        EXPECT_TRUE(test::UiDriver::pressButton(d.B_Grava));
+        gravaTomado(d, nfe, QString::number(ds.toInt() + 1));
     });
     nfe.verify();
-    EXPECT_EQ(scalar(u"SELECT concat(nota_entrada, ' ', origem) FROM korva_mat.nota_entrada"
-                     u" WHERE sequencial_nota_entrada = "_s
-                     + seq),
-              QString::number(ds.toInt() + 1) + u" D"_s);
+    EXPECT_EQ(gravado(), QString::number(ds.toInt() + 1) + u" D"_s);
 }
 
 // The codes of the header: each refused with its text, the focus back in its edit.
