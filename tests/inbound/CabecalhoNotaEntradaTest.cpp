@@ -7,6 +7,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/UiDriver.h"
 #include "ui/DBEdit.h"
+#include "ui/DBLookupComboBox.h"
 #include "ui/SpeedButton.h"
 
 #include <QDialog>
@@ -46,7 +47,11 @@ protected:
             " (12905, 'Restrita a outro', 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1),"
             " (12906, 'Devolução numerada', 1, 0, 1, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1),"
             " (12907, 'Complemento de compra', 1, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1),"
-            " (12908, 'Devolução de cliente', 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1);"
+            " (12908, 'Devolução de cliente', 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1),"
+            " (12911, 'Frete avulso', 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);"
+            "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, ativa,"
+            " utiliza_permissao_usuario, imprime_nota, obrigatorio_ordem_compra, contrato_despesa,"
+            " id_modelo_documento_efd) VALUES (12912, 'Compra sem ordem', 1, 0, 0, 0, 0, 1);"
             "UPDATE korva_mat.categoria_nota_entrada SET valida_comissao = 1 WHERE sequencial_categoria = 12907;"
             // Closings of supplier 3001's representative: 12901 free, 12903 not calculated, 12904
             // another invoice's; 12902 is another supplier's.
@@ -97,6 +102,13 @@ protected:
 
     static bool visivel(TF_Nota_Entrada_Detalhe_Novo& d, QWidget* w) { return w->isVisibleTo(&d); }
     static bool aba(QTabWidget* t, QWidget* w) { return t->isTabVisible(t->indexOf(w)); }
+    // A tab of the page control clicked as a user does.
+    static void clicaAba(QTabWidget* t, QWidget* w)
+    {
+        QTabBar* barra = t->tabBar();
+        test::UiDriver::clickAt(barra, barra->tabRect(t->indexOf(w)).center());
+        ASSERT_EQ(t->currentWidget(), w);
+    }
 
     static inline bool s_cabecalho = false;
 };
@@ -283,8 +295,27 @@ TEST_F(CabecalhoNotaEntradaTest, AReturnTakesTheFirmsNextNumberAndASecondSaveIsT
          u" situacao, origem, sequencial_categoria, codigo_indice, codigo_cliente) VALUES"
          u" (12903, 520, '7', 'NFD', 302, 'A', 'D', 12906, 1, 3001),"
          u" (12904, 990, '7', 'NFD', 302, 'A', 'M', 12906, 1, 3001)"_s);
-    test::ScriptedDialogs dialogs;
     QString seq;
+    // The return saved once another workstation took its number: the next is
+    // stored and told.
+    auto gravaTomado = [&](TF_Nota_Entrada_Detalhe_Novo& d, test::ScriptedDialogs& caixas, const QString& proximo) {
+        for (const char* c : {"CODIGO_EMPENHO", "ID_CONTRATO", "VENCIMENTO_PARCELA", "SEQUENCIAL_TRANSPORTADORA",
+                              "CODIGO_FUNCIONARIO", "NOTA_COMPLEMENTO"})
+            d.Lista->Q_Nota_Entrada->fieldByName(QLatin1String(c)).clear();
+        poe(d, "DATA_EMISSAO", QDateTime(kHoje.addDays(-1), QTime()));
+        poe(d, "DATA_ENTRADA", QDateTime(kHoje, QTime()));
+        poe(d, "VALOR_TOTAL", 10.0);
+        poe(d, "SITUACAO", u"A"_s);
+        seq = campo(d, "SEQUENCIAL_NOTA_ENTRADA");
+        caixas.expectMessage(u"Número alterado para "_s + proximo);
+        EXPECT_TRUE(test::UiDriver::pressButton(d.B_Grava));
+    };
+    auto gravado = [&] {
+        return scalar(u"SELECT concat(nota_entrada, ' ', origem) FROM korva_mat.nota_entrada"
+                      u" WHERE sequencial_nota_entrada = "_s
+                      + seq);
+    };
+    test::ScriptedDialogs dialogs;
     novo(
         dialogs,
         [&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -300,26 +331,15 @@ TEST_F(CabecalhoNotaEntradaTest, AReturnTakesTheFirmsNextNumberAndASecondSaveIsT
             exec(u"INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, serie, especie,"
                  u" codigo_empresa, situacao, origem, sequencial_categoria, codigo_indice, codigo_cliente) VALUES"
                  u" (12905, 521, '7', 'NFD', 302, 'A', 'D', 12906, 1, 3001)"_s);
-            for (const char* c : {"CODIGO_EMPENHO", "ID_CONTRATO", "VENCIMENTO_PARCELA", "SEQUENCIAL_TRANSPORTADORA",
-                                  "CODIGO_FUNCIONARIO", "NOTA_COMPLEMENTO"})
-                d.Lista->Q_Nota_Entrada->fieldByName(QLatin1String(c)).clear();
-            poe(d, "DATA_EMISSAO", QDateTime(kHoje.addDays(-1), QTime()));
-            poe(d, "DATA_ENTRADA", QDateTime(kHoje, QTime()));
-            poe(d, "VALOR_TOTAL", 10.0);
-            poe(d, "SITUACAO", u"A"_s);
-            seq = campo(d, "SEQUENCIAL_NOTA_ENTRADA");
-            dialogs.expectMessage(u"Número alterado para 522"_s);
-            EXPECT_TRUE(test::UiDriver::pressButton(d.B_Grava));
+            gravaTomado(d, dialogs, u"522"_s);
         },
         302);
     dialogs.verify();
     ASSERT_FALSE(seq.isEmpty());
-    EXPECT_EQ(scalar(u"SELECT concat(nota_entrada, ' ', origem) FROM korva_mat.nota_entrada"
-                     u" WHERE sequencial_nota_entrada = "_s
-                     + seq),
-              u"522 D"_s);
+    EXPECT_EQ(gravado(), u"522 D"_s);
 
-    // With NF-e: the "DS" number, origin D, the number locked.
+    // With NF-e: the "DS" number, origin D, the number locked; another
+    // workstation's NF-e of that number makes the save take the next.
     const QString ds = scalar(u"SELECT korva_mat.gerar_numero_nfe(301, 'DS')"_s);
     test::ScriptedDialogs nfe;
     novo(nfe, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -329,8 +349,14 @@ TEST_F(CabecalhoNotaEntradaTest, AReturnTakesTheFirmsNextNumberAndASecondSaveIsT
         EXPECT_EQ(campo(d, "SERIE"), u"1"_s);
         for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit2, d.DBEdit3, d.DBEdit4})
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        digita(d.DBEdit1, u"3001"_s);
+        exec(u"INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie)"
+             u" SELECT 12903, 301, "_s
+             + ds + u", 'NFE', coalesce(p.serie, '1') FROM korva_ven.parametros p WHERE p.codigo_empresa = 301"_s);
+        gravaTomado(d, nfe, QString::number(ds.toInt() + 1));
     });
     nfe.verify();
+    EXPECT_EQ(gravado(), QString::number(ds.toInt() + 1) + u" D"_s);
 }
 
 // The codes of the header: each refused with its text, the focus back in its edit.
@@ -640,6 +666,108 @@ TEST_F(CabecalhoNotaEntradaTest, AnotherSupplierChosenClearsTheInvoiceOfOrigin)
         EXPECT_EQ(campo(d, "SERIE_COMPLEMENTO"), QString());
     });
     dialogs.verify();
+}
+
+// A freight category names the state its goods go to, atop "Fin&anceiro",
+// which saves the header on its first visit: chosen there and stored with
+// the header. A category that is no freight has no such field, nor does a
+// stored invoice opened again (the chart of accounts' step hides the panel).
+TEST_F(CabecalhoNotaEntradaTest, AFreightCategoryNamesTheDestinationState)
+{
+    exec(u"UPDATE korva.config_korva SET data_sistema_custo_ne = DATE '2026-01-01'"_s);
+    test::ScriptedDialogs dialogs;
+    novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        valida(d, 12951);
+        ui::DBLookupComboBox* uf = d.DBLookupComboBox1;
+        digita(d.DBEdit28, u"12911"_s);
+        EXPECT_TRUE(uf->isVisibleTo(d.TabSheetCusto));
+        digita(d.DBEdit28, u"3001"_s);
+        EXPECT_FALSE(uf->isVisibleTo(d.TabSheetCusto));
+        EXPECT_FALSE(d.Label63->isVisibleTo(d.TabSheetCusto));
+        digita(d.DBEdit28, u"12911"_s);
+        EXPECT_TRUE(aba(d.PageControl1, d.TabSheetFrete));
+        clicaAba(d.PageControl1, d.TabSheetCusto);
+        const QString seq = campo(d, "SEQUENCIAL_NOTA_ENTRADA");
+        ASSERT_EQ(scalar(u"SELECT count(*) FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = "_s + seq),
+                  u"1"_s);
+        ASSERT_TRUE(d.Label63->isVisible());
+        ASSERT_TRUE(uf->isVisible() && uf->isEnabled());
+        EXPECT_EQ(uf->itemText(0), QString());
+        uf->setFocus();
+        test::UiDriver::type(u"MG"_s, uf);
+        EXPECT_EQ(campo(d, "UF_DESTINO"), u"MG"_s);
+        clicaAba(d.PageControl1, d.TabSheetItens);
+        clicaAba(d.PageControl1, d.TabSheetCusto);
+        EXPECT_EQ(scalar(u"SELECT uf_destino FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = "_s + seq),
+                  u"MG"_s);
+    });
+    dialogs.verify();
+
+    test::ScriptedDialogs altera;
+    alteraLocalizada(altera, 77701, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        EXPECT_TRUE(d.pnDistribuicaoFinanceiraTopo->isHidden());
+    });
+    altera.verify();
+    exec(u"UPDATE korva.config_korva SET data_sistema_custo_ne = NULL"_s);
+}
+
+// A freight category whose invoice has no transport tab takes no carrier or
+// modality: a freight model typed after it shows the tab without them; a
+// freight model of its own, or a category that is no freight, keeps them.
+TEST_F(CabecalhoNotaEntradaTest, AFreightCategoryWithoutTransportTabTypesNoCarrier)
+{
+    const struct {
+        const char* categoria;
+        const char* modelo; // typed after the category, when not empty
+        bool transportadora;
+    } casos[] = {{"12911", "57", false}, {"12903", "", true}, {"3001", "57", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        test::ScriptedDialogs dialogs;
+        novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            digita(d.DBEdit28, QLatin1String(c.categoria));
+            if (*c.modelo) {
+                EXPECT_FALSE(aba(d.PageControl2, d.tbsTransporte));
+                digita(d.DBEdtModeloDocumento, QLatin1String(c.modelo));
+            }
+            ASSERT_TRUE(aba(d.PageControl2, d.tbsTransporte));
+            clicaAba(d.PageControl2, d.tbsTransporte);
+            EXPECT_TRUE(d.DBLookupComboBox2->isVisible());
+            for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit13, d.b_transportadora, d.DBEdit17,
+                                                              d.b_modalidade, d.DBEdit14})
+                EXPECT_EQ(w->isVisible(), c.transportadora) << w->objectName().toStdString();
+        });
+        dialogs.verify();
+    }
+}
+
+// The requester of the purchase-order workflow: an inactive one is said and
+// kept in its edit; the category search clears the one typed.
+TEST_F(CabecalhoNotaEntradaTest, AnInactiveRequesterIsRefused)
+{
+    exec(u"INSERT INTO korva_ger.grupo_workflow (id_grupo_workflow, id_tabela_base, ativo) VALUES (12901, 1, 1)"
+         u" ON CONFLICT (id_grupo_workflow) DO UPDATE SET ativo = 1;"
+         u"INSERT INTO korva_rh.funcionario (username, codigo_funcionario, nome, id_entidade) VALUES"
+         u" ('SOLICITANTE_ATIVO', 12901, 'SOLICITANTE ATIVO', 3004) ON CONFLICT DO NOTHING"_s);
+    test::ScriptedDialogs dialogs;
+    novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+        digita(d.DBEdit28, u"12912"_s);
+        ASSERT_TRUE(d.DBEdit11->isVisible() && d.DBEdit11->isEnabled());
+        dialogs.expectMessage(u"Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de "
+                              u"Entidades! "_s);
+        digita(d.DBEdit11, u"3001"_s);
+        EXPECT_TRUE(d.DBEdit11->hasFocus());
+        EXPECT_EQ(campo(d, "NOME"), u"SOLICITANTE INATIVO"_s);
+        digita(d.DBEdit11, u"12901"_s);
+        EXPECT_EQ(campo(d, "NOME"), u"SOLICITANTE ATIVO"_s);
+        EXPECT_EQ(d.DBText_Solicitante->text(), u"SOLICITANTE ATIVO"_s);
+        dialogs.expectModal([](QWidget*) { return int(QDialog::Rejected); });
+        ASSERT_TRUE(test::UiDriver::pressButton(d.b_categoria));
+        EXPECT_EQ(campo(d, "CODIGO_FUNCIONARIO"), QString());
+        EXPECT_EQ(campo(d, "NOME"), QString());
+    });
+    dialogs.verify();
+    exec(u"DELETE FROM korva_ger.grupo_workflow WHERE id_grupo_workflow = 12901"_s);
 }
 
 } // namespace

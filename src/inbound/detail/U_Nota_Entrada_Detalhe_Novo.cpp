@@ -484,6 +484,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaTela()
     montaCabecalho();
     montaCidades();
     montaVolumes();
+    montaUFDestino();
     montaFechamento();
     montaAnalise();
     ligaEdicoes();

@@ -419,6 +419,15 @@ public:
     void DBEdit22Exit(QObject* Sender);
     void cidadeEscolhida(ui::DBEdit* edit, void (TF_Nota_Entrada_Detalhe_Novo::*saida)(QObject*));
     void descreveCidade(const char* campo, const char* descricao);
+    // A freight category's destination state atop the financial tab, and the
+    // transport panel's carrier and modality fields by the category.
+    db::Query* Q_UF = nullptr;
+    ui::DataSource* DS_UF = nullptr;
+    QLabel* Label63 = nullptr;
+    ui::DBLookupComboBox* DBLookupComboBox1 = nullptr; // UF_DESTINO
+    void montaUFDestino();
+    void exibeUFDestino(bool frete);
+    void exibeCamposTransporte(bool frete);
 
 private:
     void montaAnalise();

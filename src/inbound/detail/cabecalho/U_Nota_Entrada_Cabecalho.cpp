@@ -508,10 +508,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
         Estoque = int(col("ESTOQUE"));
         const bool frete = um("FRETE");
         PageControl1->setTabVisible(PageControl1->indexOf(TabSheetFrete), frete);
-        if (frete)
-            pnDistribuicaoFinanceiraTopo->setVisible(true);
-        else if (db::Field* f = talvez("UF_DESTINO"); f && !f->isNull())
-            f->clear();
+        exibeUFDestino(frete);
 
         const bool livro = um("LIVRO_FISCAL"), debito = um("CONTA_DEBITO");
         if (!livro && !debito) {
@@ -572,6 +569,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
         PageControl2->setTabVisible(PageControl2->indexOf(tbsTransporte), transporte);
         DBEdit14->setInputMask(transporte ? ui::EditMask::parse(QStringLiteral("LLL 0A00")).inputMask : QString());
         PnlQuantVol->setVisible(transporte && (um("IMPORTACAO") || um("NFE_ESTORNO")));
+        exibeCamposTransporte(frete);
 
         const int devolucao = int(col("DEVOLUCAO"));
         HabilitaFornecedorOuCliente(devolucao);
