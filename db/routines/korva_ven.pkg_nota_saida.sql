@@ -4,21 +4,30 @@ LANGUAGE sql STABLE AS $$
   SELECT date_trunc('day', korva.sysdate())::timestamp(0)
 $$;
 
--- korva_ven.pkg_nota_saida__nova_nota(...): one outbound invoice (ORIGEM 'A', SITUACAO 'G') numbered in the species and series, with the order's rural property and its NF-e row in typing; answers its key. Helper of the routines below.
+-- korva_ven.pkg_nota_saida__nova_nota(...): one outbound invoice (ORIGEM 'A', SITUACAO 'G') numbered in the species and series, with the order's rural property and its NF-e row in typing; answers its key. Helper of the routines below; an owner routine (users add no invoice of the run's by hand), only for an order of that company on that load list, in a company of the user's.
 CREATE FUNCTION korva_ven.pkg_nota_saida__nova_nota(
   p_codigo_empresa numeric, p_sequencial_pedido numeric, p_sequencial_romaneio numeric, p_codigo_cliente numeric,
   p_sequencial_categoria_pedido numeric, p_sequencial_condicao_pagamento numeric, p_data timestamp without time zone,
   p_id_distribuicao_marchant numeric DEFAULT NULL)
 RETURNS numeric
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
-  v_nota numeric := nextval('korva_mat.sq_nota_saida');
-  v_nf numeric := nextval('korva_nfe.sq_nota_fiscal');
+  v_nota numeric;
+  v_nf numeric;
   v_especie varchar;
   v_serie varchar;
   v_modelo numeric;
   v_numero numeric;
 BEGIN
+  IF korva.permissao_empresa(p_codigo_empresa) <> 1 OR NOT EXISTS (
+       SELECT 1 FROM korva_ven.pedido pe
+        WHERE pe.sequencial_pedido = p_sequencial_pedido AND pe.codigo_empresa = p_codigo_empresa
+          AND pe.sequencial_romaneio = p_sequencial_romaneio) THEN
+    RAISE EXCEPTION 'O pedido % não está no romaneio %.', coalesce(trim_scale(p_sequencial_pedido)::text, ''),
+      coalesce(trim_scale(p_sequencial_romaneio)::text, '') USING ERRCODE = 'P0001';
+  END IF;
+  v_nota := nextval('korva_mat.sq_nota_saida');
+  v_nf := nextval('korva_nfe.sq_nota_fiscal');
   SELECT c.especie, c.serie, c.codigo_modelo_documento INTO v_especie, v_serie, v_modelo
     FROM korva_ven.categoria_pedido c
    WHERE c.sequencial_categoria_pedido = p_sequencial_categoria_pedido;
@@ -389,15 +398,21 @@ BEGIN
    WHERE sequencial_romaneio = p_sequencial_romaneio AND situacao = 'A';
 END $$;
 
--- korva_ven.pkg_nota_saida__desfazer_faturamento(romaneio, pedido): deletes the order's unprinted invoices of the load list with their items, lots, NF-e rows, titles and title relations, and returns the order to 'A'.
+-- korva_ven.pkg_nota_saida__desfazer_faturamento(romaneio, pedido): deletes the order's unprinted invoices of the load list with their items, lots, NF-e rows, titles and title relations, and returns the order to 'A'. An owner routine (users delete no invoice by hand without ALTERAR_NOTA_SAIDA), only for an order of a company of the user's.
 CREATE FUNCTION korva_ven.pkg_nota_saida__desfazer_faturamento(p_sequencial_romaneio numeric, p_sequencial_pedido numeric)
 RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_notas numeric[];
   v_nfes numeric[];
   v_titulos numeric[];
 BEGIN
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.pedido pe
+                  WHERE pe.sequencial_pedido = p_sequencial_pedido
+                    AND korva.permissao_empresa(pe.codigo_empresa) = 1) THEN
+    RAISE EXCEPTION 'Pedido % não encontrado.', coalesce(trim_scale(p_sequencial_pedido)::text, '')
+      USING ERRCODE = 'P0001';
+  END IF;
   SELECT array_agg(n.sequencial_nota_saida), array_agg(n.id_nota_fiscal) INTO v_notas, v_nfes
     FROM korva_mat.nota_saida n
    WHERE n.sequencial_romaneio = p_sequencial_romaneio
