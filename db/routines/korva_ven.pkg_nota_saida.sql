@@ -224,9 +224,10 @@ END $$;
 
 -- korva_ven.pkg_nota_saida__faturamento(romaneio, data): for each approved order of the load list with items to invoice, one invoice of the load list dated with the date (items, lots, tax lines, titles by the payment condition, and its NF-e written whole: korva_nfe.pkg_nota_fiscal__gerar_nfe); the order becomes 'F'.
 -- A FRIG or SOAP load list distributed by hand (a marchant order or DISTRIBUIR 'C', the company's DISTRIBUICAO_MARCHANT not 'A') gets no invoice: its orders only become 'F', and the manual-invoice screen makes the invoices.
+-- An owner routine (users write no item of the run's invoices by hand without ALTERAR_NOTA_SAIDA), only for a load list of a company of the user's.
 CREATE FUNCTION korva_ven.pkg_nota_saida__faturamento(p_sequencial_romaneio numeric, p_data timestamp without time zone)
 RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_data timestamp(0) without time zone := pg_catalog.date_trunc('day', p_data);
   p record;
@@ -235,6 +236,12 @@ DECLARE
 BEGIN
   IF v_data IS NULL THEN
     RAISE EXCEPTION 'Data de faturamento não informada para o Romaneio %.', p_sequencial_romaneio;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.romaneio r
+                  WHERE r.sequencial_romaneio = p_sequencial_romaneio
+                    AND korva.permissao_empresa(r.codigo_empresa) = 1) THEN
+    RAISE EXCEPTION 'Romaneio % não encontrado.', coalesce(trim_scale(p_sequencial_romaneio)::text, '')
+      USING ERRCODE = 'P0001';
   END IF;
   SELECT coalesce(e.ramo_atividade, ' ') IN ('FRIG', 'SOAP')
          AND coalesce(pa.distribuicao_marchant, ' ') <> 'A'
@@ -315,10 +322,10 @@ BEGIN
                FROM korva_ven.romaneio r WHERE r.sequencial_romaneio = p_sequencial_romaneio)::timestamp);
 END $$;
 
--- korva_ven.pkg_nota_saida__gera_nota_marchant(romaneio, data): for each distribution of the load list's orders not yet invoiced, one invoice to its end customer with the distributed items, its NF-e, its receivable titles and, owed to the marchant (the order's customer), payable titles of the same instalments.
+-- korva_ven.pkg_nota_saida__gera_nota_marchant(romaneio, data): for each distribution of the load list's orders not yet invoiced, one invoice to its end customer with the distributed items, its NF-e, its receivable titles and, owed to the marchant (the order's customer), payable titles of the same instalments. An owner routine, as the run, only for a load list of a company of the user's.
 CREATE FUNCTION korva_ven.pkg_nota_saida__gera_nota_marchant(p_sequencial_romaneio numeric, p_data timestamp without time zone)
 RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_data timestamp(0) without time zone := pg_catalog.date_trunc('day', p_data);
   d record;
@@ -326,6 +333,12 @@ DECLARE
 BEGIN
   IF v_data IS NULL THEN
     RAISE EXCEPTION 'Data de faturamento não informada para o Romaneio %.', p_sequencial_romaneio;
+  END IF;
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.romaneio r
+                  WHERE r.sequencial_romaneio = p_sequencial_romaneio
+                    AND korva.permissao_empresa(r.codigo_empresa) = 1) THEN
+    RAISE EXCEPTION 'Romaneio % não encontrado.', coalesce(trim_scale(p_sequencial_romaneio)::text, '')
+      USING ERRCODE = 'P0001';
   END IF;
   FOR d IN SELECT dm.id_distribuicao_marchant, dm.codigo_cliente, pe.sequencial_pedido, pe.codigo_empresa,
                   pe.codigo_cliente marchant, pe.sequencial_categoria_pedido, pe.numero_pedido,

@@ -1,7 +1,7 @@
 -- ALTERAR_NOTA_SAIDA held by the database: a user without it does not add an invoice to a load list by hand,
--- change the header the invoice detail edits, delete an invoice or touch its discounts. The run's, the manual
--- builder's ('M') and the freight bills' ('F') invoices are made by their own roads for every user: the run's
--- through korva_ven.pkg_nota_saida__nova_nota, the undo through pkg_nota_saida__desfazer_faturamento and the
+-- change the header the invoice detail edits, delete an invoice or touch its items and discounts. The run's, the manual
+-- builder's ('M') and the freight bills' ('F') invoices are made by their own roads for every user: the run
+-- (korva_ven.pkg_nota_saida__faturamento, __gera_nota_marchant and their __nova_nota), the undo through pkg_nota_saida__desfazer_faturamento and the
 -- cancellation's copy through pkg_nota_saida__copia_reimpressao, owner routines that check what they write onto.
 
 -- korva_ven.nota_saida__altera_permitida(): whether the session user's staff record holds ALTERAR_NOTA_SAIDA.
@@ -37,8 +37,8 @@ BEGIN
     RAISE EXCEPTION 'Usuário sem permissão para excluir a nota fiscal %.', coalesce(trim_scale(OLD.nota_saida)::text, '')
       USING ERRCODE = '42501';
   END IF;
-  -- What the invoice detail edits; printing, transmission, cancelling, releasing, volumes, observations and the
-  -- fiscal seal write other columns.
+  -- What the invoice detail edits (its totals follow its items); printing, transmission, cancelling, releasing,
+  -- volumes, observations and the fiscal seal write other columns.
   IF coalesce(OLD.origem, ' ') NOT IN ('M', 'F') OR NEW.origem IS DISTINCT FROM OLD.origem THEN
     IF NEW.origem IS DISTINCT FROM OLD.origem
        OR NEW.codigo_empresa IS DISTINCT FROM OLD.codigo_empresa
@@ -52,7 +52,9 @@ BEGIN
        OR NEW.sequencial_transportadora IS DISTINCT FROM OLD.sequencial_transportadora
        OR NEW.tipo_frete IS DISTINCT FROM OLD.tipo_frete
        OR NEW.frete IS DISTINCT FROM OLD.frete
-       OR NEW.aliquota_frete IS DISTINCT FROM OLD.aliquota_frete THEN
+       OR NEW.aliquota_frete IS DISTINCT FROM OLD.aliquota_frete
+       OR NEW.total_produtos IS DISTINCT FROM OLD.total_produtos
+       OR NEW.valor_total IS DISTINCT FROM OLD.valor_total THEN
       RAISE EXCEPTION 'Usuário sem permissão para alterar a nota fiscal %.', coalesce(trim_scale(OLD.nota_saida)::text, '')
         USING ERRCODE = '42501';
     END IF;
@@ -62,8 +64,8 @@ END $$;
 CREATE TRIGGER nota_saida_alteracao_confere BEFORE INSERT OR UPDATE OR DELETE ON korva_mat.nota_saida
   FOR EACH ROW EXECUTE FUNCTION korva_ven.nota_saida_alteracao_confere();
 
--- An invoice's discounts are typed in its detail alone.
-CREATE FUNCTION korva_ven.nota_saida_desconto_confere() RETURNS trigger
+-- An invoice's items and discounts are typed in its detail alone; the run's items are the run's (an owner routine).
+CREATE FUNCTION korva_ven.nota_saida_detalhe_confere() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_nota numeric;
@@ -75,7 +77,7 @@ BEGIN
     END IF;
     RETURN NEW;
   END IF;
-  -- A discount moved to another invoice leaves the first and reaches the second.
+  -- A row moved to another invoice leaves the first and reaches the second.
   SELECT n.nota_saida INTO v_nota FROM korva_mat.nota_saida n
    WHERE n.sequencial_nota_saida IN (CASE WHEN TG_OP <> 'INSERT' THEN OLD.sequencial_nota_saida END,
                                      CASE WHEN TG_OP <> 'DELETE' THEN NEW.sequencial_nota_saida END)
@@ -91,7 +93,9 @@ BEGIN
   RETURN NEW;
 END $$;
 CREATE TRIGGER nota_saida_desconto_confere BEFORE INSERT OR UPDATE OR DELETE ON korva_mat.nota_saida_desconto
-  FOR EACH ROW EXECUTE FUNCTION korva_ven.nota_saida_desconto_confere();
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.nota_saida_detalhe_confere();
+CREATE TRIGGER item_saida_produto_confere BEFORE INSERT OR UPDATE OR DELETE ON korva_mat.item_saida_produto
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.nota_saida_detalhe_confere();
 
 -- korva_ven.pkg_nota_saida__copia_reimpressao(nota): the copy in 'G', with its items, of a cancelled invoice to be
 -- printed again (the cancellation's "reimprimir"), while no live invoice of its order holds its number; answers the

@@ -37,7 +37,7 @@ RespostaNotaSaida tentaNotaSaida(PGconn* c, const QString& sql)
 // An outbound invoice of a load list on the user's own connection: the run, the
 // undo, the cancellation's copy, printing, releasing, volumes and observations
 // work for a user without ALTERAR_NOTA_SAIDA; adding an invoice by hand,
-// changing what its detail edits, its discounts and deleting it take the right;
+// changing what its detail edits, its items and discounts and deleting it take the right;
 // the manual builder's invoices are its own road's.
 class DireitosNotaSaidaTest : public EmpresaFaturamentoTest {
 protected:
@@ -82,6 +82,10 @@ TEST_F(DireitosNotaSaidaTest, AnInvoiceIsAddedChangedOrDeletedByHandOnlyWithTheR
     const QString maoEstado = u"SELECT string_agg(concat(sequencial_nota_saida, origem, '/', coalesce(frete::text, '-')), ',' "
                               "ORDER BY 1) FROM korva_mat.nota_saida WHERE sequencial_nota_saida IN (99501, 99502, 99503)"_s;
     const QString descontos = u"SELECT count(*) FROM korva_mat.nota_saida_desconto WHERE sequencial_nota_saida = %1"_s.arg(nota);
+    const QString item = u"INSERT INTO korva_mat.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, "
+                         "quantidade) VALUES (99520, %1, 1)"_s;
+    const QString itens = u"SELECT concat(count(*), '/', count(*) FILTER (WHERE quantidade = 2)) "
+                          "FROM korva_mat.item_saida_produto"_s + daNota;
     const QString printed = QString::number(numero.toInt());
     const QString liberado = QString::number(numero.toInt() + 1000);
     struct Caso {
@@ -111,6 +115,11 @@ TEST_F(DireitosNotaSaidaTest, AnInvoiceIsAddedChangedOrDeletedByHandOnlyWithTheR
          u"UPDATE korva_mat.nota_saida SET nota_saida = nota_saida + 1000, situacao = 'G'"_s + daNota, {}, estadoNota,
          u"G/%1/-/3/16"_s.arg(liberado)},
         {"a discount typed", 0, desconto.arg(u"99510"_s, nota), alterar.arg(liberado), descontos, u"0"_s},
+        {"an item typed", 0, item.arg(nota), alterar.arg(liberado), itens, u"1/1"_s},
+        {"the run's item changed", 0, u"UPDATE korva_ven.item_saida_produto SET quantidade = 5"_s + daNota,
+         alterar.arg(liberado), itens, u"1/1"_s},
+        {"the total changed", 0, u"UPDATE korva_mat.nota_saida SET valor_total = 1"_s + daNota, alterar.arg(liberado),
+         u"SELECT valor_total FROM korva_mat.nota_saida"_s + daNota, u"20.00"_s},
         {"the invoice deleted", 0, u"DELETE FROM korva_mat.nota_saida"_s + daNota,
          u"Usuário sem permissão para excluir a nota fiscal %1."_s.arg(liberado), estadoNota, u"G/%1/-/3/16"_s.arg(liberado)},
         {"an invoice added by hand", 0, maos.arg(u"99501"_s, n(r), n(m_empresa), u"901"_s, u"NULL"_s, n(p1)), incluir,
@@ -129,6 +138,7 @@ TEST_F(DireitosNotaSaidaTest, AnInvoiceIsAddedChangedOrDeletedByHandOnlyWithTheR
         {"the freight changed with the right", 1, u"UPDATE korva_mat.nota_saida SET frete = 15"_s + daNota, {}, estadoNota,
          u"G/%1/15.00/3/16"_s.arg(liberado)},
         {"a discount typed with the right", 1, desconto.arg(u"99510"_s, nota), {}, descontos, u"1"_s},
+        {"an item typed with the right", 1, item.arg(nota), {}, itens, u"2/1"_s},
         {"an invoice added by hand with the right", 1, maos.arg(u"99503"_s, n(r), n(m_empresa), u"903"_s, u"NULL"_s, n(p1)),
          {}, maoEstado, u"99503/-"_s},
         {"an invoice deleted with the right", 1, u"DELETE FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 99503"_s,
@@ -190,6 +200,9 @@ TEST_F(DireitosNotaSaidaTest, TheUndoAndTheCancellationsCopyWorkWithoutTheRight)
     const RespostaNotaSaida alheia = tentaNotaSaida(
         conn(), u"SELECT korva_ven.pkg_nota_saida__desfazer_faturamento(%1, %2)"_s.arg(n(r), n(p1)));
     EXPECT_EQ(alheia.erro, u"Pedido %1 não encontrado."_s.arg(n(p1)));
+    const RespostaNotaSaida outroRun =
+        tentaNotaSaida(conn(), u"SELECT korva_ven.pkg_nota_saida__faturamento(%1, '2026-12-16')"_s.arg(n(r)));
+    EXPECT_EQ(outroRun.erro, u"Romaneio %1 não encontrado."_s.arg(n(r)));
     EXPECT_EQ(scalar(notas), u"C/1,G/1"_s);
 }
 
