@@ -4,6 +4,19 @@ LANGUAGE sql STABLE AS $$
   SELECT date_trunc('day', korva.sysdate())::timestamp(0)
 $$;
 
+-- korva_ven.pkg_nota_saida__romaneio_do_usuario(romaneio): refuses a load list of no company of the user's (the
+-- owner routines of the run write only onto the user's own).
+CREATE FUNCTION korva_ven.pkg_nota_saida__romaneio_do_usuario(p_sequencial_romaneio numeric) RETURNS void
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.romaneio r
+                  WHERE r.sequencial_romaneio = p_sequencial_romaneio
+                    AND korva.permissao_empresa(r.codigo_empresa) = 1) THEN
+    RAISE EXCEPTION 'Romaneio % não encontrado.', coalesce(trim_scale(p_sequencial_romaneio)::text, '')
+      USING ERRCODE = 'P0001';
+  END IF;
+END $$;
+
 -- korva_ven.pkg_nota_saida__nova_nota(...): one outbound invoice (ORIGEM 'A', SITUACAO 'G') numbered in the species and series, with the order's rural property and its NF-e row in typing; answers its key. Helper of the routines below; an owner routine (users add no invoice of the run's by hand), only for an order of that company on that load list, in a company of the user's.
 CREATE FUNCTION korva_ven.pkg_nota_saida__nova_nota(
   p_codigo_empresa numeric, p_sequencial_pedido numeric, p_sequencial_romaneio numeric, p_codigo_cliente numeric,
@@ -237,12 +250,7 @@ BEGIN
   IF v_data IS NULL THEN
     RAISE EXCEPTION 'Data de faturamento não informada para o Romaneio %.', p_sequencial_romaneio;
   END IF;
-  IF NOT EXISTS (SELECT 1 FROM korva_ven.romaneio r
-                  WHERE r.sequencial_romaneio = p_sequencial_romaneio
-                    AND korva.permissao_empresa(r.codigo_empresa) = 1) THEN
-    RAISE EXCEPTION 'Romaneio % não encontrado.', coalesce(trim_scale(p_sequencial_romaneio)::text, '')
-      USING ERRCODE = 'P0001';
-  END IF;
+  PERFORM korva_ven.pkg_nota_saida__romaneio_do_usuario(p_sequencial_romaneio);
   SELECT coalesce(e.ramo_atividade, ' ') IN ('FRIG', 'SOAP')
          AND coalesce(pa.distribuicao_marchant, ' ') <> 'A'
          AND (coalesce(r.distribuir, ' ') = 'C'
@@ -334,12 +342,7 @@ BEGIN
   IF v_data IS NULL THEN
     RAISE EXCEPTION 'Data de faturamento não informada para o Romaneio %.', p_sequencial_romaneio;
   END IF;
-  IF NOT EXISTS (SELECT 1 FROM korva_ven.romaneio r
-                  WHERE r.sequencial_romaneio = p_sequencial_romaneio
-                    AND korva.permissao_empresa(r.codigo_empresa) = 1) THEN
-    RAISE EXCEPTION 'Romaneio % não encontrado.', coalesce(trim_scale(p_sequencial_romaneio)::text, '')
-      USING ERRCODE = 'P0001';
-  END IF;
+  PERFORM korva_ven.pkg_nota_saida__romaneio_do_usuario(p_sequencial_romaneio);
   FOR d IN SELECT dm.id_distribuicao_marchant, dm.codigo_cliente, pe.sequencial_pedido, pe.codigo_empresa,
                   pe.codigo_cliente marchant, pe.sequencial_categoria_pedido, pe.numero_pedido,
                   coalesce(dm.sequencial_condicao_pagamento, pe.sequencial_condicao_pagamento) condicao

@@ -11,12 +11,18 @@ LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
                     WHERE f.username = upper(session_user) LIMIT 1), false)
 $$;
 
+-- Whether the rules below let the statement through: the owner, its routines and the loaders write as they are, a
+-- user with the right as the detail does.
+CREATE FUNCTION korva_ven.nota_saida__altera_livre() RETURNS boolean
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+  SELECT has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
+         OR korva_ven.nota_saida__altera_permitida()
+$$;
+
 CREATE FUNCTION korva_ven.nota_saida_alteracao_confere() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-  -- The owner, its routines and the loaders write as they are.
-  IF has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
-     OR korva_ven.nota_saida__altera_permitida() THEN
+  IF korva_ven.nota_saida__altera_livre() THEN
     IF TG_OP = 'DELETE' THEN
       RETURN OLD;
     END IF;
@@ -70,8 +76,7 @@ LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_nota numeric;
 BEGIN
-  IF has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
-     OR korva_ven.nota_saida__altera_permitida() THEN
+  IF korva_ven.nota_saida__altera_livre() THEN
     IF TG_OP = 'DELETE' THEN
       RETURN OLD;
     END IF;
