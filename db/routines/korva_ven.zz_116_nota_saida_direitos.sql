@@ -43,6 +43,11 @@ BEGIN
     RAISE EXCEPTION 'Usuário sem permissão para excluir a nota fiscal %.', coalesce(trim_scale(OLD.nota_saida)::text, '')
       USING ERRCODE = '42501';
   END IF;
+  -- A freight bill's invoice stays off the load lists, where the list would show it.
+  IF OLD.origem = 'F' AND NEW.sequencial_romaneio IS NOT NULL THEN
+    RAISE EXCEPTION 'Usuário sem permissão para incluir nota fiscal no romaneio %.',
+      trim_scale(NEW.sequencial_romaneio) USING ERRCODE = '42501';
+  END IF;
   -- What the invoice detail edits (its totals follow its items); printing, transmission, cancelling, releasing,
   -- volumes, observations and the fiscal seal write other columns.
   IF coalesce(OLD.origem, ' ') NOT IN ('M', 'F') OR NEW.origem IS DISTINCT FROM OLD.origem THEN

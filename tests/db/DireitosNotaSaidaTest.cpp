@@ -80,7 +80,7 @@ TEST_F(DireitosNotaSaidaTest, AnInvoiceIsAddedChangedOrDeletedByHandOnlyWithTheR
                                "coalesce(quantidade_volumes::text, '-'), to_char(data_emissao, 'DD')) "
                                "FROM korva_mat.nota_saida"_s + daNota;
     const QString maoEstado = u"SELECT string_agg(concat(sequencial_nota_saida, origem, '/', coalesce(frete::text, '-')), ',' "
-                              "ORDER BY 1) FROM korva_mat.nota_saida WHERE sequencial_nota_saida IN (99501, 99502, 99503)"_s;
+                              "ORDER BY sequencial_nota_saida) FROM korva_mat.nota_saida WHERE sequencial_nota_saida IN (99501, 99502, 99503, 99504)"_s;
     const QString descontos = u"SELECT count(*) FROM korva_mat.nota_saida_desconto WHERE sequencial_nota_saida = %1"_s.arg(nota);
     const QString item = u"INSERT INTO korva_mat.item_saida_produto (sequencial_item_saida_produto, sequencial_nota_saida, "
                          "quantidade) VALUES (99520, %1, 1)"_s;
@@ -135,14 +135,20 @@ TEST_F(DireitosNotaSaidaTest, AnInvoiceIsAddedChangedOrDeletedByHandOnlyWithTheR
          maoEstado, u"99502M/4.00"_s},
         {"the builder's invoice deleted", 0, u"DELETE FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 99502"_s, {},
          maoEstado, {}},
+        {"a freight bill's invoice", 0,
+         maos.arg(u"99504"_s, u"NULL"_s, n(m_empresa), u"904"_s, u"'F'"_s, u"NULL"_s), {}, maoEstado, u"99504F/-"_s},
+        {"a freight bill's invoice moved onto the load list", 0,
+         u"UPDATE korva_mat.nota_saida SET sequencial_romaneio = %1 WHERE sequencial_nota_saida = 99504"_s.arg(n(r)),
+         incluir, u"SELECT count(*) FROM korva_mat.nota_saida WHERE sequencial_romaneio IS NULL AND sequencial_nota_saida = 99504"_s,
+         u"1"_s},
         {"the freight changed with the right", 1, u"UPDATE korva_mat.nota_saida SET frete = 15"_s + daNota, {}, estadoNota,
          u"G/%1/15.00/3/16"_s.arg(liberado)},
         {"a discount typed with the right", 1, desconto.arg(u"99510"_s, nota), {}, descontos, u"1"_s},
         {"an item typed with the right", 1, item.arg(nota), {}, itens, u"2/1"_s},
         {"an invoice added by hand with the right", 1, maos.arg(u"99503"_s, n(r), n(m_empresa), u"903"_s, u"NULL"_s, n(p1)),
-         {}, maoEstado, u"99503/-"_s},
+         {}, maoEstado, u"99503/-,99504F/-"_s},
         {"an invoice deleted with the right", 1, u"DELETE FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 99503"_s,
-         {}, maoEstado, {}},
+         {}, maoEstado, u"99504F/-"_s},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
