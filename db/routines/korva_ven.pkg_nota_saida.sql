@@ -4,21 +4,43 @@ LANGUAGE sql STABLE AS $$
   SELECT date_trunc('day', korva.sysdate())::timestamp(0)
 $$;
 
--- korva_ven.pkg_nota_saida__nova_nota(...): one outbound invoice (ORIGEM 'A', SITUACAO 'G') numbered in the species and series, with the order's rural property and its NF-e row in typing; answers its key. Helper of the routines below.
+-- korva_ven.pkg_nota_saida__romaneio_do_usuario(romaneio): refuses a load list of no company of the user's (the
+-- owner routines of the run write only onto the user's own).
+CREATE FUNCTION korva_ven.pkg_nota_saida__romaneio_do_usuario(p_sequencial_romaneio numeric) RETURNS void
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.romaneio r
+                  WHERE r.sequencial_romaneio = p_sequencial_romaneio
+                    AND korva.permissao_empresa(r.codigo_empresa) = 1) THEN
+    RAISE EXCEPTION 'Romaneio % não encontrado.', coalesce(trim_scale(p_sequencial_romaneio)::text, '')
+      USING ERRCODE = 'P0001';
+  END IF;
+END $$;
+
+-- korva_ven.pkg_nota_saida__nova_nota(...): one outbound invoice (ORIGEM 'A', SITUACAO 'G') numbered in the species and series, with the order's rural property and its NF-e row in typing; answers its key. Helper of the routines below; an owner routine (users add no invoice of the run's by hand), only for an order of that company on that load list, in a company of the user's.
 CREATE FUNCTION korva_ven.pkg_nota_saida__nova_nota(
   p_codigo_empresa numeric, p_sequencial_pedido numeric, p_sequencial_romaneio numeric, p_codigo_cliente numeric,
   p_sequencial_categoria_pedido numeric, p_sequencial_condicao_pagamento numeric, p_data timestamp without time zone,
   p_id_distribuicao_marchant numeric DEFAULT NULL)
 RETURNS numeric
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
-  v_nota numeric := nextval('korva_mat.sq_nota_saida');
-  v_nf numeric := nextval('korva_nfe.sq_nota_fiscal');
+  v_nota numeric;
+  v_nf numeric;
   v_especie varchar;
   v_serie varchar;
   v_modelo numeric;
   v_numero numeric;
 BEGIN
+  IF korva.permissao_empresa(p_codigo_empresa) <> 1 OR NOT EXISTS (
+       SELECT 1 FROM korva_ven.pedido pe
+        WHERE pe.sequencial_pedido = p_sequencial_pedido AND pe.codigo_empresa = p_codigo_empresa
+          AND pe.sequencial_romaneio = p_sequencial_romaneio) THEN
+    RAISE EXCEPTION 'O pedido % não está no romaneio %.', coalesce(trim_scale(p_sequencial_pedido)::text, ''),
+      coalesce(trim_scale(p_sequencial_romaneio)::text, '') USING ERRCODE = 'P0001';
+  END IF;
+  v_nota := nextval('korva_mat.sq_nota_saida');
+  v_nf := nextval('korva_nfe.sq_nota_fiscal');
   SELECT c.especie, c.serie, c.codigo_modelo_documento INTO v_especie, v_serie, v_modelo
     FROM korva_ven.categoria_pedido c
    WHERE c.sequencial_categoria_pedido = p_sequencial_categoria_pedido;
@@ -215,9 +237,10 @@ END $$;
 
 -- korva_ven.pkg_nota_saida__faturamento(romaneio, data): for each approved order of the load list with items to invoice, one invoice of the load list dated with the date (items, lots, tax lines, titles by the payment condition, and its NF-e written whole: korva_nfe.pkg_nota_fiscal__gerar_nfe); the order becomes 'F'.
 -- A FRIG or SOAP load list distributed by hand (a marchant order or DISTRIBUIR 'C', the company's DISTRIBUICAO_MARCHANT not 'A') gets no invoice: its orders only become 'F', and the manual-invoice screen makes the invoices.
+-- An owner routine (users write no item of the run's invoices by hand without ALTERAR_NOTA_SAIDA), only for a load list of a company of the user's.
 CREATE FUNCTION korva_ven.pkg_nota_saida__faturamento(p_sequencial_romaneio numeric, p_data timestamp without time zone)
 RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_data timestamp(0) without time zone := pg_catalog.date_trunc('day', p_data);
   p record;
@@ -227,6 +250,7 @@ BEGIN
   IF v_data IS NULL THEN
     RAISE EXCEPTION 'Data de faturamento não informada para o Romaneio %.', p_sequencial_romaneio;
   END IF;
+  PERFORM korva_ven.pkg_nota_saida__romaneio_do_usuario(p_sequencial_romaneio);
   SELECT coalesce(e.ramo_atividade, ' ') IN ('FRIG', 'SOAP')
          AND coalesce(pa.distribuicao_marchant, ' ') <> 'A'
          AND (coalesce(r.distribuir, ' ') = 'C'
@@ -306,10 +330,10 @@ BEGIN
                FROM korva_ven.romaneio r WHERE r.sequencial_romaneio = p_sequencial_romaneio)::timestamp);
 END $$;
 
--- korva_ven.pkg_nota_saida__gera_nota_marchant(romaneio, data): for each distribution of the load list's orders not yet invoiced, one invoice to its end customer with the distributed items, its NF-e, its receivable titles and, owed to the marchant (the order's customer), payable titles of the same instalments.
+-- korva_ven.pkg_nota_saida__gera_nota_marchant(romaneio, data): for each distribution of the load list's orders not yet invoiced, one invoice to its end customer with the distributed items, its NF-e, its receivable titles and, owed to the marchant (the order's customer), payable titles of the same instalments. An owner routine, as the run, only for a load list of a company of the user's.
 CREATE FUNCTION korva_ven.pkg_nota_saida__gera_nota_marchant(p_sequencial_romaneio numeric, p_data timestamp without time zone)
 RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_data timestamp(0) without time zone := pg_catalog.date_trunc('day', p_data);
   d record;
@@ -318,6 +342,7 @@ BEGIN
   IF v_data IS NULL THEN
     RAISE EXCEPTION 'Data de faturamento não informada para o Romaneio %.', p_sequencial_romaneio;
   END IF;
+  PERFORM korva_ven.pkg_nota_saida__romaneio_do_usuario(p_sequencial_romaneio);
   FOR d IN SELECT dm.id_distribuicao_marchant, dm.codigo_cliente, pe.sequencial_pedido, pe.codigo_empresa,
                   pe.codigo_cliente marchant, pe.sequencial_categoria_pedido, pe.numero_pedido,
                   coalesce(dm.sequencial_condicao_pagamento, pe.sequencial_condicao_pagamento) condicao
@@ -389,15 +414,21 @@ BEGIN
    WHERE sequencial_romaneio = p_sequencial_romaneio AND situacao = 'A';
 END $$;
 
--- korva_ven.pkg_nota_saida__desfazer_faturamento(romaneio, pedido): deletes the order's unprinted invoices of the load list with their items, lots, NF-e rows, titles and title relations, and returns the order to 'A'.
+-- korva_ven.pkg_nota_saida__desfazer_faturamento(romaneio, pedido): deletes the order's unprinted invoices of the load list with their items, lots, NF-e rows, titles and title relations, and returns the order to 'A'. An owner routine (users delete no invoice by hand without ALTERAR_NOTA_SAIDA), only for an order of a company of the user's.
 CREATE FUNCTION korva_ven.pkg_nota_saida__desfazer_faturamento(p_sequencial_romaneio numeric, p_sequencial_pedido numeric)
 RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_notas numeric[];
   v_nfes numeric[];
   v_titulos numeric[];
 BEGIN
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.pedido pe
+                  WHERE pe.sequencial_pedido = p_sequencial_pedido
+                    AND korva.permissao_empresa(pe.codigo_empresa) = 1) THEN
+    RAISE EXCEPTION 'Pedido % não encontrado.', coalesce(trim_scale(p_sequencial_pedido)::text, '')
+      USING ERRCODE = 'P0001';
+  END IF;
   SELECT array_agg(n.sequencial_nota_saida), array_agg(n.id_nota_fiscal) INTO v_notas, v_nfes
     FROM korva_mat.nota_saida n
    WHERE n.sequencial_romaneio = p_sequencial_romaneio

@@ -16,18 +16,8 @@ BEGIN
                                            FROM korva_fin.relacionamento_titulo_receber r
                                           WHERE r.sequencial_nota_saida = p_sequencial_nota_saida);
   IF p_reimprimir_nota = 1 THEN
-    v_nova := nextval('korva_mat.sq_nota_saida');
-    INSERT INTO korva_mat.nota_saida
-    SELECT (pg_catalog.jsonb_populate_record(n, pg_catalog.jsonb_build_object(
-              'sequencial_nota_saida', v_nova, 'situacao', 'G', 'id_nota_fiscal', NULL))).*
-      FROM korva_mat.nota_saida n
-     WHERE n.sequencial_nota_saida = p_sequencial_nota_saida;
-    INSERT INTO korva_mat.item_saida_produto
-    SELECT (pg_catalog.jsonb_populate_record(i, pg_catalog.jsonb_build_object(
-              'sequencial_item_saida_produto', nextval('korva_mat.sq_item_saida_produto'),
-              'sequencial_nota_saida', v_nova))).*
-      FROM korva_mat.item_saida_produto i
-     WHERE i.sequencial_nota_saida = p_sequencial_nota_saida;
+    -- The copy is the owner's (no user adds an invoice by hand without ALTERAR_NOTA_SAIDA).
+    v_nova := korva_ven.pkg_nota_saida__copia_reimpressao(p_sequencial_nota_saida);
   END IF;
 END $$;
 
