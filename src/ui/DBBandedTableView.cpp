@@ -12,26 +12,11 @@
 #include <QStyleOptionHeader>
 #include <QScrollBar>
 #include <QStandardItemModel>
-#include <QStyledItemDelegate>
 #include <QTableView>
 
 namespace korva::ui {
 
 namespace {
-
-// A master row grows to hold its detail table: its cells keep their text at
-// the top.
-class TopAligned : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
-    {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = (option->displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
-    }
-};
 
 const int kDetailMargin = 24;
 
@@ -117,7 +102,9 @@ DBBandedTableView::DBBandedTableView(QWidget* parent) : DBTableView(parent)
         if (auto handler = onTitleClick)
             handler(section);
     });
-    setItemDelegate(new TopAligned(this));
+    // A master row grows to hold its detail table: its cells keep their text
+    // at the top, and a cell being typed is still written by a post.
+    alignCellsToTop();
     m_baseRowHeight = verticalHeader()->defaultSectionSize();
     auto rebuild = [this] { rebuildDetails(); };
     connect(datasetModel(), &QAbstractItemModel::modelReset, this, rebuild, Qt::QueuedConnection);

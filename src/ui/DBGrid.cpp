@@ -30,6 +30,8 @@ class MaskDelegate : public QStyledItemDelegate {
 public:
     MaskDelegate(DatasetModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
 
+    void setTopAligned() { m_topAligned = true; }
+
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
@@ -67,6 +69,10 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        if (m_topAligned) {
+            option->displayAlignment = (option->displayAlignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop;
+            return;
+        }
         const auto* grid = qobject_cast<const DBGrid*>(parent());
         const bool escolhida = (option->state & QStyle::State_Selected) ||
                                (grid && (grid->currentIndex() == index || grid->rowSelected(index.row())));
@@ -124,6 +130,7 @@ private:
 
     DatasetModel* m_model;
     bool m_writing = false;
+    bool m_topAligned = false;
 };
 
 } // namespace
@@ -131,7 +138,8 @@ private:
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), FocusControl(this), m_model(new DatasetModel(nullptr, this))
 {
     setModel(m_model);
-    setItemDelegate(new MaskDelegate(m_model, this));
+    m_delegate = new MaskDelegate(m_model, this);
+    setItemDelegate(m_delegate);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -154,6 +162,12 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), FocusControl(this), m_mode
     connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::followDataset);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::applyColumns);
     connect(m_model, &QAbstractItemModel::modelReset, this, &DBGrid::datasetReset);
+}
+
+void DBGrid::alignCellsToTop()
+{
+    static_cast<MaskDelegate*>(m_delegate)->setTopAligned();
+    viewport()->update();
 }
 
 void DBGrid::setDataSource(DataSource* source)

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QStyledItemDelegate;
+
 namespace korva::ui {
 
 class DataSource;
@@ -62,6 +64,11 @@ public:
     void clearSelectedRows();
 
 protected:
+    // Cells keep their text at the top and take the style's and the screen's
+    // colours; typing into them, their masks and their writing on a post stay
+    // the grid's.
+    void alignCellsToTop();
+
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
@@ -79,6 +86,7 @@ private:
     void rowChosen(const QModelIndex& current, const QModelIndex& previous);
 
     DatasetModel* m_model;
+    QStyledItemDelegate* m_delegate;
     bool m_readOnly = false;
     bool m_following = false;
     bool m_multiSelect = false;

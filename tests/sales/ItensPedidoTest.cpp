@@ -229,8 +229,9 @@ TEST_F(ItensPedidoTest, TheGridShowsTheLines)
         QWidget* vp = h.cxGridItens->viewport();
         const auto dica = [&](int r, int col) {
             QToolTip::hideText();
-            for (int n = 0; n < 50 && QToolTip::isVisible(); ++n)
-                QTest::qWait(20);
+            // The hint fades out on a timer of its own: waited for, however
+            // loaded the machine.
+            EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 120000));
             const QPoint pos = h.cxGridItens->visualRect(h.cxGridItens->model()->index(r, col)).center();
             QHelpEvent e(QEvent::ToolTip, pos, vp->mapToGlobal(pos));
             QApplication::sendEvent(vp, &e);

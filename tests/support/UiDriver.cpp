@@ -1,6 +1,7 @@
 #include "support/UiDriver.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -9,15 +10,32 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace korva::test {
+
+namespace {
+
+// A window or dialog shows within this bound on a loaded machine.
+constexpr int kBoundMs = 120000;
+
+// The test running now, so that a watcher never outlives its test.
+std::string currentTest()
+{
+    const ::testing::TestInfo* t = ::testing::UnitTest::GetInstance()->current_test_info();
+    return t ? std::string(t->test_suite_name()) + "." + t->name() : std::string();
+}
+
+} // namespace
 
 void UiDriver::activate(QWidget* window)
 {
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window);
-    (void)QTest::qWaitForWindowActive(window);
+    // The window system hands the activation over through its queue: on a
+    // loaded machine that takes longer than Qt's default of five seconds.
+    (void)QTest::qWaitForWindowActive(window, kBoundMs);
 }
 
 void UiDriver::press(int key, QWidget* widget, Qt::KeyboardModifiers mods)
@@ -77,9 +95,12 @@ void UiDriver::whenModalShows(std::function<void(QWidget*)> action)
     QWidget* popupBefore = QApplication::activePopupWidget();
     auto* timer = new QTimer(qApp);
     timer->setInterval(5);
-    auto polls = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, before, popupBefore, action, polls] {
-        if (++*polls > 2000) { // nothing showed: give up quietly, the test's own checks fail
+    auto since = std::make_shared<QElapsedTimer>();
+    since->start();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, before, popupBefore, action, since, test = currentTest()] {
+        // Nothing showed within the bound, or the test is over: give up
+        // quietly, the test's own checks fail.
+        if (since->elapsed() > kBoundMs || currentTest() != test) {
             timer->stop();
             timer->deleteLater();
             return;

@@ -337,10 +337,12 @@ void poll()
                 }
                 // The user acts on a window once the window manager has
                 // put it in front: what it does on taking the focus is done.
-                Walker::waitFor([&target] {
+                const bool inFront = Walker::waitFor([&target] {
                     return !target || !target->isVisible() || target->isActiveWindow() ||
                            QApplication::activePopupWidget() == target;
-                }, 10);
+                }, kBoundMs / 1000);
+                if (!inFront)
+                    ADD_FAILURE() << "a janela não veio à frente: " << next.what.toStdString();
                 if (!target) {
                     ADD_FAILURE() << "a janela fechou antes da ação: " << next.what.toStdString();
                     return;
@@ -501,7 +503,7 @@ bool Walker::menu(QTableView* grid, const QString& item)
     }});
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
     QApplication::sendEvent(grid->viewport(), &event);
-    waitFor([&chosen] { return chosen; }, 30);
+    waitFor([&chosen] { return chosen; }, kBoundMs / 1000);
     return chosen;
 }
 
