@@ -82,7 +82,9 @@ TestDatabase::TestDatabase(const QString& templateName)
     static std::atomic<int> counter{0};
     m_name = QStringLiteral("t_%1_%2").arg(getpid()).arg(counter++);
     ConnPtr admin = connectAs(QStringLiteral("postgres"), env("KORVA_TEST_OWNER"), env("KORVA_TEST_OWNER_PASSWORD"));
-    run(admin.get(), QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_name, templateName));
+    // A file copy of the small template is about half the time of the default
+    // block-by-block copy through the WAL, once for every suite of the run.
+    run(admin.get(), QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(m_name, templateName));
 }
 
 TestDatabase::~TestDatabase()
