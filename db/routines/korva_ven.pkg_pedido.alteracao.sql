@@ -56,8 +56,33 @@ BEGIN
   RETURN 'APROVADO';
 END $$;
 
--- Refuses, with the order screen's texts, a change of an order the session user may not change.
-CREATE FUNCTION korva_ven.pkg_pedido__confere_alteracao(p_sequencial_pedido numeric) RETURNS void
+-- Who closed the order: the connection that did, stamped by the database whatever the statement gives. The order
+-- screen lets the user who closes an order reopen it on the spot, before any approval: the connection that closed
+-- an approved order reopens it without ALTERA_PEDIDO_APROVADO.
+ALTER TABLE korva_ven.pedido ADD COLUMN IF NOT EXISTS sessao_fechamento varchar(60);
+CREATE FUNCTION korva_ven.pkg_pedido__sessao() RETURNS varchar
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+  SELECT concat(pg_backend_pid(), '@', (SELECT a.backend_start FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()))
+$$;
+CREATE FUNCTION korva_ven.pedido_fechamento_sessao() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF coalesce(NEW.fechado, 0) = 1 AND (TG_OP = 'INSERT' OR coalesce(OLD.fechado, 0) <> 1) THEN
+    NEW.sessao_fechamento := korva_ven.pkg_pedido__sessao();
+  ELSIF coalesce(NEW.fechado, 0) <> 1 THEN
+    NEW.sessao_fechamento := NULL;
+  ELSE
+    NEW.sessao_fechamento := OLD.sessao_fechamento;
+  END IF;
+  RETURN NEW;
+END $$;
+CREATE TRIGGER pedido_fechamento_sessao BEFORE INSERT OR UPDATE ON korva_ven.pedido
+  FOR EACH ROW EXECUTE FUNCTION korva_ven.pedido_fechamento_sessao();
+
+-- Refuses, with the order screen's texts, a change of an order the session user may not change; an approved order
+-- this connection closed is not barred.
+CREATE FUNCTION korva_ven.pkg_pedido__confere_alteracao(p_sequencial_pedido numeric, p_fechado_aqui boolean)
+RETURNS void
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_estado varchar := korva_ven.pkg_pedido__alteracao_barrada(p_sequencial_pedido);
@@ -66,7 +91,7 @@ BEGIN
     RAISE EXCEPTION 'ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!'
       USING ERRCODE = '42501';
   END IF;
-  IF v_estado = 'APROVADO' AND NOT korva_rh.pkg_funcionario__permite('altera_pedido_aprovado') THEN
+  IF v_estado = 'APROVADO' AND NOT p_fechado_aqui AND NOT korva_rh.pkg_funcionario__permite('altera_pedido_aprovado') THEN
     RAISE EXCEPTION 'ATENÇÃO! Usuário sem permissão para alterar pedido Aprovado! Verifique as permissões do funcionário!'
       USING ERRCODE = '42501';
   END IF;
@@ -108,7 +133,8 @@ BEGIN
           OLD.fechado) THEN
     RETURN NEW;
   END IF;
-  PERFORM korva_ven.pkg_pedido__confere_alteracao(OLD.sequencial_pedido);
+  PERFORM korva_ven.pkg_pedido__confere_alteracao(OLD.sequencial_pedido,
+                                                  OLD.sessao_fechamento IS NOT DISTINCT FROM korva_ven.pkg_pedido__sessao());
   RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
 END $$;
 CREATE TRIGGER pedido_alteracao_confere BEFORE UPDATE OR DELETE ON korva_ven.pedido
@@ -141,10 +167,10 @@ BEGIN
     RETURN NEW;
   END IF;
   IF TG_OP <> 'INSERT' THEN
-    PERFORM korva_ven.pkg_pedido__confere_alteracao(OLD.sequencial_pedido);
+    PERFORM korva_ven.pkg_pedido__confere_alteracao(OLD.sequencial_pedido, false);
   END IF;
   IF TG_OP <> 'DELETE' AND (TG_OP = 'INSERT' OR NEW.sequencial_pedido IS DISTINCT FROM OLD.sequencial_pedido) THEN
-    PERFORM korva_ven.pkg_pedido__confere_alteracao(NEW.sequencial_pedido);
+    PERFORM korva_ven.pkg_pedido__confere_alteracao(NEW.sequencial_pedido, false);
   END IF;
   RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
 END $$;

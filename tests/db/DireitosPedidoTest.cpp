@@ -48,7 +48,8 @@ protected:
 // A shipped order (on a load list, not invoiced) and an approved one (closed, of a category that needs approval)
 // on a plain user's own connection: what the order screens change is refused without the right, with the
 // screen's texts, and goes through with it; what the load list, the run, the builder and the returns write on
-// those orders for every user still goes through without it, as do a re-invoicing order and an open one.
+// those orders for every user still goes through without it, as do a re-invoicing order and an open one; the
+// connection that closes an order may reopen it on the spot, as the screen lets it.
 TEST_F(DireitosPedidoTest, AShippedOrApprovedOrderIsChangedOnlyWithItsRight)
 {
     ownerExec(uR"sql(
@@ -63,7 +64,8 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, 
   (99213, 99200, 99213, 'A', 0, 99201, 99205, 'Refaturado');
 INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade,
                                    valor_unitario, desconto) VALUES
-  (99220, 99210, 99230, 10, 5, 0), (99221, 99211, 99230, 10, 5, 0), (99223, 99213, 99230, 10, 5, 0);
+  (99220, 99210, 99230, 10, 5, 0), (99221, 99211, 99230, 10, 5, 0), (99222, 99212, 99230, 10, 5, 0),
+  (99223, 99213, 99230, 10, 5, 0);
 INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_ocorrencia_dev) VALUES (99213, 99240);
 )sql"_s);
     const ConnPtr c = database().connect3();
@@ -78,6 +80,9 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
                           "trim_scale(quantidade_expedido), trim_scale(desconto)) FROM korva_ven.item_pedido "
                           "WHERE sequencial_item_pedido = %1"_s;
     const QString linhas = u"SELECT count(*) FROM korva_ven.item_pedido WHERE sequencial_pedido = %1"_s;
+    // Whether the approved order reads as closed by the user's connection.
+    const QString doUsuario = u"SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido = 99211 "
+                              "AND sessao_fechamento LIKE '%1@%'"_s.arg(PQbackendPID(c.get()));
     struct Caso {
         const char* caso;
         const char* direito; // the one right the user holds, if any
@@ -157,6 +162,16 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
         {"an open order changed", nullptr,
          u"UPDATE korva_ven.pedido SET observacao = 'Mudado', fechado = 1 WHERE sequencial_pedido = 99212"_s, {},
          pedido.arg(99212), u"Mudado|1|A"_s},
+        {"the approved order reopened by the connection that closed it", "permite_reabrir_pedido",
+         u"UPDATE korva_ven.pedido SET fechado = 0 WHERE sequencial_pedido = 99212"_s, {}, pedido.arg(99212),
+         u"Mudado|0|A"_s},
+        {"a closer's stamp written by hand", "permite_reabrir_pedido",
+         u"UPDATE korva_ven.pedido SET sessao_fechamento = korva_ven.pkg_pedido__sessao() "
+         "WHERE sequencial_pedido = 99211"_s,
+         u"permission denied for table pedido"_s, doUsuario, u"0"_s},
+        {"an approved order reopened after a stamp written by hand", "permite_reabrir_pedido",
+         u"UPDATE korva_ven.pedido SET fechado = 0 WHERE sequencial_pedido = 99211"_s, semAprovado, pedido.arg(99211),
+         u"Aprovado|1|A"_s},
         {"the builder takes the order off its load list", nullptr,
          u"UPDATE korva_ven.pedido SET sequencial_romaneio = NULL, usuario_inclusao_romaneio = NULL, "
          "data_inclusao_romaneio = NULL WHERE sequencial_pedido = 99210"_s,
