@@ -1169,3 +1169,6 @@ GRANT USAGE ON SEQUENCE korva_fis.sq_mdeconsultaretorno TO korva_user;
 -- The owner routines spread rows they read themselves; spreading rows a caller passes is theirs alone.
 REVOKE EXECUTE ON FUNCTION korva_fin.custo_titulo_pagar__reparte(numeric, varchar, numeric[], numeric[], numeric[],
   numeric[], numeric) FROM korva_user;
+-- ---- Order changes held by their rights ----
+-- The connection that closed an order is the database's to stamp.
+REVOKE INSERT (sessao_fechamento), UPDATE (sessao_fechamento) ON korva_ven.pedido FROM korva_user;
