@@ -1169,3 +1169,6 @@ GRANT USAGE ON SEQUENCE korva_fis.sq_mdeconsultaretorno TO korva_user;
 -- The owner routines spread rows they read themselves; spreading rows a caller passes is theirs alone.
 REVOKE EXECUTE ON FUNCTION korva_fin.custo_titulo_pagar__reparte(numeric, varchar, numeric[], numeric[], numeric[],
   numeric[], numeric) FROM korva_user;
+
+-- The oldest XML screen's save: a unit new to the material, not its default.
+GRANT INSERT (unidade_default) ON korva_mat.conversao_unidade TO korva_user;

@@ -1,0 +1,242 @@
+// The NF-e 2.00 / CT-e 1.04 screen's "&Importar" from the list's "Importar
+// XML", the database read after: rows of one material merged wherever they
+// stand, the items with their taxes and taxation rows, conversions and
+// learned codes, titles, the invoice left open with its whole XML; a failure
+// at the third item leaves nothing and a second save after the fix succeeds;
+// on success the dialog's key is empty and the screen closed.
+#include "inbound/xml_import/ImportacaoXml.h"
+
+#include "db/Field.h"
+#include "db/Query.h"
+#include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
+#include "ui/DBBandedTableView.h"
+#include "ui/DatasetModel.h"
+#include "ui/Edit.h"
+
+#include <QDate>
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+namespace korva::importacao_xml_teste {
+// Named: the unity batches join anonymous namespaces of sibling tests.
+namespace gravacao_antiga_escrita {
+
+using TelaAntiga = TF_Nota_Entrada_DE_PARA_Produtos;
+const QString kTituloTela = u"Importação de XML"_s;
+const QString kSucesso = u"Dados Importados com sucesso."_s;
+
+// One item of the document: code, quantity, value and ICMS rate.
+struct ItemAntigo {
+    const char* codigo;
+    const char* quantidade;
+    const char* valor;
+    const char* aliquotaIcms;
+    const char* unidade = "CX";
+};
+
+DocumentoFiscalXml nfe200Gravada(int numero, const std::vector<ItemAntigo>& itens, const std::vector<const char*>& duplicatas)
+{
+    DocumentoFiscalXml d = DocumentoFiscalXml::NFe(u"2.00"_s);
+    d.com(u"ide/nNF"_s, QString::number(numero)).com(u"ide/dEmi"_s, u"2026-12-10"_s);
+    d.com(u"emit/CNPJ"_s, kCnpjFornecedor).com(u"dest/CNPJ"_s, kCnpjEmpresa);
+    double total = 0;
+    for (const ItemAntigo& i : itens) {
+        const double valor = QString::fromLatin1(i.valor).toDouble();
+        const double aliquota = QString::fromLatin1(i.aliquotaIcms).toDouble();
+        total += valor;
+        d.item()
+            .com(u"prod/cProd"_s, QLatin1String(i.codigo)).com(u"prod/xProd"_s, u"Produto "_s + QLatin1String(i.codigo))
+            .com(u"prod/CFOP"_s, u"5102"_s).com(u"prod/uCom"_s, QLatin1String(i.unidade))
+            .com(u"prod/qCom"_s, QLatin1String(i.quantidade)).com(u"prod/vUnCom"_s, u"1.00"_s)
+            .com(u"prod/vProd"_s, QLatin1String(i.valor))
+            .com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s)
+            .com(u"imposto/ICMS/ICMS00/vBC"_s, QLatin1String(i.valor))
+            .com(u"imposto/ICMS/ICMS00/pICMS"_s, QLatin1String(i.aliquotaIcms))
+            .com(u"imposto/ICMS/ICMS00/vICMS"_s, QString::number(valor * aliquota / 100, 'f', 2))
+            .com(u"imposto/IPI/IPINT/CST"_s, u"53"_s).com(u"imposto/COFINS/COFINSAliq/CST"_s, u"01"_s);
+    }
+    d.com(u"total/ICMSTot/vProd"_s, QString::number(total, 'f', 2)).com(u"total/ICMSTot/vNF"_s, QString::number(total, 'f', 2));
+    int n = 0;
+    for (const char* v : duplicatas)
+        d.novo(u"cobr/dup"_s).com(u"nDup"_s, QString::number(++n)).com(u"dVenc"_s, u"2027-01-10"_s).com(u"vDup"_s, QLatin1String(v));
+    return d;
+}
+
+class GravacaoAntigaEscritaTest : public ImportacaoXmlTest {
+protected:
+    void SetUp() override
+    {
+        ImportacaoXmlTest::SetUp();
+        if (s_escrita)
+            return;
+        s_escrita = true;
+        exec(u"UPDATE korva_ven.entidade SET uf = 'SP', ativa = 1 WHERE id_entidade = 3001;"
+             "INSERT INTO korva_fis.modelo_documento_efd (codigo_modelo_documento, modelo, eletronico) VALUES (55, '55', 1)"
+             " ON CONFLICT DO NOTHING;"
+             "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('CX', 'Caixa'),"
+             " ('KG', 'Quilograma') ON CONFLICT DO NOTHING;"
+             "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+             " devolucao, nota_complemento) VALUES (98261, 'Compra antiga gravada', 0, 0, 0);"
+             "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, operacao, tipo_natureza, nome) VALUES"
+             " (1102, 'E', 'DE', 'Compra para comercialização')"
+             " ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET operacao = EXCLUDED.operacao,"
+             " tipo_natureza = EXCLUDED.tipo_natureza;"
+             "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao,"
+             " codigo_tipo_reducao) VALUES ('000', 'Tributada', 1, 0)"
+             " ON CONFLICT (codigo_situacao_tributaria) DO UPDATE SET codigo_tipo_tributacao = 1;"
+             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao,"
+             " codigo_tipo_tributacao) VALUES ('00', 'Entrada com crédito', 'E', 1), ('49', 'Outras entradas', 'E', 3),"
+             // The IPI code as the save pads it.
+             " ('049', 'Outras entradas', 'E', 3)"
+             " ON CONFLICT (codigo_situacao_ipi) DO UPDATE SET operacao = EXCLUDED.operacao,"
+             " codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao;"
+             "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, descricao, operacao,"
+             " codigo_tipo_tributacao) VALUES ('50', 'Crédito', 'E', 1)"
+             " ON CONFLICT (codigo_situacao_tributaria) DO UPDATE SET operacao = 'E', codigo_tipo_tributacao = 1;"
+             "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao) VALUES"
+             " (98261, 'Queijo antigo', 'KG', 'D'), (98262, 'Leite antigo', 'KG', 'D'), (98263, 'Manteiga antiga', 'kg', 'D');"
+             // The butter's own unit in lower case, its register holding the unit in capitals too.
+             "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES"
+             " (98261, 'KG', 1), (98262, 'KG', 1), (98263, 'kg', 1), (98263, 'KG', 1);"
+             "INSERT INTO korva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
+             " VALUES (98261, 3001, '98261'), (98262, 3001, '98262'), (98263, 3001, '98263');"
+             "INSERT INTO korva_mat.depara_natureza_operacao VALUES (98261, 98261, '5102', '1102');"
+             "INSERT INTO korva_mat.depara_situacao_tributaria VALUES (98261, 98261, '000', '000');"
+             "INSERT INTO korva_mat.depara_situacao_tributaria_ipi VALUES (98261, 98261, '053', '49');"
+             "INSERT INTO korva_mat.depara_st_pis_cofins VALUES (98261, 98261, '01', '50');"
+             "INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (1, 301, 'Central')"
+             " ON CONFLICT DO NOTHING;"
+             "INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo) VALUES"
+             " (301, 1, 98261, 1), (301, 1, 98262, 1), (301, 1, 98263, 1);"_s);
+    }
+
+    // The list's clock stands at 16/12/2026.
+    static QString hojeAntigo() { return QDate(2026, 12, 16).toString(u"ddMMyyyy"_s); }
+
+    // The document fetched by its key; drive runs while the screen is shown
+    // and the dialog's key edit is read after it closed.
+    void gravaAntiga(const DocumentoFiscalXml& d, const std::function<void(TelaAntiga&, ScriptedDialogs&)>& drive,
+                     QString* chaveDepois = nullptr)
+    {
+        guarda(d.chave(), d.xml());
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            esperaTela(dialogs, [&](Tela& t) { drive(*qobject_cast<TelaAntiga*>(&t), dialogs); }, kTituloTela);
+            importa(dlg, d.chave());
+            if (chaveDepois)
+                *chaveDepois = dlg.edt_ChaveAcesso->text();
+        });
+    }
+
+    // Every row: the stock location and the factor 2 typed.
+    static void completaAntiga(Tela& t)
+    {
+        for (int linha = 0; linha < t.RxMemoryData->recordCount(); ++linha) {
+            digita(t, linha, "CodigoAlmoxarifado", u"1"_s);
+            digita(t, linha, "FatorConversao", u"2"_s);
+        }
+    }
+
+    static void pressionaGravar(TelaAntiga& t, ScriptedDialogs& dialogs, const QStringList& caixas, const QString& titulo)
+    {
+        for (const QString& c : caixas)
+            dialogs.expectMessage(c, ui::Ok, ui::MsgType::Information);
+        ASSERT_TRUE(test::UiDriver::pressButton(t.B_Grava));
+        dialogs.verify();
+        if (!caixas.isEmpty())
+            EXPECT_EQ(dialogs.records().last().caption, titulo);
+    }
+
+    QString sequencialDa(int numero)
+    {
+        return scalar(u"SELECT sequencial_nota_entrada FROM korva_mat.nota_entrada WHERE nota_entrada = %1"_s.arg(numero));
+    }
+
+    // What the save leaves of a document's key and its materials: invoices,
+    // items, titles, taxation rows, conversions and learned supplier codes.
+    QString rastro(const QString& chave)
+    {
+        return scalar(u"SELECT concat_ws('|',"
+                      " (SELECT count(*) FROM korva_mat.nota_entrada WHERE chave_acesso_nfe = '%1'),"
+                      " (SELECT count(*) FROM korva_mat.item_entrada i JOIN korva_mat.nota_entrada n"
+                      "   USING (sequencial_nota_entrada) WHERE n.chave_acesso_nfe = '%1'),"
+                      " (SELECT count(*) FROM korva_fin.titulo_pagar p JOIN korva_mat.nota_entrada n"
+                      "   USING (sequencial_nota_entrada) WHERE n.chave_acesso_nfe = '%1'),"
+                      " (SELECT count(*) FROM korva_mat.tributacao_entrada x JOIN korva_mat.nota_entrada n"
+                      "   USING (sequencial_nota_entrada) WHERE n.chave_acesso_nfe = '%1'),"
+                      " (SELECT count(*) FROM korva_mat.conversao_unidade WHERE codigo_material BETWEEN 98261 AND 98263"
+                      "   AND unidade_medida_conversao = 'CX'))"_s.arg(chave));
+    }
+
+    static inline bool s_escrita = false;
+};
+
+// Four rows, the cheese at the first and third: merged into one item of the
+// last row's rates; the butter's unit in lower case, which the units' table
+// holds in capitals, stops the save at the third merged item and nothing
+// stays; typed in capitals, the save writes everything.
+TEST_F(GravacaoAntigaEscritaTest, AsLinhasDeUmMaterialNumItemEAFalhaNoTerceiroNaoDeixaNada)
+{
+    const DocumentoFiscalXml d = nfe200Gravada(98261,
+                                               {{"98261", "2.0000", "20.00", "12.00"},
+                                                {"98262", "10.0000", "100.00", "12.00"},
+                                                {"98261", "3.0000", "30.00", "18.00"},
+                                                {"98263", "1.0000", "50.00", "12.00"}},
+                                               {"120.00", "80.00"});
+    const QString chave = d.chave();
+    QString chaveDepois = u"não lida"_s;
+    bool fim = false;
+    gravaAntiga(d, [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+        preenche(t, hojeAntigo(), u"98261"_s);
+        ASSERT_EQ(erros(), QStringList{});
+        ASSERT_EQ(t.RxMemoryData->recordCount(), 4);
+        completaAntiga(t);
+        ASSERT_EQ(campo(t, 0, "QuantidadeConvertida").asFloat(), 4);
+        ASSERT_EQ(campo(t, 2, "QuantidadeConvertida").asFloat(), 6);
+        ASSERT_EQ(campo(t, 3, "UnidadeMaterial").asString(), u"kg"_s);
+        pressionaGravar(t, dialogs, {u"Unidade de Medida informada não existe! Por Favor verifique!"_s}, u"Nota Entrada"_s);
+        EXPECT_EQ(erros(), QStringList{});
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_EQ(rastro(chave), u"0|0|0|0|0"_s);
+        EXPECT_EQ(t.RxMemoryData->recordCount(), 4);
+
+        digita(t, 3, "UnidadeMaterial", u"KG"_s);
+        pressionaGravar(t, dialogs, {kSucesso}, u"Informação"_s);
+        EXPECT_EQ(erros(), QStringList{});
+        EXPECT_FALSE(t.isVisible());
+        fim = true;
+    }, &chaveDepois);
+    ASSERT_TRUE(fim);
+    EXPECT_EQ(chaveDepois, QString());
+    const QString nota = sequencialDa(98261);
+    ASSERT_FALSE(nota.isEmpty());
+    // Open, the document's values, the whole XML stored.
+    EXPECT_EQ(scalar(u"SELECT concat_ws('|', situacao, codigo_fornecedor, codigo_cliente IS NULL, codigo_empresa,"
+                     " total_produtos, valor_servico, valor_total, length(arquivo_xml)) FROM korva_mat.nota_entrada"
+                     " WHERE sequencial_nota_entrada = %1"_s.arg(nota)),
+              u"A|3001|t|301|200.00|0.00|200.00|%1"_s.arg(QString::fromUtf8(d.xml()).size()));
+    // One item per material: the cheese's 2 + 3 (converted 4 + 6) for 20 + 30 at the last row's 18%;
+    // VALOR_UNITARIO the unit cost recomputed with the ICMS credit: (50,00 - 18% of 50,00) / 10 = 4,10.
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', codigo_material, quantidade_conversao, quantidade,"
+                     " valor_mercadoria, valor_total, valor_unitario, valor_unitario_item, icms, base_calculo_icms,"
+                     " credita_ipi, valor_ipi, base_calculo_ipi, base_calculo_pis, base_calculo_icms_st,"
+                     " codigo_unidade_medida, unidade_entrada, situacao_tributaria_icms, liberado_valor_icms_nfe),"
+                     " ' ' ORDER BY codigo_material) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = %1"_s.arg(nota)),
+              u"98261/5.0000/10.000/50.00/50.00/4.1000000000/10.0000000000/18.0000/50.00/0/0.00/50.00/50.00/50.00/KG/KG/000/1 "
+              "98262/10.0000/20.000/100.00/100.00/4.4000000000/10.0000000000/12.0000/100.00/0/0.00/100.00/100.00/100.00/KG/KG/000/1 "
+              "98263/1.0000/2.000/50.00/50.00/22.0000000000/50.0000000000/12.0000/50.00/0/0.00/50.00/50.00/50.00/KG/KG/000/1"_s);
+    // The taxation, the titles by due date, the box conversions (not the default unit).
+    EXPECT_GT(scalar(u"SELECT count(*) FROM korva_mat.tributacao_entrada WHERE sequencial_nota_entrada = %1"_s.arg(nota)).toInt(), 0);
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', numero_titulo, valor, codigo_empresa, codigo_empresa_local), ' '"
+                     " ORDER BY numero_titulo) FROM korva_fin.titulo_pagar WHERE sequencial_nota_entrada = %1"_s.arg(nota)),
+              u"98261-1/120.00/301/301 98261-2/80.00/301/301"_s);
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', codigo_material, fator, unidade_default), ' ' ORDER BY codigo_material)"
+                     " FROM korva_mat.conversao_unidade WHERE codigo_material BETWEEN 98261 AND 98263"
+                     " AND unidade_medida_conversao = 'CX'"_s),
+              u"98261/2.000000/0 98262/2.000000/0 98263/2.000000/0"_s);
+}
+
+} // namespace gravacao_antiga_escrita
+} // namespace korva::importacao_xml_teste
