@@ -34,6 +34,8 @@ struct ItemAntigo {
     const char* valor;
     const char* aliquotaIcms;
     const char* unidade = "CX";
+    // The IPI value at 10% (CST 50); none: not taxed (CST 53).
+    const char* ipi = nullptr;
 };
 
 DocumentoFiscalXml nfe200Gravada(int numero, const std::vector<ItemAntigo>& itens, const std::vector<const char*>& duplicatas)
@@ -46,8 +48,8 @@ DocumentoFiscalXml nfe200Gravada(int numero, const std::vector<ItemAntigo>& iten
         const double valor = QString::fromLatin1(i.valor).toDouble();
         const double aliquota = QString::fromLatin1(i.aliquotaIcms).toDouble();
         total += valor;
-        d.item()
-            .com(u"prod/cProd"_s, QLatin1String(i.codigo)).com(u"prod/xProd"_s, u"Produto "_s + QLatin1String(i.codigo))
+        DocumentoFiscalXml::Grupo g = d.item();
+        g.com(u"prod/cProd"_s, QLatin1String(i.codigo)).com(u"prod/xProd"_s, u"Produto "_s + QLatin1String(i.codigo))
             .com(u"prod/CFOP"_s, u"5102"_s).com(u"prod/uCom"_s, QLatin1String(i.unidade))
             .com(u"prod/qCom"_s, QLatin1String(i.quantidade)).com(u"prod/vUnCom"_s, u"1.00"_s)
             .com(u"prod/vProd"_s, QLatin1String(i.valor))
@@ -55,7 +57,12 @@ DocumentoFiscalXml nfe200Gravada(int numero, const std::vector<ItemAntigo>& iten
             .com(u"imposto/ICMS/ICMS00/vBC"_s, QLatin1String(i.valor))
             .com(u"imposto/ICMS/ICMS00/pICMS"_s, QLatin1String(i.aliquotaIcms))
             .com(u"imposto/ICMS/ICMS00/vICMS"_s, QString::number(valor * aliquota / 100, 'f', 2))
-            .com(u"imposto/IPI/IPINT/CST"_s, u"53"_s).com(u"imposto/COFINS/COFINSAliq/CST"_s, u"01"_s);
+            .com(u"imposto/COFINS/COFINSAliq/CST"_s, u"01"_s);
+        if (i.ipi)
+            g.com(u"imposto/IPI/IPITrib/CST"_s, u"50"_s).com(u"imposto/IPI/IPITrib/vBC"_s, QLatin1String(i.valor))
+                .com(u"imposto/IPI/IPITrib/pIPI"_s, u"10.00"_s).com(u"imposto/IPI/IPITrib/vIPI"_s, QLatin1String(i.ipi));
+        else
+            g.com(u"imposto/IPI/IPINT/CST"_s, u"53"_s);
     }
     d.com(u"total/ICMSTot/vProd"_s, QString::number(total, 'f', 2)).com(u"total/ICMSTot/vNF"_s, QString::number(total, 'f', 2));
     int n = 0;
@@ -109,7 +116,28 @@ protected:
              "INSERT INTO korva_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (1, 301, 'Central')"
              " ON CONFLICT DO NOTHING;"
              "INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo) VALUES"
-             " (301, 1, 98261, 1), (301, 1, 98262, 1), (301, 1, 98263, 1);"_s);
+             " (301, 1, 98261, 1), (301, 1, 98262, 1), (301, 1, 98263, 1);"
+             // Without credits: a complementary category, a return and a purchase taking the IPI credit.
+             "INSERT INTO korva_fis.situacao_tributaria (codigo_situacao_tributaria, descricao, codigo_tipo_tributacao,"
+             " codigo_tipo_reducao) VALUES ('090', 'Outras', 3, 0) ON CONFLICT (codigo_situacao_tributaria) DO NOTHING;"
+             "INSERT INTO korva_fis.situacao_tributaria_ipi (codigo_situacao_ipi, descricao, operacao, codigo_tipo_tributacao)"
+             " VALUES ('000', 'Entrada com crédito', 'E', 1) ON CONFLICT (codigo_situacao_ipi) DO NOTHING;"
+             "INSERT INTO korva_fis.situacao_tributaria_pis_cofins (codigo_situacao_tributaria, descricao, operacao,"
+             " codigo_tipo_tributacao) VALUES ('70', 'Sem crédito', 'E', 2)"
+             " ON CONFLICT (codigo_situacao_tributaria) DO UPDATE SET operacao = 'E', codigo_tipo_tributacao = 2;"
+             "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+             " devolucao, nota_complemento) VALUES (98262, 'Complemento antigo', 0, 0, 1),"
+             " (98263, 'Devolução antiga gravada', 0, 1, 0), (98264, 'Compra com IPI', 0, 0, 0);"
+             "INSERT INTO korva_mat.depara_natureza_operacao VALUES (98262, 98262, '5102', '1102'),"
+             " (98263, 98263, '5102', '1102'), (98264, 98264, '5102', '1102');"
+             "INSERT INTO korva_mat.depara_situacao_tributaria VALUES (98262, 98262, '000', '090'),"
+             " (98263, 98263, '000', '090'), (98264, 98264, '000', '090');"
+             "INSERT INTO korva_mat.depara_situacao_tributaria_ipi VALUES (98262, 98262, '053', '49'),"
+             " (98263, 98263, '053', '49'), (98264, 98264, '050', '00'), (98265, 98261, '050', '49');"
+             "INSERT INTO korva_mat.depara_st_pis_cofins VALUES (98262, 98262, '01', '70'),"
+             " (98263, 98263, '01', '70'), (98264, 98264, '01', '70');"
+             "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf, consumidor_final)"
+             " VALUES (98263, 3001, 'PECUÁRIA BOA VISTA LTDA', '11222333000181', 'SP', 0);"_s);
     }
 
     // The list's clock stands at 16/12/2026.
@@ -236,6 +264,69 @@ TEST_F(GravacaoAntigaEscritaTest, AsLinhasDeUmMaterialNumItemEAFalhaNoTerceiroNa
                      " FROM korva_mat.conversao_unidade WHERE codigo_material BETWEEN 98261 AND 98263"
                      " AND unidade_medida_conversao = 'CX'"_s),
               u"98261/2.000000/0 98262/2.000000/0 98263/2.000000/0"_s);
+}
+
+// One item of 5 boxes for 100,00 per case, the database read after: the IPI
+// credit refused (its value in VALOR_IPI, the base value less discount) and
+// taken (VALOR_IPI 0, the value in VALOR_IPI_NFE, VALOR_TOTAL without it); a
+// complementary category's converted quantity 0; a return under its
+// customer; the titles' company for payables from the financial parameters.
+TEST_F(GravacaoAntigaEscritaTest, CadaEscritaDoItemEDoCabecalho)
+{
+    const struct {
+        const char* nome;
+        int numero, categoria;
+        const char* ipi;
+        const char* fator;
+        const char* prepara;
+        // The header (supplier, customer, titles' local company) and the item.
+        QString nota, item;
+    } casos[] = {
+        {"IPI sem crédito", 98271, 98261, "10.00", "2", "",
+         u"3001||301"_s, u"10.000/5.0000/100.00/0/10.00/10.00/0.0000/100.00"_s},
+        {"IPI com crédito", 98272, 98264, "10.00", "2", "",
+         u"3001||301"_s, u"10.000/5.0000/100.00/1/0.00/10.00/10.0000/100.00"_s},
+        {"complemento sem quantidade", 98273, 98262, nullptr, "0", "",
+         u"3001||301"_s, u"0.000/0.0000/100.00/0/0.00/0.00/0.0000/100.00/100.0000000000"_s},
+        {"devolução do cliente", 98274, 98263, nullptr, "2", "",
+         u"|98263|301"_s, u"10.000/5.0000/100.00/0/0.00/0.00/0.0000/100.00/10.0000000000"_s},
+        {"local dos parâmetros", 98275, 98262, nullptr, "2",
+         "INSERT INTO korva_fin.parametros (codigo_empresa, codigo_empresa_local_tit_pagar) VALUES (301, 302)"
+         " ON CONFLICT (codigo_empresa) DO UPDATE SET codigo_empresa_local_tit_pagar = 302",
+         u"3001||302"_s, u"10.000/5.0000/100.00/0/0.00/0.00/0.0000/100.00/10.0000000000"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.prepara)
+            exec(QString::fromUtf8(c.prepara));
+        ItemAntigo item{"98261", "5.0000", "100.00", "12.00"};
+        item.ipi = c.ipi;
+        const DocumentoFiscalXml d = nfe200Gravada(c.numero, {item}, {"100.00"});
+        bool fim = false;
+        gravaAntiga(d, [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+            preenche(t, hojeAntigo(), QString::number(c.categoria));
+            ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+            digita(t, 0, "CodigoAlmoxarifado", u"1"_s);
+            digita(t, 0, "FatorConversao", QLatin1String(c.fator));
+            ASSERT_EQ(erros(), QStringList{});
+            pressionaGravar(t, dialogs, {kSucesso}, u"Informação"_s);
+            EXPECT_EQ(erros(), QStringList{});
+            fim = true;
+        });
+        ASSERT_TRUE(fim);
+        const QString nota = sequencialDa(c.numero);
+        ASSERT_FALSE(nota.isEmpty());
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', COALESCE(n.codigo_fornecedor::text, ''), COALESCE(n.codigo_cliente::text, ''),"
+                         " (SELECT string_agg(t.codigo_empresa_local::text, ' ') FROM korva_fin.titulo_pagar t"
+                         "   WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada))"
+                         " FROM korva_mat.nota_entrada n WHERE n.sequencial_nota_entrada = %1"_s.arg(nota)),
+                  c.nota);
+        const QString colunas = c.item.count(u'/') == 8 ? u", valor_unitario"_s : QString();
+        EXPECT_EQ(scalar(u"SELECT concat_ws('/', quantidade, quantidade_conversao, valor_total, credita_ipi, valor_ipi,"
+                         " valor_ipi_nfe, aliquota_ipi_nfe, base_calculo_ipi%2) FROM korva_mat.item_entrada"
+                         " WHERE sequencial_nota_entrada = %1"_s.arg(nota, colunas)),
+                  c.item);
+    }
 }
 
 } // namespace gravacao_antiga_escrita
