@@ -137,7 +137,27 @@ protected:
              "INSERT INTO korva_mat.depara_st_pis_cofins VALUES (98262, 98262, '01', '70'),"
              " (98263, 98263, '01', '70'), (98264, 98264, '01', '70');"
              "INSERT INTO korva_fin.cliente (codigo_cliente, id_entidade, razao_social, cgc, uf, consumidor_final)"
-             " VALUES (98263, 3001, 'PECUÁRIA BOA VISTA LTDA', '11222333000181', 'SP', 0);"_s);
+             " VALUES (98263, 3001, 'PECUÁRIA BOA VISTA LTDA', '11222333000181', 'SP', 0);"
+             // The freight category: its components' parameter rows.
+             "INSERT INTO korva_mat.unidade_medida (codigo_unidade_medida, descricao) VALUES ('UN', 'Unidade')"
+             " ON CONFLICT DO NOTHING;"
+             "INSERT INTO korva_mat.natureza_operacao (codigo_natureza_operacao, operacao, tipo_natureza, nome) VALUES"
+             " (1353, 'E', 'DE', 'Frete no estado') ON CONFLICT (codigo_natureza_operacao) DO UPDATE SET"
+             " operacao = EXCLUDED.operacao, tipo_natureza = EXCLUDED.tipo_natureza;"
+             "INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, utiliza_permissao_usuario,"
+             " devolucao, nota_complemento) VALUES (98265, 'Frete antigo gravado', 0, 0, 0);"
+             "INSERT INTO korva_mat.depara_natureza_operacao VALUES (98266, 98265, '5353', '1353');"
+             "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao) VALUES"
+             " (98264, 'Frete peso antigo', 'UN', 'D'), (98265, 'Pedágio antigo', 'UN', 'D');"
+             "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES"
+             " (98264, 'UN', 1), (98265, 'UN', 1);"
+             "INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo) VALUES"
+             " (301, 1, 98264, 1), (301, 1, 98265, 1);"
+             "INSERT INTO korva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+             " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+             " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+             " (98261, 98265, 'FRETE PESO', 98264, 'UN', '090', 0, '49', 0, '70', 0, 0),"
+             " (98262, 98265, 'PEDAGIO', 98265, 'UN', '090', 0, '49', 0, '70', 0, 0);"_s);
     }
 
     // The list's clock stands at 16/12/2026.
@@ -327,6 +347,84 @@ TEST_F(GravacaoAntigaEscritaTest, CadaEscritaDoItemEDoCabecalho)
                          " WHERE sequencial_nota_entrada = %1"_s.arg(nota, colunas)),
                   c.item);
     }
+}
+
+// CT-e 1.04 of the carrier with its components, from a file.
+DocumentoFiscalXml cte104Gravado(int numero, const std::vector<std::pair<const char*, const char*>>& componentes,
+                                 const char* total)
+{
+    DocumentoFiscalXml d = DocumentoFiscalXml::CTe(u"1.04"_s);
+    d.com(u"ide/nCT"_s, QString::number(numero)).com(u"ide/dhEmi"_s, u"2026-12-11T09:00:00"_s);
+    d.com(u"ide/CFOP"_s, u"5353"_s);
+    d.com(u"emit/CNPJ"_s, kCnpjFornecedor).com(u"dest/CNPJ"_s, kCnpjEmpresa);
+    d.com(u"vPrest/vTPrest"_s, QLatin1String(total));
+    d.com(u"imp/ICMS/ICMS45/CST"_s, u"40"_s);
+    for (const auto& [nome, valor] : componentes)
+        d.novo(u"vPrest/Comp"_s).com(u"xNome"_s, QLatin1String(nome)).com(u"vComp"_s, QLatin1String(valor));
+    d.com(u"infCTeNorm/cobr/fat/nFat"_s, QString::number(numero)).com(u"infCTeNorm/cobr/fat/vOrig"_s, QLatin1String(total));
+    return d;
+}
+
+// Each CT-e saved from its file: the services' value, no products, each item's
+// ICMS base its own value (not the CT-e's total); a component without a
+// parameter row, given a material by the user, teaches one, in each CT-e
+// saved while the module stays loaded.
+TEST_F(GravacaoAntigaEscritaTest, CadaCTeComSeusComponentesESeuParametro)
+{
+    const struct {
+        int numero;
+        std::vector<std::pair<const char*, const char*>> componentes;
+        const char* total;
+        QString itens;
+    } casos[] = {
+        {98281, {{"Frete Peso", "200.00"}, {"Pedagio", "120.00"}}, "320.00", u"98264/200.00/200.00 98265/120.00/120.00"_s},
+        // The second component, carrying the first's row without its ICMS code: its material and codes typed.
+        {98282, {{"Frete Peso", "20.00"}, {"Seguro", "30.00"}}, "50.00", u"98264/20.00/20.00 98265/30.00/30.00"_s},
+        {98283, {{"Frete Peso", "10.00"}, {"Taxa", "20.00"}}, "30.00", u"98264/10.00/10.00 98265/20.00/20.00"_s},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        const DocumentoFiscalXml d = cte104Gravado(c.numero, c.componentes, c.total);
+        const QString caminho = arquivo(u"cte_"_s + QString::number(c.numero) + u".xml"_s, d.xml());
+        bool fim = false;
+        ScriptedDialogs dialogs;
+        naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+            escolhe(dlg.RGPTIPO, 1);
+            esperaTela(dialogs, [&](Tela& tela) {
+                auto& t = *qobject_cast<TelaAntiga*>(&tela);
+                preenche(t, hojeAntigo(), u"98265"_s);
+                ASSERT_EQ(erros(), QStringList{});
+                if (c.numero != 98281) {
+                    digita(t, 1, "ProdutoPara", u"98265"_s);
+                    digita(t, 1, "IcmsPara", u"090"_s);
+                    digita(t, 1, "IpiPara", u"49"_s);
+                }
+                for (int linha = 0; linha < t.RxMemoryData->recordCount(); ++linha) {
+                    digita(t, linha, "CodigoAlmoxarifado", u"1"_s);
+                    digita(t, linha, "FatorConversao", u"1"_s);
+                }
+                ASSERT_EQ(erros(), QStringList{});
+                pressionaGravar(t, dialogs, {kSucesso}, u"Informação"_s);
+                EXPECT_EQ(erros(), QStringList{});
+                fim = true;
+            }, kTituloTela);
+            importa(dlg, caminho);
+        });
+        ASSERT_TRUE(fim);
+        const QString nota = sequencialDa(c.numero);
+        ASSERT_FALSE(nota.isEmpty());
+        EXPECT_EQ(scalar(u"SELECT concat_ws('|', especie, total_produtos, valor_servico, valor_total)"
+                         " FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = %1"_s.arg(nota)),
+                  u"CTe|0.00|%1|%1"_s.arg(QLatin1String(c.total)));
+        EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', codigo_material, valor_mercadoria, base_calculo_icms), ' '"
+                         " ORDER BY codigo_material) FROM korva_mat.item_entrada WHERE sequencial_nota_entrada = %1"_s.arg(nota)),
+                  c.itens);
+    }
+    // The two components without a row of their own, each taught by its CT-e.
+    EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', upper(material_descricao_de), codigo_material), ' '"
+                     " ORDER BY id_parametro_import_xml_cte) FROM korva_mat.parametro_import_xml_cte"
+                     " WHERE sequencial_categoria_entrada = 98265 AND id_parametro_import_xml_cte NOT IN (98261, 98262)"_s),
+              u"SEGURO/98265 TAXA/98265"_s);
 }
 
 } // namespace gravacao_antiga_escrita
