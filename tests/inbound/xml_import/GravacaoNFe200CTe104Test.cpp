@@ -8,6 +8,7 @@
 
 #include "db/Field.h"
 #include "db/Query.h"
+#include "framework/C_PesquisaGlobal.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "ui/DBBandedTableView.h"
 #include "ui/DatasetModel.h"
@@ -36,6 +37,7 @@ struct ItemAntigo {
     const char* unidade = "CX";
     // The IPI value at 10% (CST 50); none: not taxed (CST 53).
     const char* ipi = nullptr;
+    const char* desconto = nullptr;
 };
 
 DocumentoFiscalXml nfe200Gravada(int numero, const std::vector<ItemAntigo>& itens, const std::vector<const char*>& duplicatas)
@@ -58,6 +60,8 @@ DocumentoFiscalXml nfe200Gravada(int numero, const std::vector<ItemAntigo>& iten
             .com(u"imposto/ICMS/ICMS00/pICMS"_s, QLatin1String(i.aliquotaIcms))
             .com(u"imposto/ICMS/ICMS00/vICMS"_s, QString::number(valor * aliquota / 100, 'f', 2))
             .com(u"imposto/COFINS/COFINSAliq/CST"_s, u"01"_s);
+        if (i.desconto)
+            g.com(u"prod/vDesc"_s, QLatin1String(i.desconto));
         if (i.ipi)
             g.com(u"imposto/IPI/IPITrib/CST"_s, u"50"_s).com(u"imposto/IPI/IPITrib/vBC"_s, QLatin1String(i.valor))
                 .com(u"imposto/IPI/IPITrib/pIPI"_s, u"10.00"_s).com(u"imposto/IPI/IPITrib/vIPI"_s, QLatin1String(i.ipi));
@@ -425,6 +429,76 @@ TEST_F(GravacaoAntigaEscritaTest, CadaCTeComSeusComponentesESeuParametro)
                      " ORDER BY id_parametro_import_xml_cte) FROM korva_mat.parametro_import_xml_cte"
                      " WHERE sequencial_categoria_entrada = 98265 AND id_parametro_import_xml_cte NOT IN (98261, 98262)"_s),
               u"SEGURO/98265 TAXA/98265"_s);
+}
+
+// Gloves of direct application, 1000,00 less 10,00 of discount: with the
+// listed order, whose requests weigh 750,00 and 250,00, two cost rows of the
+// shares, each term rounded; with no order none. Both tell the user to
+// distribute the cost on the invoice.
+TEST_F(GravacaoAntigaEscritaTest, OCustoDoItemDeAplicacaoDiretaPelasOrdens)
+{
+    exec(u"INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (98267, 'Manutenção', 1)"
+         " ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES"
+         " (98267, 301, 98267, 'Material de consumo'), (98268, 301, 98268, 'Uniformes') ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_ger.empenho (codigo_empenho, descricao, ativo, codigo_conta_contabil) VALUES"
+         " (98267, 'Material de consumo', 1, 98267), (98268, 'Uniformes', 1, 98268) ON CONFLICT DO NOTHING;"
+         "INSERT INTO korva_mat.material (codigo_material, nome, codigo_unidade_medida, situacao, aplicacao_direta)"
+         " VALUES (98266, 'Luvas antigas', 'KG', 'D', 1);"
+         "INSERT INTO korva_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor)"
+         " VALUES (98266, 3001, '98266');"
+         "INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES (98266, 'KG', 1);"
+         "INSERT INTO korva_mat.estoque (codigo_empresa, codigo_almoxarifado, codigo_material, ativo) VALUES"
+         " (301, 1, 98266, 1);"
+         "INSERT INTO korva_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa,"
+         " codigo_fornecedor, data_emissao, data_previsao_entrega, valor_total, enviada, aprovado, direta) VALUES"
+         " (2026, 98266, 'OC-98266', 301, 3001, DATE '2026-12-01', DATE '2026-12-20', 1000, 1, 'S', 0);"
+         "INSERT INTO korva_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material,"
+         " quantidade, quantidade_recebida, codigo_unidade_medida, valor_unitario, valor_total, aprovado) VALUES"
+         " (982661, 2026, 98266, 98266, 7.5, 0, 'KG', 100, 750, 1), (982662, 2026, 98266, 98266, 2.5, 0, 'KG', 100, 250, 1);"
+         "INSERT INTO korva_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material,"
+         " tipo, codigo_almoxarifado, codigo_empenho, codigo_objeto_custo) VALUES"
+         " (982661, 982661, 98266, 2, 1, 98267, 98267), (982662, 982662, 98266, 2, 1, 98268, NULL);"_s);
+    const QString lembrete = u"No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de"
+                             " entrada deverá ser informado a distribuição de custos do item."_s;
+    const struct {
+        int numero;
+        bool ordem;
+        QString rateio;
+    } casos[] = {{98291, true, u"98267/98267/742.50 98268/247.50"_s}, {98292, false, QString()}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        const DocumentoFiscalXml d =
+            nfe200Gravada(c.numero, {{"98266", "10.0000", "1000.00", "12.00", "KG", nullptr, "10.00"}}, {"1000.00"});
+        bool fim = false;
+        gravaAntiga(d, [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+            preenche(t, hojeAntigo(), u"98261"_s);
+            ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+            ASSERT_EQ(campo(t, 0, "AplicacaoDireta").asInteger(), 1);
+            digita(t, 0, "CodigoAlmoxarifado", u"1"_s);
+            digita(t, 0, "FatorConversao", u"1"_s);
+            if (c.ordem) {
+                dialogs.expectModal([](QWidget*) {
+                    db::Query& q = *F_PesquisaGlobal->Query;
+                    EXPECT_TRUE(q.locate(q.fields().at(1)->fieldName(), u"OC-98266"_s));
+                    return int(QDialog::Accepted);
+                });
+                ASSERT_TRUE(test::UiDriver::pressButton(t.B_OrdemCompra));
+                dialogs.verify();
+            }
+            ASSERT_EQ(erros(), QStringList{});
+            pressionaGravar(t, dialogs, {kSucesso, lembrete}, u"Importação XML"_s);
+            EXPECT_EQ(erros(), QStringList{});
+            fim = true;
+        });
+        ASSERT_TRUE(fim);
+        const QString nota = sequencialDa(c.numero);
+        ASSERT_FALSE(nota.isEmpty());
+        EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws('/', codigo_empenho, codigo_objeto_custo, valor), ' '"
+                         " ORDER BY valor DESC) FROM korva_mat.objeto_custo_item_entrada"
+                         " WHERE sequencial_nota_entrada = %1"_s.arg(nota)),
+                  c.rateio);
+    }
 }
 
 } // namespace gravacao_antiga_escrita
