@@ -432,9 +432,9 @@ TEST_F(GravacaoAntigaEscritaTest, CadaCTeComSeusComponentesESeuParametro)
 }
 
 // Gloves of direct application, 1000,00 less 10,00 of discount: with the
-// listed order, whose requests weigh 750,00 and 250,00, two cost rows of the
-// shares, each term rounded; with no order none. Both tell the user to
-// distribute the cost on the invoice.
+// order listed (twice, linked once), whose requests weigh 750,00 and 250,00,
+// two cost rows of the shares, each term rounded; with no order none. Both
+// tell the user to distribute the cost on the invoice.
 TEST_F(GravacaoAntigaEscritaTest, OCustoDoItemDeAplicacaoDiretaPelasOrdens)
 {
     exec(u"INSERT INTO korva_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (98267, 'Manutenção', 1)"
@@ -477,7 +477,8 @@ TEST_F(GravacaoAntigaEscritaTest, OCustoDoItemDeAplicacaoDiretaPelasOrdens)
             ASSERT_EQ(campo(t, 0, "AplicacaoDireta").asInteger(), 1);
             digita(t, 0, "CodigoAlmoxarifado", u"1"_s);
             digita(t, 0, "FatorConversao", u"1"_s);
-            if (c.ordem) {
+            // The order chosen twice: listed twice, linked once.
+            for (int vez = 0; c.ordem && vez < 2; ++vez) {
                 dialogs.expectModal([](QWidget*) {
                     db::Query& q = *F_PesquisaGlobal->Query;
                     EXPECT_TRUE(q.locate(q.fields().at(1)->fieldName(), u"OC-98266"_s));
@@ -498,6 +499,8 @@ TEST_F(GravacaoAntigaEscritaTest, OCustoDoItemDeAplicacaoDiretaPelasOrdens)
                          " ORDER BY valor DESC) FROM korva_mat.objeto_custo_item_entrada"
                          " WHERE sequencial_nota_entrada = %1"_s.arg(nota)),
                   c.rateio);
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.ordem_compra_entregue WHERE sequencial_nota_entrada = %1"_s.arg(nota)),
+                  c.ordem ? u"1"_s : u"0"_s);
     }
 }
 
