@@ -1172,3 +1172,6 @@ REVOKE EXECUTE ON FUNCTION korva_fin.custo_titulo_pagar__reparte(numeric, varcha
 -- ---- Order changes held by their rights ----
 -- The connection that closed an order is the database's to stamp.
 REVOKE INSERT (sessao_fechamento), UPDATE (sessao_fechamento) ON korva_ven.pedido FROM korva_user;
+
+-- The oldest XML screen's save: a unit new to the material, not its default.
+GRANT INSERT (unidade_default) ON korva_mat.conversao_unidade TO korva_user;

@@ -199,6 +199,10 @@ DocumentoFiscalXml nfe200ImportacaoXmlDemo()
     item.com(u"imposto/ICMS/ICMS00/orig"_s, u"0"_s).com(u"imposto/ICMS/ICMS00/CST"_s, u"00"_s)
         .com(u"imposto/ICMS/ICMS00/vBC"_s, u"222.00"_s).com(u"imposto/ICMS/ICMS00/pICMS"_s, u"12.00"_s)
         .com(u"imposto/ICMS/ICMS00/vICMS"_s, u"26.64"_s);
+    item.com(u"imposto/PIS/PISAliq/CST"_s, u"01"_s).com(u"imposto/PIS/PISAliq/vBC"_s, u"222.00"_s)
+        .com(u"imposto/PIS/PISAliq/pPIS"_s, u"1.65"_s).com(u"imposto/PIS/PISAliq/vPIS"_s, u"3.66"_s);
+    item.com(u"imposto/COFINS/COFINSAliq/CST"_s, u"01"_s).com(u"imposto/COFINS/COFINSAliq/vBC"_s, u"222.00"_s)
+        .com(u"imposto/COFINS/COFINSAliq/pCOFINS"_s, u"7.60"_s).com(u"imposto/COFINS/COFINSAliq/vCOFINS"_s, u"16.87"_s);
     d.com(u"total/ICMSTot/vProd"_s, u"222.00"_s).com(u"total/ICMSTot/vNF"_s, u"222.00"_s);
     d.novo(u"transp/vol"_s).com(u"esp"_s, u"CAIXA"_s).com(u"pesoL"_s, u"12.000"_s).com(u"pesoB"_s, u"13.000"_s);
     d.novo(u"cobr/dup"_s).com(u"nDup"_s, u"001"_s).com(u"dVenc"_s, u"2026-04-13"_s).com(u"vDup"_s, u"222.00"_s);

@@ -1,7 +1,8 @@
 // The XML import's oldest layouts on company 3: the demo manager's NF-e 98201
 // (layout 2.00, dated by its dEmi) opens "Importação de XML", the category
-// maps its cheese by the learned codes, its "&Importar" asks for the PIS/COFINS
-// code the category leaves empty; the folder's CT-e 98281 (layout 1.04) shows
+// maps its cheese by the learned codes; with the factor and the stock
+// location typed its "&Importar" writes the invoice, the user is back in the
+// dialog and the list finds it; the folder's CT-e 98281 (layout 1.04) shows
 // its sender's invoice and carries its first component's parameter row to
 // the next.
 #include "support/GerenciadorDemo.h"
@@ -34,8 +35,7 @@ TEST_F(WalkTest, TheOldestXmlLayoutsOpenTheirScreen)
     ASSERT_TRUE(QFile::exists(arquivoCte + QStringLiteral(".xml")));
     const QString titulo = QStringLiteral("Importação de XML");
     const QString hoje = QDate::currentDate().toString(QStringLiteral("ddMMyyyy"));
-    // The category maps no PIS/COFINS code for the cheese: the save's check asks for it.
-    const QString semPisCofins = QStringLiteral("Existe campo Para do Pis/Cofins que deve ser informado.");
+    const QString gravada = QStringLiteral("Dados Importados com sucesso.");
 
     openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [&](QWidget* list) {
         Walker::onNextWindow(QStringLiteral("Dados XML"), [&](QWidget* dialogo) {
@@ -60,15 +60,22 @@ TEST_F(WalkTest, TheOldestXmlLayoutsOpenTheirScreen)
                 EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("PARA")).value(0), QStringLiteral("2102"));
                 EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("Descrição#2")),
                           QStringList{QStringLiteral("Queijo mussarela")});
+                // Its PIS/COFINS code by the category's learned row.
+                EXPECT_EQ(Walker::columnTexts(itens, QStringLiteral("PARA#4")), QStringList{QStringLiteral("50")});
                 EXPECT_TRUE(tela->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-importacao-nfe200.png")));
-                Walker::answer(semPisCofins, QStringLiteral("OK"));
+                // What the user types: the factor and the stock location.
+                ASSERT_TRUE(Walker::typeAhead(itens, {{0, QStringLiteral("Fator"), QStringLiteral("1")},
+                                                      {0, QStringLiteral("Almox"), QStringLiteral("93")}}));
+                EXPECT_TRUE(Walker::settled());
+                Walker::answer(gravada, QStringLiteral("OK"));
                 EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Importar")));
                 EXPECT_TRUE(Walker::settled());
-                EXPECT_TRUE(Walker::click(tela, QStringLiteral("&Sair")));
             });
             Walker::type(chave, test::chaveNFe200ImportacaoXmlDemo());
             ASSERT_TRUE(Walker::click(dialogo, QStringLiteral("&Importa")));
             EXPECT_TRUE(Walker::settled());
+            // Back in the dialog, its key cleared.
+            EXPECT_EQ(chave->text().trimmed(), QString());
 
             ASSERT_TRUE(Walker::click(dialogo, QStringLiteral("CTe")));
             Walker::onNextWindow(QStringLiteral("a tela do CT-e 98281"), [&](QWidget* tela) {
@@ -96,9 +103,15 @@ TEST_F(WalkTest, TheOldestXmlLayoutsOpenTheirScreen)
         });
         ASSERT_TRUE(Walker::click(list, QStringLiteral("Importar XML")));
         EXPECT_TRUE(Walker::settled());
+        // The invoice stored open, found by the list.
+        ASSERT_TRUE(Walker::click(list, QStringLiteral("&Localiza")));
+        QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
+        ASSERT_NE(notas, nullptr);
+        EXPECT_TRUE(Walker::columnTexts(notas, QStringLiteral("Documento")).contains(QStringLiteral("98201")));
+        EXPECT_TRUE(list->grab().toImage().save(QDir::tempPath() + QStringLiteral("/walk-importacao-nfe200-lista.png")));
     });
     qunsetenv("XDG_CONFIG_HOME");
-    expectMessages({semPisCofins});
+    expectMessages({gravada});
     expectFits();
 }
 

@@ -110,6 +110,33 @@ struct GeracaoMapeamento {
     bool tituloNovoPostado = false;
     // The titles compared with the items' values to the cent (else with the document total).
     bool titulosContraItens = false;
+
+    // ---- the oldest generation's save ----
+    // Never raises for want of a user: a stock location not allowed is its box and false.
+    bool semModoAutomatico = false;
+    // A merged item whose converted quantity is empty refused in every category.
+    bool quantidadeVaziaRecusada = false;
+    // A merged item's codes, units and stock location from its first row (the freight from its last).
+    bool codigosDaPrimeiraLinha = false;
+    // The IPI, PIS and COFINS values as the document gave them, never from base and rate.
+    bool impostosSemRecalculo = false;
+    // A CT-e item's zero bases recomputed as an NF-e's, never the document total.
+    bool basesComoNFe = false;
+    // A credited IPI written with VALOR_IPI 0 (its value in VALOR_IPI_NFE).
+    bool ipiSoSemCredito = false;
+    // The bases still 0 after the taxes take value less discount.
+    bool basesZeroPeloLiquido = false;
+    // The item's statement without box quantity, rule ids and retained ST;
+    // VALOR_TOTAL without the IPI, UNIDADE_ENTRADA the material's unit and
+    // SITUACAO_TRIBUTARIA_ICMS the ICMS code.
+    bool itemComoEscritoAntigo = false;
+    // The header without freight origin and destination, transport mode and contract.
+    bool cabecalhoSemFrete = false;
+    // A unit new to the material gets its conversion row (unit as stored, the
+    // item's factor, not the default unit).
+    bool conversaoComPadrao = false;
+    // The save's unit check as the unit was written (not upper-cased).
+    bool unidadeGravadaComoEscrita = false;
 };
 
 // The titles' local company: the user's collection place (order 0), else the

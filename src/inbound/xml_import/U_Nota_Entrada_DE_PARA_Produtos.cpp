@@ -4,7 +4,6 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
-#include "framework/NotAvailable.h"
 #include "inbound/xml_import/LeitorDocumentoFiscal.h"
 #include "ui/Coluna.h"
 #include "ui/Connect.h"
@@ -150,9 +149,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::FormShow(QObject* Sender)
 
 void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(QObject*)
 {
-    // The checks are this generation's; the writing comes with its own change.
     validaGravacaoAntiga();
-    throw NotAvailableYet(QStringLiteral("Importar"));
+    gravaGeracaoAntiga();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos::adicionaOrdemCompra()

@@ -338,6 +338,70 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaGravacaoAntiga()
     validaEmitente(campoCategoria(*q_CategoriaEntrada, "DEVOLUCAO") == 1);
 }
 
+// Steps 11-24 of the oldest generation: one transaction writes the invoice
+// open; the success boxes only once it is committed.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaGeracaoAntiga()
+{
+    db::Session& s = sessao();
+    const std::vector<std::vector<QVariant>> distribuicao = copiaLinhas(*RxMDistribuicaoCusto);
+    SequencialNotaEntrada = 0;
+    vParametroCteGravado = false;
+    bool direta = false;
+    try {
+        // 11.
+        if (!s.inTransaction())
+            s.startTransaction();
+        const bool devolucao = campoCategoria(*q_CategoriaEntrada, "DEVOLUCAO") == 1;
+        const bool complemento = campoCategoria(*q_CategoriaEntrada, "NOTA_COMPLEMENTO") == 1;
+        recusaChaveDuplicada();
+        // 12.-14.
+        SequencialNotaEntrada = ProximoSequencial(QStringLiteral("KORVA_MAT.SQ_NOTA_ENTRADA"));
+        gravaCabecalho(devolucao);
+        verificaOrdemCompraDireta();
+        if (codFornec > 0)
+            gravaMateriaisFornecedor();
+        // 15.-17.
+        double ultimoAlmoxarifado = 0;
+        agrupaItens(devolucao, complemento, ultimoAlmoxarifado);
+        gravaConversoesEDePara();
+        gravaItens();
+        direta = buscaEmpenhoItensAgrupados();
+        gravaDistribuicao(ultimoAlmoxarifado);
+        // 18.
+        {
+            db::Params p;
+            p.add(QStringLiteral("NOTA")).setAsFloat(SequencialNotaEntrada);
+            s.exec(QStringLiteral("SELECT /*PRG 1766*/ korva_mat.pkg_tributacao_entrada__gera_tributacao_item("
+                                  "CAST(:NOTA AS numeric))"),
+                   p);
+        }
+        // 19.-21.
+        gravaOrdensCompra();
+        gravaTitulos();
+        gravaDocumentosRelacionados(SequencialNotaEntrada);
+        // 23.-24. The whole XML and the unit costs in the same transaction.
+        gravaNotaAberta();
+    } catch (...) {
+        if (s.inTransaction())
+            s.rollback();
+        restauraLinhas(*RxMDistribuicaoCusto, distribuicao);
+        throw;
+    }
+    if (contextoDialogo.moverXML)
+        contextoDialogo.moverXML();
+    // 22.
+    ui::Dialogs& dlg = ui::Dialogs::instance();
+    dlg.message(S("Dados Importados com sucesso."), ui::MsgType::Information, ui::Ok, S("Informação"));
+    if (direta)
+        dlg.message(S("No documento importado existem itens de aplicação direta.\rAntes de fechar esta nota de entrada "
+                      "deverá ser informado a distribuição de custos do item."),
+                    ui::MsgType::Information, ui::Ok, S("Importação XML"));
+    // 23.
+    if (contextoDialogo.limpaChave)
+        contextoDialogo.limpaChave();
+    close();
+}
+
 // The import dialog's duplicate check again, under a lock on company and
 // key held to the commit: of two saves of one key the second waits and is
 // refused with the dialog's text.

@@ -223,14 +223,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaCabecalho(bool devolucao)
     poe(p, "IMPORTADA", 1);
     poe(p, "TIPO_LIGACAO", ligacao ? parametro("CODIGO_TIPO_LIGACAO") : QVariant(), db::DataType::String);
     poe(p, "GRUPO_TENSAO", ligacao ? parametro("CODIGO_GRUPO_TENSAO") : QVariant(), db::DataType::String);
-    poe(p, "ORIGEM_FRETE", cidade(cMunicipioOrigem));
-    poe(p, "DESTINO_FRETE", cidade(cMunicipioDestino));
-    poe(p, "ID_MODALIDADE_TRANSPORTE", vIdModalidadeTransporte >= 1 ? QVariant(vIdModalidadeTransporte) : QVariant());
-    poe(p, "ID_CONTRATO", contrato_despesa == 1 ? QVariant(TextoParaValor(edtContrato->text(), 0)) : QVariant());
-    poe(p, "VENCIMENTO_PARCELA",
-        contrato_despesa == 1 && diaDe(edtDataVencimento).isValid() ? QVariant(QDateTime(diaDe(edtDataVencimento), QTime()))
-                                                                    : QVariant(),
-        db::DataType::DateTime);
+    if (!geracao.cabecalhoSemFrete) {
+        poe(p, "ORIGEM_FRETE", cidade(cMunicipioOrigem));
+        poe(p, "DESTINO_FRETE", cidade(cMunicipioDestino));
+        poe(p, "ID_MODALIDADE_TRANSPORTE", vIdModalidadeTransporte >= 1 ? QVariant(vIdModalidadeTransporte) : QVariant());
+        poe(p, "ID_CONTRATO", contrato_despesa == 1 ? QVariant(TextoParaValor(edtContrato->text(), 0)) : QVariant());
+        poe(p, "VENCIMENTO_PARCELA",
+            contrato_despesa == 1 && diaDe(edtDataVencimento).isValid() ? QVariant(QDateTime(diaDe(edtDataVencimento), QTime()))
+                                                                        : QVariant(),
+            db::DataType::DateTime);
+    }
     sessao().exec(insercao("KORVA_MAT.NOTA_ENTRADA", p), p);
 }
 
@@ -261,12 +263,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::agrupaItens(bool devolucao, bool 
         double aliquotas[std::size(kAliquotas)] = {};
         double reducao = 0, aliqStRetido = 0, aliqRedStRetido = 0;
         QVariant formatoUltimo;
-        if ((!devolucao || geracao.quantidadeNaDevolucao) && !complemento && f("QuantidadeConvertida").asFloat() == 0
-            && !marcado(f("AgruparMaterial"))) {
+        const bool semQuantidade = (!devolucao || geracao.quantidadeNaDevolucao) && !complemento
+                                   && f("QuantidadeConvertida").asFloat() == 0 && !marcado(f("AgruparMaterial"));
+        if (semQuantidade || (geracao.quantidadeVaziaRecusada && f("QuantidadeConvertida").isNull())) {
             const QString m = S("Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que "
                                 "a quantidade esteja preenchida! Por Favor Verifique os itens!");
             if (geracao.recusaEmCaixa)
-                recusa(m, nNF + S(" - ") + m, ui::MsgType::Information, S("Informação"));
+                recusa(m, comDocumento() + m, ui::MsgType::Information, S("Informação"));
             throw Exception(m);
         }
         // 3.
@@ -283,6 +286,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::agrupaItens(bool devolucao, bool 
             for (std::size_t k = 0; k < std::size(kAliquotas); ++k)
                 aliquotas[k] = f(kAliquotas[k]).asFloat();
         // 4.
+        const std::size_t primeira = i;
         while (i < ordem.size()) {
             t.setRecNo(ordem[i]);
             if (chave() != chaveItem)
@@ -301,10 +305,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::agrupaItens(bool devolucao, bool 
             } else {
                 quantidade += f("ProdutoQtde").asFloat();
                 convertida += f("QuantidadeConvertida").asFloat();
-                for (const char* c : {"CodigoAlmoxarifado", "UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque", "ValorFrete",
-                                      "CfopPara", "IcmsPara", "CofinsPara", "IpiPara"})
-                    g(c).setValue(f(c).value());
-                ultimoAlmoxarifado = f("CodigoAlmoxarifado").asFloat();
+                if (i == primeira || !geracao.codigosDaPrimeiraLinha) {
+                    for (const char* c : {"CodigoAlmoxarifado", "UnidadeMedida", "UnidadeMaterial", "UnidadeEstoque",
+                                          "CfopPara", "IcmsPara", "CofinsPara", "IpiPara"})
+                        g(c).setValue(f(c).value());
+                    ultimoAlmoxarifado = f("CodigoAlmoxarifado").asFloat();
+                }
+                g("ValorFrete").setValue(f("ValorFrete").value());
             }
             if (!cte)
                 for (std::size_t k = 0; k < std::size(kAliquotas); ++k)
@@ -336,9 +343,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::agrupaItens(bool devolucao, bool 
             g("FORMATO_ICMS_ST_RETIDO").setAsFloat(1);
         else
             g("FORMATO_ICMS_ST_RETIDO").clear();
-        if (g("ValorPIS").asFloat() == 0 && aliquotas[1] > 0)
+        if (g("ValorPIS").asFloat() == 0 && aliquotas[1] > 0 && !geracao.impostosSemRecalculo)
             g("ValorPIS").setAsFloat(aliquotas[1] * g("BaseCalculoPIS").asFloat() / 100);
-        if (g("ValorCofins").asFloat() == 0 && aliquotas[2] > 0)
+        if (g("ValorCofins").asFloat() == 0 && aliquotas[2] > 0 && !geracao.impostosSemRecalculo)
             g("ValorCofins").setAsFloat(aliquotas[2] * g("BaseCalculoCofins").asFloat() / 100);
         g("ProdutoUnitario").setAsFloat(unitario);
         w.post();
@@ -360,7 +367,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::existeEstoqueAlmoxarifado(double 
     const QString texto = S("ATENÇÃO: O almoxarifado ") + textoPadrao(CodigoAlmoxarifado)
                           + S(" não está permitido para o material/produto ") + textoPadrao(CodigoMaterial)
                           + S("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.");
-    if (ImportacaoNotaEntrada::atual().vImportacaoAutomatica)
+    if (ImportacaoNotaEntrada::atual().vImportacaoAutomatica && !geracao.semModoAutomatico)
         throw Exception(texto);
     ui::Dialogs::instance().information(texto);
     return false;
@@ -386,7 +393,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
     };
     // NF-e: a zero base is the merged value less discount plus expenses and freight, kept for later uses.
     auto base = [&](const char* campo) {
-        if (!cte && g(campo).asFloat() == 0)
+        if ((!cte || geracao.basesComoNFe) && g(campo).asFloat() == 0)
             g(campo).setAsFloat(Arredonda(g("ProdutoValor").asFloat(), 2) - Arredonda(g("DescontoItem").asFloat(), 2)
                                 + Arredonda(g("DespesasAcessorias").asFloat(), 2)
                                 + Arredonda(g("ValorFrete").asFloat(), 2));
@@ -410,12 +417,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
         poe(p, "APLICACAO_DIRETA", g("AplicacaoDireta").asFloat());
         validaUnidadeMedida(g("UnidadeMaterial").asString());
         poe(p, "CODIGO_UNIDADE_MEDIDA", g("UnidadeMaterial").asString(), db::DataType::String);
-        poe(p, "UNIDADE_ENTRADA", textoOuNulo(g("UnidadeEstoque").asString()), db::DataType::String);
+        const bool antigo = geracao.itemComoEscritoAntigo;
+        poe(p, "UNIDADE_ENTRADA", textoOuNulo(g(antigo ? "UnidadeMaterial" : "UnidadeEstoque").asString()),
+            db::DataType::String);
         // 4.-5.
         const double liquido = g("ProdutoValor").asFloat() - g("DescontoItem").asFloat();
         poe(p, "VALOR_MERCADORIA", liquido);
         const bool porRetornaQtd = geracao.quantidadePorRetornaQtd;
-        poe(p, "VALOR_TOTAL", liquido + (g("ValorIPI").asFloat() > 0 && !porRetornaQtd ? g("ValorIPI").asFloat() : 0));
+        poe(p, "VALOR_TOTAL",
+            liquido + (g("ValorIPI").asFloat() > 0 && !porRetornaQtd && !antigo ? g("ValorIPI").asFloat() : 0));
         const double convertida = g("QuantidadeConvertida").asFloat();
         poe(p, "QUANTIDADE", convertida > 0 || porRetornaQtd ? convertida : 0);
         poe(p, "QUANTIDADE_CONVERSAO", convertida > 0 || porRetornaQtd ? g("ProdutoQtde").asFloat() : 0);
@@ -430,19 +440,20 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
                                   " WHERE CODIGO_SITUACAO_IPI = :CODIGO",
                                   tresDigitos(g("IpiPara").asString()));
         double aliquotaIpi = 0, baseIpi = 0;
-        if (ipi.first && ipi.second[0] != 1) {
+        const bool creditaIpi = !(ipi.first && ipi.second[0] != 1);
+        if (!creditaIpi) {
             poe(p, "CREDITA_IPI", 0);
         } else {
             poe(p, "CREDITA_IPI", 1);
             aliquotaIpi = g("AliquotaIPI").asFloat();
-            baseIpi = cte ? totalNota : base("BaseCalculoIPI");
+            baseIpi = cte && !geracao.basesComoNFe ? totalNota : base("BaseCalculoIPI");
             geraCustoMedio = true;
         }
-        poe(p, "VALOR_IPI", g("ValorIPI").asFloat());
+        poe(p, "VALOR_IPI", creditaIpi && geracao.ipiSoSemCredito ? 0 : g("ValorIPI").asFloat());
         poe(p, "ALIQUOTA_IPI_NFE", aliquotaIpi);
         poe(p, "BASE_CALCULO_IPI", baseIpi);
         poe(p, "IPI", g("AliquotaIPI").asFloat());
-        if (aliquotaIpi > 0)
+        if (aliquotaIpi > 0 && !geracao.impostosSemRecalculo)
             g("ValorIPI").setAsFloat(baseIpi * aliquotaIpi / 100);
         poe(p, "VALOR_IPI_NFE", g("ValorIPI").asFloat());
         // 7. ICMS.
@@ -484,21 +495,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
         if (st)
             geraCustoMedio = true;
         // 8.
-        poe(p, "QUANTIDADE_CAIXA", g("QtdeCxPc").value());
+        if (!antigo)
+            poe(p, "QUANTIDADE_CAIXA", g("QtdeCxPc").value());
         poe(p, "REDUCAO_ICMS", g("ReducaoIcms").asFloat());
         poe(p, "ALIQUOTA_REDUCAO_ICMS_ST", g("ReducaoIcms").asFloat());
         poe(p, "CODIGO_NATUREZA_OPERACAO", g("CfopPara").asString().isEmpty() ? QVariant() : QVariant(TextoParaValor(g("CfopPara").asString(), 0)));
         poe(p, "CODIGO_SITUACAO_TRIBUTARIA", textoOuNulo(g("IcmsPara").asString()), db::DataType::String);
-        poe(p, "BASE_CALCULO_ICMS", cte ? totalNota : base("BaseCalculoIcms"));
+        if (antigo)
+            poe(p, "SITUACAO_TRIBUTARIA_ICMS", textoOuNulo(g("IcmsPara").asString()), db::DataType::String);
+        poe(p, "BASE_CALCULO_ICMS", cte && !geracao.basesComoNFe ? totalNota : base("BaseCalculoIcms"));
         poe(p, "BASE_CALCULO_ICMS_ST", g("BaseCalculoIcmsST").asFloat());
         poe(p, "ALIQUOTA_ICMS_ST", g("AliquotaIcmsST").asFloat());
         poe(p, "VALOR_ICMS_ST", g("ValorIcmsST").asFloat());
         poe(p, "SITUACAO_TRIBUTARIA_IPI", textoOuNulo(g("IpiPara").asString()), db::DataType::String);
         poe(p, "SITUACAO_TRIBUTARIA_PIS", textoOuNulo(g("CofinsPara").asString()), db::DataType::String);
         poe(p, "SITUACAO_TRIBUTARIA_COFINS", textoOuNulo(g("CofinsPara").asString()), db::DataType::String);
-        for (const char* c : {"FORMATO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO",
-                              "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
-            poe(p, c, g(c).value());
+        if (!antigo)
+            for (const char* c : {"FORMATO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "BASE_CALCULO_ICMS_ST_RETIDO",
+                                  "ALIQUOTA_RED_ICMS_ST_RETIDO", "VALOR_ICMS_ST_RETIDO"})
+                poe(p, c, g(c).value());
         // 9. PIS/COFINS.
         const auto pis = situacao("SELECT /*PRG 1766*/ CODIGO_TIPO_TRIBUTACAO, COALESCE(TRIBUTADO_ALIQUOTA_ZERO, 0)"
                                   " FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO",
@@ -514,11 +529,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
             poe(p, "CREDITA_COFINS", 1);
             geraCustoMedio = true;
         }
-        const double basePis = cte ? g("BaseCalculoPIS").asFloat() : base("BaseCalculoPIS");
-        const double baseCofins = cte ? g("BaseCalculoCofins").asFloat() : base("BaseCalculoCofins");
-        if (aliquotaPis > 0)
+        const bool basesNota = cte && !geracao.basesComoNFe;
+        const double basePis = basesNota ? g("BaseCalculoPIS").asFloat() : base("BaseCalculoPIS");
+        const double baseCofins = basesNota ? g("BaseCalculoCofins").asFloat() : base("BaseCalculoCofins");
+        if (aliquotaPis > 0 && !geracao.impostosSemRecalculo)
             g("ValorPIS").setAsFloat(basePis * aliquotaPis / 100);
-        if (aliquotaCofins > 0)
+        if (aliquotaCofins > 0 && !geracao.impostosSemRecalculo)
             g("ValorCofins").setAsFloat(baseCofins * aliquotaCofins / 100);
         if (!(pis.first && (pis.second[0] != 1 || pis.second[1] == 1))) {
             poe(p, "VALOR_PIS_NFE", g("ValorPIS").asFloat());
@@ -539,8 +555,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
         for (const char* c : {"LIBERADO_VALOR_ICMS_NFE", "LIBERADO_VALOR_IPI_NFE", "LIBERADO_VALOR_PIS_NFE",
                               "LIBERADO_VALOR_COFINS_NFE", "LIBERADO_VALOR_ISS"})
             poe(p, c, liberado);
-        for (const char* c : {"id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI", "id_parametro_imp_ent_PISCOFINS"})
-            poe(p, c, vImpostoEntradaAutomatico && !g(c).isNull() ? g(c).value() : QVariant());
+        if (!antigo)
+            for (const char* c : {"id_parametro_imp_ent_ICMS", "id_parametro_imp_ent_IPI", "id_parametro_imp_ent_PISCOFINS"})
+                poe(p, c, vImpostoEntradaAutomatico && !g(c).isNull() ? g(c).value() : QVariant());
         for (const char* c : {"PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO", "VALOR_ACRESCIMO",
                               "PERCENTUAL_DESCONTO_ITEM", "ACRESCIMO_NOTA", "CREDITO_PRESUMIDO_PIS_COFINS",
                               "BASE_CALCULO_ISS", "ALIQUOTA_ISS", "VALOR_ISS", "TRIBUTACAO_ALTERADA_MANUAL",
@@ -561,6 +578,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
             poe(p, "CODIGO_TIPO_CREDITO", q.fieldByName(QStringLiteral("TIPO")).value());
             poe(p, "CODIGO_BASE_CREDITO", q.fieldByName(QStringLiteral("BASE")).value());
         }
+        // Bases no tax gave: value less discount.
+        if (geracao.basesZeroPeloLiquido)
+            for (const char* c : {"BASE_CALCULO_PIS", "BASE_CALCULO_COFINS", "BASE_CALCULO_ICMS", "BASE_CALCULO_ICMS_ST",
+                                  "BASE_CALCULO_IPI"}) {
+                db::Param& b = p.paramByName(QLatin1String(c));
+                if (b.asFloat() == 0)
+                    b.setAsFloat(liquido);
+            }
         w.post();
         // 12.
         if (sql.isEmpty())

@@ -186,8 +186,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEDePara()
     for (int r = 1; r <= t.recordCount(); ++r) {
         t.setRecNo(r);
         // 1. The register's conversion must exist; the save makes none.
+        const bool criaConversao = geracao.conversaoDoItem || geracao.conversaoComPadrao;
         const QString unidade =
-            geracao.conversaoDoItem ? f("UnidadeMedida").asString() : f("UnidadeMedida").asString().toUpper();
+            criaConversao ? f("UnidadeMedida").asString() : f("UnidadeMedida").asString().toUpper();
         if (!unidade.isEmpty()) {
             db::Params p;
             p.add(QStringLiteral("MATERIAL")).setAsFloat(TextoParaValor(f("ProdutoPara").asString(), 0));
@@ -197,11 +198,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEDePara()
                         p)
                     .isNull()) {
                 // An older screen registers the unit with the item's factor.
-                if (geracao.conversaoDoItem) {
+                if (criaConversao) {
                     db::Params n = p;
                     n.add(QStringLiteral("FATOR")).setValue(f("FatorConversao").value());
-                    sessao().exec(QStringLiteral("INSERT /*PRG 1766*/ INTO KORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL,"
-                                                 " UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (:MATERIAL, :UNIDADE, :FATOR)"),
+                    sessao().exec(geracao.conversaoComPadrao
+                                      ? QStringLiteral("INSERT /*PRG 1766*/ INTO KORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL,"
+                                                       " UNIDADE_MEDIDA_CONVERSAO, FATOR, UNIDADE_DEFAULT)"
+                                                       " VALUES (:MATERIAL, :UNIDADE, :FATOR, 0)")
+                                      : QStringLiteral("INSERT /*PRG 1766*/ INTO KORVA_MAT.CONVERSAO_UNIDADE (CODIGO_MATERIAL,"
+                                                       " UNIDADE_MEDIDA_CONVERSAO, FATOR) VALUES (:MATERIAL, :UNIDADE, :FATOR)"),
                                   n);
                 } else {
                     throw Exception(S("Atenção! Para a conversão de unidade automática é necessário cadastrar o tipo de "

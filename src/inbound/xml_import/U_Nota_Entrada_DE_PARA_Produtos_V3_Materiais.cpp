@@ -462,13 +462,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataUnidadeMaterialValida
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeMedida(const QString& unidade_medida)
 {
     db::Query q(this);
-    q.setSql(geracao.unidadeComoGuardada ? QString(kSqlUnidade).replace(QStringLiteral("UPPER(:UNIDADE)"), QStringLiteral(":UNIDADE"))
-                                         : kSqlUnidade);
+    const bool comoEscrita = geracao.unidadeComoGuardada || geracao.unidadeGravadaComoEscrita;
+    q.setSql(comoEscrita ? QString(kSqlUnidade).replace(QStringLiteral("UPPER(:UNIDADE)"), QStringLiteral(":UNIDADE"))
+                         : kSqlUnidade);
     q.paramByName(QStringLiteral("UNIDADE")).setAsString(unidade_medida);
     q.open();
     if (q.isEmpty())
         recusa(S("Unidade de Medida informada não existe! Por Favor verifique!"),
-               nNF + S(" - Unidade de Medida informada não existe! Por Favor verifique!"), ui::MsgType::Information,
+               comDocumento() + S("Unidade de Medida informada não existe! Por Favor verifique!"), ui::MsgType::Information,
                QStringLiteral("Nota Entrada"));
 }
 

@@ -365,6 +365,13 @@ public:
     void entregaNotaAberta();
     // The oldest generation's checks before its save's transaction.
     void validaGravacaoAntiga();
+    // ---- the oldest generation's save ----
+    // After its checks: the transaction that writes the invoice open, the
+    // commit, the outcome boxes, the dialog's key cleared and the screen closed.
+    void gravaGeracaoAntiga();
+    // The cost rows of the merged direct items from the listed orders' shares;
+    // whether a direct item is among them.
+    bool buscaEmpenhoItensAgrupados();
     // What a box puts before its text: the document's number, unless the generation names none.
     QString comDocumento() const;
     // QUANTIDADE_UND of an item: the purchase unit's quantity when the

@@ -267,15 +267,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta()
 
 namespace {
 
-// The material's cost rows from the shares, for the current item row.
-void acrescentaRateio(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& t, double material, bool direta)
+// The material's cost rows from the shares, for the current row of the
+// item table (the document's rows, or the merged items).
+void acrescentaRateio(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& t, double material, bool direta, db::MemTable& item)
 {
     db::Query q(&t);
     q.setSql(sqlRateio(direta));
     q.paramByName(QStringLiteral("ORDENS")).setAsString(ordensTexto(t.Memo_OrdemCompra));
     q.paramByName(QStringLiteral("CODIGO_MATERIAL")).setAsFloat(material);
     q.open();
-    db::MemTable& item = *t.RxMemoryData;
     db::MemTable& d = *t.RxMDistribuicaoCusto;
     const auto i = [&item](const char* c) { return item.fieldByName(QLatin1String(c)).asFloat(); };
     for (q.first(); !q.eof(); q.next()) {
@@ -316,7 +316,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaEmpenhoOrdemCompra(double ma
 {
     if (temLinhasDoMaterial(*RxMDistribuicaoCusto, material))
         return;
-    acrescentaRateio(*this, material, false);
+    acrescentaRateio(*this, material, false, *RxMemoryData);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaEmpenhoItensOrdemCompra()
@@ -329,9 +329,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaEmpenhoItensOrdemCompra()
         if (t.fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() != 1)
             continue;
         acrescentaRateio(*this, TextoParaValor(t.fieldByName(QStringLiteral("ProdutoPara")).asString(), 0),
-                         ordemCompraDireta == 1);
+                         ordemCompraDireta == 1, *RxMemoryData);
         grdDistribuicao->setFocus();
     }
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaEmpenhoItensAgrupados()
+{
+    db::MemTable& w = *RxMemoryDataAux;
+    bool direta = false;
+    for (int linha = 1; linha <= w.recordCount(); ++linha) {
+        w.setRecNo(linha);
+        if (w.fieldByName(QStringLiteral("AplicacaoDireta")).asInteger() != 1)
+            continue;
+        direta = true;
+        if (!Memo_OrdemCompra.isEmpty())
+            acrescentaRateio(*this, TextoParaValor(w.fieldByName(QStringLiteral("ProdutoPara")).asString(), 0),
+                             ordemCompraDireta == 1, w);
+    }
+    return direta;
 }
 
 // ---- the referenced documents ----

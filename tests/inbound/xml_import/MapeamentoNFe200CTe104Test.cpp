@@ -10,7 +10,6 @@
 #include "db/Query.h"
 #include "framework/C_PesquisaGlobal.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "framework/NotAvailable.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "ui/ComboBox.h"
 #include "ui/DBBandedTableView.h"
@@ -736,7 +735,8 @@ TEST_F(MapeamentoAntigoTest, ODanfePelaChaveDoDialogo)
 }
 
 // "&Importar"'s checks, each a box with its caption and nothing written; what
-// passes them meets the writing's stand-in.
+// passes them goes into the transaction and meets its first refusal, the
+// empty converted quantity (no factor typed), returns included.
 class GravacaoAntigaTest : public MapeamentoAntigoTest {
 protected:
     // A database of its own: the mapping's rows again.
@@ -759,15 +759,17 @@ protected:
     }
     // The list's clock stands at 16/12/2026.
     static QString hoje(int dias = 0) { return QDate(2026, 12, 16).addDays(dias).toString(u"ddMMyyyy"_s); }
-    // "&Importar" pressed: the one box expected (the writing's stand-in when the checks pass).
+    // "&Importar" pressed: the one box expected (the quantity's when the checks pass).
     static void pressionaImportar(TelaAntiga& t, ScriptedDialogs& dialogs, const QString& texto, const QString& titulo)
     {
-        const QString esperado = texto.isEmpty() ? NotAvailableYet(u"Importar"_s).text() : texto;
+        const QString esperado = texto.isEmpty() ? u"Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é"
+                                                   " necessário que a quantidade esteja preenchida! Por Favor Verifique os"
+                                                   " itens!"_s
+                                                 : texto;
         dialogs.expectMessage(esperado, ui::Ok, ui::MsgType::Information);
         ASSERT_TRUE(test::UiDriver::pressButton(t.B_Grava));
         dialogs.verify();
-        if (!texto.isEmpty())
-            EXPECT_EQ(dialogs.records().last().caption, titulo);
+        EXPECT_EQ(dialogs.records().last().caption, texto.isEmpty() ? u"Informação"_s : titulo);
         EXPECT_TRUE(t.isVisible());
     }
     int notasGravadas() { return scalar(u"SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada BETWEEN 98250 AND 98299"_s).toInt(); }
