@@ -12,7 +12,7 @@ ALTER TABLE korva_fin.titulo_receber ADD COLUMN IF NOT EXISTS conexao_inclusao t
 CREATE FUNCTION korva_fin.titulo_receber__conexao() RETURNS text
 LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
   SELECT CASE WHEN a.backend_start IS NOT NULL THEN concat(a.pid, ' ', a.backend_start) END
-    FROM pg_catalog.pg_stat_activity a WHERE a.pid = pg_catalog.pg_backend_pid()
+    FROM pg_catalog.pg_stat_get_activity(pg_catalog.pg_backend_pid()) a
 $$;
 
 CREATE FUNCTION korva_fin.titulo_receber_cabecalho_confere() RETURNS trigger

@@ -1,6 +1,7 @@
 -- The invoicing roads that give receivable titles their invoice's number, for every user: owner routines (a user
--- without ALTERAR_TITULO may not renumber a title by hand, titulo_receber_cabecalho_confere), each only for an
--- invoice or a load list of a company the user works in, by the title-number rule alone.
+-- without ALTERAR_TITULO may not renumber a title by hand, titulo_receber_cabecalho_confere), by the title-number
+-- rule alone: the run's and the print's for an invoice or a load list of a company the user works in, the manual
+-- invoice's for a printed one.
 
 -- Refuses an invoice (or load list) outside the user's companies.
 CREATE FUNCTION korva_mat.pkg_nota_saida__confere_renumeracao(p_sequencial_nota_saida numeric, p_romaneio numeric)
@@ -19,12 +20,16 @@ BEGIN
   END IF;
 END $$;
 
--- A printed manual invoice's titles: every title linked to it takes the form number.
+-- A printed manual invoice's titles: every title linked to it takes the form number; only once the invoice is
+-- marked printed (its printing marks it first).
 CREATE FUNCTION korva_mat.pkg_nota_saida__renumera_titulos_nota(p_nota numeric, p_sequencial_nota_saida numeric)
 RETURNS void
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
-  PERFORM korva_mat.pkg_nota_saida__confere_renumeracao(p_sequencial_nota_saida, NULL);
+  IF NOT EXISTS (SELECT 1 FROM korva_mat.nota_saida n
+                  WHERE n.sequencial_nota_saida = p_sequencial_nota_saida AND n.situacao = 'I') THEN
+    RAISE EXCEPTION 'A nota fiscal % não está impressa.', p_sequencial_nota_saida USING ERRCODE = '42501';
+  END IF;
   UPDATE /*PRG#7962*/ korva_fin.titulo_receber t
      SET numero_titulo = korva_mat.pkg_nota_saida__numero_titulo(p_nota, t.numero_titulo)
    WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber

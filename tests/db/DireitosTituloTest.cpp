@@ -269,6 +269,8 @@ TEST_F(DireitosTituloTest, TheInvoicingRenumbersAnOrdersTitlesWithoutTheRight)
          u"Usuário sem permissão na empresa da nota fiscal 99282."_s, "777-1,ADT-2"},
         {"a load list of another company", "SELECT korva_mat.pkg_nota_saida__renumera_titulos_romaneio(99286)",
          u"Usuário sem permissão na empresa do romaneio 99286."_s, "777-1,ADT-2"},
+        {"a manual invoice not printed", "SELECT korva_mat.pkg_nota_saida__renumera_titulos_nota(999, 99282)",
+         u"A nota fiscal 99282 não está impressa."_s, "777-1,ADT-2"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
