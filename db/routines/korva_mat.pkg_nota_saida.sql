@@ -97,8 +97,10 @@ $$;
 CREATE FUNCTION korva_mat.pkg_nota_saida__renumera_titulos(p_nota numeric, p_sequencial_pedido numeric,
                                                            p_sequencial_nota_saida numeric, p_so_normais boolean)
 RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 BEGIN
+  -- The owner's, for users without ALTERAR_TITULO: only an invoice of a company the user works in.
+  PERFORM korva_mat.pkg_nota_saida__confere_renumeracao(p_sequencial_nota_saida, NULL);
   UPDATE /*PRG#4492*/ korva_fin.titulo_receber t
      SET numero_titulo = korva_mat.pkg_nota_saida__numero_titulo(p_nota, t.numero_titulo)
    WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
@@ -174,11 +176,7 @@ BEGIN
               (SELECT serie FROM korva_mat.nota_saida WHERE sequencial_nota_saida = p_sequencial_nota_saida),
               p_sequencial_nota_saida);
   END;
-  UPDATE /*PRG#7962*/ korva_fin.titulo_receber t
-     SET numero_titulo = korva_mat.pkg_nota_saida__numero_titulo(p_nota, t.numero_titulo)
-   WHERE t.sequencial_titulo_receber IN (SELECT r.sequencial_titulo_receber
-                                           FROM korva_fin.relacionamento_titulo_receber r
-                                          WHERE r.sequencial_nota_saida = p_sequencial_nota_saida);
+  PERFORM korva_mat.pkg_nota_saida__renumera_titulos_nota(p_nota, p_sequencial_nota_saida);
   UPDATE /*PRG#7962*/ korva_mat.nota_saida_sequencia
      SET sequencia_nota = p_nota
    WHERE codigo_empresa = p_empresa;

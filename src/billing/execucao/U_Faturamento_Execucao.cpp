@@ -83,71 +83,6 @@ bool travaRomaneio(double romaneio, bool espera)
     return true;
 }
 
-// The invoices whose titles take the invoice's number: not printed, in
-// production, of a category with fiscal validity, with no text file yet.
-const char* const kNotasRenumeraveis = R"sql(FROM KORVA_MAT.NOTA_SAIDA N
-  JOIN KORVA_VEN.ROMANEIO R ON R.SEQUENCIAL_ROMANEIO = N.SEQUENCIAL_ROMANEIO
-  JOIN KORVA_VEN.PARAMETROS PA ON PA.CODIGO_EMPRESA = N.CODIGO_EMPRESA
-  JOIN KORVA_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = N.SEQUENCIAL_CATEGORIA_PEDIDO
- WHERE N.SITUACAO <> 'I'
-   AND PA.IDENTIFICACAO_AMBIENTE_NFE = 1
-   AND NVL(CP.GERA_DOC_SEM_VALIDADE_FISCAL, 0) = 0
-   AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.ARQUIVO_TEXTO_NFE A WHERE A.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA))sql";
-
-// The new number of a receivable title T of invoice N.
-const char* const kNovoNumeroReceber =
-    "CONCAT(CASE WHEN T.VALOR = T.VALOR_ICMSST_ANTECIPADO THEN 'ICMS Antecipado / ' END, N.NOTA_SAIDA::text, "
-    "SUBSTR(T.NUMERO_TITULO, KORVA.POS(T.NUMERO_TITULO, '-')::integer))";
-
-// Q_Atualiza_Nr_Titulo: the receivable titles of the load list's and its
-// children's invoices.
-QString atualizaNrTitulo()
-{
-    return QStringLiteral("UPDATE /*PRG# 4405*/ KORVA_FIN.TITULO_RECEBER TR SET NUMERO_TITULO = X.NOVO "
-                          "FROM (SELECT T.SEQUENCIAL_TITULO_RECEBER, %1 NOVO %2 "
-                          "AND NVL(R.SEQUENCIAL_ROMANEIO_MESTRE, R.SEQUENCIAL_ROMANEIO) = :ROMANEIO) N "
-                          "JOIN KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT "
-                          "ON RT.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA "
-                          "AND RT.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "
-                          "JOIN KORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER) X "
-                          "WHERE TR.SEQUENCIAL_TITULO_RECEBER = X.SEQUENCIAL_TITULO_RECEBER "
-                          "AND TR.NUMERO_TITULO IS DISTINCT FROM X.NOVO")
-        .arg(QString::fromUtf8(kNovoNumeroReceber),
-             QStringLiteral("FROM (SELECT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA ") +
-                 QString::fromUtf8(kNotasRenumeraveis));
-}
-
-// Q_Atualiza_Nr_Titulo_Marchant: the first invoice of the load list's own
-// orders (taken before ordering, as the first row found), its receivable
-// titles and its payable ones (letters + invoice number + the old number's
-// part from its first '-', which is the whole old number when it has none,
-// and then also "-" + the row number).
-QString atualizaNrTituloMarchant()
-{
-    const QString nota = QStringLiteral("(SELECT N.SEQUENCIAL_NOTA_SAIDA, N.SEQUENCIAL_PEDIDO, N.NOTA_SAIDA ") +
-                         QString::fromUtf8(kNotasRenumeraveis) +
-                         QStringLiteral(" AND R.SEQUENCIAL_ROMANEIO = :ROMANEIO LIMIT 1)");
-    return QStringLiteral(
-               "WITH N AS %1, "
-               "RECEBER AS (UPDATE KORVA_FIN.TITULO_RECEBER TR SET NUMERO_TITULO = X.NOVO "
-               "FROM (SELECT T.SEQUENCIAL_TITULO_RECEBER, %2 NOVO FROM N "
-               "JOIN KORVA_FIN.RELACIONAMENTO_TITULO_RECEBER RT ON RT.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "
-               "JOIN KORVA_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = RT.SEQUENCIAL_TITULO_RECEBER) X "
-               "WHERE TR.SEQUENCIAL_TITULO_RECEBER = X.SEQUENCIAL_TITULO_RECEBER "
-               "AND TR.NUMERO_TITULO IS DISTINCT FROM X.NOVO RETURNING 1) "
-               "UPDATE /*PRG# 4405*/ KORVA_FIN.TITULO_PAGAR TP SET NUMERO_TITULO = X.NOVO "
-               "FROM (SELECT T.SEQUENCIAL_TITULO_PAGAR, "
-               "CONCAT(TRIM(REPLACE(KORVA.SO_CARACTER(T.NUMERO_TITULO), '-', '')), N.NOTA_SAIDA::text, "
-               "SUBSTR(T.NUMERO_TITULO, KORVA.POS(T.NUMERO_TITULO, '-')::integer), "
-               "CASE WHEN KORVA.POS(T.NUMERO_TITULO, '-') = 0 "
-               "THEN CONCAT('-', ROW_NUMBER() OVER (ORDER BY T.SEQUENCIAL_TITULO_PAGAR)) END) NOVO FROM N "
-               "JOIN KORVA_FIN.RELACIONAMENTO_TITULO_PAGAR RP ON RP.SEQUENCIAL_PEDIDO = N.SEQUENCIAL_PEDIDO "
-               "JOIN KORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = RP.SEQUENCIAL_TITULO_PAGAR) X "
-               "WHERE TP.SEQUENCIAL_TITULO_PAGAR = X.SEQUENCIAL_TITULO_PAGAR "
-               "AND TP.NUMERO_TITULO IS DISTINCT FROM X.NOVO")
-        .arg(nota, QString::fromUtf8(kNovoNumeroReceber));
-}
-
 } // namespace
 
 int TF_Faturamento::UtilizaICMSSTRet(double ARomaneio)
@@ -516,7 +451,9 @@ void TF_Faturamento::faturar()
         }
 
         // 12. titles numbered after their invoice
-        executa(atualizaNrTitulo(), romaneio);
+        // (owner routines: a user without ALTERAR_TITULO may not renumber titles by hand)
+        executa(QStringLiteral("SELECT /*PRG# 4405*/ korva_mat.pkg_nota_saida__renumera_titulos_romaneio(:ROMANEIO::numeric)"),
+                romaneio);
 
         // 13. marchant invoices (the question was asked before step 9). The
         // manual invoices' screen makes what the run did so far permanent
@@ -542,7 +479,8 @@ void TF_Faturamento::faturar()
             s.exec(QStringLiteral("SELECT /*PRG# 4405*/ korva_ven.pkg_nota_saida__gera_nota_marchant("
                                   ":sequencial_romaneio::numeric, :data::timestamp)"),
                    m);
-            executa(atualizaNrTituloMarchant(), romaneio);
+            executa(QStringLiteral("SELECT /*PRG# 4405*/ korva_mat.pkg_nota_saida__renumera_titulos_marchant(:ROMANEIO::numeric)"),
+                    romaneio);
         }
 
         // 14. MDF-e

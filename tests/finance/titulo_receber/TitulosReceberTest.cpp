@@ -57,6 +57,7 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -422,7 +423,11 @@ TEST_F(TitulosReceberTest, AnAccountOfACorrespondentBankIsSwappedForItsCorrespon
                          .arg(n(base), n(base + 1))),
               QStringLiteral("2/2/1/1"));
 
-    // A later save of the title keeps the swap.
+    // A later save of the title keeps the swap (the value is the header's: the user holds ALTERAR_TITULO).
+    exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper(session_user);"
+                        "INSERT INTO korva_rh.funcionario (username, alterar_titulo) VALUES (upper(session_user), '1')"));
+    const auto semDireito = qScopeGuard(
+        [this] { exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)")); });
     lista->B_Pesquisa->click();
     ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("A")));
     noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
@@ -1445,6 +1450,59 @@ TEST_F(ParcelasReceberTest, TwoUsersSplittingOneTitleNeverMakeOneNumberTwice)
                                     " WHERE codigo_empresa = %1 AND numero_titulo LIKE 'CC-%'")
                          .arg(n(empresa))),
               QStringLiteral("CC-1 CC-2"));
+}
+
+// After the split the screen keeps the new title's profile: a user without
+// ALTERAR_TITULO types the installment's due date and saves it; another
+// workstation of the same user may not change that header.
+TEST_F(ParcelasReceberTest, TheSplitsInstallmentTakesItsTypedDueDateWithoutTheRight)
+{
+    exec(QStringLiteral("INSERT INTO korva_fin.parametros (codigo_empresa, separador_sufixo_parcela) VALUES (%1, '-')")
+             .arg(n(empresa)));
+    auto lista = abreLista();
+    test::ScriptedDialogs dialogs;
+    noDetalhe(*lista, dialogs, lista->B_Novo, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query& t) {
+        t.fieldByName(QStringLiteral("CODIGO_ESPECIE")).setAsString(QStringLiteral("D%1").arg(n(empresa)));
+        t.fieldByName(QStringLiteral("NUMERO_TITULO")).setAsString(QStringLiteral("DV-1"));
+        t.fieldByName(QStringLiteral("CODIGO_CLIENTE")).setAsFloat(base + 1);
+        t.fieldByName(QStringLiteral("CODIGO_EMPENHO")).setAsFloat(base);
+        t.fieldByName(QStringLiteral("VALOR")).setAsFloat(100);
+        t.fieldByName(QStringLiteral("DATA_EMISSAO")).setAsDateTime(QDateTime(QDate(2026, 11, 1), QTime()));
+        t.fieldByName(QStringLiteral("DATA_VENCIMENTO_ORIGINAL")).setAsDateTime(QDateTime(QDate(2027, 1, 20), QTime()));
+        t.fieldByName(QStringLiteral("DATA_VENCIMENTO")).setAsDateTime(QDateTime(QDate(2027, 1, 20), QTime()));
+        dialogs.expectModal([&](QWidget* g) {
+            auto* p = qobject_cast<TF_GerarParcelasContasReceber*>(g);
+            p->Edit1->setText(QStringLiteral("1"));
+            dialogs.expectMessage(QStringLiteral("Confirma a criação das parcelas?"), ui::Yes);
+            dialogs.expectMessage(QStringLiteral("Parcelas geradas com sucesso !"));
+            EXPECT_TRUE(test::UiDriver::pressButton(p->B_OK));
+            p->close();
+            return 0;
+        });
+        ASSERT_TRUE(test::UiDriver::pressButton(d->b_parcela));
+        ui::DBDateEdit* vencimento = d->AdrockDBDateTimeEdit2;
+        ASSERT_TRUE(vencimento->isVisible() && vencimento->isEnabled() && !vencimento->isReadOnly());
+        test::UiDriver::click(vencimento);
+        vencimento->selectAll();
+        test::UiDriver::type(QStringLiteral("25022027"), vencimento);
+        test::UiDriver::tab();
+        grava(d);
+    });
+    const QString titulos = QStringLiteral("SELECT string_agg(concat(numero_titulo, '=', to_char(data_vencimento_original, 'MM-DD'), '/',"
+                                           " to_char(data_vencimento, 'MM-DD')), ' ' ORDER BY numero_titulo)"
+                                           " FROM korva_fin.titulo_receber WHERE codigo_empresa = %1 AND numero_titulo LIKE 'DV-%'")
+                                .arg(n(empresa));
+    EXPECT_EQ(scalar(titulos), QStringLiteral("DV-1=01-20/01-20 DV-2=02-25/02-25"));
+    test::ConnPtr outra = database().connect();
+    PGresult* r = PQexec(outra.get(), QStringLiteral("UPDATE korva_fin.titulo_receber SET data_vencimento_original = '2027-03-01'"
+                                                     " WHERE codigo_empresa = %1 AND numero_titulo = 'DV-2'")
+                                          .arg(n(empresa))
+                                          .toUtf8()
+                                          .constData());
+    EXPECT_EQ(QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)),
+              QStringLiteral("Usuário sem permissão para alterar o título a receber DV-2."));
+    PQclear(r);
+    EXPECT_EQ(scalar(titulos), QStringLiteral("DV-1=01-20/01-20 DV-2=02-25/02-25"));
 }
 
 // "Enviar Aprovação" / "Retornar Edição" of a hand-entered title, by its

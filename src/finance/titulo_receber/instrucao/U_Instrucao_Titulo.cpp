@@ -1131,38 +1131,14 @@ void TF_Instrucao_Titulo::gravaInstrucoes()
         }
         if (campo("ID_ESPECIE_COBRANCA").isNull())
             continue;
+        // A species change gives a manual title of another bank the species' fine and daily interest: written by
+        // the database from the instruction just recorded, for users who may not change a title's header.
         db::Params pe;
-        pe.add(QStringLiteral("id")).setValue(campo("ID_ESPECIE_COBRANCA").value());
-        const db::Result e = s.exec(QStringLiteral("SELECT /*PRG# 4075*/ TIPO, CODIGO_BANCO, PERCENTUAL_MORA_DIARIA, MULTA"
-                                                   "  FROM KORVA_FIN.ESPECIE_COBRANCA WHERE ID_ESPECIE_COBRANCA = :id"),
-                                    pe);
-        if (!e.rows())
-            continue;
-        db::Params pt;
-        pt.add(QStringLiteral("titulo")).setValue(campo("SEQUENCIAL_TITULO_RECEBER").value());
-        const db::Result t = s.exec(QStringLiteral("SELECT /*PRG# 4075*/ ORIGEM, CODIGO_BANCO, VALOR"
-                                                   "  FROM KORVA_FIN.V_TITULO_RECEBER"
-                                                   " WHERE SEQUENCIAL_TITULO_RECEBER = :titulo AND DATA_BAIXA IS NULL"),
-                                    pt);
-        if (!t.rows() || t.text(0, 0) != QLatin1String("D") || e.text(0, 0) != QLatin1String("CO") ||
-            t.text(0, 1).toDouble() == e.text(0, 1).toDouble())
-            continue;
-        const db::Result cfg = s.exec(
-            QStringLiteral("SELECT upper(calculo_mora), upper(calculo_multa) FROM korva.config_korva LIMIT 1"));
-        const QString mora = cfg.rows() ? cfg.text(0, 0) : QString();
-        const QString multa = cfg.rows() ? cfg.text(0, 1) : QString();
-        const double valorTitulo = t.text(0, 2).toDouble();
-        const double percentualMora = e.text(0, 2).toDouble();
-        const double percentualMulta = e.text(0, 3).toDouble();
-        db::Params pa;
-        pa.add(QStringLiteral("multa"))
-            .setAsFloat(multa == QLatin1String("METODO_C") ? valorTitulo * percentualMulta / 100 : percentualMulta);
-        pa.add(QStringLiteral("mora_diaria"))
-            .setAsFloat(mora == QLatin1String("METODO_C") ? percentualMora : valorTitulo * percentualMora / 100);
-        pa.add(QStringLiteral("sequencial_titulo_receber")).setValue(campo("SEQUENCIAL_TITULO_RECEBER").value());
-        s.exec(QStringLiteral("UPDATE /*PRG# 4075*/ KORVA_FIN.titulo_receber SET MULTA = :multa, MORA_DIARIA = :mora_diaria"
-                              " WHERE SEQUENCIAL_TITULO_RECEBER = :sequencial_titulo_receber"),
-               pa);
+        pe.add(QStringLiteral("instrucao")).setAsFloat(chave);
+        pe.add(QStringLiteral("especie")).setValue(campo("ID_ESPECIE_COBRANCA").value());
+        s.exec(QStringLiteral("SELECT /*PRG# 4075*/ korva_fin.pkg_instrucao_titulo__mora_multa_especie("
+                              "CAST(:instrucao AS numeric), CAST(:especie AS numeric))"),
+               pe);
     }
 }
 
