@@ -353,6 +353,37 @@ TEST_F(GravacaoAntigaEscritaTest, CadaEscritaDoItemEDoCabecalho)
     }
 }
 
+// The unit conversions of the items: a unit the material already converts
+// has its factor replaced by the typed one (its default flag untouched); an
+// item without a unit writes no conversion at all.
+TEST_F(GravacaoAntigaEscritaTest, UmaConversaoExistenteAtualizadaEUmaUnidadeVaziaDeixada)
+{
+    exec(u"INSERT INTO korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default)"
+         " VALUES (98262, 'UN', 5, 1)"_s);
+    const QString antes = scalar(u"SELECT count(*) FROM korva_mat.conversao_unidade WHERE codigo_material = 98261"_s);
+    ItemAntigo existente{"98262", "5.0000", "100.00", "12.00"};
+    existente.unidade = "UN";
+    ItemAntigo semUnidade{"98261", "5.0000", "100.00", "12.00"};
+    semUnidade.unidade = "";
+    const DocumentoFiscalXml d = nfe200Gravada(98276, {existente, semUnidade}, {"200.00"});
+    bool fim = false;
+    gravaAntiga(d, [&](TelaAntiga& t, ScriptedDialogs& dialogs) {
+        preenche(t, hojeAntigo(), u"98261"_s);
+        ASSERT_EQ(t.RxMemoryData->recordCount(), 2);
+        completaAntiga(t);
+        ASSERT_EQ(erros(), QStringList{});
+        pressionaGravar(t, dialogs, {kSucesso}, u"Informação"_s);
+        EXPECT_EQ(erros(), QStringList{});
+        fim = true;
+    });
+    ASSERT_TRUE(fim);
+    ASSERT_FALSE(sequencialDa(98276).isEmpty());
+    EXPECT_EQ(scalar(u"SELECT concat_ws('/', fator, unidade_default) FROM korva_mat.conversao_unidade"
+                     " WHERE codigo_material = 98262 AND unidade_medida_conversao = 'UN'"_s),
+              u"2.000000/1"_s);
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.conversao_unidade WHERE codigo_material = 98261"_s), antes);
+}
+
 // CT-e 1.04 of the carrier with its components, from a file.
 DocumentoFiscalXml cte104Gravado(int numero, const std::vector<std::pair<const char*, const char*>>& componentes,
                                  const char* total)
