@@ -34,8 +34,10 @@ void UiDriver::activate(QWidget* window)
     window->activateWindow();
     QApplication::setActiveWindow(window);
     // The window system hands the activation over through its queue: on a
-    // loaded machine that takes longer than Qt's default of five seconds.
-    (void)QTest::qWaitForWindowActive(window, kBoundMs);
+    // loaded machine that takes longer than Qt's default of five seconds. A
+    // screen that refuses to open closes itself at once: no use waiting.
+    QPointer<QWidget> w(window);
+    (void)QTest::qWaitFor([&] { return !w || !w->isVisible() || w->isActiveWindow(); }, kBoundMs);
 }
 
 void UiDriver::press(int key, QWidget* widget, Qt::KeyboardModifiers mods)
