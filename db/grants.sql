@@ -1175,3 +1175,6 @@ REVOKE INSERT (sessao_fechamento), UPDATE (sessao_fechamento) ON korva_ven.pedid
 
 -- The oldest XML screen's save: a unit new to the material, not its default.
 GRANT INSERT (unidade_default) ON korva_mat.conversao_unidade TO korva_user;
+-- ---- A shipped order's line quantity and discount, and the hand-shipped order ----
+-- The connection that shipped an order's first line by hand is the database's to stamp.
+REVOKE INSERT (sessao_embarque_manual), UPDATE (sessao_embarque_manual) ON korva_ven.pedido FROM korva_user;

@@ -37,7 +37,10 @@ $$;
 -- and, for an abatement, the discount to the abatement order's line of that
 -- product. The line is the one the return's invoice carried (else the order's
 -- first of the product); what was returned never exceeds what the invoice
--- carried of it.
+-- carried of it. The owner's: the abatement writes a discount on an order
+-- that may be shipped or approved, which a user's own statement may not; so
+-- the return must be one this user recorded in a company of theirs, and the
+-- abatement order the one the return names, of the same company.
 CREATE FUNCTION korva_ven.pkg_devolucao_pedido__atualiza_pedido(p_id_devolucao_pedido numeric,
                                                                 p_sequencial_pedido numeric,
                                                                 p_codigo_motivo_devolucao numeric,
@@ -47,18 +50,30 @@ CREATE FUNCTION korva_ven.pkg_devolucao_pedido__atualiza_pedido(p_id_devolucao_p
                                                                 p_quantidade_devolvida numeric,
                                                                 p_sequencial_pedido_abatimento numeric)
 RETURNS void
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_nota numeric;
+  v_abatimento numeric;
   v_item numeric;
   v_linha numeric;
   v_devolvido numeric;
   v_faturado numeric;
 BEGIN
-  SELECT sequencial_nota_saida INTO v_nota FROM korva_ven.devolucao_pedido
-   WHERE id_devolucao_pedido = p_id_devolucao_pedido AND sequencial_pedido = p_sequencial_pedido;
+  SELECT d.sequencial_nota_saida, d.sequencial_pedido_abatimento INTO v_nota, v_abatimento
+    FROM korva_ven.devolucao_pedido d JOIN korva_ven.pedido p ON p.sequencial_pedido = d.sequencial_pedido
+   WHERE d.id_devolucao_pedido = p_id_devolucao_pedido AND d.sequencial_pedido = p_sequencial_pedido
+     AND d.usuario = upper(session_user) AND korva.permissao_empresa(p.codigo_empresa) = 1;
   IF NOT FOUND THEN
-    RAISE EXCEPTION 'Devolução % não pertence ao pedido %', p_id_devolucao_pedido, p_sequencial_pedido;
+    RAISE EXCEPTION 'Devolução % não pertence ao pedido %', p_id_devolucao_pedido, p_sequencial_pedido
+      USING ERRCODE = '42501';
+  END IF;
+  IF coalesce(p_sequencial_pedido_abatimento, 0) <> coalesce(v_abatimento, 0)
+     OR (v_abatimento IS NOT NULL
+         AND NOT EXISTS (SELECT 1 FROM korva_ven.pedido a JOIN korva_ven.pedido p ON p.codigo_empresa = a.codigo_empresa
+                          WHERE a.sequencial_pedido = v_abatimento AND p.sequencial_pedido = p_sequencial_pedido)) THEN
+    RAISE EXCEPTION 'O pedido % não é o pedido de abatimento da devolução %.',
+      trim_scale(coalesce(p_sequencial_pedido_abatimento, 0)), p_id_devolucao_pedido
+      USING ERRCODE = '42501';
   END IF;
   SELECT i.sequencial_item_pedido, i.quantidade, coalesce(i.quantidade_devolvida, 0)
     INTO v_item, v_linha, v_devolvido
@@ -91,13 +106,13 @@ BEGIN
          codigo_motivo_devolucao = p_codigo_motivo_devolucao,
          tipo_devolucao = p_tipo_devolucao
    WHERE sequencial_item_pedido = v_item;
-  IF coalesce(p_sequencial_pedido_abatimento, 0) <> 0 THEN
+  IF v_abatimento IS NOT NULL THEN
     UPDATE korva_ven.item_pedido
        SET desconto = coalesce(desconto, 0) + coalesce(p_desconto, 0),
            codigo_motivo_devolucao = p_codigo_motivo_devolucao,
            tipo_devolucao = p_tipo_devolucao
      WHERE sequencial_item_pedido = (SELECT min(a.sequencial_item_pedido) FROM korva_ven.item_pedido a
-                                      WHERE a.sequencial_pedido = p_sequencial_pedido_abatimento
+                                      WHERE a.sequencial_pedido = v_abatimento
                                         AND a.sequencial_produto = p_sequencial_produto);
   END IF;
 END

@@ -1,12 +1,12 @@
 -- Changing a shipped order takes ALTERAR_PEDIDOS and an approved one ALTERA_PEDIDO_APROVADO, for a module role's
 -- own statements; the owner, its routines and the loaders write as they are. Only what the order screens edit is
--- barred (the header's terms and observations, closing and reopening, the lines' product and price terms, adding
--- or deleting lines); what the load list, the run and the returns write on such orders for every user (shipped and
--- cut quantities, weights, lots, freight values, the load list itself, the tax-registry status, a return's
--- discount) is not.
+-- barred (the header's terms and observations, closing and reopening, the lines' product, quantity, discount and
+-- price terms, adding or deleting lines); what the load list, the run and the returns write on such orders for
+-- every user (shipped quantities, weights, lots, freight values, the load list itself, the tax-registry status) is
+-- not, and the load list's cut of a line's quantity and a return's abatement come through their owner routines.
 
--- korva_ven.pkg_pedido__alteracao_barrada(order): 'EXPEDIDO' for a shipped order (on a load list, neither
--- cancelled nor invoiced), 'APROVADO' for a closed approved order of a category that needs approval (as the order
+-- korva_ven.pkg_pedido__alteracao_barrada(order): 'EXPEDIDO' for a shipped order (on a load list or with a line
+-- shipped by hand, neither cancelled nor invoiced), 'APROVADO' for a closed approved order of a category that needs approval (as the order
 -- list tells it: items, none shipped, the minimum value reached and the tax registry consulted), else NULL. A
 -- re-invoicing order is neither: its bulletin edits it without these rights.
 CREATE FUNCTION korva_ven.pkg_pedido__alteracao_barrada(p_sequencial_pedido numeric) RETURNS varchar
@@ -28,7 +28,9 @@ BEGIN
      OR (p.desconto_especial = 100 AND p.situacao = 'F') THEN
     RETURN NULL;
   END IF;
-  IF p.sequencial_romaneio IS NOT NULL THEN
+  IF p.sequencial_romaneio IS NOT NULL
+     OR EXISTS (SELECT 1 FROM korva_ven.item_pedido i
+                 WHERE i.sequencial_pedido = p.sequencial_pedido AND i.modo_embarque = 'B') THEN
     RETURN 'EXPEDIDO';
   END IF;
   IF p.situacao IS DISTINCT FROM 'A' OR coalesce(p.fechado, 0) <> 1 OR p.situacao_sintegra IS NOT DISTINCT FROM 'N'
@@ -79,6 +81,55 @@ END $$;
 CREATE TRIGGER pedido_fechamento_sessao BEFORE INSERT OR UPDATE ON korva_ven.pedido
   FOR EACH ROW EXECUTE FUNCTION korva_ven.pedido_fechamento_sessao();
 
+-- Who shipped an order's first line by hand: the connection whose statement made it, stamped by the database.
+-- The order counts as shipped from that line on while its typing goes on in the same order screen, so that
+-- connection goes on changing it (while no load list holds it); any other needs ALTERAR_PEDIDOS.
+ALTER TABLE korva_ven.pedido ADD COLUMN IF NOT EXISTS sessao_embarque_manual varchar(60);
+-- Orders shipped by hand before the stamp existed are no connection's.
+UPDATE korva_ven.pedido p SET sessao_embarque_manual = 'anterior'
+ WHERE p.sessao_embarque_manual IS NULL
+   AND EXISTS (SELECT 1 FROM korva_ven.item_pedido i WHERE i.sequencial_pedido = p.sequencial_pedido AND i.modo_embarque = 'B');
+CREATE FUNCTION korva_ven.pkg_pedido__embarque_manual_aqui(p_sequencial_pedido numeric) RETURNS boolean
+LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
+  SELECT EXISTS (SELECT 1 FROM korva_ven.pedido p
+                  WHERE p.sequencial_pedido = p_sequencial_pedido AND p.sequencial_romaneio IS NULL
+                    AND p.sessao_embarque_manual = korva_ven.pkg_pedido__sessao())
+$$;
+-- The stamp is written by the owner, from the connection's own name, which only the connection itself can read
+-- in full (the owner sees no other role's connection start): the trigger reads it and the routine checks that it
+-- names the caller's backend and that a trigger calls it.
+CREATE FUNCTION korva_ven.pkg_pedido__marca_embarque_manual(p_sequencial_pedido numeric, p_sessao varchar)
+RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF pg_trigger_depth() = 0 OR split_part(p_sessao, '@', 1) <> pg_backend_pid()::text THEN
+    RAISE EXCEPTION 'O embarque manual do pedido % é marcado pelo banco de dados.', trim_scale(p_sequencial_pedido)
+      USING ERRCODE = '42501';
+  END IF;
+  IF EXISTS (SELECT 1 FROM korva_ven.item_pedido i
+              WHERE i.sequencial_pedido = p_sequencial_pedido AND i.modo_embarque = 'B') THEN
+    UPDATE korva_ven.pedido SET sessao_embarque_manual = p_sessao
+     WHERE sequencial_pedido = p_sequencial_pedido AND sessao_embarque_manual IS NULL;
+  ELSE
+    UPDATE korva_ven.pedido SET sessao_embarque_manual = NULL
+     WHERE sequencial_pedido = p_sequencial_pedido AND sessao_embarque_manual IS NOT NULL;
+  END IF;
+END $$;
+CREATE FUNCTION korva_ven.item_pedido_embarque_manual() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_pedido numeric;
+BEGIN
+  FOREACH v_pedido IN ARRAY ARRAY[CASE WHEN TG_OP <> 'INSERT' THEN OLD.sequencial_pedido END,
+                                  CASE WHEN TG_OP <> 'DELETE' THEN NEW.sequencial_pedido END] LOOP
+    CONTINUE WHEN v_pedido IS NULL;
+    PERFORM korva_ven.pkg_pedido__marca_embarque_manual(v_pedido, korva_ven.pkg_pedido__sessao());
+  END LOOP;
+  RETURN NULL;
+END $$;
+CREATE TRIGGER item_pedido_embarque_manual AFTER INSERT OR DELETE OR UPDATE OF modo_embarque, sequencial_pedido
+  ON korva_ven.item_pedido FOR EACH ROW EXECUTE FUNCTION korva_ven.item_pedido_embarque_manual();
+
 -- Refuses, with the order screen's texts, a change of an order the session user may not change; an approved order
 -- this connection closed is not barred.
 CREATE FUNCTION korva_ven.pkg_pedido__confere_alteracao(p_sequencial_pedido numeric, p_fechado_aqui boolean)
@@ -87,7 +138,8 @@ LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_estado varchar := korva_ven.pkg_pedido__alteracao_barrada(p_sequencial_pedido);
 BEGIN
-  IF v_estado = 'EXPEDIDO' AND NOT korva_rh.pkg_funcionario__permite('alterar_pedidos') THEN
+  IF v_estado = 'EXPEDIDO' AND NOT korva_rh.pkg_funcionario__permite('alterar_pedidos')
+     AND NOT korva_ven.pkg_pedido__embarque_manual_aqui(p_sequencial_pedido) THEN
     RAISE EXCEPTION 'ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!'
       USING ERRCODE = '42501';
   END IF;
@@ -147,7 +199,7 @@ BEGIN
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
   END IF;
   IF TG_OP = 'UPDATE'
-     AND (NEW.sequencial_pedido, NEW.sequencial_produto, NEW.valor_unitario, NEW.valor_unitario_tabela,
+     AND (NEW.sequencial_pedido, NEW.sequencial_produto, NEW.quantidade, NEW.desconto, NEW.valor_unitario, NEW.valor_unitario_tabela,
           NEW.valor_unitario_minimo, NEW.peso_minimo_negociado, NEW.acrescimo_financeiro, NEW.tipo_unidade_medida,
           NEW.data_validade, NEW.modo_embarque, NEW.preco_custo, NEW.peso_minimo_expedicao,
           NEW.permite_carregar_producao_dia, NEW.peso_bruto, NEW.sequencial_produto_faturamento,
@@ -156,7 +208,7 @@ BEGIN
           NEW.codigo_item_pedido_cliente, NEW.codigo_produto_cliente, NEW.quantidade_auxiliar, NEW.observacao,
           NEW.peso_medio_estoque, NEW.numero_drawnback, NEW.sequencial_tabela_preco, NEW.comissao)
          IS NOT DISTINCT FROM
-         (OLD.sequencial_pedido, OLD.sequencial_produto, OLD.valor_unitario, OLD.valor_unitario_tabela,
+         (OLD.sequencial_pedido, OLD.sequencial_produto, OLD.quantidade, OLD.desconto, OLD.valor_unitario, OLD.valor_unitario_tabela,
           OLD.valor_unitario_minimo, OLD.peso_minimo_negociado, OLD.acrescimo_financeiro, OLD.tipo_unidade_medida,
           OLD.data_validade, OLD.modo_embarque, OLD.preco_custo, OLD.peso_minimo_expedicao,
           OLD.permite_carregar_producao_dia, OLD.peso_bruto, OLD.sequencial_produto_faturamento,

@@ -70,6 +70,8 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
 )sql"_s);
     const ConnPtr c = database().connect3();
     const QString u = testUser3().toUpper();
+    // The load list's cut is for a user of the load list's company.
+    ownerExec(u"INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES ('%1', 99200)"_s.arg(u));
     const QString semExpedido =
         u"ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!"_s;
     const QString semAprovado =
@@ -138,9 +140,9 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
          "quantidade_peso_bruto = 11, expedido = 1, numero_lote_produto = 'L1' WHERE sequencial_item_pedido = 99220"_s,
          {}, linha.arg(99220), u"6|10|10|0"_s},
         {"the load list's closing cuts the line", nullptr,
-         u"UPDATE korva_ven.item_pedido SET quantidade = 8, cancelado = 0, rotulo = 'R' "
-         "WHERE sequencial_item_pedido = 99220"_s,
-         {}, linha.arg(99220), u"6|8|10|0"_s},
+         u"UPDATE korva_ven.item_pedido SET cancelado = 1, rotulo = 'CANCELADO' "
+         "WHERE sequencial_item_pedido = 99220; SELECT korva_ven.pkg_romaneio__corte_item(99220)"_s,
+         {}, linha.arg(99220), u"6|0|10|0"_s},
         {"the load list's freight", nullptr,
          u"UPDATE korva_ven.pedido SET valor_frete = 12.5, rateio_frete = 1, despesa_adicional = 1 "
          "WHERE sequencial_pedido = 99210"_s,
@@ -151,10 +153,9 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
         {"the run's tax-registry check and the printing", nullptr,
          u"UPDATE korva_ven.pedido SET situacao_sefaz_faturamento = 'H', impresso = 1 WHERE sequencial_pedido = 99210"_s,
          {}, pedido.arg(99210), u"Alterado|0|12.5|2|99205|A"_s},
-        {"a return's discount on the line", nullptr,
-         u"UPDATE korva_ven.item_pedido SET desconto = 2, quantidade_devolvida = 1 "
-         "WHERE sequencial_item_pedido = 99220"_s,
-         {}, linha.arg(99220), u"6|8|10|2"_s},
+        {"a return's quantity on the line", nullptr,
+         u"UPDATE korva_ven.item_pedido SET quantidade_devolvida = 1 WHERE sequencial_item_pedido = 99220"_s,
+         {}, linha.arg(99220), u"6|0|10|0"_s},
         {"a re-invoicing order's line added", nullptr,
          u"INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, "
          "quantidade, valor_unitario) VALUES (99226, 99213, 99230, 1, 1)"_s,

@@ -28,6 +28,10 @@
 #include <QTest>
 #include <QToolTip>
 
+#include <libpq-fe.h>
+
+#include <utility>
+
 using namespace korva;
 using test::Campos;
 using test::operator+;
@@ -1089,6 +1093,44 @@ TEST_F(ItensPedidoTest, FastEntrySavesAndStartsTheNextLine)
         EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 1);
     });
     EXPECT_EQ(linhas(p), codigo + u":4.000:11.5000:U:L:null"_s);
+}
+
+// Under the simplified process a new line is shipped by hand, so the order
+// counts as shipped from its first line: the user without ALTERAR_PEDIDOS
+// goes on typing it on the workstation that shipped that line, and another
+// workstation may not change it.
+TEST_F(ItensPedidoTest, AHandShippedOrderIsTypedOnWithoutTheRight)
+{
+    exec(u"UPDATE korva_ven.tipo_tabela SET permitir_alterar_preco = 1"_s);
+    exec(u"UPDATE korva_rh.funcionario SET alterar_pedidos = 0 WHERE username = '%1'"_s.arg(test::testUser().toUpper()));
+    const double p = aberto();
+    naLista = [this] { tela->ProcessoSimplificadoExpedicaoManual = 1; };
+    test::ScriptedDialogs dialogs;
+    telaItem(p, dialogs, Adiciona, [&](Item& t, Cabecalho& h) {
+        for (const auto& [quantidade, preco] : {std::pair{u"4"_s, u"11,5"_s}, std::pair{u"2"_s, u"10"_s}}) {
+            digita(t.Codigo_Produto, codigo);
+            digita(t.DBEdit2, quantidade);
+            digita(t.DBEdit3, preco);
+            EXPECT_EQ(h.Q_Item_Pedido.state(), db::DatasetState::Insert);
+        }
+        t.Codigo_Produto->setFocus();
+        dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
+        test::UiDriver::press(Qt::Key_Return, t.Codigo_Produto);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(t.isVisible());
+    }, [&](Cabecalho& h) {
+        EXPECT_EQ(h.Q_Item_Pedido.recordCount(), 2);
+    });
+    EXPECT_EQ(linhas(p), codigo + u":4.000:11.5000:U:B:null,"_s + codigo + u":2.000:10.0000:U:B:null"_s);
+    test::ConnPtr outra = database().connect2();
+    PGresult* r = PQexec(outra.get(), u"UPDATE korva_ven.item_pedido SET quantidade = 1 WHERE sequencial_pedido = %1"_s
+                                          .arg(chave(p))
+                                          .toUtf8()
+                                          .constData());
+    EXPECT_EQ(QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY)),
+              u"ATENÇÃO! Usuário sem permissão para alterar pedido Expedido! Verifique as permissões do funcionário!"_s);
+    PQclear(r);
+    EXPECT_EQ(linhas(p), codigo + u":4.000:11.5000:U:B:null,"_s + codigo + u":2.000:10.0000:U:B:null"_s);
 }
 
 } // namespace

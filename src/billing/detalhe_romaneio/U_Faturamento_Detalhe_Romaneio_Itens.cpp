@@ -7,6 +7,7 @@
 #include "core/CreditoCliente.h"
 #include "core/U_KORVA.h"
 #include "core/Utilitarios.h"
+#include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "ui/Abort.h"
@@ -122,8 +123,19 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoBeforePost(db::Dataset& ds)
 
 void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(db::Dataset&)
 {
+    // A line marked missing or unmarked (the box, the closing, the reopening)
+    // has its quantity cut or given back by the database, from the line.
+    db::Field& quantidade = campo(*Q_Item_Pedido, "QUANTIDADE");
+    const bool corte = quantidade.value().toDouble() != quantidade.oldValue().toDouble()
+                       || quantidade.value().isNull() != quantidade.oldValue().isNull();
+    const QVariant item = campo(*Q_Item_Pedido, "SEQUENCIAL_ITEM_PEDIDO").value();
+    QVariant cortada;
     try {
-        gravaItensSobTrava([&] { Q_Item_Pedido->applyUpdates(); });
+        gravaItensSobTrava([&] {
+            Q_Item_Pedido->applyUpdates();
+            if (corte)
+                cortada = sessao().call(QStringLiteral("korva_ven.pkg_romaneio__corte_item"), {item});
+        });
     } catch (...) {
         // Refused on its own (a closing puts the rows back itself): the row
         // shows again what was read.
@@ -132,6 +144,8 @@ void TF_Faturamento_Detalhe_Romaneio::Q_Item_PedidoAfterPost(db::Dataset&)
         throw;
     }
     Q_Item_Pedido->commitUpdates();
+    if (corte)
+        Q_Item_Pedido->refreshField(quantidade.index(), cortada);
     AbreTotalItem();
     vExecutouAtualizacaoLimiteCredCliente = false;
     AbreCreditoCliente();
