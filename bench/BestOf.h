@@ -42,6 +42,21 @@ public:
         const size_t n = t.size();
         return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
     }
+    // The median and the spread of the repetitions, for a report: "median 41.2
+    // (middle half 40.1-43.0, all 38.9-51.7)", in the benchmark's unit.
+    std::string spread(const std::string& name) const
+    {
+        const auto it = all.find(name);
+        if (it == all.end() || it->second.empty())
+            return "(not run)";
+        std::vector<double> t = it->second;
+        std::sort(t.begin(), t.end());
+        const size_t n = t.size();
+        char buf[160];
+        std::snprintf(buf, sizeof buf, "median %.1f (middle half %.1f-%.1f, all %.1f-%.1f)", median(name), t[n / 4],
+                      t[n - 1 - n / 4], t.front(), t.back());
+        return buf;
+    }
     // The fastest repetition; -1 when the benchmark did not run.
     double melhor(const std::string& name) const
     {
