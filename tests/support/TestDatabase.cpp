@@ -37,8 +37,10 @@ ConnPtr connectAs(const QString& db, const QString& user, const QString& passwor
     const QByteArray u = user.toUtf8();
     const QByteArray p = password.toUtf8();
     const char* keys[] = {"host", "port", "dbname", "user", "password", "passfile", "connect_timeout", nullptr};
+    // A loaded machine (a run on two cores, its memory short) may take the
+    // server longer than the module's own ten seconds to answer a login.
     const char* vals[] = {host.constData(), port.isEmpty() ? "5433" : port.constData(), dbname.constData(),
-                          u.constData(), p.constData(), "/dev/null", "10", nullptr};
+                          u.constData(), p.constData(), "/dev/null", "60", nullptr};
     ConnPtr c(PQconnectdbParams(keys, vals, 0));
     if (PQstatus(c.get()) != CONNECTION_OK)
         throw std::runtime_error(std::string("connection failed: ") + PQerrorMessage(c.get()));
