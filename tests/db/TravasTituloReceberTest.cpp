@@ -1,3 +1,4 @@
+#include "support/SqlDoUsuario.h"
 #include "support/TestDatabase.h"
 
 #include <QString>
@@ -9,26 +10,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace korva::test {
 
 namespace {
-
-struct RespostaTravaTitulo {
-    bool ok = false;
-    QString sqlstate;
-    QString erro;
-};
-
-// Statements on a user's own connection, as any SQL client sends them.
-RespostaTravaTitulo tentaTravaTitulo(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    RespostaTravaTitulo out;
-    out.ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!out.ok) {
-        out.sqlstate = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        out.erro = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    }
-    PQclear(r);
-    return out;
-}
 
 // 74100: a company with no collection species; 74110: one with. Titles: 74101 invoicing, 74102 invoicing of an
 // invoice, 74103 invoicing integrated, 74104 monthly fee, 74105 forecast, 74106 manual sent to approval, 74107
@@ -78,13 +59,16 @@ protected:
             ownerExec(u"INSERT INTO korva_rh.funcionario (username, alterar_titulo) VALUES ('%1', '%2')"_s.arg(
                 testUser3().toUpper(), QLatin1String(valor)));
     }
-    // One step on a title: refused with 42501 and nothing written, or through; then the column's value.
-    void confereTravaTitulo(PGconn* c, const QString& sql, const QString& erro, const char* titulo, const char* coluna,
+    // One step on a title: refused with 42501 and the lock's text, nothing written, or through; then the
+    // column's value.
+    void confereTravaTitulo(PGconn* c, const QString& sql, bool recusa, const char* titulo, const char* coluna,
                             const char* depois)
     {
-        const RespostaTravaTitulo r = tentaTravaTitulo(c, sql);
-        EXPECT_EQ(r.ok, erro.isEmpty()) << r.erro.toStdString();
-        EXPECT_EQ(r.erro, erro);
+        const QString numero = scalar(
+            u"SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1"_s.arg(QLatin1String(titulo)));
+        const RespostaSqlUsuario r = executaNaConexaoDoUsuario(c, sql);
+        EXPECT_EQ(r.ok, !recusa) << r.erro.toStdString();
+        EXPECT_EQ(r.erro, recusa ? u"Título a receber %1 não pode ser alterado."_s.arg(numero) : QString());
         if (!r.ok)
             EXPECT_EQ(r.sqlstate, u"42501"_s);
         EXPECT_EQ(scalar(u"SELECT coalesce((%1)::text, '-') FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %2"_s
@@ -167,13 +151,10 @@ TEST_F(TravasTituloReceberTest, TheHeaderLocksThatDoNotDependOnTheRightHoldForTh
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
         direitoTravaTitulo(k.direito);
-        const QString numero = scalar(
-            u"SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1"_s.arg(QLatin1String(k.titulo)));
         confereTravaTitulo(c.get(),
                            u"UPDATE korva_fin.titulo_receber SET %1 WHERE sequencial_titulo_receber = %2"_s.arg(
                                QLatin1String(k.sets), QLatin1String(k.titulo)),
-                           k.recusa ? u"Título a receber %1 não pode ser alterado."_s.arg(numero) : QString(), k.titulo,
-                           k.coluna, k.depois);
+                           k.recusa, k.titulo, k.coluna, k.depois);
     }
 }
 
@@ -231,11 +212,7 @@ TEST_F(TravasTituloReceberTest, TheOtherRoadsStillWriteTheLockedTitles)
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
-        const QString numero = scalar(
-            u"SELECT numero_titulo FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1"_s.arg(QLatin1String(k.titulo)));
-        confereTravaTitulo(k.conexao, QString::fromUtf8(k.sql),
-                           k.recusa ? u"Título a receber %1 não pode ser alterado."_s.arg(numero) : QString(), k.titulo,
-                           k.coluna, k.depois);
+        confereTravaTitulo(k.conexao, QString::fromUtf8(k.sql), k.recusa, k.titulo, k.coluna, k.depois);
     }
 }
 
