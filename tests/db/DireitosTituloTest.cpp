@@ -56,7 +56,7 @@ INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
   VALUES (99258, 99250, 'ADT-1', 'A', 50), (99265, 99290, 'ADT-2', 'A', 50);
 INSERT INTO korva_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber,
                                                      sequencial_pedido, sequencial_nota_saida)
-  VALUES (99284, 99258, 99281, NULL), (99285, 99265, 99283, NULL);
+  VALUES (99284, 99258, 99281, NULL), (99285, 99265, 99283, NULL), (99287, 99253, NULL, 99280);
 )sql";
 
 class DireitosTituloTest : public DbTest {
@@ -147,7 +147,7 @@ TEST_F(DireitosTituloTest, AManualTitlesHeaderIsChangedOnlyWithTheRight)
         confereTitulo(c.get(), muda.arg(QLatin1String(k.sets)), k.recusa ? refused : QString(), cabecalho("99251"),
                       k.depois);
     }
-    // A forecast's and an invoicing title's headers follow other rules than the right.
+    // A forecast's and an invoice's title's headers follow other rules than the right.
     direitoAlterarTitulo(nullptr);
     for (const char* titulo : {"99252", "99253"}) {
         SCOPED_TRACE(titulo);

@@ -11,6 +11,7 @@
 #include "support/FaturamentoRun.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
+#include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/Edit.h"
@@ -787,6 +788,54 @@ TEST_F(NotaSaidaTitulosTest, MeatpackingTitleAddedByHandIsProposedAndTiedToInvoi
         tela.reset();
         F_Faturamento = nullptr;
     }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+// Titles stored by another workstation: the title screen opened from the
+// invoice keeps their dates locked and their value open, and the database
+// takes the typed value (an invoicing title's value is open only on an
+// invoice's title).
+TEST_F(NotaSaidaTitulosTest, AnInvoicesTitleStoredElsewhereTakesTheValueTypedOnTheInvoiceScreen)
+{
+    preparaTitulos(QStringLiteral("OUTR"));
+    const double x = nota({{QStringLiteral("valor_total"), 100}});
+    test::ConnPtr outra = database().connect();
+    PQclear(PQexec(outra.get(), "SET search_path = oracle, pg_catalog, public"));
+    PGresult* gera = PQexec(outra.get(), QStringLiteral("SELECT korva_ven.pkg_nota_saida__gera_titulo(%1, %2, %3, %4)")
+                                             .arg(n(x), n(agente), n(especie), n(condicao))
+                                             .toUtf8()
+                                             .constData());
+    ASSERT_EQ(PQresultStatus(gera), PGRES_TUPLES_OK) << PQresultErrorMessage(gera);
+    PQclear(gera);
+    // The screen's save checks that the customer and the agent are active entities.
+    ownerExec(QStringLiteral("INSERT INTO korva_ven.entidade (id_entidade, ativa) VALUES (%1, 1); "
+                             "UPDATE korva_fin.representante SET id_entidade = %1 WHERE codigo_representante = %1; "
+                             "UPDATE korva_fin.cliente SET id_entidade = %1 WHERE id_entidade IS NULL AND codigo_cliente = "
+                             "(SELECT codigo_cliente FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %2)")
+                  .arg(n(agente), n(x)));
+    test::ScriptedDialogs dialogs;
+    abreNota(x, dialogs, [&](TF_Faturamento_Nota_Saida& f) {
+        dialogs.expectModal([&](QWidget* w) {
+            auto* d = qobject_cast<TF_Titulo_Receber_Novo_Detalhe*>(w);
+            EXPECT_TRUE(d);
+            if (!d)
+                return 0;
+            EXPECT_TRUE(d->AdrockDBDateTimeEdit3->effectiveReadOnly());
+            EXPECT_TRUE(d->DBEdit1->effectiveReadOnly());
+            EXPECT_FALSE(d->DBEdit4->effectiveReadOnly());
+            d->DBEdit4->setFocus();
+            d->DBEdit4->selectAll();
+            test::UiDriver::type(QStringLiteral("60"), d->DBEdit4);
+            test::UiDriver::pressButton(d->B_Grava);
+            return 0;
+        });
+        f.PageControl1->setCurrentWidget(f.TabTitulos);
+        test::UiDriver::pressButton(f.b_modificartitulo);
+    });
+    dialogs.verify();
+    const QString depois = titulos(x);
+    EXPECT_EQ(depois.count(QStringLiteral("=60.00/")), 1) << depois.toStdString();
+    EXPECT_EQ(depois.count(QStringLiteral("=50.00/")), 1) << depois.toStdString();
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
 
