@@ -1175,3 +1175,6 @@ REVOKE INSERT (sessao_fechamento), UPDATE (sessao_fechamento) ON korva_ven.pedid
 
 -- The oldest XML screen's save: a unit new to the material, not its default.
 GRANT INSERT (unidade_default) ON korva_mat.conversao_unidade TO korva_user;
+-- ---- Load lists the route planner holds ----
+-- The connection that stored a load list is the database's to stamp.
+REVOKE INSERT (conexao_inclusao), UPDATE (conexao_inclusao) ON korva_ven.romaneio FROM korva_user;
