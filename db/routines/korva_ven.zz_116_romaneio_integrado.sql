@@ -187,3 +187,34 @@ BEGIN
   UPDATE korva_ven.pedido SET ordem_carregamento = 0, sequencial_romaneio = p_sequencial_romaneio
    WHERE sequencial_pedido = p_sequencial_pedido;
 END $$;
+
+-- The route planner's row of an order is what the rule reads: a user without the right does not take it off an
+-- order left on a load list (the order screen deletes it only with the order itself, hence at the commit) nor
+-- turn its state away from sent.
+CREATE FUNCTION korva_ven.pedido_integracao_romaneio_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_romaneio numeric;
+BEGIN
+  IF coalesce(OLD.situacao_integracao, 'P') NOT IN ('E', 'R')
+     OR (TG_OP = 'UPDATE' AND coalesce(NEW.situacao_integracao, 'P') IN ('E', 'R'))
+     OR has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
+     OR EXISTS (SELECT 1 FROM korva_rh.funcionario f
+                 WHERE f.username = upper(session_user) AND f.permite_alterar_rom_integrado = 1) THEN
+    RETURN NULL;
+  END IF;
+  SELECT p.sequencial_romaneio INTO v_romaneio FROM korva_ven.pedido p WHERE p.sequencial_pedido = OLD.sequencial_pedido;
+  IF v_romaneio IS NULL
+     OR EXISTS (SELECT 1 FROM korva_ven.romaneio r
+                 WHERE r.sequencial_romaneio = v_romaneio
+                   AND r.conexao_inclusao = korva_fin.titulo_receber__conexao()) THEN
+    RETURN NULL;
+  END IF;
+  RAISE EXCEPTION 'Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no %! Verifique!',
+    coalesce((SELECT CASE pa.layout_exportacao_dados WHEN 1 THEN 'Roteirizador' WHEN 2 THEN 'Roteirizador Visilog'
+                                                     WHEN 3 THEN 'Pathfind' ELSE '' END
+                FROM korva_ven.pedido p JOIN korva_ven.parametros pa ON pa.codigo_empresa = p.codigo_empresa
+               WHERE p.sequencial_pedido = OLD.sequencial_pedido), '') USING ERRCODE = '42501';
+END $$;
+CREATE CONSTRAINT TRIGGER pedido_integracao_romaneio_confere AFTER UPDATE OR DELETE ON korva_ven.pedido_integracao
+  DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION korva_ven.pedido_integracao_romaneio_confere();

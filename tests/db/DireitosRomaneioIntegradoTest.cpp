@@ -37,8 +37,9 @@ class DireitosRomaneioIntegradoTest : public DbTest {};
 
 // A load list with an order sent to the route planner, on a plain user's own connections: putting an order into it,
 // taking one out and moving a loading position are refused without PERMITE_ALTERAR_ROM_INTEGRADO, with the builder's
-// text and nothing written, and go through with it; a load list free of the route planner, one the connection made
-// itself and the other roads (the invoicing screen's assembly and its send, the grouping, re-invoicing) go through
+// text and nothing written, and go through with it; so is deleting or turning back the route planner's row of an
+// order left on such a load list. A load list free of the route planner, one the connection made itself and the
+// other roads (the invoicing screen's assembly and its send, the grouping, re-invoicing) go through
 // for a user without the right.
 TEST_F(DireitosRomaneioIntegradoTest, AnIntegratedLoadListsOrdersMoveOnlyWithTheRightOrByTheirRoads)
 {
@@ -46,15 +47,16 @@ TEST_F(DireitosRomaneioIntegradoTest, AnIntegratedLoadListsOrdersMoveOnlyWithThe
 INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (71100, 'Empresa 71100'), (71101, 'Empresa 71101');
 INSERT INTO korva_ven.parametros (codigo_empresa, layout_exportacao_dados) VALUES (71100, 3), (71101, 3);
 INSERT INTO korva_ven.romaneio (sequencial_romaneio, codigo_empresa, expedido) VALUES
-  (71110, 71100, 0), (71111, 71100, 0), (71113, 71101, 0);
+  (71110, 71100, 0), (71111, 71100, 0), (71113, 71101, 0), (71114, 71100, 0);
 INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, situacao, fechado, sequencial_romaneio,
                               ordem_carregamento) VALUES
   (71120, 71100, 71120, 'A', 1, 71110, 1), (71123, 71100, 71123, 'A', 1, 71110, 2),
   (71121, 71100, 71121, 'A', 1, 71111, 1), (71122, 71100, 71122, 'A', 1, NULL, 0),
   (71124, 71100, 71124, 'A', 1, NULL, 0), (71125, 71100, 71125, 'A', 1, NULL, 0),
-  (71126, 71100, 71126, 'A', 1, NULL, 0), (71127, 71101, 71127, 'A', 1, NULL, 0);
+  (71126, 71100, 71126, 'A', 1, NULL, 0), (71127, 71101, 71127, 'A', 1, NULL, 0),
+  (71128, 71100, 71128, 'F', 1, 71114, 1);
 INSERT INTO korva_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, integracao, situacao_integracao)
-  VALUES (71130, 71120, 'PATHFIND', 'E'), (71131, 71124, 'PATHFIND', 'E');
+  VALUES (71130, 71120, 'PATHFIND', 'E'), (71131, 71124, 'PATHFIND', 'E'), (71132, 71128, 'PATHFIND', 'E');
 INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_ocorrencia_dev, sequencial_romaneio)
   VALUES (71122, 71140, 71110);
 )sql"_s);
@@ -69,6 +71,8 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
                           "ORDER BY sequencial_pedido) FROM korva_ven.pedido WHERE sequencial_romaneio = %1"_s;
     const QString doPedido = u"SELECT concat(sequencial_romaneio, ':', ordem_carregamento, ':', "
                              "sequencial_romaneio_anterior) FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s;
+    const QString integracao = u"SELECT string_agg(situacao_integracao, ',') FROM korva_ven.pedido_integracao "
+                               "WHERE sequencial_pedido = %1"_s;
     // Whether the integrated load list reads as made by the user's first connection.
     const QString doUsuario = u"SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = 71110 "
                               "AND conexao_inclusao LIKE '%1 %'"_s.arg(PQbackendPID(c.get()));
@@ -107,6 +111,16 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
          u"UPDATE korva_ven.romaneio SET conexao_inclusao = korva_fin.titulo_receber__conexao() "
          "WHERE sequencial_romaneio = 71110"_s,
          u"permission denied for table romaneio"_s, negado, doUsuario, u"0"_s},
+        {"the route planner's row of an order on it deleted", false, false,
+         u"DELETE FROM korva_ven.pedido_integracao WHERE sequencial_pedido = 71120"_s, semDireito, negado,
+         integracao.arg(71120), u"E"_s},
+        {"its state turned back", false, false,
+         u"UPDATE korva_ven.pedido_integracao SET situacao_integracao = 'P' WHERE sequencial_pedido = 71120"_s,
+         semDireito, negado, integracao.arg(71120), u"E"_s},
+        {"the order screen deletes an order with its row", false, false,
+         u"BEGIN; DELETE FROM korva_ven.pedido_integracao WHERE sequencial_pedido = 71128; "
+         "DELETE FROM korva_ven.pedido WHERE sequencial_pedido = 71128; COMMIT"_s,
+         {}, {}, u"SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido = 71128"_s, u"0"_s},
         {"the down arrow with the right", true, false,
          u"SELECT korva_ven.pkg_pedido__retarda_ordem_carregamento(71110, 71120)"_s, {}, {}, carga.arg(71110),
          u"71120:2,71123:1"_s},

@@ -640,8 +640,8 @@ TEST_F(MontagemRomaneioTest, ALoadListSentToTheRoutePlannerMeanwhileKeepsItsCarg
             d.verify();
         }
         ASSERT_EQ(chaves(b.Q_Pedido_Romaneio), (std::vector<double>{a, c}));
-        outraConexao(u"INSERT INTO korva_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, integracao, "
-                     "situacao_integracao) VALUES (%1, %2, 'PATHFIND', 'E')"_s.arg(n(id()), n(a)));
+        outraConexao(u"INSERT INTO korva_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, "
+                     "situacao_integracao) VALUES (%1, %2, 'E')"_s.arg(n(id()), n(a)));
         const QString antes = u"%1:1,%2:2"_s.arg(n(a), n(c));
         ASSERT_TRUE(b.b_Remove_Todos->isEnabled());
         {
