@@ -94,7 +94,8 @@ BEGIN
 END $$;
 
 -- The invoicing screen's assembly: an order onto the load list (from none, or at a new position on it); the rows
--- written, 0 when the order is on another load list.
+-- written, 0 when the order is on another load list. In another user's name only under that user's confirmation,
+-- as a user's own statement.
 CREATE FUNCTION korva_ven.pkg_romaneio__montagem_inclui_pedido(p_sequencial_romaneio numeric, p_sequencial_pedido numeric,
                                                               p_ordem_carregamento numeric,
                                                               p_usuario_inclusao_romaneio varchar,
@@ -102,8 +103,23 @@ CREATE FUNCTION korva_ven.pkg_romaneio__montagem_inclui_pedido(p_sequencial_roma
 LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_gravados integer;
+  v_pedido korva_ven.pedido%ROWTYPE;
 BEGIN
   PERFORM korva_ven.romaneio__confere_empresas(p_sequencial_romaneio, p_sequencial_pedido);
+  SELECT * INTO v_pedido FROM korva_ven.pedido p
+   WHERE p.sequencial_pedido = p_sequencial_pedido
+     AND (p.sequencial_romaneio IS NULL OR p.sequencial_romaneio = p_sequencial_romaneio)
+     FOR UPDATE;
+  IF NOT FOUND THEN
+    RETURN 0;
+  END IF;
+  IF p_usuario_inclusao_romaneio IS NOT NULL AND p_usuario_inclusao_romaneio <> upper(session_user)
+     AND p_usuario_inclusao_romaneio IS DISTINCT FROM v_pedido.usuario_inclusao_romaneio
+     AND NOT korva_ven.pkg_romaneio__usa_confirmacao_inadimplente(p_sequencial_pedido, v_pedido.codigo_empresa,
+                                                                 v_pedido.codigo_cliente, p_usuario_inclusao_romaneio) THEN
+    RAISE EXCEPTION 'Inclusão do pedido % no romaneio em nome de % sem a confirmação desse usuário.',
+      p_sequencial_pedido, p_usuario_inclusao_romaneio USING ERRCODE = '42501';
+  END IF;
   UPDATE korva_ven.pedido
      SET sequencial_romaneio = p_sequencial_romaneio, usuario_inclusao_romaneio = p_usuario_inclusao_romaneio,
          data_inclusao_romaneio = p_data_inclusao_romaneio, ordem_carregamento = p_ordem_carregamento

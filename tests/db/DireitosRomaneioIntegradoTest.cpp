@@ -54,7 +54,7 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, 
   (71121, 71100, 71121, 'A', 1, 71111, 1), (71122, 71100, 71122, 'A', 1, NULL, 0),
   (71124, 71100, 71124, 'A', 1, NULL, 0), (71125, 71100, 71125, 'A', 1, NULL, 0),
   (71126, 71100, 71126, 'A', 1, NULL, 0), (71127, 71101, 71127, 'A', 1, NULL, 0),
-  (71128, 71100, 71128, 'F', 1, 71114, 1);
+  (71128, 71100, 71128, 'C', 1, 71114, 1), (71129, 71100, 71129, 'A', 1, NULL, 0);
 INSERT INTO korva_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, integracao, situacao_integracao)
   VALUES (71130, 71120, 'PATHFIND', 'E'), (71131, 71124, 'PATHFIND', 'E'), (71132, 71128, 'PATHFIND', 'E');
 INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_ocorrencia_dev, sequencial_romaneio)
@@ -117,7 +117,7 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
         {"its state turned back", false, false,
          u"UPDATE korva_ven.pedido_integracao SET situacao_integracao = 'P' WHERE sequencial_pedido = 71120"_s,
          semDireito, negado, integracao.arg(71120), u"E"_s},
-        {"the order screen deletes an order with its row", false, false,
+        {"the order screen deletes a cancelled order with its row", false, false,
          u"BEGIN; DELETE FROM korva_ven.pedido_integracao WHERE sequencial_pedido = 71128; "
          "DELETE FROM korva_ven.pedido WHERE sequencial_pedido = 71128; COMMIT"_s,
          {}, {}, u"SELECT count(*) FROM korva_ven.pedido WHERE sequencial_pedido = 71128"_s, u"0"_s},
@@ -146,12 +146,16 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
          carga.arg(71112), u"71124:1,71126:2"_s},
         // The other roads, through their owner routines, without the right.
         {"the assembly puts an order onto it", false, true,
-         u"SELECT korva_ven.pkg_romaneio__montagem_inclui_pedido(71110, 71122, 4, 'MONTAGEM', localtimestamp(0))"_s, {},
+         u"SELECT korva_ven.pkg_romaneio__montagem_inclui_pedido(71110, 71122, 4, '%1', localtimestamp(0))"_s.arg(u), {},
          {}, carga.arg(71110), u"71120:2,71122:4,71123:1,71125:3"_s},
         {"the assembly answers 0 for an order on another load list", false, true,
          u"DO $$ BEGIN IF korva_ven.pkg_romaneio__montagem_inclui_pedido(71110, 71121, 5, 'M', NULL) <> 0 THEN "
          "RAISE EXCEPTION 'moved'; END IF; END $$"_s,
          {}, {}, carga.arg(71111), u"71121:2"_s},
+        {"the assembly in another user's name without that user's confirmation", false, true,
+         u"SELECT korva_ven.pkg_romaneio__montagem_inclui_pedido(71111, 71129, 2, 'OUTRO', NULL)"_s,
+         u"Inclusão do pedido 71129 no romaneio em nome de OUTRO sem a confirmação desse usuário."_s, negado,
+         doPedido.arg(71129), u":0:"_s},
         {"the assembly takes it off", false, true,
          u"SELECT korva_ven.pkg_romaneio__montagem_retira_pedido(71110, 71122)"_s, {}, {}, doPedido.arg(71122),
          u":4:"_s},
