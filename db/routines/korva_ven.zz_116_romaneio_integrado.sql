@@ -21,14 +21,20 @@ END $$;
 CREATE TRIGGER romaneio_conexao_carimba BEFORE INSERT OR UPDATE ON korva_ven.romaneio
   FOR EACH ROW EXECUTE FUNCTION korva_ven.romaneio_conexao_carimba();
 
--- The route planner that holds an order of the load list ('' for a company without a layout), NULL when none does.
+-- The route planner a company's orders are sent to, as the builder names it ('' for a company without a layout).
+CREATE FUNCTION korva_ven.romaneio__nome_roteirizador(p_codigo_empresa numeric) RETURNS text
+LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+  SELECT coalesce((SELECT CASE pa.layout_exportacao_dados WHEN 1 THEN 'Roteirizador' WHEN 2 THEN 'Roteirizador Visilog'
+                                                          WHEN 3 THEN 'Pathfind' ELSE '' END
+                     FROM korva_ven.parametros pa WHERE pa.codigo_empresa = p_codigo_empresa), '')
+$$;
+
+-- The route planner that holds an order of the load list, NULL when none does.
 CREATE FUNCTION korva_ven.romaneio__roteirizador(p_sequencial_romaneio numeric) RETURNS text
 LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
-  SELECT max(CASE pa.layout_exportacao_dados WHEN 1 THEN 'Roteirizador' WHEN 2 THEN 'Roteirizador Visilog'
-                                             WHEN 3 THEN 'Pathfind' ELSE '' END)
+  SELECT max(korva_ven.romaneio__nome_roteirizador(p.codigo_empresa))
     FROM korva_ven.pedido p
     JOIN korva_ven.pedido_integracao pi ON pi.sequencial_pedido = p.sequencial_pedido
-    LEFT JOIN korva_ven.parametros pa ON pa.codigo_empresa = p.codigo_empresa
    WHERE p.sequencial_romaneio = p_sequencial_romaneio
      AND coalesce(pi.situacao_integracao, 'P') IN ('E', 'R')
   HAVING count(*) > 0
@@ -227,10 +233,8 @@ BEGIN
     RETURN NULL;
   END IF;
   RAISE EXCEPTION 'Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi integrado no %! Verifique!',
-    coalesce((SELECT CASE pa.layout_exportacao_dados WHEN 1 THEN 'Roteirizador' WHEN 2 THEN 'Roteirizador Visilog'
-                                                     WHEN 3 THEN 'Pathfind' ELSE '' END
-                FROM korva_ven.pedido p JOIN korva_ven.parametros pa ON pa.codigo_empresa = p.codigo_empresa
-               WHERE p.sequencial_pedido = OLD.sequencial_pedido), '') USING ERRCODE = '42501';
+    korva_ven.romaneio__nome_roteirizador((SELECT p.codigo_empresa FROM korva_ven.pedido p
+                                            WHERE p.sequencial_pedido = OLD.sequencial_pedido)) USING ERRCODE = '42501';
 END $$;
 CREATE CONSTRAINT TRIGGER pedido_integracao_romaneio_confere AFTER UPDATE OR DELETE ON korva_ven.pedido_integracao
   DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION korva_ven.pedido_integracao_romaneio_confere();

@@ -16,12 +16,15 @@
 #include "support/FakeDocumentManager.h"
 #include "support/RegistroFalso.h"
 #include "support/UiDriver.h"
+#include "ui/Abort.h"
 #include "ui/DBGrid.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStringList>
 #include <QTest>
 #include <QTextEdit>
 
@@ -644,21 +647,18 @@ TEST_F(MontagemRomaneioTest, ALoadListSentToTheRoutePlannerMeanwhileKeepsItsCarg
                      "situacao_integracao) VALUES (%1, %2, 'E')"_s.arg(n(id()), n(a)));
         const QString antes = u"%1:1,%2:2"_s.arg(n(a), n(c));
         ASSERT_TRUE(b.b_Remove_Todos->isEnabled());
-        {
-            test::ScriptedDialogs d;
-            d.expectMessage(semDireito, ui::Ok, ui::MsgType::Error);
-            b.b_Remove_Todos->click();
-            d.verify();
-        }
+        // The error as the application's handler gets it.
+        QStringList erros;
+        const ui::ExceptionHandler handlerAntes = ui::exceptionHandler();
+        ui::setExceptionHandler([&erros](std::exception_ptr e) { erros.append(ui::exceptionText(e)); });
+        const auto voltaHandler = qScopeGuard([&handlerAntes] { ui::setExceptionHandler(handlerAntes); });
+        b.b_Remove_Todos->click();
+        EXPECT_EQ(erros, QStringList{semDireito});
         EXPECT_EQ(posicoes(n(r)), antes);
         ASSERT_TRUE(b.Q_Pedido_Romaneio.locate(u"SEQUENCIAL_PEDIDO"_s, a));
         ASSERT_TRUE(b.b_Desce->isEnabled());
-        {
-            test::ScriptedDialogs d;
-            d.expectMessage(semDireito, ui::Ok, ui::MsgType::Error);
-            b.b_Desce->click();
-            d.verify();
-        }
+        b.b_Desce->click();
+        EXPECT_EQ(erros, (QStringList{semDireito, semDireito}));
         EXPECT_EQ(posicoes(n(r)), antes);
         exec(u"UPDATE korva_rh.funcionario SET permite_alterar_rom_integrado = 1 WHERE username = '%1'"_s.arg(
             test::testUser().toUpper()));
@@ -667,6 +667,7 @@ TEST_F(MontagemRomaneioTest, ALoadListSentToTheRoutePlannerMeanwhileKeepsItsCarg
         EXPECT_EQ(posicoes(n(r)), u"%1:2,%2:1"_s.arg(n(a), n(c)));
         b.b_Remove_Todos->click();
         EXPECT_EQ(posicoes(n(r)), QString());
+        EXPECT_EQ(erros.size(), 2);
     });
 }
 
