@@ -1178,3 +1178,6 @@ GRANT INSERT (unidade_default) ON korva_mat.conversao_unidade TO korva_user;
 -- ---- A shipped order's line quantity and discount, and the hand-shipped order ----
 -- The connection that shipped an order's first line by hand is the database's to stamp.
 REVOKE INSERT (sessao_embarque_manual), UPDATE (sessao_embarque_manual) ON korva_ven.pedido FROM korva_user;
+-- ---- Load lists the route planner holds ----
+-- The connection that stored a load list is the database's to stamp.
+REVOKE INSERT (conexao_inclusao), UPDATE (conexao_inclusao) ON korva_ven.romaneio FROM korva_user;

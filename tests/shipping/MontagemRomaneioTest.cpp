@@ -16,12 +16,15 @@
 #include "support/FakeDocumentManager.h"
 #include "support/RegistroFalso.h"
 #include "support/UiDriver.h"
+#include "ui/Abort.h"
 #include "ui/DBGrid.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
+#include <QStringList>
 #include <QTest>
 #include <QTextEdit>
 
@@ -611,6 +614,60 @@ TEST_F(MontagemRomaneioTest, RomaneioReopensAnUnsentLoadListUnlessTheRoutePlanne
         EXPECT_TRUE(b.b_Remove_Todos->isEnabled());
         b.b_Remove_Todos->click();
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.romaneio WHERE sequencial_romaneio = %1"_s.arg(n(livre))), u"0"_s);
+    });
+}
+
+// A load list the builder reopened free and another workstation sent to the
+// route planner meanwhile: the database refuses the builder's removal and its
+// arrow without the right, with the builder's text, and nothing moves; with
+// the right both go through.
+TEST_F(MontagemRomaneioTest, ALoadListSentToTheRoutePlannerMeanwhileKeepsItsCargoWithoutTheRight)
+{
+    exec(u"UPDATE korva_ven.parametros SET layout_exportacao_dados = 3 WHERE codigo_empresa = %1"_s.arg(n(m_empresa)));
+    const double r = romaneio();
+    const double a = pedido({{"sequencial_romaneio", r}, {"ordem_carregamento", 1}});
+    item(a);
+    const double c = pedido({{"sequencial_romaneio", r}, {"ordem_carregamento", 2}});
+    item(c);
+    const QString semDireito = u"Atenção! Usuário sem permissão para alterar a carga de um romaneio que já foi "
+                               "integrado no Pathfind! Verifique!"_s;
+    noConstrutor([&](Construtor& b) {
+        {
+            test::ScriptedDialogs d;
+            d.expectModal([r](QWidget*) {
+                db::Query& q = *F_PesquisaGlobal5->Query;
+                EXPECT_TRUE(q.locate(q.fields().at(0)->fieldName(), r));
+                return int(QDialog::Accepted);
+            });
+            b.b_Romaneio->click();
+            d.verify();
+        }
+        ASSERT_EQ(chaves(b.Q_Pedido_Romaneio), (std::vector<double>{a, c}));
+        outraConexao(u"INSERT INTO korva_ven.pedido_integracao (id_pedido_integracao, sequencial_pedido, "
+                     "situacao_integracao) VALUES (%1, %2, 'E')"_s.arg(n(id()), n(a)));
+        const QString antes = u"%1:1,%2:2"_s.arg(n(a), n(c));
+        ASSERT_TRUE(b.b_Remove_Todos->isEnabled());
+        // The error as the application's handler gets it.
+        QStringList erros;
+        const ui::ExceptionHandler handlerAntes = ui::exceptionHandler();
+        ui::setExceptionHandler([&erros](std::exception_ptr e) { erros.append(ui::exceptionText(e)); });
+        const auto voltaHandler = qScopeGuard([&handlerAntes] { ui::setExceptionHandler(handlerAntes); });
+        b.b_Remove_Todos->click();
+        EXPECT_EQ(erros, QStringList{semDireito});
+        EXPECT_EQ(posicoes(n(r)), antes);
+        ASSERT_TRUE(b.Q_Pedido_Romaneio.locate(u"SEQUENCIAL_PEDIDO"_s, a));
+        ASSERT_TRUE(b.b_Desce->isEnabled());
+        b.b_Desce->click();
+        EXPECT_EQ(erros, (QStringList{semDireito, semDireito}));
+        EXPECT_EQ(posicoes(n(r)), antes);
+        exec(u"UPDATE korva_rh.funcionario SET permite_alterar_rom_integrado = 1 WHERE username = '%1'"_s.arg(
+            test::testUser().toUpper()));
+        ASSERT_TRUE(b.Q_Pedido_Romaneio.locate(u"SEQUENCIAL_PEDIDO"_s, a));
+        b.b_Desce->click();
+        EXPECT_EQ(posicoes(n(r)), u"%1:2,%2:1"_s.arg(n(a), n(c)));
+        b.b_Remove_Todos->click();
+        EXPECT_EQ(posicoes(n(r)), QString());
+        EXPECT_EQ(erros.size(), 2);
     });
 }
 

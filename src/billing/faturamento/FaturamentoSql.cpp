@@ -429,16 +429,12 @@ QString atualizaRomaneio()
  WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)sql");
 }
 
-// The order loaded last is delivered first.
+// The order loaded last is delivered first: the owner's routine, as on a
+// load list the route planner holds.
 QString inverteOrdem()
 {
-    return QString::fromUtf8(R"sql(UPDATE /*PRG# 4405*/ KORVA_VEN.PEDIDO P
-   SET ORDEM_CARREGAMENTO = X.ORDEM
-  FROM (SELECT I.SEQUENCIAL_PEDIDO,
-               ROW_NUMBER() OVER (ORDER BY I.ORDEM_CARREGAMENTO DESC NULLS LAST, I.SEQUENCIAL_PEDIDO DESC) ORDEM
-          FROM KORVA_VEN.PEDIDO I
-         WHERE I.SEQUENCIAL_ROMANEIO = :p_sequencial_romaneio) X
- WHERE P.SEQUENCIAL_PEDIDO = X.SEQUENCIAL_PEDIDO)sql");
+    return QStringLiteral("SELECT /*PRG# 4405*/ KORVA_VEN.PKG_ROMANEIO__INVERTE_ORDEM_CARREGAMENTO("
+                          "CAST(:p_sequencial_romaneio AS numeric))");
 }
 
 // "Novo" and the load lists not yet invoiced, by their own state rule.

@@ -38,16 +38,11 @@ const QString kSqlPedidosMover = QStringLiteral(R"sql(SELECT /*PRG# 4405*/ P.SEQ
  ORDER BY P.SEQUENCIAL_ROMANEIO, P.ORDEM_CARREGAMENTO, P.SEQUENCIAL_PEDIDO)sql");
 
 // One order at a time: each takes the next number after the previous one,
-// among the target's orders of its own situation and company.
-const QString kSqlMovePedido = QStringLiteral(R"sql(UPDATE /*PRG# 4405*/ KORVA_VEN.PEDIDO P
-   SET SEQUENCIAL_ROMANEIO_ANTERIOR = P.SEQUENCIAL_ROMANEIO,
-       SEQUENCIAL_ROMANEIO = :ALVO,
-       ORDEM_CARREGAMENTO = (SELECT NVL(MAX(NVL(O.ORDEM_CARREGAMENTO, 0)), 0) + 1
-                               FROM KORVA_VEN.PEDIDO O
-                              WHERE O.SEQUENCIAL_ROMANEIO = :ALVO
-                                AND O.SITUACAO = P.SITUACAO
-                                AND O.CODIGO_EMPRESA = P.CODIGO_EMPRESA)
- WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)sql");
+// among the target's orders of its own situation and company (the owner's
+// routine, as on a load list the route planner holds).
+const QString kSqlMovePedido = QStringLiteral(
+    "SELECT /*PRG# 4405*/ KORVA_VEN.PKG_ROMANEIO__AGRUPA_PEDIDO(CAST(:ALVO AS numeric), "
+    "CAST(:SEQUENCIAL_PEDIDO AS numeric))");
 
 const QString kSqlMoveNotas = QStringLiteral(R"sql(UPDATE /*PRG# 4405*/ KORVA_MAT.NOTA_SAIDA
    SET SEQUENCIAL_ROMANEIO = :ALVO

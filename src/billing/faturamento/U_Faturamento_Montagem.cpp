@@ -30,21 +30,20 @@ QString numero(double v) { return db::floatToStr(v); }
 const QString kNovo = QStringLiteral("Novo");
 
 // An order goes onto a load list only while it is on no other: two
-// workstations saving one order must not move it silently.
-const QString kSqlIncluiPedido = QStringLiteral(R"sql(UPDATE /*PRG# 4405*/ KORVA_VEN.PEDIDO
-   SET SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO,
-       USUARIO_INCLUSAO_ROMANEIO = :USUARIO_INCLUSAO_ROMANEIO,
-       DATA_INCLUSAO_ROMANEIO = :DATA_INCLUSAO_ROMANEIO,
-       ORDEM_CARREGAMENTO = :ORDEM_CARREGAMENTO
- WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
-   AND (SEQUENCIAL_ROMANEIO IS NULL OR SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO))sql");
+// workstations saving one order must not move it silently. Through the
+// owner's routine, as on a load list the route planner holds; it answers the
+// rows written.
+const QString kSqlIncluiPedido = QStringLiteral(
+    "SELECT /*PRG# 4405*/ KORVA_VEN.PKG_ROMANEIO__MONTAGEM_INCLUI_PEDIDO(CAST(:SEQUENCIAL_ROMANEIO AS numeric), "
+    "CAST(:SEQUENCIAL_PEDIDO AS numeric), CAST(:ORDEM_CARREGAMENTO AS numeric), "
+    "CAST(:USUARIO_INCLUSAO_ROMANEIO AS varchar), CAST(:DATA_INCLUSAO_ROMANEIO AS timestamp))");
 
-const QString kSqlRetiraPedido = QStringLiteral(R"sql(UPDATE /*PRG# 4405*/ KORVA_VEN.PEDIDO
-   SET SEQUENCIAL_ROMANEIO = NULL,
-       USUARIO_INCLUSAO_ROMANEIO = NULL,
-       DATA_INCLUSAO_ROMANEIO = NULL
- WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO
-   AND SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO)sql");
+const QString kSqlRetiraPedido = QStringLiteral(
+    "SELECT /*PRG# 4405*/ KORVA_VEN.PKG_ROMANEIO__MONTAGEM_RETIRA_PEDIDO(CAST(:SEQUENCIAL_ROMANEIO AS numeric), "
+    "CAST(:SEQUENCIAL_PEDIDO AS numeric))");
+
+// The rows the routine says it wrote.
+int escritosMontagem(const db::Result& r) { return r.text(0, 0).toInt(); }
 
 const QString kSqlRomaneioSimples = QStringLiteral(R"sql(INSERT /*PRG# 4405*/ INTO KORVA_VEN.ROMANEIO
   (SEQUENCIAL_ROMANEIO, CODIGO_EMPRESA, DATA, DATA_SAIDA, SEQUENCIAL_REGIAO_VENDA, USUARIO_VISTO,
@@ -185,7 +184,7 @@ void TF_Faturamento::btnAdicionarClick(QObject*)
             p.add(QStringLiteral("ORDEM_CARREGAMENTO")).setAsInteger(ordem_carregamento);
             p.add(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
             int gravados = 0;
-            sessao().savepointCall([&] { gravados = sessao().exec(kSqlIncluiPedido, p).affected(); });
+            sessao().savepointCall([&] { gravados = escritosMontagem(sessao().exec(kSqlIncluiPedido, p)); });
             if (gravados == 0)
                 erro = S("O pedido ") + texto + S(" já está em outro romaneio e não foi incluído neste.");
         } catch (const db::DbError& e) {
@@ -238,7 +237,7 @@ void TF_Faturamento::btnRemoverClick(QObject*)
                 p.add(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(pedido);
                 p.add(QStringLiteral("SEQUENCIAL_ROMANEIO")).setAsFloat(edtRomaneio->text().toDouble());
                 int retirados = 0;
-                sessao().savepointCall([&] { retirados = sessao().exec(kSqlRetiraPedido, p).affected(); });
+                sessao().savepointCall([&] { retirados = escritosMontagem(sessao().exec(kSqlRetiraPedido, p)); });
                 if (retirados == 0)
                     erro = S("O pedido ")
                          + textoPedido(t.fieldByName(QStringLiteral("NUMERO_PEDIDO")),
@@ -361,7 +360,7 @@ void TF_Faturamento::btnGravaRomaneioClick(QObject*)
                 .setValue(pedidos.fieldByName(QStringLiteral("ORDEM_CARREGAMENTO")).value());
             p.add(QStringLiteral("SEQUENCIAL_PEDIDO"))
                 .setValue(pedidos.fieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).value());
-            if (s.exec(kSqlIncluiPedido, p).affected() == 0) {
+            if (escritosMontagem(s.exec(kSqlIncluiPedido, p)) == 0) {
                 ui::Dialogs::instance().error(
                     S("O pedido ")
                     + textoPedido(pedidos.fieldByName(QStringLiteral("NUMERO_PEDIDO")),

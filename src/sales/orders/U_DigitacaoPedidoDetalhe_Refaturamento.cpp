@@ -182,11 +182,14 @@ void RelacionaPedidoRomaneioRefaturamento(TContextoRefaturamento& Contexto, doub
         }
         GravaBoletimPedidoRefaturado(romaneio, SequencialPedido, IdBoletimOcorrencia);
         try {
-            const db::Params p = parametros({{"PEDIDO", SequencialPedido}, {"ROMANEIO", romaneio}});
+            const db::Params p =
+                parametros({{"PEDIDO", SequencialPedido}, {"ROMANEIO", romaneio}, {"BOLETIM", IdBoletimOcorrencia}});
             s.exec(QStringLiteral("UPDATE /*PRG#270*/ KORVA_VEN.PEDIDO SET FECHADO = 1 WHERE SEQUENCIAL_PEDIDO = :PEDIDO"),
                    parametros({{"PEDIDO", SequencialPedido}}));
-            s.exec(QStringLiteral("UPDATE /*PRG#270*/ KORVA_VEN.PEDIDO SET ORDEM_CARREGAMENTO = 0, SEQUENCIAL_ROMANEIO = "
-                                  ":ROMANEIO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"),
+            // The owner's routine, as on a load list the route planner holds: only onto the load list the
+            // bulletin's row just named.
+            s.exec(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_ROMANEIO__REFATURAMENTO_PEDIDO("
+                                  "CAST(:ROMANEIO AS numeric), CAST(:PEDIDO AS numeric), CAST(:BOLETIM AS numeric))"),
                    p);
         } catch (const ui::SilentAbort&) {
             throw;
