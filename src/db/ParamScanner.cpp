@@ -2,6 +2,9 @@
 
 #include "db/DbError.h"
 
+#include <QHash>
+#include <QMutex>
+
 namespace korva::db {
 
 namespace {
@@ -68,9 +71,11 @@ qsizetype skipDollarQuoted(const QString& s, qsizetype i)
 
 } // namespace
 
-ParamScanner::Scanned ParamScanner::scan(const QString& sql)
+namespace {
+
+ParamScanner::Scanned varreParametrosSql(const QString& sql)
 {
-    Scanned out;
+    ParamScanner::Scanned out;
     QString text;
     text.reserve(sql.size() + 8);
     const qsizetype n = sql.size();
@@ -125,6 +130,28 @@ ParamScanner::Scanned ParamScanner::scan(const QString& sql)
         i = end;
     }
     out.text = text.toUtf8();
+    return out;
+}
+
+} // namespace
+
+// Every screen builds its queries anew from the same texts: each text is
+// scanned once a process (it was some 6 % of opening an item screen).
+ParamScanner::Scanned ParamScanner::scan(const QString& sql)
+{
+    static QMutex guarda;
+    static QHash<QString, Scanned> lidos;
+    {
+        const QMutexLocker trava(&guarda);
+        if (const auto it = lidos.constFind(sql); it != lidos.constEnd())
+            return it.value();
+    }
+    Scanned out = varreParametrosSql(sql);
+    const QMutexLocker trava(&guarda);
+    // Texts built with values in them would grow it without end.
+    if (lidos.size() >= 4096)
+        lidos.clear();
+    lidos.insert(sql, out);
     return out;
 }
 

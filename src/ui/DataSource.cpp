@@ -1,5 +1,6 @@
 #include "ui/DataSource.h"
 
+#include "db/Field.h"
 #include "ui/FieldDataLink.h"
 
 namespace korva::ui {
@@ -50,7 +51,14 @@ void DataSource::connectDataset()
         emit dataChange(nullptr);
     });
     m_connections << connect(ds, &db::Dataset::dataChanged, this, [this](db::Field* field) {
-        for (const QPointer<FieldDataLink>& link : links())
+        // A value set is told to the links of that field alone: any other
+        // finds its own field and returns, a lookup per control for every
+        // value a screen sets.
+        QList<QPointer<FieldDataLink>> told;
+        for (FieldDataLink* link : m_links)
+            if (!field || link->fieldName().compare(field->fieldName(), Qt::CaseInsensitive) == 0)
+                told.append(link);
+        for (const QPointer<FieldDataLink>& link : told)
             if (link)
                 link->recordChanged(field);
         emit dataChange(field);

@@ -510,12 +510,14 @@ TEST_F(BoletoTest, PdfTextoEBarras)
             EXPECT_TRUE(texto.contains(proprio)) << texto.toStdString();
 
             const int pagina = duas ? 2 : 1;
-            const QString png = saida.filePath(u"%1_%2"_qs.arg(QLatin1String(c.nome)).arg(pagina));
-            roda(u"pdftoppm"_qs, {u"-r"_qs, u"300"_qs, u"-gray"_qs, u"-png"_qs, u"-singlefile"_qs, u"-f"_qs,
-                                  QString::number(pagina), u"-l"_qs, QString::number(pagina), pdf, png});
+            // The page as plain grey pixels (PGM): the same raster as a PNG
+            // without compressing and inflating it again for zbarimg.
+            const QString imagem = saida.filePath(u"%1_%2"_qs.arg(QLatin1String(c.nome)).arg(pagina));
+            roda(u"pdftoppm"_qs, {u"-r"_qs, u"300"_qs, u"-gray"_qs, u"-singlefile"_qs, u"-f"_qs,
+                                  QString::number(pagina), u"-l"_qs, QString::number(pagina), pdf, imagem});
             int rc = -1;
             const QString lido = roda(u"zbarimg"_qs, {u"--raw"_qs, u"-q"_qs, u"-Sdisable"_qs, u"-Si25.enable"_qs,
-                                                      png + u".png"_qs},
+                                                      imagem + u".pgm"_qs},
                                       &rc)
                                      .trimmed();
             EXPECT_EQ(lido, codigo->Codigo);

@@ -14,8 +14,9 @@ class DemoEDocBase : public DbTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        // Before the test's connection: a copy of the run's demo database.
         loadDemo();
+        DbTest::SetUp();
         m_manager = std::make_unique<FakeDocumentManager>(credenciaisGerenciadorDemo());
         preparaGerenciadorDemo(*m_manager);
         m_manager->start();

@@ -41,8 +41,9 @@ class NFCeDemoTest : public test::DbTest {
 protected:
     void SetUp() override
     {
-        DbTest::SetUp();
+        // Before the test's connection: a copy of the run's demo database.
         loadDemo();
+        DbTest::SetUp();
         ASSERT_TRUE(m_pasta.isValid());
         m_conexao = test::connectWithPassFile(database().name(), m_pasta.path());
         m_sessao.attach(m_conexao.get());

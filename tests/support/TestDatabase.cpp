@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -152,7 +153,78 @@ QString MasterTeste::scalar(const QString& sql) const
     return out;
 }
 
+namespace {
+
+// Each file of db/demo as the owner on its own connection, the server's clock
+// at relogio, as scripts/run loads them.
+void loadDemoFiles(const std::function<ConnPtr()>& owner, const QString& relogio)
+{
+    const QString acerta = QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false);\n").arg(relogio);
+    const QDir demo(sourceDir() + QStringLiteral("/db/demo"));
+    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(demo.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the demo file " + nome.toStdString());
+        ConnPtr c = owner();
+        run(c.get(), acerta + QString::fromUtf8(f.readAll()));
+    }
+}
+
+QString firstValue(PGconn* c, const QString& sql)
+{
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    const std::string err = PQresultErrorMessage(r);
+    const QString out = ok && PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+    PQclear(r);
+    if (!ok)
+        throw std::runtime_error("SQL failed: " + err + " in " + sql.toStdString());
+    return out;
+}
+
+} // namespace
+
+QString demoDatabase(const QString& relogio)
+{
+    ConnPtr admin = connectAs(QStringLiteral("postgres"), env("KORVA_TEST_OWNER"), env("KORVA_TEST_OWNER_PASSWORD"));
+    // Named by what makes its rows: the template, the files, the clock, and
+    // for the real day the server's date (a run past midnight makes another).
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(env("KORVA_TEST_TEMPLATE").toUtf8());
+    hash.addData(relogio.toUtf8());
+    if (relogio.isEmpty())
+        hash.addData(firstValue(admin.get(), QStringLiteral("SELECT current_date::text")).toUtf8());
+    const QDir demo(sourceDir() + QStringLiteral("/db/demo"));
+    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        QFile f(demo.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            throw std::runtime_error("cannot read the demo file " + nome.toStdString());
+        hash.addData(nome.toUtf8());
+        hash.addData(f.readAll());
+    }
+    const QString nome = QStringLiteral("demo_") + QString::fromLatin1(hash.result().toHex().left(20));
+    // Programs of the run asking at once: one makes it, the others wait for it.
+    const QString chave = QStringLiteral("hashtext('%1')").arg(nome);
+    run(admin.get(), QStringLiteral("SELECT pg_advisory_lock(%1)").arg(chave));
+    try {
+        if (firstValue(admin.get(), QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = '%1'").arg(nome))
+            == QStringLiteral("0")) {
+            TestDatabase feita;
+            loadDemoFiles([&] { return feita.connectOwner(); }, relogio);
+            // Kept under its name only once whole; the copy's own object
+            // then drops nothing (the name it would drop is gone).
+            run(admin.get(), QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(feita.name(), nome));
+        }
+    } catch (...) {
+        PQclear(PQexec(admin.get(), QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(chave).toUtf8().constData()));
+        throw;
+    }
+    run(admin.get(), QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(chave));
+    return nome;
+}
+
 std::unique_ptr<TestDatabase> DbTest::s_db;
+int DbTest::s_openTests = 0;
 
 void DbTest::SetUpTestSuite() { s_db = std::make_unique<TestDatabase>(); }
 
@@ -164,13 +236,28 @@ void DbTest::SetUp()
     m_session = std::make_unique<db::Session>();
     m_session->attach(m_conn.get());
     db::Session::setDefaultSession(m_session.get());
+    ++s_openTests;
+    m_counted = true;
 }
 
 void DbTest::TearDown()
 {
+    if (m_counted)
+        --s_openTests;
+    m_counted = false;
     db::Session::setDefaultSession(nullptr);
     m_session.reset();
     m_conn.reset();
+}
+
+void DbTest::reopenOnDemo(const QString& relogio)
+{
+    const QString demo = demoDatabase(relogio);
+    m_session->detach();
+    m_conn.reset();
+    s_db = std::make_unique<TestDatabase>(demo);
+    m_conn = s_db->connect();
+    m_session->attach(m_conn.get());
 }
 
 void DbTest::ownerExec(const QString& sql)
@@ -181,14 +268,11 @@ void DbTest::ownerExec(const QString& sql)
 
 void DbTest::loadDemo(const QString& relogio)
 {
-    const QString acerta = QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false);\n").arg(relogio);
-    const QDir demo(sourceDir() + QStringLiteral("/db/demo"));
-    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile f(demo.filePath(nome));
-        if (!f.open(QIODevice::ReadOnly))
-            throw std::runtime_error("cannot read the demo file " + nome.toStdString());
-        ownerExec(acerta + QString::fromUtf8(f.readAll()));
+    if (s_openTests == 0) {
+        s_db = std::make_unique<TestDatabase>(demoDatabase(relogio));
+        return;
     }
+    loadDemoFiles([] { return s_db->connectOwner(); }, relogio);
 }
 
 void DbTest::exec(const QString& sql) { runAsData(m_conn.get(), sql); }

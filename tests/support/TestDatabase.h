@@ -88,6 +88,13 @@ private:
     TestDatabase m_banco;
 };
 
+// The run's database of the demo at the server's clock relogio (empty: the
+// real day): a copy of the template with db/demo loaded as scripts/run loads
+// it, made once for every test program of the run that asks for that clock
+// (the programs share the cluster) and never connected to afterwards, so that
+// suites copy it as they copy the template.
+QString demoDatabase(const QString& relogio = {});
+
 // Base of test suites on the database: one database per suite, and per test a
 // connection as the ordinary test role attached to a Session, which is also
 // the module's default session while the test runs.
@@ -105,8 +112,16 @@ protected:
     // set-up); throws on failure.
     static void ownerExec(const QString& sql);
     // Loads db/demo as scripts/run does, each file as the owner with the
-    // server's clock at relogio (empty: the real day).
+    // server's clock at relogio (empty: the real day). Before a test's
+    // connection is open (a suite's set-up, or a SetUp before DbTest's) the
+    // suite's database is replaced by a fresh copy of demoDatabase(relogio),
+    // the same rows without loading them again.
     static void loadDemo(const QString& relogio = {});
+    // Inside a test: its connection closes, the suite's database is replaced
+    // by a fresh copy of demoDatabase(relogio) and the test's session is
+    // attached to a new connection to it (what was set on the old one, the
+    // server's clock say, is to be set again).
+    void reopenOnDemo(const QString& relogio = {});
     // Runs SQL on the test's connection as test data (runAsData); throws on failure.
     void exec(const QString& sql);
     // First column of the first row as text (empty when null or no row).
@@ -114,6 +129,9 @@ protected:
 
 private:
     static std::unique_ptr<TestDatabase> s_db;
+    // Tests of the suite with their connection open (loadDemo's choice).
+    static int s_openTests;
+    bool m_counted = false;
     ConnPtr m_conn;
     std::unique_ptr<db::Session> m_session;
 };

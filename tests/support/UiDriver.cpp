@@ -30,14 +30,19 @@ std::string currentTest()
 
 void UiDriver::activate(QWidget* window)
 {
+    QPointer<QWidget> shown = window;
     window->show();
     window->activateWindow();
     QApplication::setActiveWindow(window);
     // The window system hands the activation over through its queue: on a
-    // loaded machine that takes longer than Qt's default of five seconds. A
-    // screen that refuses to open closes itself at once: no use waiting.
-    QPointer<QWidget> w(window);
-    (void)QTest::qWaitFor([&] { return !w || !w->isVisible() || w->isActiveWindow(); }, kBoundMs);
+    // loaded machine that takes longer than Qt's default of five seconds.
+    // A screen that refuses to open closes itself as it shows: no activation
+    // is waited for once it is gone (it was the whole bound).
+    QElapsedTimer since;
+    since.start();
+    while (shown && shown->isVisible() && since.elapsed() < kBoundMs)
+        if (QTest::qWaitForWindowActive(shown, 100))
+            return;
 }
 
 void UiDriver::press(int key, QWidget* widget, Qt::KeyboardModifiers mods)

@@ -30,7 +30,7 @@ void run(PGconn* c, const QString& sql)
         throw std::runtime_error("SQL failed: " + error);
 }
 
-// The demo loaded once for the run as scripts/run loads it, the demo users'
+// The demo as scripts/run loads it, the demo users'
 // rows given to the test's logins; each scenario gets a copy of it (loading
 // the demo for each one took most of the walk's time).
 const test::TestDatabase& demoTemplate()
@@ -38,17 +38,10 @@ const test::TestDatabase& demoTemplate()
     static std::unique_ptr<test::TestDatabase> demo;
     if (demo)
         return *demo;
-    auto made = std::make_unique<test::TestDatabase>();
+    // The run's demo database of the real day, which other programs load too.
+    auto made = std::make_unique<test::TestDatabase>(test::demoDatabase());
     {
         test::ConnPtr owner = made->connectOwner();
-        const QDir folder(test::sourceDir() + QStringLiteral("/db/demo"));
-        for (const QString& name : folder.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-            QFile f(folder.filePath(name));
-            if (!f.open(QIODevice::ReadOnly))
-                throw std::runtime_error("cannot read the demo file " + name.toStdString());
-            run(owner.get(), QStringLiteral("SELECT set_config('korva.data_servidor', '', false);\n") +
-                                 QString::fromUtf8(f.readAll()));
-        }
         // The demo's login and its second user are the test's two logins.
         run(owner.get(), QStringLiteral("UPDATE korva_rh.funcionario SET username = upper('%1') WHERE username = 'DEMO';"
                                         "UPDATE korva_rh.funcionario SET username = upper('%2') WHERE username = "

@@ -53,9 +53,9 @@ protected:
     // given (the module's and the loading connection's).
     void carregaDemo(const QString& relogio = {})
     {
-        const QString acerta = QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false);\n").arg(relogio);
-        exec(acerta);
-        loadDemo(relogio);
+        // A copy of the run's demo database, then the clock on the new connection.
+        reopenOnDemo(relogio);
+        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false);\n").arg(relogio));
     }
 
     // "Faturar" on an apt load list of the screen, confirmed.
