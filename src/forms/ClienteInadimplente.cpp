@@ -7,13 +7,13 @@
 #include "forms/U_Login_Confirmacao.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
+#include "core/Utf8.h"
 
 #include <memory>
 
 namespace korva {
 
 namespace {
-QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
 bool ValidaClienteInadimplente(const ConsultaInadimplencia& consulta, double CodigoEmpresa, double CodigoCliente,

@@ -18,8 +18,8 @@ TF_ExpedicaoLogin* F_ExpedicaoLogin = nullptr;
 
 namespace {
 
-const QString kCaption = QStringLiteral("Login");
-const QString kSenhaNaoCombina = QStringLiteral("Senha e usuário não combinam !");
+const QString kCaptionExpedicaoLogin = QStringLiteral("Login");
+const QString kSenhaNaoCombinaExpedicaoLogin = QStringLiteral("Senha e usuário não combinam !");
 
 } // namespace
 
@@ -37,7 +37,7 @@ TF_ExpedicaoLogin::~TF_ExpedicaoLogin()
 void TF_ExpedicaoLogin::setupUi()
 {
     setObjectName(QStringLiteral("F_ExpedicaoLogin"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCaptionExpedicaoLogin);
 
     auto* painel = new PainelLogin(this);
     Usuario = painel->Usuario;
@@ -98,7 +98,7 @@ void TF_ExpedicaoLogin::B_OKClick(QObject* Sender)
         return;
     }
     Conectou = false;
-    ui::Dialogs::instance().error(kSenhaNaoCombina);
+    ui::Dialogs::instance().error(kSenhaNaoCombinaExpedicaoLogin);
     Current_User.clear();
     ui::setActiveControl(this, Senha);
 }

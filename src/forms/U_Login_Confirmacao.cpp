@@ -24,11 +24,11 @@ TF_Login_Confirmacao* F_Login_Confirmacao = nullptr;
 
 namespace {
 
-const QString kCaption = QStringLiteral("Login");
+const QString kCaptionConfirmacao = QStringLiteral("Login");
 const QString kCancel = QStringLiteral("Cancel");
-const QString kSenhaNaoCombina = QStringLiteral("Senha e usuário não combinam !");
+const QString kSenhaNaoCombinaConfirmacao = QStringLiteral("Senha e usuário não combinam !");
 
-const QString kSqlQuery1 = QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL");
+const QString kSqlQuery1Confirmacao = QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL");
 const QString kSqlPermiteClienteDevRomaneio = QStringLiteral(R"sql(SELECT PERMITE_CLIENTE_DEV_ROMANEIO
   FROM KORVA_RH.FUNCIONARIO
  WHERE USERNAME = :USUARIO)sql");
@@ -49,7 +49,7 @@ TF_Login_Confirmacao::~TF_Login_Confirmacao()
 void TF_Login_Confirmacao::setupUi()
 {
     setObjectName(QStringLiteral("F_Login_Confirmacao"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCaptionConfirmacao);
 
     auto* painel = new PainelLogin(this);
     Usuario = painel->Usuario;
@@ -58,7 +58,7 @@ void TF_Login_Confirmacao::setupUi()
 
     Query1 = new db::Query(this);
     Query1->setObjectName(QStringLiteral("Query1"));
-    Query1->setSql(kSqlQuery1);
+    Query1->setSql(kSqlQuery1Confirmacao);
 
     PopupMenu1 = new QMenu(this);
     Cancel1 = PopupMenu1->addAction(kCancel);
@@ -153,7 +153,7 @@ void TF_Login_Confirmacao::B_OKClick(QObject* Sender)
         return;
     }
     conectou = false;
-    ui::Dialogs::instance().error(kSenhaNaoCombina);
+    ui::Dialogs::instance().error(kSenhaNaoCombinaConfirmacao);
     ui::setActiveControl(this, Senha);
 }
 

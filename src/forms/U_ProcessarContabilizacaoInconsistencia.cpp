@@ -19,7 +19,7 @@ TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistenci
 
 namespace {
 
-const QString kCaption = QStringLiteral("Inconsistências Contábeis");
+const QString kCaptionProcessarContabilizacaoInconsistencia = QStringLiteral("Inconsistências Contábeis");
 const QString kImprime = QStringLiteral("&Imprime");
 const QString kImprimeHint = QStringLiteral("Imprimir o relatório");
 const QString kTitulo = QStringLiteral("Relação Inconsistências Contabilização");
@@ -50,7 +50,7 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
 void TF_ProcessarContabilizacaoInconsistencia::setupUi()
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCaptionProcessarContabilizacaoInconsistencia);
     resize(760, 420);
 
     B_Imprime = Band.addButton(QStringLiteral("B_Imprime"), kImprime, kImprimeHint);

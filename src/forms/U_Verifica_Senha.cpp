@@ -19,10 +19,10 @@ TF_Verifica_Senha* F_Verifica_Senha = nullptr;
 
 namespace {
 
-const QString kCaption = QStringLiteral("Login");
-const QString kSenhaNaoCombina = QStringLiteral("Senha e usuário não combinam !");
+const QString kCaptionSenha = QStringLiteral("Login");
+const QString kSenhaNaoCombinaSenha = QStringLiteral("Senha e usuário não combinam !");
 
-const QString kSqlQuery1 = QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL");
+const QString kSqlQuery1Senha = QStringLiteral("SELECT /*PRG #4760*/ * FROM DUAL");
 const QString kSqlEncerrarItem = QStringLiteral(R"sql(SELECT /*PRG #4760*/ ENCERRAR_ITEM_EXPEDICAO
   FROM KORVA_RH.FUNCIONARIO
  WHERE USERNAME = :USUARIO)sql");
@@ -47,7 +47,7 @@ TF_Verifica_Senha::~TF_Verifica_Senha()
 void TF_Verifica_Senha::setupUi()
 {
     setObjectName(QStringLiteral("F_Verifica_Senha"));
-    setWindowTitle(kCaption);
+    setWindowTitle(kCaptionSenha);
     // The edits' own keys do the work here, not the form's Enter rule.
     setKeyPreview(false);
 
@@ -58,7 +58,7 @@ void TF_Verifica_Senha::setupUi()
 
     Query1 = new db::Query(this);
     Query1->setObjectName(QStringLiteral("Query1"));
-    Query1->setSql(kSqlQuery1);
+    Query1->setSql(kSqlQuery1Senha);
 
     Usuario->onExit = [this](QObject* s) { UsuarioExit(s); };
     painel->onKeyDown = [this](QObject* s, int& Key, Qt::KeyboardModifiers Shift) {
@@ -122,7 +122,7 @@ void TF_Verifica_Senha::B_OKClick(QObject* Sender)
         return;
     }
     Conectou = false;
-    ui::Dialogs::instance().error(kSenhaNaoCombina);
+    ui::Dialogs::instance().error(kSenhaNaoCombinaSenha);
     ui::setActiveControl(this, Senha);
 }
 

@@ -11,6 +11,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QFormLayout>
@@ -24,8 +25,6 @@ namespace korva {
 std::function<std::unique_ptr<IQVRCep>()> TF_CEP::fabrica = [] { return GetIQVRCep(); };
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // The service's access values travel in both operations and nowhere else.
 struct Acesso {

@@ -19,6 +19,7 @@
 #include "integrations/api/WebhookFaturamento.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
+#include "core/Utf8.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,8 +33,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const char* const kNaoApto = "Para faturar o Romaneio deve estar com a situação \"Apto a Faturar\".";
 

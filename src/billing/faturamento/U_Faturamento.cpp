@@ -27,6 +27,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QApplication>
@@ -65,7 +66,6 @@ namespace {
 
 const QString kPersonalizado = QStringLiteral("Periodo Personalizado");
 
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // A column of a selection grid.
 ui::DatasetModel::Column coluna(const char* campo, const char* titulo, bool visivel = true)

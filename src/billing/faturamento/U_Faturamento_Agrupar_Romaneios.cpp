@@ -11,6 +11,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QVBoxLayout>
 
@@ -21,8 +22,6 @@ namespace korva {
 TF_Faturamento_Agrupar_Romaneios* F_Faturamento_Agrupar_Romaneios = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const QString kPergunta = QStringLiteral("Deseja agrupar os romaneios? Esse processo não poderá ser desfeito.");
 

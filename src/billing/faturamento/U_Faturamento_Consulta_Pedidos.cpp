@@ -7,14 +7,13 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QVBoxLayout>
 
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 

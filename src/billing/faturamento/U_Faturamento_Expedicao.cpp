@@ -13,6 +13,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +25,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const QColor kCinzaClaro(244, 244, 244);
 

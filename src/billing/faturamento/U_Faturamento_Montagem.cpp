@@ -11,6 +11,7 @@
 #include "shipping/U_ExpedicaoNovoConsultaClienteSefaz.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
+#include "core/Utf8.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,6 @@ namespace korva {
 
 namespace {
 
-QString S(const char* s) { return QString::fromUtf8(s); }
 db::Session& sessao() { return *db::Session::defaultSession(); }
 QString numero(double v) { return db::floatToStr(v); }
 

@@ -18,6 +18,7 @@
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QDateEdit>
 #include <QScopeGuard>
@@ -30,8 +31,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 db::Session& sessao() { return *db::Session::defaultSession(); }
 

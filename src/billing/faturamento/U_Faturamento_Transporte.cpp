@@ -12,14 +12,13 @@
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QLabel>
 
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const QString kSqlBuscaTransportadora = QStringLiteral(R"sql(SELECT /*PRG# 4405*/ T.RAZAO_SOCIAL "Razão Social", T.SEQUENCIAL_TRANSPORTADORA "Código"
   FROM KORVA_VEN.TRANSPORTADORA T

@@ -14,6 +14,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QScopeGuard>
 #include <QVBoxLayout>
@@ -25,11 +26,6 @@ namespace korva {
 TF_Nota_Entrada_Detalhe_Titulo_Adiantamento* F_Nota_Entrada_Detalhe_Titulo_Adiantamento = nullptr;
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 // The advance and contract titles of the supplier group and the company's
 // branches, at what is still open of them.

@@ -30,6 +30,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,11 +53,6 @@ using namespace nota_entrada;
 bool vNotaImportadaXML = false;
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 // The window colour for an edit the user may type in, the menu colour
 // otherwise.

@@ -27,6 +27,7 @@
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -40,11 +41,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 double nulo0(const QVariant& v)
 {

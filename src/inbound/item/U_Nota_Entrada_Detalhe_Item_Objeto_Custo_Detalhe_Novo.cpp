@@ -20,6 +20,7 @@
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QAbstractButton>
 #include <QDateTime>
@@ -32,11 +33,6 @@ namespace korva {
 TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo* F_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo = nullptr;
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 double nulo0(const QVariant& v)
 {

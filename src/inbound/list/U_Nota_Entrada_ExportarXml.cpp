@@ -12,6 +12,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -30,8 +31,6 @@ namespace korva {
 TF_Nota_Entrada_ExportarXml* F_Nota_Entrada_ExportarXml = nullptr;
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kSqlEmpresa = QStringLiteral(R"sql(SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, CAMINHO_BASE, CGC FROM (
   SELECT E.CODIGO_EMPRESA, CONCAT('(', TO_CHAR(E.CODIGO_EMPRESA, 'FM09'), ') ', E.RAZAO_SOCIAL) RAZAO_SOCIAL,

@@ -14,6 +14,7 @@
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -24,8 +25,6 @@ namespace korva {
 TF_Nota_Entrada_Impressao* F_Nota_Entrada_Impressao = nullptr;
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kMetodoA = QStringLiteral("METODO_A");
 const QString kMetodoC = QStringLiteral("METODO_C");

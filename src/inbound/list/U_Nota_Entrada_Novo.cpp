@@ -29,6 +29,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,8 +53,6 @@ using namespace nota_entrada;
 TF_Nota_Entrada_Novo* F_Nota_Entrada_Novo = nullptr;
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kTodas = QStringLiteral("<Todas>");
 

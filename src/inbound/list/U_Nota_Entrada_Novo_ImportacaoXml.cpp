@@ -29,6 +29,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -50,8 +51,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kSqlImportaXML = QStringLiteral(R"sql(SELECT /*PRG# 1753*/ 0 "CHECK", MDE.ID_MDECONSULTARETORNO, MDE.CHAVE,
        MDE.SERIE, MDE.NNF, MDE.HANDLE, MDE.SITUACAO_NFE SITUACAO, MDE.CNPJ_EMITENTE CNPJ,

@@ -29,6 +29,7 @@
 #include "ui/MemoDelegate.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -42,8 +43,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // One selection per kind; the complementary rows need their received document.
 QString selecaoReduvIZo(bool complementar)

@@ -18,6 +18,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QLabel>
 #include <QSet>
@@ -28,11 +29,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 const QString kAdvertencia = S(".:: Advertência ::.");
 

@@ -18,6 +18,7 @@
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -28,11 +29,6 @@ namespace korva {
 TF_Nota_Entrada_Detalhe_Ordem_Novo* F_Nota_Entrada_Detalhe_Ordem_Novo = nullptr;
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 // An order still to deliver: sent, approved, not closed by hand, with an
 // approved item not wholly received.

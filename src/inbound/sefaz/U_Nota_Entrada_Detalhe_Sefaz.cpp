@@ -13,6 +13,7 @@
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -40,10 +41,6 @@ const QString kSqlConsultaAtiva = QStringLiteral(
     "SELECT /*PRG #1754*/ NVL(P.CONSULTA_CHAVE_ACESSO_SEFAZ, 0) CONSULTA FROM KORVA_MAT.NOTA_ENTRADA_PARAMETROS P"
     " WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA");
 
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 void cor(QLabel* l, const QColor& c)
 {

@@ -14,6 +14,7 @@
 #include "inbound/xml_import/VersaoXml.h"
 #include "ui/Abort.h"
 #include "ui/Edit.h"
+#include "core/Utf8.h"
 
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -23,8 +24,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 } // namespace
 

@@ -18,6 +18,7 @@
 #include "ui/Edit.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QDir>
@@ -38,8 +39,6 @@ namespace korva {
 TF_Dados_XML_Novo* F_Dados_XML_Novo = nullptr;
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kGrupoPreferencias = QStringLiteral("NotaEntradaImportacaoXML");
 

@@ -16,6 +16,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QHBoxLayout>
 #include <QShortcut>
@@ -25,8 +26,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // One value of a lookup with bound parameters (Null without a row).
 QVariant valor(QObject* dono, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> ps,

@@ -16,6 +16,7 @@
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -25,8 +26,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kPerguntaExclusao = QStringLiteral("Confirma exclusão do registro selecionado?");
 

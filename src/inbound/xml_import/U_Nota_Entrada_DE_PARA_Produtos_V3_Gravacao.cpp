@@ -18,6 +18,7 @@
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
+#include "core/Utf8.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -34,8 +35,6 @@ bool vParametroCteGravado = false;
 using namespace xml_import::gravacao;
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The "Para" fields a save demands, and how their refusal names them.
 const char* const kCamposPara[][2] = {{"ProdutoPara", "do produto"}, {"CfopPara", "do CFOP"}, {"IcmsPara", "do ICMS"},

@@ -17,6 +17,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QDate>
 
@@ -25,8 +26,6 @@ namespace korva {
 using namespace xml_import::gravacao;
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 QDate diaDe(const ui::Edit* e) { return QDate::fromString(e->text().trimmed(), QStringLiteral("dd/MM/yyyy")); }
 

@@ -15,6 +15,7 @@
 #include "inbound/xml_import/GravacaoXmlApoio.h"
 #include "ui/Abort.h"
 #include "ui/Edit.h"
+#include "core/Utf8.h"
 
 #include <QDate>
 
@@ -25,8 +26,6 @@ namespace korva {
 using namespace xml_import::gravacao;
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 db::Params nota(double sequencial)
 {

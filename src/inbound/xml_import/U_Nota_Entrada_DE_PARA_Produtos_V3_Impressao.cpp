@@ -13,6 +13,7 @@
 #include "framework/U_Preview.h"
 #include "net/HttpClient.h"
 #include "print/PageReport.h"
+#include "core/Utf8.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,8 +26,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const char* const kSqlDivergencia = R"sql(SELECT /*PRG 1766*/ D.DATA_IMPORTACAO, D.USUARIO_IMPORTACAO, D.CHAVE_NFE,
        D.CODIGO_EMPRESA, D.CODIGO_RETORNO_SEFAZ, S.DESCRICAO_SEFAZ, E.RAZAO_SOCIAL

@@ -20,6 +20,7 @@
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QDate>
 #include <QLabel>
@@ -30,8 +31,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 db::Query* consulta(QObject* dono, const char* nome, const QString& sql)
 {

@@ -17,6 +17,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QGroupBox>
 
@@ -26,8 +27,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kMaterialBloqueado = QStringLiteral("Material não existe ou está bloqueado!");
 

@@ -16,6 +16,7 @@
 #include "ui/DataSource.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QDateTime>
 #include <QGridLayout>
@@ -32,8 +33,6 @@ QString vEspecieXML;
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo* F_Nota_Entrada_DE_PARA_Produtos_V3_Novo = nullptr;
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 using db::DataType;
 

@@ -18,6 +18,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QDate>
 #include <QGroupBox>
@@ -27,8 +28,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 const QString kOrdensListadas = QStringLiteral(
     "(SELECT CASE WHEN split_part(btrim(l), '/', 1) ~ '^[0-9]+$' THEN split_part(btrim(l), '/', 1)::numeric END,"

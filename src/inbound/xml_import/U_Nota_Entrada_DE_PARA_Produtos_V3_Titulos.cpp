@@ -24,6 +24,7 @@
 #include "ui/Edit.h"
 #include "ui/GridFooter.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -44,8 +45,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 // The supplier's advance and contract titles still open, of the company and
 // its head office's and branches' companies, less those just taken (key 1).

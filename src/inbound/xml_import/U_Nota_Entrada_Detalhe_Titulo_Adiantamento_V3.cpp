@@ -11,6 +11,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QVBoxLayout>
 
@@ -19,8 +20,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t) { return QString::fromUtf8(t); }
 
 qint64 centavos(double v) { return qint64(std::llround(v * 100)); }
 

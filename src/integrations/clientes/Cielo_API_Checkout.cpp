@@ -7,6 +7,7 @@
 #include "db/Params.h"
 #include "db/Session.h"
 #include "net/HttpClient.h"
+#include "core/Utf8.h"
 
 #include <QDateTime>
 #include <exception>
@@ -16,8 +17,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 [[noreturn]] void falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
 

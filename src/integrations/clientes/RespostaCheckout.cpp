@@ -1,4 +1,5 @@
 #include "integrations/clientes/RespostaCheckout.h"
+#include "core/Utf8.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +11,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 [[noreturn]] void falha(const QString& texto) { throw std::runtime_error(texto.toStdString()); }
 

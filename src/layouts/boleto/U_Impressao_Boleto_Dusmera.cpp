@@ -11,7 +11,7 @@ using namespace familia_boleto;
 namespace {
 
 // The caller's page as it stands.
-const LayoutBoleto kLayout{
+const LayoutBoleto kLayoutDusmera{
     std::nullopt,
     0,
     {
@@ -36,7 +36,7 @@ const LayoutBoleto kLayout{
 
 void impressao_boleto_dusmera(db::Query** Query, TRDprint** RDprint)
 {
-    ImprimeBoletos(Query, RDprint, kLayout);
+    ImprimeBoletos(Query, RDprint, kLayoutDusmera);
 }
 
 } // namespace korva

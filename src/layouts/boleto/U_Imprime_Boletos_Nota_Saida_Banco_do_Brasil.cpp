@@ -9,7 +9,7 @@ using namespace familia_boleto;
 
 namespace {
 
-const LayoutBoleto kLayout{
+const LayoutBoleto kLayoutBrasil{
     Pagina{S12cpp, 82, 24, std::nullopt},
     0,
     {
@@ -36,7 +36,7 @@ const LayoutBoleto kLayout{
 
 void imprime_boletos_nota_saida_banco_do_brasil(db::Query** Query, TRDprint** RDprint)
 {
-    ImprimeBoletos(Query, RDprint, kLayout);
+    ImprimeBoletos(Query, RDprint, kLayoutBrasil);
 }
 
 } // namespace korva

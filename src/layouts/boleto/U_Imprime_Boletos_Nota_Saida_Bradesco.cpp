@@ -11,7 +11,7 @@ using namespace familia_boleto;
 namespace {
 
 // Base columns; the form sits one column further left.
-const LayoutBoleto kLayout{
+const LayoutBoleto kLayoutBradesco{
     Pagina{S12cpp, 82, 24, std::nullopt},
     -1,
     {
@@ -49,7 +49,7 @@ const LayoutBoleto kLayout{
 
 void imprime_boletos_nota_saida_bradesco(db::Query** Query, TRDprint** RDprint)
 {
-    ImprimeBoletos(Query, RDprint, kLayout);
+    ImprimeBoletos(Query, RDprint, kLayoutBradesco);
 }
 
 } // namespace korva

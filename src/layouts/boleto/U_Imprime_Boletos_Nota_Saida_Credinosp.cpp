@@ -11,7 +11,7 @@ namespace {
 
 // Base columns; the form sits one column further left. Its 32 rows at 8 per
 // inch take the height of 24 at 6.
-const LayoutBoleto kLayout{
+const LayoutBoleto kLayoutCredinosp{
     Pagina{S12cpp, 82, 32, Oito},
     -1,
     {
@@ -40,7 +40,7 @@ const LayoutBoleto kLayout{
 
 void imprime_boletos_nota_saida_credinosp(db::Query** Query, TRDprint** RDprint)
 {
-    ImprimeBoletos(Query, RDprint, kLayout);
+    ImprimeBoletos(Query, RDprint, kLayoutCredinosp);
 }
 
 } // namespace korva

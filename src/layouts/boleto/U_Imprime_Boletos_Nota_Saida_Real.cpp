@@ -10,7 +10,7 @@ using namespace familia_boleto;
 namespace {
 
 // Base columns; the form sits one column further left.
-const LayoutBoleto kLayout{
+const LayoutBoleto kLayoutReal{
     Pagina{S12cpp, 82, 24, std::nullopt},
     -1,
     {
@@ -39,7 +39,7 @@ const LayoutBoleto kLayout{
 
 void imprime_boletos_nota_saida_real(db::Query** Query, TRDprint** RDprint)
 {
-    ImprimeBoletos(Query, RDprint, kLayout);
+    ImprimeBoletos(Query, RDprint, kLayoutReal);
 }
 
 } // namespace korva

@@ -11,7 +11,7 @@ using namespace familia_certificado;
 namespace {
 
 // Set E (set A four columns to the right, its date on row 49) when edible.
-const MembroVariantes kMembro{
+const MembroVariantes kMembroQuiraz{
     .prg = "/*PRG#8156*/",
     .comestivel = {18, 16, {12, 84, 107, 126, 12},
                    {{35, 34}, {35, 64}, {35, 84}, {35, 107}, {35, 126}, {37, 41}, {37, 110}, {39, 41}, {39, 110},
@@ -23,7 +23,7 @@ const MembroVariantes kMembro{
 
 } // namespace
 
-void impressao_certificado_sanitario_quiraz(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) { ImprimeMembroVariantes(**Form, kMembro); }
+void impressao_certificado_sanitario_quiraz(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) { ImprimeMembroVariantes(**Form, kMembroQuiraz); }
 
 } // namespace korva
 

@@ -12,7 +12,7 @@ namespace {
 
 // The inedible form: 17 item rows, five rows of the block one higher, the
 // transport one column to the left.
-const MembroVariantes kMembro{
+const MembroVariantes kMembroQuenvar{
     .comestivel = {17, 18, {8, 80, 103, 122, 8},
                    {{36, 30}, {36, 60}, {36, 80}, {36, 103}, {36, 122}, {38, 37}, {38, 107}, {40, 37}, {40, 107},
                     {42, 49}, {42, 107}, {44, 37}, {44, 107}, {46, 49}, {46, 107}, {49, 104}, {51, 64}, {51, 101},
@@ -26,7 +26,7 @@ const MembroVariantes kMembro{
 
 } // namespace
 
-void impressao_guia_transito_quenvar(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) { ImprimeMembroVariantes(**Form, kMembro); }
+void impressao_guia_transito_quenvar(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) { ImprimeMembroVariantes(**Form, kMembroQuenvar); }
 
 } // namespace korva
 

@@ -11,15 +11,15 @@ using namespace familia_certificado;
 namespace {
 
 // The same page for both kinds.
-const FormaVariante kForma{17, 12, {8, 85, 106, 130, 8},
+const FormaVariante kFormaQuenvarLacurova{17, 12, {8, 85, 106, 130, 8},
                            {{29, 30}, {29, 60}, {29, 85}, {29, 106}, {29, 132}, {33, 37}, {33, 107}, {35, 37}, {35, 107},
                             {37, 40}, {37, 107}, {39, 34}, {39, 107}, {41, 49}, {41, 107}, {43, 85}, {47, 62}, {47, 101},
                             {47, 117}, {47, 150}}};
-const MembroVariantes kMembro{.comestivel = kForma, .naoComestivel = kForma, .serieTres = true};
+const MembroVariantes kMembroQuenvarLacurova{.comestivel = kFormaQuenvarLacurova, .naoComestivel = kFormaQuenvarLacurova, .serieTres = true};
 
 } // namespace
 
-void impressao_guia_transito_quenvar_lacurova(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) { ImprimeMembroVariantes(**Form, kMembro); }
+void impressao_guia_transito_quenvar_lacurova(TF_Rel_Nota_Avulsa_Certificado_Inspecao** Form) { ImprimeMembroVariantes(**Form, kMembroQuenvarLacurova); }
 
 } // namespace korva
 

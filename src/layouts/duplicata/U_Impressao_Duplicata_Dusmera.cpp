@@ -10,7 +10,7 @@ using namespace familia_duplicata::campos;
 
 namespace {
 
-const LayoutBruto kLayout{
+const LayoutBruto kLayoutDuplicataDusmera{
     nullptr,
     true,
     {
@@ -29,7 +29,7 @@ const LayoutBruto kLayout{
 
 } // namespace
 
-void impressao_duplicata_dusmera(TRepasseImpressao** Form) { RotinaBruta(Form, kLayout); }
+void impressao_duplicata_dusmera(TRepasseImpressao** Form) { RotinaBruta(Form, kLayoutDuplicataDusmera); }
 
 } // namespace korva
 

@@ -84,7 +84,7 @@ select 'nota_fiscal' tipo,
  order by v.nota_saida, v.numero_titulo, v.data_vencimento)sql");
 }
 
-const LayoutBruto kLayout{
+const LayoutBruto kLayoutLernoDunValquisa{
     Consulta,
     false,
     {
@@ -105,7 +105,7 @@ const LayoutBruto kLayout{
 
 } // namespace
 
-void impressao_duplicata_lernodunvalquisa(TRepasseImpressao** Form) { RotinaBruta(Form, kLayout); }
+void impressao_duplicata_lernodunvalquisa(TRepasseImpressao** Form) { RotinaBruta(Form, kLayoutLernoDunValquisa); }
 
 } // namespace korva
 

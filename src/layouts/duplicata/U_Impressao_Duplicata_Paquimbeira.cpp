@@ -15,8 +15,8 @@ using namespace familia_duplicata;
 
 namespace {
 
-constexpr TFontes kComp12{TFonte::comp12};
-constexpr TFontes kComp17{TFonte::comp17};
+constexpr TFontes kComp12Paquimbeira{TFonte::comp12};
+constexpr TFontes kComp17Paquimbeira{TFonte::comp17};
 
 // The value of the title's index at its invoice's issue date; a title
 // without an index keeps its own value (factor 1).
@@ -83,21 +83,21 @@ void impressao_duplicata_paquimbeira(TRepasseImpressao** Form)
             rd.Imp(12, 28, QStringLiteral("R$"));
             rd.Imp(12, 30, moeda(duplicata, 10));
             rd.Imp(12, 41, texto("numero_titulo"));
-            rd.ImpF(12, 53, Vencimento(q), kComp12);
+            rd.ImpF(12, 53, Vencimento(q), kComp12Paquimbeira);
             rd.Imp(14, 28, texto("desconto"));
-            rd.ImpF(14, 43, QStringLiteral("_"), kComp12);
+            rd.ImpF(14, 43, QStringLiteral("_"), kComp12Paquimbeira);
             if (!texto("data_desconto").isEmpty())
                 rd.Imp(14, 50, texto("data_desconto"));
             else
-                rd.ImpF(14, 50, QStringLiteral("_"), kComp12);
+                rd.ImpF(14, 50, QStringLiteral("_"), kComp12Paquimbeira);
             rd.Imp(18, 27, texto("razao_social"));
             rd.Imp(19, 27, texto("endereco_cobranca"));
             rd.Imp(20, 27, texto("praca_pagamento"));
-            rd.ImpF(20, 63, texto("UF_Cobranca") + u' ', kComp17);
+            rd.ImpF(20, 63, texto("UF_Cobranca") + u' ', kComp17Paquimbeira);
             rd.Imp(21, 27, texto("praca_pagamento"));
-            rd.ImpF(21, 63, texto("CEP_Cobranca"), kComp17);
-            rd.ImpF(22, 27, Documento(texto("CGC"), texto("Tipo_Pessoa")), kComp17);
-            rd.ImpF(22, 59, texto("inscricao_estadual"), kComp17);
+            rd.ImpF(21, 63, texto("CEP_Cobranca"), kComp17Paquimbeira);
+            rd.ImpF(22, 27, Documento(texto("CGC"), texto("Tipo_Pessoa")), kComp17Paquimbeira);
+            rd.ImpF(22, 59, texto("inscricao_estadual"), kComp17Paquimbeira);
             const QStringList extenso = ExtensoFormulario(f, duplicata);
             for (int i = 0; i < 3; ++i)
                 rd.Imp(24 + i, 28, extenso[i]);

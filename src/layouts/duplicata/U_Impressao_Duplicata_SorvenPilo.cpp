@@ -10,7 +10,7 @@ using namespace familia_duplicata::campos;
 
 namespace {
 
-const LayoutBruto kLayout{
+const LayoutBruto kLayoutSorvenPilo{
     nullptr,
     true,
     {
@@ -30,7 +30,7 @@ const LayoutBruto kLayout{
 
 } // namespace
 
-void impressao_duplicata_sorvenpilo(TRepasseImpressao** Form) { RotinaBruta(Form, kLayout); }
+void impressao_duplicata_sorvenpilo(TRepasseImpressao** Form) { RotinaBruta(Form, kLayoutSorvenPilo); }
 
 } // namespace korva
 

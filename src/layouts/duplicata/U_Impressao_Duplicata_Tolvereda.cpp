@@ -16,8 +16,8 @@ using namespace familia_duplicata;
 
 namespace {
 
-constexpr TFontes kComp12{TFonte::comp12};
-constexpr TFontes kComp17{TFonte::comp17};
+constexpr TFontes kComp12Tolvereda{TFonte::comp12};
+constexpr TFontes kComp17Tolvereda{TFonte::comp17};
 
 QString ConsultaDuplicata()
 {
@@ -152,30 +152,30 @@ void impressao_duplicata_tolvereda(TRepasseImpressao** Form)
             rd.Imp(7, 56, DataExtenso(emissao));
             rd.Imp(9, 7, MesExtenso(data.Mes).toUpper());
             rd.Imp(9, 22, QStringLiteral("%1").arg(data.Ano, 4, 10, QChar(u'0')));
-            rd.ImpF(11, 29, texto("numero_titulo"), kComp17);
+            rd.ImpF(11, 29, texto("numero_titulo"), kComp17Tolvereda);
             rd.Imp(11, 38, QStringLiteral("R$"));
             rd.Imp(11, 41, PreencheEsquerda(FormatFloat(QStringLiteral(",0.00"), valor("valor")), 10));
-            rd.ImpF(11, 53, texto("numero_titulo"), kComp17);
-            rd.ImpF(11, 62, Vencimento(q), kComp12);
+            rd.ImpF(11, 53, texto("numero_titulo"), kComp17Tolvereda);
+            rd.ImpF(11, 62, Vencimento(q), kComp12Tolvereda);
             if (valor("abatimento") > 0)
-                rd.ImpF(13, 36, QStringLiteral("R$ ") + texto("abatimento") + u' ' + acordo, kComp17);
+                rd.ImpF(13, 36, QStringLiteral("R$ ") + texto("abatimento") + u' ' + acordo, kComp17Tolvereda);
             else if (valor("desconto") > 0) {
                 rd.Imp(13, 38, texto("desconto"));
                 rd.Imp(13, 60, texto("data_desconto"));
             }
-            rd.ImpF(14, 38, f.CondEspeciais, kComp17);
+            rd.ImpF(14, 38, f.CondEspeciais, kComp17Tolvereda);
             rd.Imp(14, 40 + int(f.CondEspeciais.size()), QStringLiteral(" "));
             rd.Imp(15, 39, texto("razao_social"));
             rd.Imp(16, 39, daPropriedade("ENDERECO", "ENDERECO"));
             rd.Imp(17, 39, daPropriedade("CIDADE", "descricao"));
-            rd.ImpF(17, 66, daPropriedade("CEP", "cep"), kComp17);
-            rd.ImpF(17, 77, daPropriedade("UF", "uf") + u' ', kComp17);
+            rd.ImpF(17, 66, daPropriedade("CEP", "cep"), kComp17Tolvereda);
+            rd.ImpF(17, 77, daPropriedade("UF", "uf") + u' ', kComp17Tolvereda);
             const QString praca = texto("praca_pagamento");
-            rd.ImpF(18, 39, praca.left(70), kComp17);
+            rd.ImpF(18, 39, praca.left(70), kComp17Tolvereda);
             rd.Imp(18, 39 + int(praca.size()), QString());
-            rd.ImpF(19, 39, texto("bairro_cobranca").left(50), kComp17);
-            rd.ImpF(20, 39, Documento(texto("CGC"), texto("Tipo_Pessoa")), kComp17);
-            rd.ImpF(20, 66, daPropriedade("INSCRICAO_PRODUTOR", "inscricao_estadual"), kComp17);
+            rd.ImpF(19, 39, texto("bairro_cobranca").left(50), kComp17Tolvereda);
+            rd.ImpF(20, 39, Documento(texto("CGC"), texto("Tipo_Pessoa")), kComp17Tolvereda);
+            rd.ImpF(20, 66, daPropriedade("INSCRICAO_PRODUTOR", "inscricao_estadual"), kComp17Tolvereda);
             const QStringList extenso = ExtensoFormulario(f, valor("valor"));
             for (int i = 0; i < 3; ++i)
                 rd.Imp(22 + i, 38, extenso[i]);

@@ -28,10 +28,10 @@ struct ValoresDusmera {
 };
 const ValoresDusmera kValores;
 
-const QString kValor = QStringLiteral("###,###,##0.00");
+const QString kValorDusmera = QStringLiteral("###,###,##0.00");
 const QString kTaxa = QStringLiteral("##0.00");
 const QString kServico = QStringLiteral("#,###,##0.00");
-constexpr TFontes kExpandido{TFonte::expandido};
+constexpr TFontes kExpandidoDusmera{TFonte::expandido};
 
 // The company's print switches, read once per invoice (0 without a row).
 struct Parametros {
@@ -87,7 +87,7 @@ public:
         db::Query& q = n.nota;
         if (m_p.tipoNota == 1 || m_p.tipoNota == 3)
             rd.Imp(8, 105, QStringLiteral("XX"));
-        rd.ImpF(7, 148, FormatFloat(QStringLiteral("000000"), n.estado.NumeroFormulario), kExpandido);
+        rd.ImpF(7, 148, FormatFloat(QStringLiteral("000000"), n.estado.NumeroFormulario), kExpandidoDusmera);
         rd.ImpF(14, 5, Texto(q, "DESCRICAO_NATUREZA_OPERACAO").left(40), {TFonte::comp17});
         rd.Imp(14, 48, Texto(q, "CODIGO_NATUREZA_OPERACAO"));
         rd.Imp(17, 5, Texto(q, "NOME_CLIENTE"));
@@ -115,8 +115,8 @@ public:
         rd.Imp(r, ipi ? 86 : 92, Texto(i, "CODIGO_SITUACAO_TRIBUTARIA"));
         rd.Imp(r, ipi ? 92 : 97, Texto(i, "CODIGO_UNIDADE_MEDIDA").left(3));
         rd.Imp(r, ipi ? 95 : 105, AlinhaDireita(f("QUANTIDADE", QStringLiteral("00#.###")), 7));
-        rd.Imp(r, ipi ? 103 : 121, AlinhaDireita(f("VALOR_UNITARIO", kValor), 10));
-        rd.Imp(r, ipi ? 127 : 147, AlinhaDireita(f("VALOR_TOTAL", kValor), 10));
+        rd.Imp(r, ipi ? 103 : 121, AlinhaDireita(f("VALOR_UNITARIO", kValorDusmera), 10));
+        rd.Imp(r, ipi ? 127 : 147, AlinhaDireita(f("VALOR_TOTAL", kValorDusmera), 10));
         rd.Imp(r, ipi ? 142 : 159, f("ICMS", kTaxa));
         if (ipi) {
             rd.Imp(r, 148, f("IPI", kTaxa));
@@ -137,7 +137,7 @@ public:
             rd.Imp(42, 9, corpo.mid(150, 300));
         }
 
-        const auto v = [&](const char* campo) { return FormatFloat(kValor, Numero(q, campo)); };
+        const auto v = [&](const char* campo) { return FormatFloat(kValorDusmera, Numero(q, campo)); };
         const QString zero = QStringLiteral("0,00");
         const bool semBase = Numero(q, "BASE_ICMS_SUBSTITUICAO") > 0 && RamoAtividade(empresa) != QLatin1String("SOAP");
         const int colIpi = m_p.ipiNota == 1 ? 116 : 120;
@@ -201,7 +201,7 @@ public:
 
     void NumeroRodape(NotaAvulsa& n)
     {
-        n.rd.ImpF(68, 107, FormatFloat(QStringLiteral("000000"), n.estado.NumeroFormulario), kExpandido);
+        n.rd.ImpF(68, 107, FormatFloat(QStringLiteral("000000"), n.estado.NumeroFormulario), kExpandidoDusmera);
     }
 
 private:

@@ -18,8 +18,8 @@ namespace {
 
 using namespace familia_nota_avulsa;
 
-constexpr TFontes kComp17{TFonte::comp17};
-const QString kValor = QStringLiteral("###,###,##0.00");
+constexpr TFontes kComp17Nubrio{TFonte::comp17};
+const QString kValorNubrio = QStringLiteral("###,###,##0.00");
 // The form is drawn one row lower than it prints.
 constexpr int kDesvio = 1;
 
@@ -109,7 +109,7 @@ public:
                         break;
                     e.ItensNaPagina += 1;
                     Quebra(n, folha);
-                    ImpF(n, e.LinhaAtual, 7, parte, kComp17);
+                    ImpF(n, e.LinhaAtual, 7, parte, kComp17Nubrio);
                     e.LinhaAtual += 1;
                 }
             } else if (tipo == QLatin1String("P")) {
@@ -125,19 +125,19 @@ public:
     void UltimaPagina(NotaAvulsa& n)
     {
         db::Query& q = n.nota;
-        const auto valor = [&](const char* campo) { return FormatFloat(kValor, Numero(q, campo)); };
+        const auto valor = [&](const char* campo) { return FormatFloat(kValorNubrio, Numero(q, campo)); };
         const auto limpo = [&](const char* campo) { return RemoveCaracteresEspeciais(Texto(q, campo)); };
         const QString corpo = UmaLinha(Texto(q, "OBSERVACOES_CORPO"));
         int linha = 30;
         for (const QString& fatia : corpo.size() <= 90 ? QStringList{corpo} : Fatias(corpo, 90, 4))
             Imp(n, linha++, 7, RemoveCaracteresEspeciais(fatia));
         Imp(n, 37, 82, valor("VALOR_ISS"));
-        Imp(n, 39, 82, FormatFloat(kValor, m_servicos));
+        Imp(n, 39, 82, FormatFloat(kValorNubrio, m_servicos));
         Imp(n, 42, 8, valor("BASE_ICMS"));
         Imp(n, 42, 24, valor("IMPOSTO_ICMS"));
         Imp(n, 42, 50, QStringLiteral("0,00"));
         Imp(n, 42, 70, QStringLiteral("0,00"));
-        Imp(n, 42, 82, FormatFloat(kValor, m_produtos));
+        Imp(n, 42, 82, FormatFloat(kValorNubrio, m_produtos));
         Imp(n, 44, 8, valor("FRETE"));
         Imp(n, 44, 24, QStringLiteral("0,00"));
         Imp(n, 44, 50, valor("DESPESAS_ACESSORIAS"));
@@ -174,7 +174,7 @@ private:
         Imp(n, linha, 52, Texto(i, "CODIGO_UNIDADE_MEDIDA").left(3));
         Imp(n, linha, 53, AlinhaDireita(FormatFloat(QStringLiteral("00#.###"), Numero(i, "QUANTIDADE")), 7));
         Imp(n, linha, 65, AlinhaDireita(FormatFloat(QStringLiteral("###,##0.0000"), Numero(i, "VALOR_UNITARIO")), 8));
-        Imp(n, linha, 79, AlinhaDireita(FormatFloat(kValor, Numero(i, "VALOR_TOTAL")), 10));
+        Imp(n, linha, 79, AlinhaDireita(FormatFloat(kValorNubrio, Numero(i, "VALOR_TOTAL")), 10));
         Imp(n, linha, 94, FormatFloat(QStringLiteral("#0"), Numero(i, "ICMS")));
     }
 
@@ -227,7 +227,7 @@ private:
         for (t.first(); !t.eof(); t.next(), ++linha) {
             Imp(n, linha, 2, Texto(t, "DESCRICAO"));
             Imp(n, linha, 14, FormatFloat(QStringLiteral("##0.00%"), Numero(t, "ALIQUOTA")));
-            Imp(n, linha, 22, AlinhaDireita(FormatFloat(kValor, Numero(t, "IMPOSTO_DEBITADO")), 10));
+            Imp(n, linha, 22, AlinhaDireita(FormatFloat(kValorNubrio, Numero(t, "IMPOSTO_DEBITADO")), 10));
         }
     }
 

@@ -21,9 +21,9 @@ namespace {
 
 using namespace familia_nota_avulsa;
 
-constexpr TFontes kComp17{TFonte::comp17};
-constexpr TFontes kComp12{TFonte::comp12};
-const QString kValor = QStringLiteral("###,###,##0.00");
+constexpr TFontes kComp17AvulsaPaquimbeira{TFonte::comp17};
+constexpr TFontes kComp12AvulsaPaquimbeira{TFonte::comp12};
+const QString kValorPaquimbeira = QStringLiteral("###,###,##0.00");
 
 class Paquimbeira {
 public:
@@ -70,7 +70,7 @@ public:
         db::Query& q = n.nota;
         const QString corpo = UmaLinha(Texto(q, "OBSERVACOES_CORPO"));
         numerada::TextoEmFatias(n, corpo, 36, 7, 90, 90, {}, false);
-        const auto valor = [&](const char* campo) { return FormatFloat(kValor, Numero(q, campo)); };
+        const auto valor = [&](const char* campo) { return FormatFloat(kValorPaquimbeira, Numero(q, campo)); };
         rd.Imp(42, 8, valor("BASE_ICMS"));
         rd.Imp(42, 24, valor("IMPOSTO_ICMS"));
         rd.Imp(42, 50, QStringLiteral("0,00"));
@@ -97,9 +97,9 @@ public:
             // One row a piece: a text with line breaks would run off the form.
             const QString declaracao = DeclaracaoEmbalagemPaquimbeira();
             for (int s = 0; s < 7; ++s)
-                rd.ImpF(54 + s, 2, declaracao.mid(s * 60, s < 6 ? 60 : 40), kComp17);
+                rd.ImpF(54 + s, 2, declaracao.mid(s * 60, s < 6 ? 60 : 40), kComp17AvulsaPaquimbeira);
         } else if (!Nulo(q, "OBSERVACOES_ADICIONAIS")) {
-            numerada::TextoEmFatias(n, UmaLinha(Texto(q, "OBSERVACOES_ADICIONAIS")), 54, 1, 42, 42, kComp12, false);
+            numerada::TextoEmFatias(n, UmaLinha(Texto(q, "OBSERVACOES_ADICIONAIS")), 54, 1, 42, 42, kComp12AvulsaPaquimbeira, false);
         }
     }
 
@@ -112,7 +112,7 @@ private:
         rd.Imp(linha, 52, Texto(i, "CODIGO_UNIDADE_MEDIDA").left(3));
         rd.Imp(linha, 53, AlinhaDireita(FormatFloat(QStringLiteral("00#.###"), Numero(i, "QUANTIDADE")), 7));
         rd.Imp(linha, 65, AlinhaDireita(FormatFloat(QStringLiteral("###,##0.0000"), Numero(i, "VALOR_UNITARIO")), 8));
-        rd.Imp(linha, 79, AlinhaDireita(FormatFloat(kValor, Numero(i, "VALOR_TOTAL")), 10));
+        rd.Imp(linha, 79, AlinhaDireita(FormatFloat(kValorPaquimbeira, Numero(i, "VALOR_TOTAL")), 10));
         rd.Imp(linha, 94, FormatFloat(QStringLiteral("#0"), Numero(i, "ICMS")));
     }
 

@@ -18,8 +18,8 @@ namespace {
 
 using namespace familia_nota_avulsa;
 
-constexpr TFontes kComp12{TFonte::comp12};
-const QString kValor = QStringLiteral("###,###,##0.00");
+constexpr TFontes kComp12VexDora{TFonte::comp12};
+const QString kValorVexDora = QStringLiteral("###,###,##0.00");
 
 class VexDora {
 public:
@@ -56,7 +56,7 @@ public:
                 n.rd.Imp(linha, 57, AlinhaDireita(FormatFloat(QStringLiteral("00#.###"), Numero(i, "QUANTIDADE")), 7));
                 n.rd.Imp(linha, 69,
                          AlinhaDireita(FormatFloat(QStringLiteral("###,##0.0000"), Numero(i, "VALOR_UNITARIO")), 8));
-                n.rd.Imp(linha, 81, AlinhaDireita(FormatFloat(kValor, Numero(i, "VALOR_TOTAL")), 10));
+                n.rd.Imp(linha, 81, AlinhaDireita(FormatFloat(kValorVexDora, Numero(i, "VALOR_TOTAL")), 10));
             },
             .rodape = {}};
         m_lote = numerada::ImprimeItens(n, folha, c);
@@ -77,9 +77,9 @@ public:
         iss.paramByName(QStringLiteral("sequencial_nota_saida")).setAsFloat(Numero(q, "SEQUENCIAL_NOTA_SAIDA"));
         iss.open();
         const bool tem = !iss.eof();
-        rd.Imp(43, 6, FormatFloat(kValor, tem ? Numero(iss, "base_calculo") : 0));
-        rd.Imp(43, 21, FormatFloat(kValor, tem ? Numero(iss, "imposto_debitado") : 0));
-        rd.Imp(43, 75, FormatFloat(kValor, Numero(q, "VALOR_TOTAL")));
+        rd.Imp(43, 6, FormatFloat(kValorVexDora, tem ? Numero(iss, "base_calculo") : 0));
+        rd.Imp(43, 21, FormatFloat(kValorVexDora, tem ? Numero(iss, "imposto_debitado") : 0));
+        rd.Imp(43, 75, FormatFloat(kValorVexDora, Numero(q, "VALOR_TOTAL")));
         rd.Imp(46, 2, limpo("RAZAO_SOCIAL_TRANSPORTADORA"));
         rd.Imp(46, 56, Texto(q, "TIPO_FRETE"));
         rd.Imp(46, 59, Texto(q, "PLACA_VEICULO"));
@@ -93,7 +93,7 @@ public:
         rd.Imp(50, 71, FormatFloat(QStringLiteral("###.000"), Numero(q, "PESO_BRUTO")));
         rd.Imp(50, 86, FormatFloat(QStringLiteral("###.000"), Numero(q, "PESO_LIQUIDO")));
         if (!m_lote && !Nulo(q, "OBSERVACOES_ADICIONAIS"))
-            numerada::TextoEmFatias(n, UmaLinha(Texto(q, "OBSERVACOES_ADICIONAIS")), 52, 2, 41, 42, kComp12, true);
+            numerada::TextoEmFatias(n, UmaLinha(Texto(q, "OBSERVACOES_ADICIONAIS")), 52, 2, 41, 42, kComp12VexDora, true);
     }
 
 private:

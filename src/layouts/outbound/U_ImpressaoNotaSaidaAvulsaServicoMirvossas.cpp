@@ -21,7 +21,7 @@ using familia_nota_saida::Numero;
 using familia_nota_saida::Nulo;
 using familia_nota_saida::Texto;
 
-const QString kValor = QStringLiteral("###,###,##0.00");
+const QString kValorServicoMirvossas = QStringLiteral("###,###,##0.00");
 
 // The host screen's three queries, when the host hands none: the invoices
 // under key 0 and, of one invoice, its service items and its first ICMS line.
@@ -102,12 +102,12 @@ public:
         tributos.open();
         if (!tributos.isEmpty()) {
             tributos.first();
-            m_rd.Imp(m_linha, 30, Direita(Numero(tributos, "BASE_CALCULO"), kValor, 7));
+            m_rd.Imp(m_linha, 30, Direita(Numero(tributos, "BASE_CALCULO"), kValorServicoMirvossas, 7));
             m_rd.Imp(m_linha, 48, Direita(Numero(tributos, "ALIQUOTA"), QStringLiteral("00#.###"), 7));
-            m_rd.Imp(m_linha, 79, Direita(Numero(tributos, "IMPOSTO_DEBITADO"), kValor, 10));
+            m_rd.Imp(m_linha, 79, Direita(Numero(tributos, "IMPOSTO_DEBITADO"), kValorServicoMirvossas, 10));
         }
         tributos.close();
-        m_rd.Imp(m_linha, 150, Direita(Numero(m_notas, "VALOR_TOTAL"), kValor, 10));
+        m_rd.Imp(m_linha, 150, Direita(Numero(m_notas, "VALOR_TOTAL"), kValorServicoMirvossas, 10));
     }
 
 private:
@@ -155,8 +155,8 @@ private:
             Avanca();
             m_rd.Imp(m_linha, 31, d.mid(k * 84, 84));
         }
-        m_rd.Imp(m_linha, 124, Direita(Numero(item, "VALOR_UNITARIO"), kValor, 10));
-        m_rd.Imp(m_linha, 150, Direita(Numero(item, "VALOR_TOTAL"), kValor, 10));
+        m_rd.Imp(m_linha, 124, Direita(Numero(item, "VALOR_UNITARIO"), kValorServicoMirvossas, 10));
+        m_rd.Imp(m_linha, 150, Direita(Numero(item, "VALOR_TOTAL"), kValorServicoMirvossas, 10));
         Avanca();
     }
 

@@ -13,6 +13,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QBrush>
 #include <QDateEdit>
@@ -26,8 +27,6 @@ namespace korva {
 TF_Solicita_Alteracao_Limite_Credito* F_Solicita_Alteracao_Limite_Credito = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const QColor kSelecionadoFundo(10, 36, 106);
 const char kValor[] = "###,###,##0.00";

@@ -15,6 +15,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QFrame>
@@ -27,8 +28,6 @@ namespace korva {
 TF_Solicita_Alteracao_Limite_Credito_Detalhe* F_Solicita_Alteracao_Limite_Credito_Detalhe = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const char kValor[] = "#,###,###,##0.00";
 const char kAlteradaPeloCredito[] = "A solicitação foi avaliada ou alterada por outro usuário depois de aberta. "

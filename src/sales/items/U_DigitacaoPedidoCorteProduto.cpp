@@ -13,6 +13,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/Memo.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -25,8 +26,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kMaxJustificativa = 100;
 

@@ -25,6 +25,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -40,8 +41,6 @@ namespace korva {
 TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 QVariant primeiro(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
 {

@@ -11,6 +11,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusTracker.h"
+#include "core/Utf8.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,8 +21,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -21,8 +22,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 

@@ -13,14 +13,13 @@
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/FocusTracker.h"
+#include "core/Utf8.h"
 
 #include <QFrame>
 
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // A campaign of the company in force on the day that holds the product.
 const char* const kCampanhaDoProduto =

@@ -16,6 +16,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -29,8 +30,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // Version 1 reads the stock for production, version 2 the commercial one;
 // any other version no row.

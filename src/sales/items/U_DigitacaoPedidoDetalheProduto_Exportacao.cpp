@@ -19,6 +19,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -32,8 +33,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const char* const kSqlExportacao = R"sql(SELECT /*PRG#270*/ IPE.ID_ITEM_PEDIDO_EXPORTACAO, IPE.SEQUENCIAL_ITEM_PEDIDO, IPE.SEQUENCIAL_NOTA_ENTRADA,
        IPE.CODIGO_MATERIAL, IPE.QUANTIDADE_EXPORTADA, IPE.NUMERO_RE, NE.NOTA_ENTRADA, NE.ESPECIE, NE.SERIE,

@@ -11,6 +11,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,8 +27,6 @@ TF_DigitacaoPedidoDetalheReservaCaixa* F_DigitacaoPedidoDetalheReservaCaixa = nu
 TF_DigitacaoPedidoDetalheReservaPallet* F_DigitacaoPedidoDetalheReservaPallet = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 ui::DatasetModel::Column marca()
 {

@@ -20,6 +20,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -37,8 +38,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 db::Params parametros(std::initializer_list<std::pair<const char*, QVariant>> valores)
 {

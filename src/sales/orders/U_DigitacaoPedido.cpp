@@ -19,6 +19,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,8 +40,6 @@ bool vVisualizaPedido = false;
 TF_DigitacaoPedido* F_DigitacaoPedido = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 enum Campo { cNumeroPedido, cCategoria, cRomaneio, cCliente, cCnpjCpf, cEquipeVenda, cRegiaoVenda };
 

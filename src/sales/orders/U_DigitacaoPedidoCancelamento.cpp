@@ -10,6 +10,7 @@
 #include "ui/Connect.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -24,8 +25,6 @@ namespace korva {
 TF_DigitacaoPedidoCancelamento* F_DigitacaoPedidoCancelamento = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // A checkout call whose exception stops the cancellation with its prefix.
 QString chamaCheckout(const char* prefixo, const std::function<QString()>& chamada)

@@ -9,6 +9,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,8 +20,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // Both modes' columns over the allocation of one day; {MODO} holds the
 // region's or the team's join, restriction and label.

@@ -24,6 +24,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,8 +42,6 @@ namespace korva {
 TF_DigitacaoPedidoDetalhe* F_DigitacaoPedidoDetalhe = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const QColor kMenu(240, 240, 240);
 const int kLarguraObservacoes = 1296;

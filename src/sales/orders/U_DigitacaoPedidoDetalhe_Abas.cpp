@@ -14,6 +14,7 @@
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -26,8 +27,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // The search dialog takes a whole text: only stored numbers go into it.
 QString n(const QVariant& v) { return db::floatToStr(v.toDouble()); }

@@ -10,6 +10,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Abort.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <exception>
 #include <memory>
@@ -18,8 +19,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // A checkout call; its refusal or failure comes back with the checkout's prefix.
 void chamaCielo(const std::function<QString(CheckoutCartao&, QString&)>& operacao)

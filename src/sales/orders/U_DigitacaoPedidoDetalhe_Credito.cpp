@@ -8,6 +8,7 @@
 #include "ui/Connect.h"
 #include "ui/DBEdit.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -22,8 +23,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const char* const kValores[] = {"VALOR_LIMITE_PEDIDO_REDE", "VALOR_LIMITE_PEDIDO", "VALOR_DEBITO_TOTAL",
                                 "VALOR_CREDITO_TOTAL", "VALOR_DISPONIVEL", "VALOR_DISPONIVEL_EXIBICAO",

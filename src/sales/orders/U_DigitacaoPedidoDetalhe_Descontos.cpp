@@ -6,6 +6,7 @@
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "ui/DBEdit.h"
+#include "core/Utf8.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -14,8 +15,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 } // namespace
 

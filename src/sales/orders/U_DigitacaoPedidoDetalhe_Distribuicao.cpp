@@ -13,6 +13,7 @@
 #include "ui/DBBandedTableView.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,7 +27,6 @@ namespace korva {
 
 namespace {
 
-QString S(const char* s) { return QString::fromUtf8(s); }
 namespace sql = distribuicao_rede_sql;
 
 const char kUltrapassa[] = "Operação não permitida! A quantidade total distribuída não pode ultrapassar a quantidade "

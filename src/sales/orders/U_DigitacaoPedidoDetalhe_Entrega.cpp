@@ -16,6 +16,7 @@
 #include "ui/DBTableView.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,8 +32,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const QColor kMenu(240, 240, 240);
 const char kPedidoCliente[] = "Atenção! É obrigatório informar o Pedido Cliente na aba entrega! Por Favor verifique!";

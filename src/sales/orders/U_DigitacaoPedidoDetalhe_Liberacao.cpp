@@ -17,6 +17,7 @@
 #include "ui/DBTableView.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -28,8 +29,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const char kConfirmaCalculo[] =
     "ATENÇÃO! A Quantidade Prevista Negociada não foi atingida. Deseja atualizar a quantidade prevista e "

@@ -24,6 +24,7 @@
 #include "ui/SpeedButton.h"
 #include "ui/Connect.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -39,8 +40,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const QColor kMenuPartes(240, 240, 240);
 

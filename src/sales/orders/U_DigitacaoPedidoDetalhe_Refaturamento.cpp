@@ -13,6 +13,7 @@
 #include "ui/Connect.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QBoxLayout>
 #include <QDateEdit>
@@ -20,8 +21,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 db::Params parametros(std::initializer_list<std::pair<const char*, QVariant>> valores)
 {

@@ -15,6 +15,7 @@
 #include "ui/DBTableView.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -32,8 +33,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const char kFechar[] = "&Fechar";
 const char kReabrir[] = "&Reabrir";

@@ -16,6 +16,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -25,8 +26,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 QVariant pesquisa(const QString& sql, int resultado)
 {

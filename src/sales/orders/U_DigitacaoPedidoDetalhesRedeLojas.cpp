@@ -11,6 +11,7 @@
 #include "ui/DBTableView.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QColor>
 #include <QSet>
@@ -22,7 +23,6 @@ TF_DigitacaoPedidoDetalhesRedeLojas* F_DigitacaoPedidoDetalhesRedeLojas = nullpt
 
 namespace {
 
-QString S(const char* s) { return QString::fromUtf8(s); }
 namespace sql = distribuicao_rede_sql;
 
 const char kBloqueado[] = "ATENÇÃO! O Cliente está Bloqueado. Por favor verifique.";

@@ -8,6 +8,7 @@
 #include "ui/Connect.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -20,7 +21,6 @@ namespace korva {
 TF_DigitacaoPedidoMover* F_DigitacaoPedidoMover = nullptr;
 
 namespace {
-QString S(const char* s) { return QString::fromUtf8(s); }
 } // namespace
 
 TF_DigitacaoPedidoMover::TF_DigitacaoPedidoMover(QWidget* parent) : TF_Single_Form5(parent)

@@ -11,6 +11,7 @@
 #include "ui/Dialogs.h"
 #include "ui/RadioGroup.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,8 +24,6 @@ namespace korva {
 TF_DigitacaoPedidoParametroRelatorio* F_DigitacaoPedidoParametroRelatorio = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 enum Layout { lVenda, lMatricial, lDistribuicao, lModeloB };
 enum Formato { fContinuo, fUmPorPagina, fDoisPorPagina };

@@ -13,6 +13,7 @@
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <exception>
 #include <memory>
@@ -20,8 +21,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // Overdue receivables and returned cheques of the customer, for a company
 // that checks them before a load list.

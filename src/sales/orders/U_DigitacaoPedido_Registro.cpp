@@ -12,6 +12,7 @@
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,8 +23,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 db::Params parametros(std::initializer_list<std::pair<const char*, QVariant>> valores)
 {

@@ -19,6 +19,7 @@
 #include "ui/Dialogs.h"
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,8 +30,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 using Valores = std::initializer_list<std::pair<const char*, QVariant>>;
 

@@ -4,6 +4,7 @@
 #include "ui/Coluna.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
+#include "core/Utf8.h"
 
 #include <QVBoxLayout>
 
@@ -12,8 +13,6 @@ namespace korva {
 TF_HistoricoTransacaoPagamento* F_HistoricoTransacaoPagamento = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // The letters and codes as the screen names them; any other status is a chargeback.
 const char kHistorico[] = R"sql(SELECT H.ID_HISTORICO_TRANSACAO_CARTAO,

@@ -9,12 +9,11 @@
 #include "db/Query.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
+#include "core/Utf8.h"
 
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const char* const kSemPermissao = "Usuário não tem permissão para liberação de preço.";
 

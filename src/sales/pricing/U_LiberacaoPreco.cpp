@@ -12,6 +12,7 @@
 #include "ui/DBLookupComboBox.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -22,8 +23,6 @@ namespace korva {
 TF_LiberacaoPreco* F_LiberacaoPreco = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // The releases of one company with their parties, table, product and
 // condition. PRECO_ANTERIOR, PRECO_LIBERADO, DATA_VENCIMENTO and USUARIO

@@ -18,6 +18,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -28,8 +29,6 @@ namespace korva {
 TF_LiberacaoPrecoDetalhe* F_LiberacaoPrecoDetalhe = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 const QColor kJanela(Qt::white);
 const QColor kMenu(240, 240, 240);

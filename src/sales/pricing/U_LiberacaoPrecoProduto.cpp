@@ -18,6 +18,7 @@
 #include "ui/FocusTracker.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,8 +39,6 @@ TF_LiberacaoPrecoProduto* F_LiberacaoPrecoProduto = nullptr;
 TF_LiberacaoPrecoProdutoPadrao* F_LiberacaoPrecoProdutoPadrao = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 constexpr int kIniciado = 1;
 constexpr int kContendo = 3;

@@ -1,4 +1,5 @@
 #include "shipping/romaneio/MontagemRomaneioSql.h"
+#include "core/Utf8.h"
 
 namespace korva::montagem_romaneio_sql {
 
@@ -6,8 +7,6 @@ const Regras kRomaneio{QStringLiteral("/*PRG# 0231*/"), true, true, true, false,
 const Regras kRomaneioCarregamento{QStringLiteral("/*PRG# 6544*/"), false, false, false, true, false};
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // The order's value by its lines: the one the order list shows and the
 // closing and the credit checks count.

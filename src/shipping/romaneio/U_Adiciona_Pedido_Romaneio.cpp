@@ -18,6 +18,7 @@
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -41,7 +42,6 @@ namespace sql = montagem_romaneio_sql;
 
 namespace {
 
-QString S(const char* s) { return QString::fromUtf8(s); }
 QString N(double v) { return db::floatToStr(v); }
 
 const QString kSelecione =

@@ -7,6 +7,7 @@
 #include "ui/Abort.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "core/Utf8.h"
 
 #include <QGroupBox>
 
@@ -15,8 +16,6 @@ namespace korva {
 TF_AdicionaPedidoRomaneioCarregamento* F_AdicionaPedidoRomaneioCarregamento = nullptr;
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 db::Session& sessao() { return *db::Session::defaultSession(); }
 

@@ -11,6 +11,7 @@
 #include "ui/Connect.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -22,8 +23,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* s) { return QString::fromUtf8(s); }
 
 // Unsealed load lists of the last 90 days, by their creator's team or region.
 const char kEquipe[] = R"sql(SELECT DISTINCT /*PRG# 0274*/ R.SEQUENCIAL_ROMANEIO "Romaneio", R.DATA "Data", EV.DESCRICAO "Equipe de Venda"

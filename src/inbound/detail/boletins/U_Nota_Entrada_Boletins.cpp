@@ -22,6 +22,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -32,11 +33,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 // The bulletins an invoice holds, with the outbound invoice of their order
 // (or, for a return of a credit or no-order option, their own one).

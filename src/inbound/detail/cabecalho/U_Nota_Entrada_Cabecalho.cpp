@@ -21,6 +21,7 @@
 #include "ui/EditMask.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -38,11 +39,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 const char* const kSqlCategoria = R"sql(SELECT /*PRG #1754*/ CN.*, MDE.CODIGO_MODELO_DOCUMENTO CODIGO_MODELO_DOCUMENTO_EFD,
        MDE.MODELO DESC_MODELO_DOCUMENTO_EFD,

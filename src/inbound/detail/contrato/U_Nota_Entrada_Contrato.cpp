@@ -17,6 +17,7 @@
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -27,11 +28,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 // A contract's title still to be settled: not written off and no other
 // inbound invoice tied to it.

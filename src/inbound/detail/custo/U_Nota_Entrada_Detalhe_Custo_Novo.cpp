@@ -18,6 +18,7 @@
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
+#include "core/Utf8.h"
 
 #include <QAbstractButton>
 #include <QGridLayout>
@@ -29,11 +30,6 @@ namespace korva {
 TF_Nota_Entrada_Detalhe_Custo_Novo* F_Nota_Entrada_Detalhe_Custo_Novo = nullptr;
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 QString numero(double v)
 {

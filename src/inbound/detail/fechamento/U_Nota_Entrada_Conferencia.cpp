@@ -13,6 +13,7 @@
 #include "ui/DBTableView.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QBrush>
@@ -25,11 +26,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 } // namespace
 

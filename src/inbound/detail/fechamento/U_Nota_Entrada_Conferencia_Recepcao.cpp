@@ -12,6 +12,7 @@
 #include "ui/DBEdit.h"
 #include "ui/DataSource.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QBrush>
 #include <QFont>
@@ -34,10 +35,6 @@ const char kPeso[] = "#,###,###,##0.0000";
 const char kPesoSaida[] = "#,###,###,##0.000";
 const char kQuantidade[] = "#,###,###,##0.00";
 
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 const char kSqlRecepcao[] = R"sql(SELECT /*PRG #1754*/ R.CODIGO_MATERIAL, R.DESCRICAO_MATERIAL,
        SUBSTR(CONCAT(R.CODIGO_MATERIAL, ' - ', R.DESCRICAO_MATERIAL), 1, 255) PRODUTO, R.UNIDADE_ENTRADA,

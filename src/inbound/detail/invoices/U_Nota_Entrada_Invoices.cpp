@@ -17,6 +17,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAbstractItemDelegate>
 #include <QAction>
@@ -30,11 +31,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 constexpr int kColunaInvoice = 0;
 constexpr int kColunaValor = 3;

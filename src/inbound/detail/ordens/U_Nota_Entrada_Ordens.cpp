@@ -19,6 +19,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -62,10 +63,6 @@ void formataItensOrdemCompra(db::Dataset& d)
         d.fieldByName(QLatin1String(c)).setDisplayFormat(QStringLiteral("#,###,###,##0.0000 UN"));
 }
 
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 QString sqlLigacoes()
 {

@@ -23,6 +23,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/SpeedButton.h"
+#include "core/Utf8.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -37,11 +38,6 @@
 namespace korva {
 
 namespace {
-
-QString S(const char* t)
-{
-    return QString::fromUtf8(t);
-}
 
 db::Session* sessao(db::Query& q)
 {
