@@ -75,28 +75,48 @@ END $$;
 CREATE TRIGGER nota_saida_alteracao_confere BEFORE INSERT OR UPDATE OR DELETE ON korva_mat.nota_saida
   FOR EACH ROW EXECUTE FUNCTION korva_ven.nota_saida_alteracao_confere();
 
--- An invoice's items and discounts are typed in its detail alone; the run's items are the run's (an owner routine).
-CREATE FUNCTION korva_ven.nota_saida_detalhe_confere() RETURNS trigger
-LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+-- Refuses a change to the first of these invoices that is a run's (the builder's and the freight bills' are every
+-- user's).
+CREATE FUNCTION korva_ven.nota_saida__recusa_alteracao(p_notas numeric[]) RETURNS void
+LANGUAGE plpgsql STABLE SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
   v_nota numeric;
 BEGIN
-  IF korva_ven.nota_saida__altera_livre() THEN
-    IF TG_OP = 'DELETE' THEN
-      RETURN OLD;
-    END IF;
-    RETURN NEW;
-  END IF;
-  -- A row moved to another invoice leaves the first and reaches the second.
   SELECT n.nota_saida INTO v_nota FROM korva_mat.nota_saida n
-   WHERE n.sequencial_nota_saida IN (CASE WHEN TG_OP <> 'INSERT' THEN OLD.sequencial_nota_saida END,
-                                     CASE WHEN TG_OP <> 'DELETE' THEN NEW.sequencial_nota_saida END)
+   WHERE n.sequencial_nota_saida = ANY (p_notas)
      AND coalesce(n.origem, ' ') NOT IN ('M', 'F')
+   ORDER BY n.sequencial_nota_saida
    LIMIT 1;
   IF FOUND THEN
     RAISE EXCEPTION 'Usuário sem permissão para alterar a nota fiscal %.', coalesce(trim_scale(v_nota)::text, '')
       USING ERRCODE = '42501';
   END IF;
+END $$;
+
+-- An invoice's items, discounts, batches and receivable title ties are typed in its detail alone; the run's are the
+-- run's (an owner routine). A row written again as it is changes nothing.
+CREATE FUNCTION korva_ven.nota_saida_detalhe_confere() RETURNS trigger
+LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_notas numeric[];
+BEGIN
+  IF korva_ven.nota_saida__altera_livre() OR (TG_OP = 'UPDATE' AND NEW IS NOT DISTINCT FROM OLD) THEN
+    IF TG_OP = 'DELETE' THEN
+      RETURN OLD;
+    END IF;
+    RETURN NEW;
+  END IF;
+  -- A row moved to another invoice leaves the first and reaches the second; a batch is its item's invoice's.
+  IF TG_TABLE_NAME = 'item_saida_produto_lote' THEN
+    v_notas := ARRAY(SELECT i.sequencial_nota_saida FROM korva_mat.item_saida_produto i
+                      WHERE i.sequencial_item_saida_produto IN
+                            (CASE WHEN TG_OP <> 'INSERT' THEN OLD.sequencial_item_saida_produto END,
+                             CASE WHEN TG_OP <> 'DELETE' THEN NEW.sequencial_item_saida_produto END));
+  ELSE
+    v_notas := ARRAY[CASE WHEN TG_OP <> 'INSERT' THEN OLD.sequencial_nota_saida END,
+                     CASE WHEN TG_OP <> 'DELETE' THEN NEW.sequencial_nota_saida END];
+  END IF;
+  PERFORM korva_ven.nota_saida__recusa_alteracao(v_notas);
   IF TG_OP = 'DELETE' THEN
     RETURN OLD;
   END IF;

@@ -328,9 +328,10 @@ void TF_Faturamento_Nota_Saida_Item::Q_Item_LoteAfterPost()
         db::Session::defaultSession()->savepointCall([this] { Q_Item_Lote->applyUpdates(); });
         Q_Item_Lote->commitUpdates();
     } catch (...) {
-        // The batch is not written: its weight leaves the invoice again.
+        // The batch is not written: its weight leaves the invoice again, and the user is told why.
         Q_Item_Lote->cancelUpdates();
         somaPesoNota(-somado);
+        throw;
     }
 }
 
@@ -348,6 +349,7 @@ void TF_Faturamento_Nota_Saida_Item::B_ExcluiClick(QObject*)
         somaPesoNota(-peso);
     } catch (...) {
         Q_Item_Lote->cancelUpdates();
+        throw;
     }
 }
 

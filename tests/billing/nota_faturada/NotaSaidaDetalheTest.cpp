@@ -452,11 +452,11 @@ TEST_F(NotaSaidaDetalheTest, BatchWeightsMoveTheInvoicesNetWeightByTheirDifferen
             dialogs.expectMessage(QStringLiteral("Deseja excluir registro?"), ui::Yes, ui::MsgType::Confirmation);
             i.B_ExcluiClick(i.B_Exclui);
             EXPECT_EQ(campo("PESO_LIQUIDO").asFloat(), 100);
-            // A batch whose write fails leaves the weight as it was.
+            // A batch whose write fails leaves the weight as it was, and the failure reaches the user.
             i.B_AdicionaClick(i.B_Adiciona);
             l.fieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).setAsFloat(-1);
             l.fieldByName(QStringLiteral("PESO")).setAsFloat(5);
-            l.post();
+            EXPECT_ANY_THROW(l.post());
             EXPECT_EQ(campo("PESO_LIQUIDO").asFloat(), 100);
             EXPECT_TRUE(l.isEmpty());
         });
@@ -836,6 +836,48 @@ TEST_F(NotaSaidaTitulosTest, AnInvoicesTitleStoredElsewhereTakesTheValueTypedOnT
     const QString depois = titulos(x);
     EXPECT_EQ(depois.count(QStringLiteral("=60.00/")), 1) << depois.toStdString();
     EXPECT_EQ(depois.count(QStringLiteral("=50.00/")), 1) << depois.toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+// Another workstation withdraws ALTERAR_NOTA_SAIDA while the detail is open: the database refuses the titles the
+// detail generates, the user reads why, and nothing is written.
+TEST_F(NotaSaidaTitulosTest, ARightWithdrawnWhileTheDetailIsOpenRefusesItsTitles)
+{
+    preparaTitulos(QStringLiteral("OUTR"));
+    const double x = nota({{QStringLiteral("valor_total"), 100}});
+    abre(m_empresa);
+    test::listaTodosOsEstados(*tela);
+    ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([&](QWidget* w) {
+        EXPECT_EQ(w, F_Nota_Faturada);
+        EXPECT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), x));
+        UiDriver::pressButton(F_Nota_Faturada->b_modifica);
+        return 0;
+    });
+    dialogs.expectModal([&](QWidget* w) {
+        auto* f = qobject_cast<TF_Faturamento_Nota_Saida*>(w);
+        EXPECT_TRUE(f);
+        if (!f)
+            return 0;
+        ownerExec(QStringLiteral("UPDATE korva_rh.funcionario SET alterar_nota_saida = 0 WHERE username = upper('%1')")
+                      .arg(test::testUser()));
+        f->PageControl1->setCurrentWidget(f->TabTitulos);
+        f->Edit2->setText(n(agente));
+        f->Edit1->setText(n(especie));
+        f->Edit3->setText(n(condicao));
+        UiDriver::pressButton(f->b_GerarTitulo);
+        EXPECT_EQ(erros.size(), 1);
+        EXPECT_TRUE(!erros.isEmpty() && erros.first().contains(QStringLiteral("Usuário sem permissão para alterar a nota fiscal 1234.")))
+            << erros.join('\n').toStdString();
+        erros.clear();
+        EXPECT_EQ(f->Q_Titulos->recordCount(), 0);
+        EXPECT_TRUE(f->b_GerarTitulo->isEnabled());
+        return 0;
+    });
+    tela->Detalhes1->trigger();
+    dialogs.verify();
+    EXPECT_EQ(titulos(x), QString());
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
 }
 

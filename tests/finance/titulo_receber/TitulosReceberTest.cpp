@@ -1006,6 +1006,11 @@ TEST_F(TitulosReceberTest, TheBillingSaveLinksTheInvoiceOrRollsTheTitleBack)
 {
     const QString b = n(base);
     exec(QStringLiteral("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, numero_nota) VALUES (%1 + 7, 707)").arg(b));
+    // The invoice detail's road: its user holds ALTERAR_NOTA_SAIDA, without which the tie is refused.
+    exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper(session_user);"
+                        "INSERT INTO korva_rh.funcionario (username, alterar_nota_saida) VALUES (upper(session_user), 1)"));
+    const auto semDireitoNota = qScopeGuard(
+        [this] { exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)")); });
     struct Caso {
         const char* numero;
         double nota; // the invoice the screen points at; base + 8 does not exist
