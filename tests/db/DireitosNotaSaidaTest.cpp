@@ -1,5 +1,6 @@
 #include "support/EmpresaFaturamentoTest.h"
 #include "support/FaturamentoRun.h"
+#include "support/SqlDoUsuario.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
@@ -10,29 +11,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace korva::test {
-
-namespace {
-
-struct RespostaNotaSaida {
-    bool ok = false;
-    QString sqlstate;
-    QString erro;
-};
-
-RespostaNotaSaida tentaNotaSaida(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    RespostaNotaSaida out;
-    out.ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!out.ok) {
-        out.sqlstate = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        out.erro = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    }
-    PQclear(r);
-    return out;
-}
-
-} // namespace
 
 // An outbound invoice of a load list on the user's own connection: the run, the
 // undo, the cancellation's copy, printing, releasing, volumes and observations
@@ -61,8 +39,8 @@ TEST_F(DireitosNotaSaidaTest, AnInvoiceIsAddedChangedOrDeletedByHandOnlyWithTheR
     direitosNotaSaida(0, 0);
 
     // The run, as the user without the right.
-    const RespostaNotaSaida run =
-        tentaNotaSaida(conn(), u"SELECT korva_ven.pkg_nota_saida__faturamento(%1, '2026-12-16')"_s.arg(n(r)));
+    const RespostaSqlUsuario run =
+        executaNaConexaoDoUsuario(conn(), u"SELECT korva_ven.pkg_nota_saida__faturamento(%1, '2026-12-16')"_s.arg(n(r)));
     ASSERT_TRUE(run.ok) << run.erro.toStdString();
     const QString nota = scalar(u"SELECT sequencial_nota_saida FROM korva_mat.nota_saida WHERE sequencial_pedido = %1"_s.arg(n(p1)));
     const QString numero = scalar(u"SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_pedido = %1"_s.arg(n(p1)));
@@ -153,7 +131,7 @@ TEST_F(DireitosNotaSaidaTest, AnInvoiceIsAddedChangedOrDeletedByHandOnlyWithTheR
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
         direitosNotaSaida(k.alterar, 0);
-        const RespostaNotaSaida a = tentaNotaSaida(conn(), k.sql);
+        const RespostaSqlUsuario a = executaNaConexaoDoUsuario(conn(), k.sql);
         EXPECT_EQ(a.ok, k.erro.isEmpty()) << a.erro.toStdString();
         EXPECT_EQ(a.erro, k.erro);
         if (!a.ok)
@@ -161,7 +139,7 @@ TEST_F(DireitosNotaSaidaTest, AnInvoiceIsAddedChangedOrDeletedByHandOnlyWithTheR
         EXPECT_EQ(scalar(k.estado), k.depois);
     }
     // The run's own insertion makes an invoice only for an order on the load list.
-    const RespostaNotaSaida alheio = tentaNotaSaida(
+    const RespostaSqlUsuario alheio = executaNaConexaoDoUsuario(
         conn(), u"SELECT korva_ven.pkg_nota_saida__nova_nota(%1, %2, %3, NULL, %4, NULL, '2026-12-16')"_s.arg(
                     n(m_empresa), n(fora), n(r), n(cat)));
     EXPECT_EQ(alheio.erro, u"O pedido %1 não está no romaneio %2."_s.arg(n(fora), n(r)));
@@ -176,7 +154,7 @@ TEST_F(DireitosNotaSaidaTest, TheUndoAndTheCancellationsCopyWorkWithoutTheRight)
     c().item(p1, 2, 10);
     direitosNotaSaida(0, 1);
     const auto passa = [&](const QString& sql) {
-        const RespostaNotaSaida a = tentaNotaSaida(conn(), sql);
+        const RespostaSqlUsuario a = executaNaConexaoDoUsuario(conn(), sql);
         EXPECT_TRUE(a.ok) << a.erro.toStdString();
     };
     const QString notas = u"SELECT string_agg(concat(situacao, '/', (SELECT count(*) FROM korva_mat.item_saida_produto i "
@@ -194,8 +172,8 @@ TEST_F(DireitosNotaSaidaTest, TheUndoAndTheCancellationsCopyWorkWithoutTheRight)
     passa(u"SELECT korva_ven.pkg_pedido__cancelar_nota_saida(%1, %2, 1)"_s.arg(n(p1), nota));
     EXPECT_EQ(scalar(notas), u"C/1,G/1"_s);
     // Only once while the copy lives.
-    const RespostaNotaSaida outra =
-        tentaNotaSaida(conn(), u"SELECT korva_ven.pkg_nota_saida__copia_reimpressao(%1)"_s.arg(nota));
+    const RespostaSqlUsuario outra =
+        executaNaConexaoDoUsuario(conn(), u"SELECT korva_ven.pkg_nota_saida__copia_reimpressao(%1)"_s.arg(nota));
     EXPECT_FALSE(outra.ok);
     EXPECT_EQ(outra.erro, u"A nota fiscal %1 não é uma nota cancelada para reimpressão."_s.arg(
                               scalar(u"SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1"_s.arg(nota))));
@@ -203,11 +181,11 @@ TEST_F(DireitosNotaSaidaTest, TheUndoAndTheCancellationsCopyWorkWithoutTheRight)
     // Another company's order is no user's to undo.
     ownerExec(u"DELETE FROM korva.usuario_empresa WHERE usuario = upper('%1') AND codigo_empresa = %2"_s.arg(testUser(),
                                                                                                           n(m_empresa)));
-    const RespostaNotaSaida alheia = tentaNotaSaida(
+    const RespostaSqlUsuario alheia = executaNaConexaoDoUsuario(
         conn(), u"SELECT korva_ven.pkg_nota_saida__desfazer_faturamento(%1, %2)"_s.arg(n(r), n(p1)));
     EXPECT_EQ(alheia.erro, u"Pedido %1 não encontrado."_s.arg(n(p1)));
-    const RespostaNotaSaida outroRun =
-        tentaNotaSaida(conn(), u"SELECT korva_ven.pkg_nota_saida__faturamento(%1, '2026-12-16')"_s.arg(n(r)));
+    const RespostaSqlUsuario outroRun =
+        executaNaConexaoDoUsuario(conn(), u"SELECT korva_ven.pkg_nota_saida__faturamento(%1, '2026-12-16')"_s.arg(n(r)));
     EXPECT_EQ(outroRun.erro, u"Romaneio %1 não encontrado."_s.arg(n(r)));
     EXPECT_EQ(scalar(notas), u"C/1,G/1"_s);
 }

@@ -1,5 +1,6 @@
 #include "support/EmpresaFaturamentoTest.h"
 #include "support/FaturamentoRun.h"
+#include "support/SqlDoUsuario.h"
 #include "support/TestDatabase.h"
 
 #include <QString>
@@ -9,29 +10,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace korva::test {
-
-namespace {
-
-struct RespostaTitulosLotes {
-    bool ok = false;
-    QString sqlstate;
-    QString erro;
-};
-
-RespostaTitulosLotes tentaTitulosLotes(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    RespostaTitulosLotes out;
-    out.ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!out.ok) {
-        out.sqlstate = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        out.erro = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    }
-    PQclear(r);
-    return out;
-}
-
-} // namespace
 
 // A run's invoice's receivable titles and item batches on the user's own connection: tying a title to the invoice,
 // untying or moving it, changing its value, and typing, changing or deleting a batch take ALTERAR_NOTA_SAIDA; the
@@ -56,8 +34,8 @@ TEST_F(DireitosNotaSaidaTitulosLotesTest, AnInvoicesTitlesAndBatchesAreWrittenBy
     c().item(p2, 1, 5);
     direitoNotaTitulosLotes(0);
 
-    const RespostaTitulosLotes run =
-        tentaTitulosLotes(conn(), u"SELECT korva_ven.pkg_nota_saida__faturamento(%1, '2026-12-16')"_s.arg(n(r)));
+    const RespostaSqlUsuario run =
+        executaNaConexaoDoUsuario(conn(), u"SELECT korva_ven.pkg_nota_saida__faturamento(%1, '2026-12-16')"_s.arg(n(r)));
     ASSERT_TRUE(run.ok) << run.erro.toStdString();
     const auto daNota = [&](double pedido, const char* coluna) {
         return scalar(u"SELECT %1 FROM korva_mat.nota_saida WHERE sequencial_pedido = %2"_s.arg(QLatin1String(coluna),
@@ -160,7 +138,7 @@ TEST_F(DireitosNotaSaidaTitulosLotesTest, AnInvoicesTitlesAndBatchesAreWrittenBy
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
         direitoNotaTitulosLotes(k.alterar);
-        const RespostaTitulosLotes a = tentaTitulosLotes(conn(), k.sql);
+        const RespostaSqlUsuario a = executaNaConexaoDoUsuario(conn(), k.sql);
         EXPECT_EQ(a.ok, k.erro.isEmpty()) << a.erro.toStdString();
         EXPECT_EQ(a.erro, k.erro);
         if (!a.ok)
@@ -170,7 +148,7 @@ TEST_F(DireitosNotaSaidaTitulosLotesTest, AnInvoicesTitlesAndBatchesAreWrittenBy
 
     // The undo takes the invoice's batches, titles and ties for a user without the right.
     direitoNotaTitulosLotes(0);
-    const RespostaTitulosLotes desfaz = tentaTitulosLotes(
+    const RespostaSqlUsuario desfaz = executaNaConexaoDoUsuario(
         conn(), u"SELECT korva_ven.pkg_nota_saida__desfazer_faturamento(%1, %2)"_s.arg(n(r), n(p1)));
     ASSERT_TRUE(desfaz.ok) << desfaz.erro.toStdString();
     EXPECT_EQ(scalar(lotes), QString());

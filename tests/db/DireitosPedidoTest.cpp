@@ -1,3 +1,4 @@
+#include "support/SqlDoUsuario.h"
 #include "support/TestDatabase.h"
 
 #include <QString>
@@ -11,25 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace korva::test {
 
 namespace {
-
-struct RespostaPedido {
-    bool ok = false;
-    QString sqlstate;
-    QString erro;
-};
-
-RespostaPedido tentaPedido(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    RespostaPedido out;
-    out.ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!out.ok) {
-        out.sqlstate = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        out.erro = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    }
-    PQclear(r);
-    return out;
-}
 
 class DireitosPedidoTest : public DbTest {
 protected:
@@ -191,7 +173,7 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
         soComDireitoPedido(u, k.direito);
-        const RespostaPedido r = tentaPedido(c.get(), k.sql);
+        const RespostaSqlUsuario r = executaNaConexaoDoUsuario(c.get(), k.sql);
         EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
         EXPECT_EQ(r.erro, k.erro);
         if (!r.ok)

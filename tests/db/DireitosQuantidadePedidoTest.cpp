@@ -1,3 +1,4 @@
+#include "support/SqlDoUsuario.h"
 #include "support/TestDatabase.h"
 
 #include <QString>
@@ -11,25 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace korva::test {
 
 namespace {
-
-struct RespostaQuantidadePedido {
-    bool ok = false;
-    QString sqlstate;
-    QString erro;
-};
-
-RespostaQuantidadePedido tentaQuantidadePedido(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    RespostaQuantidadePedido out;
-    out.ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!out.ok) {
-        out.sqlstate = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        out.erro = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    }
-    PQclear(r);
-    return out;
-}
 
 class DireitosQuantidadePedidoTest : public DbTest {
 protected:
@@ -152,7 +134,7 @@ INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, 
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
         soComDireitoQuantidade(u, k.direito);
-        const RespostaQuantidadePedido r = tentaQuantidadePedido(c.get(), k.sql);
+        const RespostaSqlUsuario r = executaNaConexaoDoUsuario(c.get(), k.sql);
         EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
         EXPECT_TRUE(r.erro.startsWith(k.erro)) << r.erro.toStdString();
         if (!r.ok)
@@ -251,7 +233,7 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
         SCOPED_TRACE(k.caso);
         soComDireitoQuantidade(u3, k.conexao == digitacao.get() ? k.direito : nullptr);
         soComDireitoQuantidade(u2, k.conexao == outra.get() ? k.direito : nullptr);
-        const RespostaQuantidadePedido r = tentaQuantidadePedido(k.conexao, k.sql);
+        const RespostaSqlUsuario r = executaNaConexaoDoUsuario(k.conexao, k.sql);
         EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
         EXPECT_EQ(r.erro, k.erro);
         if (!r.ok)

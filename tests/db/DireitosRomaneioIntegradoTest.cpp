@@ -1,3 +1,4 @@
+#include "support/SqlDoUsuario.h"
 #include "support/TestDatabase.h"
 
 #include <QString>
@@ -11,25 +12,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace korva::test {
 
 namespace {
-
-struct RespostaRomaneioIntegrado {
-    bool ok = false;
-    QString sqlstate;
-    QString erro;
-};
-
-RespostaRomaneioIntegrado tentaRomaneioIntegrado(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    RespostaRomaneioIntegrado out;
-    out.ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!out.ok) {
-        out.sqlstate = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        out.erro = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    }
-    PQclear(r);
-    return out;
-}
 
 class DireitosRomaneioIntegradoTest : public DbTest {};
 
@@ -183,7 +165,7 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
         ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(u));
         ownerExec(u"INSERT INTO korva_rh.funcionario (username, permite_alterar_rom_integrado) VALUES ('%1', %2)"_s.arg(
             u, k.direito ? u"1"_s : u"0"_s));
-        const RespostaRomaneioIntegrado r = tentaRomaneioIntegrado(k.naOutra ? outra.get() : c.get(), k.sql);
+        const RespostaSqlUsuario r = executaNaConexaoDoUsuario(k.naOutra ? outra.get() : c.get(), k.sql);
         EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
         EXPECT_EQ(r.erro, k.erro);
         EXPECT_EQ(r.sqlstate, k.estado);

@@ -1,4 +1,5 @@
 #include "support/Golden.h"
+#include "support/SqlDoUsuario.h"
 #include "support/TestDatabase.h"
 
 #include "db/DbError.h"
@@ -13,33 +14,13 @@ namespace korva::test {
 
 namespace {
 
-struct Resposta {
-    bool ok = false;
-    QString sqlstate;
-    QString erro;
-};
-
-// A statement on the test's own connection, with no data role.
-Resposta tenta(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    Resposta out;
-    out.ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!out.ok) {
-        out.sqlstate = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        out.erro = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    }
-    PQclear(r);
-    return out;
-}
-
 class DireitosTest : public DbTest {
 protected:
     // One step on the user's own connection: refused with erro (42501) or
     // through when erro is empty; estado reads depois afterwards.
     void confere(PGconn* c, const QString& sql, const QString& erro, const QString& estado, const QString& depois)
     {
-        const Resposta r = tenta(c, sql);
+        const RespostaSqlUsuario r = executaNaConexaoDoUsuario(c, sql);
         EXPECT_EQ(r.ok, erro.isEmpty()) << r.erro.toStdString();
         EXPECT_EQ(r.erro, erro);
         if (!r.ok)
@@ -158,7 +139,7 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
         for (const QString& sql : {u"SELECT %1 FROM %2"_s, u"SELECT * FROM %2"_s,
                                    u"SELECT 1 FROM %2 WHERE %1 LIKE 's%'"_s,
                                    u"UPDATE %2 SET %1 = 'x'"_s}) {
-            const Resposta r = tenta(conn(), QString(sql)
+            const RespostaSqlUsuario r = executaNaConexaoDoUsuario(conn(), QString(sql)
                                                   .replace(u"%1"_s, QLatin1StringView(coluna))
                                                   .replace(u"%2"_s, QLatin1StringView(tabela)));
             EXPECT_FALSE(r.ok) << sql.toStdString();
@@ -168,7 +149,7 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
     // The columns beside the secrets still read.
     EXPECT_EQ(scalar(u"SELECT razao_social FROM korva_fis.empresa WHERE codigo_empresa = 71"_s), u"Empresa 71"_s);
 
-    const Resposta semEmpresa = tenta(conn(), u"SELECT korva.segredo('SENHA_FATURAMENTO')"_s);
+    const RespostaSqlUsuario semEmpresa = executaNaConexaoDoUsuario(conn(), u"SELECT korva.segredo('SENHA_FATURAMENTO')"_s);
     EXPECT_FALSE(semEmpresa.ok) << "no company in the session";
     EXPECT_EQ(semEmpresa.sqlstate, u"42501"_s);
     exec(u"SELECT korva.pkg_korva__set_empresa(72)"_s);
@@ -177,7 +158,7 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
     EXPECT_EQ(scalar(u"SELECT korva.segredo('XML_SENHA')"_s), u"xml&=;72ç"_s);
     EXPECT_EQ(scalar(u"SELECT korva.segredo('API_SENHA', 71)"_s), u"api-senha"_s);
     EXPECT_EQ(scalar(u"SELECT korva.segredo('API_TOKEN', 71)"_s), u"api-token"_s);
-    const Resposta outra = tenta(conn(), u"SELECT korva.segredo('SENHA', 71)"_s);
+    const RespostaSqlUsuario outra = executaNaConexaoDoUsuario(conn(), u"SELECT korva.segredo('SENHA', 71)"_s);
     EXPECT_FALSE(outra.ok);
     EXPECT_EQ(outra.erro, u"Segredo desconhecido: SENHA"_s);
 }
@@ -239,7 +220,7 @@ INSERT INTO korva_mat.integracao_recurso (id_integracao_recurso, id_integracao_a
                       ? QString::number(c.empresaSessao)
                       : QString());
         const QString antes = scalar(u"SELECT count(*) FROM korva.log_korva"_s);
-        const Resposta r = tenta(conn(), u"SELECT korva.segredo(%1)"_s.arg(c.chamada));
+        const RespostaSqlUsuario r = executaNaConexaoDoUsuario(conn(), u"SELECT korva.segredo(%1)"_s.arg(c.chamada));
         if (c.servido.isEmpty()) {
             EXPECT_FALSE(r.ok);
             EXPECT_EQ(r.sqlstate, u"42501"_s) << r.erro.toStdString();
@@ -399,14 +380,14 @@ INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial
      FROM korva_fin.titulo_receber),
   (SELECT count(*) FROM korva_fin.instrucao_titulo)))sql"_s;
     // One release in the band, written by this user: the later cases move it.
-    const Resposta naBanda = tenta(comum.get(), liberacao.arg(u"3"_s, u"29.90"_s, u"28.50"_s));
+    const RespostaSqlUsuario naBanda = executaNaConexaoDoUsuario(comum.get(), liberacao.arg(u"3"_s, u"29.90"_s, u"28.50"_s));
     ASSERT_TRUE(naBanda.ok) << naBanda.erro.toStdString();
     EXPECT_EQ(leDono(u"SELECT concat(usuario, ':', liberado_preco_fora_alcada) FROM korva_ven.liberacao_preco"_s),
               testUser3().toUpper() + u":0"_s);
     const QString antes = leDono(escrito);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
-        const Resposta r = tenta(comum.get(), c.sql);
+        const RespostaSqlUsuario r = executaNaConexaoDoUsuario(comum.get(), c.sql);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.sqlstate, c.sqlstate) << r.erro.toStdString();
         if (!c.erro.isEmpty())
@@ -414,7 +395,7 @@ INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial
         EXPECT_EQ(leDono(escrito), antes);
     }
     // The clock stays the server's for this user.
-    tenta(comum.get(), u"SELECT set_config('korva.data_servidor', '2025-12-31 10:00:00', false)"_s);
+    executaNaConexaoDoUsuario(comum.get(), u"SELECT set_config('korva.data_servidor', '2025-12-31 10:00:00', false)"_s);
     PGresult* agora = PQexec(comum.get(), "SELECT korva.sysdate() > '2026-01-01'");
     EXPECT_EQ(QString::fromUtf8(PQgetvalue(agora, 0, 0)), u"t"_s);
     PQclear(agora);
@@ -792,7 +773,7 @@ INSERT INTO korva_ven.permissao_analise_credito (codigo_empresa, usuario, solici
         SCOPED_TRACE(k.caso);
         if (const QString antes = QString::fromUtf8(k.antes); !antes.isEmpty())
             ownerExec(antes);
-        ASSERT_TRUE(tenta(c.get(), u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(k.empresa)).ok);
+        ASSERT_TRUE(executaNaConexaoDoUsuario(c.get(), u"SELECT korva.pkg_korva__set_empresa(%1)"_s.arg(k.empresa)).ok);
         confere(c.get(), k.sql, k.erro, estado, k.depois);
     }
 }
@@ -1063,7 +1044,7 @@ TEST_F(DireitosTest, APlantedDefinitionOrStoredSqlIsRefused)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const Resposta r = tenta(conn(), c.sql);
+        const RespostaSqlUsuario r = executaNaConexaoDoUsuario(conn(), c.sql);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.sqlstate, u"42501"_s) << r.erro.toStdString();
     }
@@ -1079,7 +1060,7 @@ TEST_F(DireitosTest, ClearingTheSessionPassesOverATableThatIsNotPerSession)
     ownerExec(u"INSERT INTO korva.tabela_sessao VALUES ('korva.log_korva'); "
               "INSERT INTO korva.log_korva (usuario, form) VALUES ('X', 'F')"_s);
     exec(u"INSERT INTO korva.clausula_in (chave) VALUES (1)"_s);
-    const Resposta r = tenta(conn(), u"SELECT korva.limpa_sessao()"_s);
+    const RespostaSqlUsuario r = executaNaConexaoDoUsuario(conn(), u"SELECT korva.limpa_sessao()"_s);
     EXPECT_TRUE(r.ok) << r.erro.toStdString();
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.log_korva"_s), u"1"_s);
     EXPECT_EQ(scalar(u"SELECT count(*) FROM korva.clausula_in"_s), u"0"_s);

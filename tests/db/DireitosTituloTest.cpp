@@ -1,34 +1,17 @@
+#include "support/SqlDoUsuario.h"
 #include "support/TestDatabase.h"
 
 #include <QString>
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace korva::test {
 
 namespace {
-
-struct RespostaTitulo {
-    bool ok = false;
-    QString sqlstate;
-    QString erro;
-};
-
-// Statements on a user's own connection, as any SQL client sends them.
-RespostaTitulo tentaNoTitulo(PGconn* c, const QString& sql)
-{
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    RespostaTitulo out;
-    out.ok = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    if (!out.ok) {
-        out.sqlstate = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_SQLSTATE));
-        out.erro = QString::fromUtf8(PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY));
-    }
-    PQclear(r);
-    return out;
-}
 
 const char* const kFixtureTitulos = R"sql(
 UPDATE korva.config_korva SET calculo_mora = 'METODO_A', calculo_multa = 'METODO_A';
@@ -80,7 +63,7 @@ protected:
     // One step: refused with erro (42501, nothing written) or through when erro is empty.
     void confereTitulo(PGconn* c, const QString& sql, const QString& erro, const QString& estado, const QString& depois)
     {
-        const RespostaTitulo r = tentaNoTitulo(c, sql);
+        const RespostaSqlUsuario r = executaNaConexaoDoUsuario(c, sql);
         EXPECT_EQ(r.ok, erro.isEmpty()) << r.erro.toStdString();
         EXPECT_EQ(r.erro, erro);
         if (!r.ok)
@@ -147,10 +130,14 @@ TEST_F(DireitosTituloTest, AManualTitlesHeaderIsChangedOnlyWithTheRight)
         confereTitulo(c.get(), muda.arg(QLatin1String(k.sets)), k.recusa ? refused : QString(), cabecalho("99251"),
                       k.depois);
     }
-    // A forecast's and an invoice's title's headers follow other rules than the right.
-    direitoAlterarTitulo(nullptr);
+    // A forecast's and an invoice's title's headers follow other rules than the
+    // right (an invoice's title's value is the invoice's right's).
     for (const char* titulo : {"99252", "99253"}) {
         SCOPED_TRACE(titulo);
+        direitoAlterarTitulo(nullptr);
+        if (std::string_view(titulo) == "99253")
+            ownerExec(u"INSERT INTO korva_rh.funcionario (username, alterar_nota_saida) VALUES ('%1', 1)"_s.arg(
+                testUser3().toUpper()));
         confereTitulo(c.get(),
                       u"UPDATE korva_fin.titulo_receber SET valor = 150 WHERE sequencial_titulo_receber = %1"_s.arg(
                           QLatin1String(titulo)),
@@ -168,7 +155,7 @@ TEST_F(DireitosTituloTest, ATitleStoredByAConnectionIsChangedByItAlone)
     const ConnPtr c = database().connect3();
     const ConnPtr outra = database().connect3();
     const QString estado = u"SELECT trim_scale(valor) FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 99254"_s;
-    ASSERT_TRUE(tentaNoTitulo(c.get(), u"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "
+    ASSERT_TRUE(executaNaConexaoDoUsuario(c.get(), u"INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, "
                                        "numero_titulo, origem, valor, conexao_inclusao, data_vencimento) "
                                        "VALUES (99254, 99250, 'TR-99254', 'D', 100, 'outra', '2026-03-20')"_s)
                     .ok);

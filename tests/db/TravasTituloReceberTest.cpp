@@ -51,13 +51,14 @@ protected:
         ownerExec(u"INSERT INTO korva.usuario_empresa (usuario, codigo_empresa) VALUES ('%1', 74100), ('%1', 74110)"_s.arg(
             testUser3().toUpper()));
     }
-    // The user's staff record with ALTERAR_TITULO as given, or none.
+    // The user's staff record with ALTERAR_TITULO as given, or none; a record
+    // also holds ALTERAR_NOTA_SAIDA, which an invoice's title's value needs.
     static void direitoTravaTitulo(const char* valor)
     {
         ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(testUser3().toUpper()));
         if (valor)
-            ownerExec(u"INSERT INTO korva_rh.funcionario (username, alterar_titulo) VALUES ('%1', '%2')"_s.arg(
-                testUser3().toUpper(), QLatin1String(valor)));
+            ownerExec(u"INSERT INTO korva_rh.funcionario (username, alterar_titulo, alterar_nota_saida) "
+                      "VALUES ('%1', '%2', 1)"_s.arg(testUser3().toUpper(), QLatin1String(valor)));
     }
     // One step on a title: refused with 42501 and the lock's text, nothing written, or through; then the
     // column's value.
@@ -116,7 +117,7 @@ TEST_F(TravasTituloReceberTest, TheHeaderLocksThatDoNotDependOnTheRightHoldForTh
          "00:00|74130|2|5"},
         {"invoicing: the due date moved off the holiday to the next business day", "74101", nullptr,
          "data_vencimento = '2026-05-21'", false, "to_char(data_vencimento, 'MM-DD')", "05-21"},
-        {"an invoice's title: the value, as the invoice screen edits it", "74102", nullptr, "valor = 150", false,
+        {"an invoice's title: the value, as the invoice screen edits it", "74102", "0", "valor = 150", false,
          "trim_scale(valor)", "150"},
         {"an invoice's title: the customer", "74102", "1", "codigo_cliente = 74120", true, "codigo_cliente", "-"},
         {"integrated invoicing: customer, agent, interest and species", "74103", nullptr,
