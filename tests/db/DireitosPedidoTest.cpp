@@ -1,3 +1,4 @@
+#include "db/DireitosPedido.h"
 #include "support/SqlDoUsuario.h"
 #include "support/TestDatabase.h"
 
@@ -13,17 +14,7 @@ namespace korva::test {
 
 namespace {
 
-class DireitosPedidoTest : public DbTest {
-protected:
-    // The user's staff record holding only the one right given (none: no right at all).
-    static void soComDireitoPedido(const QString& usuario, const char* direito)
-    {
-        ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(usuario));
-        ownerExec(direito ? u"INSERT INTO korva_rh.funcionario (username, %1) VALUES ('%2', 1)"_s.arg(
-                                QLatin1String(direito), usuario)
-                          : u"INSERT INTO korva_rh.funcionario (username) VALUES ('%1')"_s.arg(usuario));
-    }
-};
+class DireitosPedidoTest : public DireitosPedidoBase {};
 
 } // namespace
 

@@ -1,3 +1,4 @@
+#include "db/DireitosPedido.h"
 #include "support/SqlDoUsuario.h"
 #include "support/TestDatabase.h"
 
@@ -13,17 +14,7 @@ namespace korva::test {
 
 namespace {
 
-class DireitosQuantidadePedidoTest : public DbTest {
-protected:
-    // The user's staff record holding only the one right given (none: no right at all).
-    static void soComDireitoQuantidade(const QString& usuario, const char* direito)
-    {
-        ownerExec(u"DELETE FROM korva_rh.funcionario WHERE username = '%1'"_s.arg(usuario));
-        ownerExec(direito ? u"INSERT INTO korva_rh.funcionario (username, %1) VALUES ('%2', 1)"_s.arg(
-                                QLatin1String(direito), usuario)
-                          : u"INSERT INTO korva_rh.funcionario (username) VALUES ('%1')"_s.arg(usuario));
-    }
-};
+class DireitosQuantidadePedidoTest : public DireitosPedidoBase {};
 
 } // namespace
 
@@ -133,7 +124,7 @@ INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, 
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
-        soComDireitoQuantidade(u, k.direito);
+        soComDireitoPedido(u, k.direito);
         const RespostaSqlUsuario r = executaNaConexaoDoUsuario(c.get(), k.sql);
         EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
         EXPECT_TRUE(r.erro.startsWith(k.erro)) << r.erro.toStdString();
@@ -231,8 +222,8 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.caso);
-        soComDireitoQuantidade(u3, k.conexao == digitacao.get() ? k.direito : nullptr);
-        soComDireitoQuantidade(u2, k.conexao == outra.get() ? k.direito : nullptr);
+        soComDireitoPedido(u3, k.conexao == digitacao.get() ? k.direito : nullptr);
+        soComDireitoPedido(u2, k.conexao == outra.get() ? k.direito : nullptr);
         const RespostaSqlUsuario r = executaNaConexaoDoUsuario(k.conexao, k.sql);
         EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
         EXPECT_EQ(r.erro, k.erro);
