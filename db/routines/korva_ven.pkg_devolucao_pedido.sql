@@ -40,7 +40,8 @@ $$;
 -- carried of it. The owner's: the abatement writes a discount on an order
 -- that may be shipped or approved, which a user's own statement may not; so
 -- the return must be one this user recorded in a company of theirs, and the
--- abatement order the one the return names, of the same company.
+-- abatement order the one the return names, of the same company; and each
+-- product is applied once a return.
 CREATE FUNCTION korva_ven.pkg_devolucao_pedido__atualiza_pedido(p_id_devolucao_pedido numeric,
                                                                 p_sequencial_pedido numeric,
                                                                 p_codigo_motivo_devolucao numeric,
@@ -74,6 +75,17 @@ BEGIN
     RAISE EXCEPTION 'O pedido % não é o pedido de abatimento da devolução %.',
       trim_scale(coalesce(p_sequencial_pedido_abatimento, 0)), p_id_devolucao_pedido
       USING ERRCODE = '42501';
+  END IF;
+  -- Each product once a return: a second call would add its discount again.
+  INSERT INTO korva_ven.devolucao_pedido_produto (id_devolucao_pedido, sequencial_produto)
+  VALUES (p_id_devolucao_pedido, p_sequencial_produto)
+  ON CONFLICT DO NOTHING;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'O produto % já foi aplicado à devolução %.',
+      coalesce((SELECT trim(p.codigo_produto) FROM korva_ven.produto p WHERE p.sequencial_produto = p_sequencial_produto),
+               trim_scale(p_sequencial_produto)::text),
+      trim_scale(p_id_devolucao_pedido)
+      USING ERRCODE = 'P0001';
   END IF;
   SELECT i.sequencial_item_pedido, i.quantidade, coalesce(i.quantidade_devolvida, 0)
     INTO v_item, v_linha, v_devolvido

@@ -39,6 +39,13 @@ ALTER TABLE korva_ven.devolucao_pedido
   ADD COLUMN IF NOT EXISTS sequencial_pedido_abatimento   numeric,
   ADD COLUMN IF NOT EXISTS usuario                        varchar(30);
 CREATE INDEX IF NOT EXISTS devolucao_pedido_pedido ON korva_ven.devolucao_pedido (sequencial_pedido);
+-- The products a return applied to its orders, each once (written by the
+-- abatement routine only).
+CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido_produto (
+  id_devolucao_pedido numeric NOT NULL REFERENCES korva_ven.devolucao_pedido ON DELETE CASCADE,
+  sequencial_produto  numeric NOT NULL,
+  PRIMARY KEY (id_devolucao_pedido, sequencial_produto)
+);
 
 -- What a return did to an order's line.
 ALTER TABLE korva_ven.item_pedido

@@ -22,7 +22,7 @@ class DireitosQuantidadePedidoTest : public DireitosPedidoBase {};
 // connection: the user's own change is refused without the right and goes through with it; the load list's cut
 // and its undoing, and a return's abatement, come through their owner routines for every user, each checking
 // what it writes: a line of an open load list of the user's company, a return this user recorded and the
-// abatement order it names.
+// abatement order it names, each product once.
 TEST_F(DireitosQuantidadePedidoTest, AShippedLinesQuantityAndDiscountComeOnlyThroughTheirRoads)
 {
     const QString u = testUser3().toUpper();
@@ -72,6 +72,7 @@ INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, 
         QString erro; // empty: goes through
         QString confere;
         QString depois;
+        const char* estado = "42501"; // the refusal's SQLSTATE
     };
     const Caso casos[] = {
         {"a shipped line's quantity", nullptr,
@@ -116,6 +117,9 @@ INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, 
         {"the user's return abates the shipped order", nullptr, devolucao.arg(72110) + u"; "_s + abatimento.arg(u, u"2.5"_s, u"72110"_s),
          {}, linha.arg(72120), u"12|2.5|0"_s},
         {"the returned line takes its discount", nullptr, u"SELECT 1"_s, {}, linha.arg(72122), u"7|3.5"_s},
+        {"the same product applied twice abates nothing more", nullptr, abatimento.arg(u, u"2.5"_s, u"72110"_s),
+         u"O produto 72130 já foi aplicado à devolução"_s, linha.arg(72120), u"12|2.5|0"_s, "P0001"},
+        {"nor adds to the returned line", nullptr, u"SELECT 1"_s, {}, linha.arg(72122), u"7|3.5"_s},
         {"the return names another abatement order", nullptr, abatimento.arg(u, u"4"_s, u"72116"_s),
          u"O pedido 72116 não é o pedido de abatimento da devolução"_s, linha.arg(72126), u"10|0"_s},
         {"a return abating an order of another company", nullptr,
@@ -129,7 +133,7 @@ INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, 
         EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
         EXPECT_TRUE(r.erro.startsWith(k.erro)) << r.erro.toStdString();
         if (!r.ok)
-            EXPECT_EQ(r.sqlstate, u"42501"_s);
+            EXPECT_EQ(r.sqlstate, QString::fromLatin1(k.estado));
         EXPECT_EQ(scalar(k.confere), k.depois);
     }
 }
