@@ -130,6 +130,17 @@ END $$;
 CREATE TRIGGER item_pedido_embarque_manual AFTER INSERT OR DELETE OR UPDATE OF modo_embarque, sequencial_pedido
   ON korva_ven.item_pedido FOR EACH ROW EXECUTE FUNCTION korva_ven.item_pedido_embarque_manual();
 
+-- Whether two versions of a row differ in any of the named columns, each compared as IS DISTINCT FROM compares
+-- it (numbers by value); a name the row lacks is an error, as it would be written out.
+CREATE FUNCTION korva_ven.pkg_pedido__difere(p_novo jsonb, p_antigo jsonb, p_colunas text[]) RETURNS boolean
+LANGUAGE plpgsql IMMUTABLE SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NOT (p_novo ?& p_colunas AND p_antigo ?& p_colunas) THEN
+    RAISE EXCEPTION 'Coluna inexistente em %.', p_colunas USING ERRCODE = '42703';
+  END IF;
+  RETURN EXISTS (SELECT 1 FROM unnest(p_colunas) c WHERE p_novo -> c IS DISTINCT FROM p_antigo -> c);
+END $$;
+
 -- Refuses, with the order screen's texts, a change of an order the session user may not change; an approved order
 -- this connection closed is not barred.
 CREATE FUNCTION korva_ven.pkg_pedido__confere_alteracao(p_sequencial_pedido numeric, p_fechado_aqui boolean)
@@ -151,38 +162,26 @@ END $$;
 
 CREATE FUNCTION korva_ven.pedido_alteracao_confere() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  -- What the order screens edit on the header.
+  c_vigiadas CONSTANT text[] :=
+    ARRAY['data_emissao', 'sequencial_categoria_pedido', 'codigo_cliente', 'sequencial_tabela_preco',
+          'sequencial_condicao_pagamento', 'codigo_representante', 'data_chegada', 'desconto_promocional',
+          'desconto_concedido', 'desconto_duplicata', 'desconto_especial', 'pedido_cliente', 'usuario_digitacao',
+          'forma_pedido', 'id_especie_cobranca', 'mercado', 'sequencial_regiao_venda', 'data_entrega', 'tipo_frete',
+          'sequencial_local_entrega', 'id_secao_comercial', 'pedido_plataforma', 'id_equipe_venda',
+          'sequencial_porto', 'codigo_cliente_remessa', 'condicao_desconto_valor', 'condicao_desconto_acrescer',
+          'data_embarque', 'numero_reservado_nota', 'nota_devolucao', 'obs_cont', 'serie_reservado_nota',
+          'quantidade_prevista', 'distribuicao_rede', 'codigo_modalidade_frete', 'cobrar_frete_venda', 'reentrega',
+          'comissao', 'sequencial_cota', 'sequencial_redespacho', 'preferencia_faturamento',
+          'codigo_natureza_operacao', 'codigo_natureza_remessa', 'observacao', 'observacao_nota',
+          'observacao_corpo_nota', 'observacao_certificado', 'observacao_frete', 'observacao_pedido',
+          'observacao_nota_remessa', 'fechado'];
 BEGIN
   IF has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE') THEN
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
   END IF;
-  IF TG_OP = 'UPDATE'
-     AND (NEW.data_emissao, NEW.sequencial_categoria_pedido, NEW.codigo_cliente, NEW.sequencial_tabela_preco,
-          NEW.sequencial_condicao_pagamento, NEW.codigo_representante, NEW.data_chegada, NEW.desconto_promocional,
-          NEW.desconto_concedido, NEW.desconto_duplicata, NEW.desconto_especial, NEW.pedido_cliente,
-          NEW.usuario_digitacao, NEW.forma_pedido, NEW.id_especie_cobranca, NEW.mercado, NEW.sequencial_regiao_venda,
-          NEW.data_entrega, NEW.tipo_frete, NEW.sequencial_local_entrega, NEW.id_secao_comercial,
-          NEW.pedido_plataforma, NEW.id_equipe_venda, NEW.sequencial_porto, NEW.codigo_cliente_remessa,
-          NEW.condicao_desconto_valor, NEW.condicao_desconto_acrescer, NEW.data_embarque, NEW.numero_reservado_nota,
-          NEW.nota_devolucao, NEW.obs_cont, NEW.serie_reservado_nota, NEW.quantidade_prevista, NEW.distribuicao_rede,
-          NEW.codigo_modalidade_frete, NEW.cobrar_frete_venda, NEW.reentrega, NEW.comissao, NEW.sequencial_cota,
-          NEW.sequencial_redespacho, NEW.preferencia_faturamento, NEW.codigo_natureza_operacao,
-          NEW.codigo_natureza_remessa, NEW.observacao, NEW.observacao_nota, NEW.observacao_corpo_nota,
-          NEW.observacao_certificado, NEW.observacao_frete, NEW.observacao_pedido, NEW.observacao_nota_remessa,
-          NEW.fechado)
-         IS NOT DISTINCT FROM
-         (OLD.data_emissao, OLD.sequencial_categoria_pedido, OLD.codigo_cliente, OLD.sequencial_tabela_preco,
-          OLD.sequencial_condicao_pagamento, OLD.codigo_representante, OLD.data_chegada, OLD.desconto_promocional,
-          OLD.desconto_concedido, OLD.desconto_duplicata, OLD.desconto_especial, OLD.pedido_cliente,
-          OLD.usuario_digitacao, OLD.forma_pedido, OLD.id_especie_cobranca, OLD.mercado, OLD.sequencial_regiao_venda,
-          OLD.data_entrega, OLD.tipo_frete, OLD.sequencial_local_entrega, OLD.id_secao_comercial,
-          OLD.pedido_plataforma, OLD.id_equipe_venda, OLD.sequencial_porto, OLD.codigo_cliente_remessa,
-          OLD.condicao_desconto_valor, OLD.condicao_desconto_acrescer, OLD.data_embarque, OLD.numero_reservado_nota,
-          OLD.nota_devolucao, OLD.obs_cont, OLD.serie_reservado_nota, OLD.quantidade_prevista, OLD.distribuicao_rede,
-          OLD.codigo_modalidade_frete, OLD.cobrar_frete_venda, OLD.reentrega, OLD.comissao, OLD.sequencial_cota,
-          OLD.sequencial_redespacho, OLD.preferencia_faturamento, OLD.codigo_natureza_operacao,
-          OLD.codigo_natureza_remessa, OLD.observacao, OLD.observacao_nota, OLD.observacao_corpo_nota,
-          OLD.observacao_certificado, OLD.observacao_frete, OLD.observacao_pedido, OLD.observacao_nota_remessa,
-          OLD.fechado) THEN
+  IF TG_OP = 'UPDATE' AND NOT korva_ven.pkg_pedido__difere(to_jsonb(NEW), to_jsonb(OLD), c_vigiadas) THEN
     RETURN NEW;
   END IF;
   PERFORM korva_ven.pkg_pedido__confere_alteracao(OLD.sequencial_pedido,
@@ -194,28 +193,22 @@ CREATE TRIGGER pedido_alteracao_confere BEFORE UPDATE OR DELETE ON korva_ven.ped
 
 CREATE FUNCTION korva_ven.item_pedido_alteracao_confere() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  -- What the order screens edit on a line (and the move of a line to another order).
+  c_vigiadas CONSTANT text[] :=
+    ARRAY['sequencial_pedido', 'sequencial_produto', 'quantidade', 'desconto', 'valor_unitario',
+          'valor_unitario_tabela', 'valor_unitario_minimo', 'peso_minimo_negociado', 'acrescimo_financeiro',
+          'tipo_unidade_medida', 'data_validade', 'modo_embarque', 'preco_custo', 'peso_minimo_expedicao',
+          'permite_carregar_producao_dia', 'peso_bruto', 'sequencial_produto_faturamento',
+          'unidade_medida_faturamento', 'quantidade_faturamento', 'valor_unitario_faturamento', 'desativar_contrato',
+          'id_ordem_venda', 'id_destino_abate', 'limite_credito_cliente', 'codigo_item_pedido_cliente',
+          'codigo_produto_cliente', 'quantidade_auxiliar', 'observacao', 'peso_medio_estoque', 'numero_drawnback',
+          'sequencial_tabela_preco', 'comissao'];
 BEGIN
   IF has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE') THEN
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
   END IF;
-  IF TG_OP = 'UPDATE'
-     AND (NEW.sequencial_pedido, NEW.sequencial_produto, NEW.quantidade, NEW.desconto, NEW.valor_unitario, NEW.valor_unitario_tabela,
-          NEW.valor_unitario_minimo, NEW.peso_minimo_negociado, NEW.acrescimo_financeiro, NEW.tipo_unidade_medida,
-          NEW.data_validade, NEW.modo_embarque, NEW.preco_custo, NEW.peso_minimo_expedicao,
-          NEW.permite_carregar_producao_dia, NEW.peso_bruto, NEW.sequencial_produto_faturamento,
-          NEW.unidade_medida_faturamento, NEW.quantidade_faturamento, NEW.valor_unitario_faturamento,
-          NEW.desativar_contrato, NEW.id_ordem_venda, NEW.id_destino_abate, NEW.limite_credito_cliente,
-          NEW.codigo_item_pedido_cliente, NEW.codigo_produto_cliente, NEW.quantidade_auxiliar, NEW.observacao,
-          NEW.peso_medio_estoque, NEW.numero_drawnback, NEW.sequencial_tabela_preco, NEW.comissao)
-         IS NOT DISTINCT FROM
-         (OLD.sequencial_pedido, OLD.sequencial_produto, OLD.quantidade, OLD.desconto, OLD.valor_unitario, OLD.valor_unitario_tabela,
-          OLD.valor_unitario_minimo, OLD.peso_minimo_negociado, OLD.acrescimo_financeiro, OLD.tipo_unidade_medida,
-          OLD.data_validade, OLD.modo_embarque, OLD.preco_custo, OLD.peso_minimo_expedicao,
-          OLD.permite_carregar_producao_dia, OLD.peso_bruto, OLD.sequencial_produto_faturamento,
-          OLD.unidade_medida_faturamento, OLD.quantidade_faturamento, OLD.valor_unitario_faturamento,
-          OLD.desativar_contrato, OLD.id_ordem_venda, OLD.id_destino_abate, OLD.limite_credito_cliente,
-          OLD.codigo_item_pedido_cliente, OLD.codigo_produto_cliente, OLD.quantidade_auxiliar, OLD.observacao,
-          OLD.peso_medio_estoque, OLD.numero_drawnback, OLD.sequencial_tabela_preco, OLD.comissao) THEN
+  IF TG_OP = 'UPDATE' AND NOT korva_ven.pkg_pedido__difere(to_jsonb(NEW), to_jsonb(OLD), c_vigiadas) THEN
     RETURN NEW;
   END IF;
   IF TG_OP <> 'INSERT' THEN

@@ -13,15 +13,20 @@
 #include "ui/Abort.h"
 #include "ui/DBDateEdit.h"
 #include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/Edit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
@@ -1083,6 +1088,134 @@ TEST_F(NotaDistribuidaTest, ADistributedLoadListOpensTheHeaderUnlessABatchIsTied
         ++m_empresa;
     }
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+}
+
+// The invoice's own item buttons stay in their closed panel on every load list; a marchant load list with no
+// batch tied yet opens the category search, which starts a new item. There the user types the item and two
+// batches, and changes the first one's lot through the batches' "Modifica": stored with ALTERAR_NOTA_SAIDA; with
+// the right withdrawn by another workstation meanwhile, the database's refusal reaches the user, the item screen
+// cancels the change, and the batch stays as it was.
+TEST_F(NotaDistribuidaTest, ABatchChangedOnTheItemScreenOfAMarchantInvoiceTakesTheRight)
+{
+    struct Caso {
+        const char* nome;
+        bool retirada;
+        const char* lotes;
+    } casos[] = {
+        {"with the right the change is stored", false, "509/5.000 502/7.000"},
+        {"the right withdrawn meanwhile: refused, nothing stored", true, "501/5.000 502/7.000"},
+    };
+    const auto direito = [](int alterar) {
+        ownerExec(QStringLiteral("UPDATE korva_rh.funcionario SET alterar_nota_saida = %1 WHERE username = upper('%2')")
+                      .arg(alterar)
+                      .arg(test::testUser()));
+    };
+    // The staff record outlives the test.
+    const auto restaura = qScopeGuard([&direito] { direito(1); });
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        direito(1);
+        prepara(QStringLiteral("OUTR"));
+        marchant();
+        const QString descricao = QStringLiteral("MARCHANT ") + n(categoria);
+        ownerExec(QStringLiteral("UPDATE korva_ven.categoria_pedido SET descricao = '%1' WHERE sequencial_categoria_pedido = %2")
+                      .arg(descricao, n(categoria)));
+        const QString codigo = QStringLiteral("M%1").arg(n(m_empresa));
+        produto(codigo);
+        const double x = nota();
+        const auto lotes = [&] {
+            return scalar(QStringLiteral("SELECT string_agg(concat(l.id_lote, '/', l.peso), ' ' ORDER BY l.id_item_saida_produto_lote) "
+                                         "FROM korva_ven.item_saida_produto_lote l JOIN korva_ven.item_saida_produto i "
+                                         "USING (id_item_saida_produto) WHERE i.sequencial_nota_saida = ") +
+                          n(x));
+        };
+        abre(m_empresa);
+        test::listaTodosOsEstados(*tela);
+        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
+        test::ScriptedDialogs dialogs;
+        dialogs.expectModal([&](QWidget* w) {
+            EXPECT_EQ(w, F_Nota_Faturada);
+            EXPECT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), x));
+            UiDriver::pressButton(F_Nota_Faturada->b_modifica);
+            return 0;
+        });
+        dialogs.expectModal([&](QWidget* w) {
+            auto* f = qobject_cast<TF_Faturamento_Nota_Saida*>(w);
+            EXPECT_TRUE(f);
+            if (!f)
+                return 0;
+            EXPECT_FALSE(f->B_Modifica->isEnabled());
+            EXPECT_FALSE(f->B_Adiciona->isEnabled());
+            dialogs.expectModalDriven([&](QWidget*) {
+                F_PesquisaGlobal->RadioButton1->setChecked(true);
+                F_PesquisaGlobal->Word_Search->setFocus();
+                F_PesquisaGlobal->Word_Search->setText(descricao);
+                UiDriver::press(Qt::Key_Return, F_PesquisaGlobal->Word_Search);
+                UiDriver::press(Qt::Key_Return);
+            });
+            dialogs.expectModal([&](QWidget* w) {
+                auto* i = qobject_cast<TF_Faturamento_Nota_Saida_Item*>(w);
+                EXPECT_TRUE(i);
+                if (!i)
+                    return 0;
+                ui::DBGrid* g = i->DBGrid1;
+                const auto celula = [g](int linha, int coluna) {
+                    return g->visualRect(g->model()->index(linha, coluna)).center();
+                };
+                const auto digita = [&](int linha, int coluna, const QString& texto) {
+                    UiDriver::clickAt(g->viewport(), celula(linha, coluna));
+                    QWidget* editor = QApplication::focusWidget();
+                    EXPECT_TRUE(qobject_cast<QLineEdit*>(editor)) << "a click opens the cell";
+                    UiDriver::press(Qt::Key_A, editor, Qt::ControlModifier);
+                    UiDriver::type(texto, editor);
+                };
+                UiDriver::type(codigo, i->DBEdit1);
+                i->DBEdit3->setFocus();
+                UiDriver::type(QStringLiteral("12"), i->DBEdit3);
+                i->DBEdit4->setFocus();
+                UiDriver::type(QStringLiteral("2"), i->DBEdit4);
+                // The first batch stores the item; the second posts the first; leaving it posts it.
+                UiDriver::pressButton(i->B_Adiciona);
+                digita(0, 0, QStringLiteral("501"));
+                digita(0, 1, QStringLiteral("5"));
+                UiDriver::pressButton(i->B_Adiciona);
+                digita(1, 0, QStringLiteral("502"));
+                digita(1, 1, QStringLiteral("7"));
+                UiDriver::clickAt(g->viewport(), celula(0, 1));
+                EXPECT_EQ(lotes(), QStringLiteral("501/5.000 502/7.000"));
+                EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+                if (k.retirada)
+                    direito(0);
+                UiDriver::pressButton(i->B_Modifica);
+                digita(0, 0, QStringLiteral("509"));
+                UiDriver::clickAt(g->viewport(), celula(1, 1));
+                if (k.retirada) {
+                    EXPECT_EQ(erros.size(), 1);
+                    EXPECT_TRUE(!erros.isEmpty() &&
+                                erros.first().contains(QStringLiteral("Usuário sem permissão para alterar a nota fiscal 1234.")))
+                        << erros.join('\n').toStdString();
+                    erros.clear();
+                    // Cancelled: the grid shows the stored lot again, and the invoice keeps its weight.
+                    EXPECT_EQ(i->Q_Item_Lote->fieldByName(QStringLiteral("ID_LOTE")).asString(), QStringLiteral("501"));
+                    EXPECT_FALSE(i->Q_Item_Lote->updatesPending());
+                }
+                EXPECT_EQ(campo("PESO_LIQUIDO").asFloat(), 12);
+                EXPECT_EQ(lotes(), QString::fromLatin1(k.lotes));
+                UiDriver::pressButton(i->B_Sair);
+                EXPECT_FALSE(i->isVisible());
+                return 0;
+            });
+            UiDriver::pressButton(f->b_categoria);
+            return 0;
+        });
+        tela->Detalhes1->trigger();
+        dialogs.verify();
+        EXPECT_EQ(lotes(), QString::fromLatin1(k.lotes));
+        EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
+        tela.reset();
+        F_Faturamento = nullptr;
+        ++m_empresa;
+    }
 }
 
 TEST_F(NotaDistribuidaTest, DeletingAnItemReleasesOnlyItsDistributedBatches)
