@@ -37,7 +37,8 @@ BEGIN
               OR EXISTS (SELECT 1 FROM korva_fin.recebimento_titulo r
                           WHERE r.sequencial_titulo_receber = OLD.sequencial_titulo_receber)
               OR EXISTS (SELECT 1 FROM korva_fin.recebimento_titulo_cheque r
-                           JOIN korva_fin.link_recebimento_cheque l ON l.id_recebimento_titulo_cheque = r.id_recebimento_titulo_cheque
+                           JOIN korva_fin.link_recebimento_cheque l
+                             ON l.id_recebimento_titulo_cheque = r.id_recebimento_titulo_cheque
                           WHERE r.sequencial_titulo_receber = OLD.sequencial_titulo_receber)
               OR EXISTS (SELECT 1 FROM korva_fin.recebimento_fatura r
                           WHERE r.sequencial_titulo_receber = OLD.sequencial_titulo_receber)
@@ -48,13 +49,17 @@ BEGIN
                       WHERE a.sequencial_titulo_receber = OLD.sequencial_titulo_receber))
      OR (NEW.codigo_empresa_local IS DISTINCT FROM OLD.codigo_empresa_local
          AND EXISTS (SELECT 1 FROM korva_fin.instrucao_titulo it
-                       JOIN korva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = it.codigo_instrucao_cobranca
-                      WHERE it.sequencial_titulo_receber = OLD.sequencial_titulo_receber AND ic.campo_modificacao = 'L'))
+                       JOIN korva_fin.instrucao_cobranca ic
+                         ON ic.codigo_instrucao_cobranca = it.codigo_instrucao_cobranca
+                      WHERE it.sequencial_titulo_receber = OLD.sequencial_titulo_receber
+                        AND ic.campo_modificacao = 'L'))
      OR (ROW(coalesce(NEW.desconto, 0), date_trunc('day', NEW.data_desconto))
          IS DISTINCT FROM ROW(coalesce(OLD.desconto, 0), date_trunc('day', OLD.data_desconto))
          AND EXISTS (SELECT 1 FROM korva_fin.instrucao_titulo it
-                       JOIN korva_fin.instrucao_cobranca ic ON ic.codigo_instrucao_cobranca = it.codigo_instrucao_cobranca
-                      WHERE it.sequencial_titulo_receber = OLD.sequencial_titulo_receber AND ic.campo_modificacao = 'T')) THEN
+                       JOIN korva_fin.instrucao_cobranca ic
+                         ON ic.codigo_instrucao_cobranca = it.codigo_instrucao_cobranca
+                      WHERE it.sequencial_titulo_receber = OLD.sequencial_titulo_receber
+                        AND ic.campo_modificacao = 'T')) THEN
     RAISE EXCEPTION 'Título a receber % não pode ser alterado.', OLD.numero_titulo USING ERRCODE = '42501';
   END IF;
   -- The bank a boleto species holds: the stored one, or a new species' own; an account typed at it may still move
@@ -75,7 +80,8 @@ BEGIN
                         AND EXISTS (SELECT 1 FROM korva_fin.conta_corrente c
                                       JOIN korva_fin.agencia a ON a.sequencial_agencia = c.sequencial_agencia
                                       JOIN korva_fin.banco b ON b.codigo_banco = a.codigo_banco
-                                      JOIN korva_fin.conta_corrente cc ON cc.sequencial_conta_corrente = c.seq_conta_correspondente
+                                      JOIN korva_fin.conta_corrente cc
+                                        ON cc.sequencial_conta_corrente = c.seq_conta_correspondente
                                       JOIN korva_fin.agencia aa ON aa.sequencial_agencia = cc.sequencial_agencia
                                      WHERE c.sequencial_conta_corrente = NEW.seq_conta_correspondente
                                        AND a.codigo_banco = v_banco AND b.banco_correspondente = 1

@@ -61,7 +61,8 @@ INSERT INTO korva_fin.conta_corrente (sequencial_conta_corrente, sequencial_agen
                                       seq_conta_correspondente)
   VALUES (74231, 74230, '74231', 'Conta 74231', 74200, 74232);
 INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco)
-  VALUES (74240, 'Cobrança 74240', 'CO', 74230), (74241, 'Cobrança 74241', 'CO', 74233), (74242, 'Carteira 74242', 'CA', NULL);
+  VALUES (74240, 'Cobrança 74240', 'CO', 74230), (74241, 'Cobrança 74241', 'CO', 74233),
+         (74242, 'Carteira 74242', 'CA', NULL);
 INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, numero_titulo,
                                       origem, manual, codigo_indice, valor, valor_recebido, data_baixa, codigo_banco,
                                       id_especie_cobranca, desconto, data_desconto)
@@ -78,7 +79,8 @@ INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa,
          (74213, 74200, 74200, 'TR-74213', 'D', 0, 1, 100, 0, NULL, 74230, 74240, NULL, NULL);
 INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber, valor_liquido)
   VALUES (74251, 74201, 40);
-INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, valor_liquido, situacao)
+INSERT INTO korva_ger.recebimento_fatura_wf (id_recebimento_fatura_wf, sequencial_titulo_receber, valor_liquido,
+                                             situacao)
   VALUES (74253, 74203, 40, 'P'), (74254, 74204, 40, 'R');
 INSERT INTO korva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, valor_adiantamento) VALUES (74255, 500);
 INSERT INTO korva_fin.adiantamento_resarcimento (id_adiantamento_resarcimento, id_adiantamento_fornecedor,
@@ -86,7 +88,8 @@ INSERT INTO korva_fin.adiantamento_resarcimento (id_adiantamento_resarcimento, i
   VALUES (74256, 74255, 74205);
 INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao)
   VALUES (74261, 'Troca de local', 'L'), (74262, 'Concede desconto', 'T'), (74263, 'Protestar', 'P');
-INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca)
+INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,
+                                        codigo_instrucao_cobranca)
   VALUES (74271, 74207, 74261), (74272, 74207, 74262), (74273, 74208, 74263);
 INSERT INTO korva.config_korva (ativa_log_auditoria) SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);
 )sql";
@@ -285,8 +288,8 @@ TEST_F(TravasTituloReceberTest, TheScreensLocksOnTitlesOfAnyOriginHoldForTheUser
     };
     const Caso casos[] = {
         {"a receipt: the index", "74201", "codigo_indice = 2", true, "codigo_indice", "1"},
-        {"a receipt: the screen's save writing the index as it is, with the fine", "74201", "codigo_indice = 1, multa = 2",
-         false, "trim_scale(multa)", "2"},
+        {"a receipt: the screen's save writing the index as it is, with the fine", "74201",
+         "codigo_indice = 1, multa = 2", false, "trim_scale(multa)", "2"},
         {"settled by its date: the index", "74202", "codigo_indice = 2", true, "codigo_indice", "1"},
         {"an invoice settlement waiting for approval: the index", "74203", "codigo_indice = 2", true, "codigo_indice", "1"},
         {"an invoice settlement refused in the approval: the index", "74204", "codigo_indice = 2", false, "codigo_indice",
@@ -341,7 +344,8 @@ TEST_F(TravasTituloReceberTest, TheOtherRoadsStillWriteWhatTheScreensLock)
 {
     direitoTravaTitulo("1");
     ownerExec(u"UPDATE korva.config_korva SET utiliza_replicacao_dados = 1"_s);
-    const auto semReplicacao = qScopeGuard([] { ownerExec(u"UPDATE korva.config_korva SET utiliza_replicacao_dados = NULL"_s); });
+    const auto semReplicacao =
+        qScopeGuard([] { ownerExec(u"UPDATE korva.config_korva SET utiliza_replicacao_dados = NULL"_s); });
     const ConnPtr c = database().connect3();
     const ConnPtr dono = database().connectOwner();
     struct Caso {
