@@ -25,6 +25,7 @@
 #include "support/ConfiguracaoTeste.h"
 #include "support/Golden.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SqlDoUsuario.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
 #include "ui/Abort.h"
@@ -441,6 +442,123 @@ TEST_F(TitulosReceberTest, AnAccountOfACorrespondentBankIsSwappedForItsCorrespon
                                     " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %2")
                          .arg(n(base), n(base + 1))),
               QStringLiteral("2/2/1/1/120.00"));
+}
+
+// A title stored elsewhere holding every lock of the screen on its header
+// (the company under replication, the index after a receipt, an advance's
+// customer, a boleto species' bank, the local company and discount an
+// instruction changed) shows them locked, and its save, with the fine typed,
+// writes them back as they are: the database takes it.
+TEST_F(TitulosReceberTest, ATitleHoldingTheScreensLocksIsSavedWithThemAsTheyAre)
+{
+    const QString e = n(empresa), b = n(base), chave = n(base + 10);
+    exec(QStringLiteral("UPDATE korva.config_korva SET utiliza_replicacao_dados = 1;"
+                        "DELETE FROM korva_rh.funcionario WHERE username = upper(session_user);"
+                        "INSERT INTO korva_rh.funcionario (username, alterar_titulo, visualizar_titulo_receber)"
+                        " VALUES (upper(session_user), '1', 1)"));
+    const auto desfaz = qScopeGuard([this] {
+        exec(QStringLiteral("UPDATE korva.config_korva SET utiliza_replicacao_dados = NULL;"
+                            "DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)"));
+    });
+    ownerExec(QStringLiteral(
+                  "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco)"
+                  " VALUES (%2 + 10, 'Cobrança', 'CO', %2 + 1);"
+                  "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,"
+                  " codigo_cliente, sequencial_especie_titulo, codigo_empenho, numero_titulo, data_emissao,"
+                  " data_vencimento_original, data_vencimento, valor, codigo_indice, origem, codigo_banco, id_especie_cobranca,"
+                  " data_desconto, multa)"
+                  " VALUES (%3, %1, %1, %2 + 1, %2, %2, 'TRAVAS', '2026-11-01', '2027-01-20', '2027-01-20', 100, 1, 'D',"
+                  " %2 + 1, %2 + 10, '2026-12-20 08:30', 0);"
+                  "INSERT INTO korva_fin.recebimento_titulo (id_recebimento_titulo, sequencial_titulo_receber, valor_liquido)"
+                  " VALUES (%3, %3, 10);"
+                  "INSERT INTO korva_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, valor_adiantamento, data_criacao)"
+                  " VALUES (%3, 500, '2026-11-01');"
+                  "INSERT INTO korva_fin.adiantamento_resarcimento (id_adiantamento_resarcimento, id_adiantamento_fornecedor,"
+                  " sequencial_titulo_receber) VALUES (%3, %3, %3);"
+                  "INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao)"
+                  " VALUES (%2 + 20, 'Troca de local', 'L'), (%2 + 21, 'Concede desconto', 'T');"
+                  "INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber,"
+                  " codigo_instrucao_cobranca) VALUES (%2 + 20, %3, %2 + 20), (%2 + 21, %3, %2 + 21)")
+                  .arg(e, b, chave));
+    auto lista = abreLista();
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("TRAVAS")));
+    test::ScriptedDialogs dialogs;
+    noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query&) {
+        EXPECT_FALSE(d->DBEdit13->isEnabled() && !d->DBEdit13->effectiveReadOnly()) << "index";
+        EXPECT_FALSE(d->DBEdit2->isEnabled() && !d->DBEdit2->effectiveReadOnly()) << "customer";
+        EXPECT_FALSE(d->DBEdit27->isEnabled() && !d->DBEdit27->effectiveReadOnly()) << "bank";
+        EXPECT_FALSE(d->DBEdit30->isEnabled() && !d->DBEdit30->effectiveReadOnly()) << "company";
+        EXPECT_FALSE(d->DBEdit11->isEnabled()) << "local company";
+        EXPECT_FALSE(d->DBEdit7->isEnabled()) << "discount";
+        EXPECT_FALSE(d->DBDateEdit4->isEnabled()) << "discount's day";
+        ASSERT_TRUE(d->DBEdit5->isEnabled() && !d->DBEdit5->effectiveReadOnly());
+        EXPECT_TRUE(ui::setActiveControl(d, d->DBEdit5));
+        d->DBEdit5->selectAll();
+        test::UiDriver::type(QStringLiteral("3"), d->DBEdit5);
+        grava(d);
+        EXPECT_FALSE(d->isVisible());
+    });
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', trim_scale(multa), trim_scale(desconto),"
+                                    " to_char(data_desconto, 'DD/MM HH24:MI'), codigo_indice, codigo_cliente - %2,"
+                                    " codigo_banco - %2, codigo_empresa = %1, codigo_empresa_local = %1)"
+                                    " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %3")
+                         .arg(e, b, chave)),
+              QStringLiteral("3|0|20/12 00:00|1|1|1|t|t"));
+}
+
+// A discount typed, then an instruction that changes it added on the
+// instruction tab: the title is saved with the discount on the way, the
+// instruction recorded, the discount then locked and the last save writes it
+// back; the user's own statement may no longer change it.
+TEST_F(TitulosReceberTest, AnInstructionChangingTheDiscountIsAddedAfterItAndThenLocksIt)
+{
+    const QString e = n(empresa), b = n(base), chave = n(base + 11);
+    exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper(session_user);"
+                        "INSERT INTO korva_rh.funcionario (username, visualizar_titulo_receber) VALUES (upper(session_user), 1)"));
+    const auto desfaz =
+        qScopeGuard([this] { exec(QStringLiteral("DELETE FROM korva_rh.funcionario WHERE username = upper(session_user)")); });
+    ownerExec(QStringLiteral(
+                  "INSERT INTO korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local,"
+                  " codigo_cliente, sequencial_especie_titulo, codigo_empenho, numero_titulo, data_emissao,"
+                  " data_vencimento_original, data_vencimento, valor, codigo_indice, origem)"
+                  " VALUES (%3, %1, %1, %2 + 1, %2, %2, 'DESCONTO', '2026-11-01', '2027-01-20', '2027-01-20', 100, 1, 'D');"
+                  "INSERT INTO korva_fin.instrucao_cobranca (codigo_instrucao_cobranca, descricao, campo_modificacao,"
+                  " tipo_complemento, complemento, atualiza_titulo, visivel_titulo_receber)"
+                  " VALUES (%2 + 22, 'Concede desconto', 'T', 'C', 0, 0, 1)")
+                  .arg(e, b, chave));
+    auto lista = abreLista();
+    lista->B_Pesquisa->click();
+    ASSERT_TRUE(lista->Q_Titulo_Receber->locate(QStringLiteral("NUMERO_TITULO"), QStringLiteral("DESCONTO")));
+    test::ScriptedDialogs dialogs;
+    noDetalhe(*lista, dialogs, lista->B_Altera, [&](TF_Titulo_Receber_Novo_Detalhe* d, db::Query&) {
+        ASSERT_TRUE(d->DBEdit7->isEnabled() && !d->DBEdit7->effectiveReadOnly());
+        EXPECT_TRUE(ui::setActiveControl(d, d->DBEdit7));
+        d->DBEdit7->selectAll();
+        test::UiDriver::type(QStringLiteral("5"), d->DBEdit7);
+        d->PageControl1->setCurrentWidget(d->TabSheet5);
+        adicionaInstrucao(*d, dialogs, [&](TF_Titulo_Receber_Novo_Detalhe_Instrucao* f) {
+            EXPECT_TRUE(ui::setActiveControl(f, f->DBEdit1));
+            f->DBEdit1->selectAll();
+            test::UiDriver::type(n(base + 22), f->DBEdit1);
+            test::UiDriver::pressButton(f->B_Grava);
+            EXPECT_FALSE(f->isVisible());
+        });
+        EXPECT_FALSE(d->DBEdit7->isEnabled());
+        grava(d);
+        EXPECT_FALSE(d->isVisible());
+    });
+    dialogs.verify();
+    const QString gravado = QStringLiteral("SELECT concat_ws('|', trim_scale(desconto), (SELECT count(*) FROM korva_fin.instrucao_titulo i"
+                                           " WHERE i.sequencial_titulo_receber = t.sequencial_titulo_receber))"
+                                           " FROM korva_fin.titulo_receber t WHERE t.sequencial_titulo_receber = %1")
+                                .arg(chave);
+    EXPECT_EQ(scalar(gravado), QStringLiteral("5|1"));
+    const test::RespostaSqlUsuario r = test::executaNaConexaoDoUsuario(
+        conn(), QStringLiteral("UPDATE korva_fin.titulo_receber SET desconto = 9 WHERE sequencial_titulo_receber = %1").arg(chave));
+    EXPECT_EQ(r.sqlstate, QStringLiteral("42501")) << r.erro.toStdString();
+    EXPECT_EQ(r.erro, QStringLiteral("Título a receber DESCONTO não pode ser alterado."));
+    EXPECT_EQ(scalar(gravado), QStringLiteral("5|1"));
 }
 
 // The history of a settled title without receipts is its own row; a pending
