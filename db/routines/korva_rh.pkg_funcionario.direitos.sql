@@ -163,22 +163,58 @@ CREATE TRIGGER titulo_receber_aprovacao_confere
   FOR EACH ROW EXECUTE FUNCTION korva_fin.titulo_receber_aprovacao_confere();
 
 -- An inbound invoice's financial distribution is changed or deleted only with PERMITE_EXCLUIR_DISTRIB_FIN (adding a
--- line needs no right); the lines of an invoice being deleted go with it.
+-- line needs no right); the lines of an invoice being deleted go with it. With payment approval in use, a user whose
+-- ALTERAR_DISTRIBUICAO is 0 changes no line while the invoice's last payable title (as the detail lists them: by due
+-- date) is approved or endorsed and not a forecast, and deletes none while every title of the invoice is: the detail
+-- walks the titles from the focused one to the last for a change and judges the focused one for a deletion, so these
+-- are the cases it refuses whichever title the grid shows.
 CREATE FUNCTION korva_mat.nota_entrada_custo_confere() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$
+DECLARE
+  v_nota numeric := CASE WHEN TG_OP = 'DELETE' THEN OLD.sequencial_nota_entrada ELSE NEW.sequencial_nota_entrada END;
+  v_aprovados boolean;
 BEGIN
-  IF has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE')
-     OR korva_rh.pkg_funcionario__permite('permite_excluir_distrib_fin') THEN
+  IF has_column_privilege(current_user, 'korva_ven.pedido', 'usuario_habilitacao', 'UPDATE') THEN
     RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
   END IF;
-  IF TG_OP = 'DELETE' THEN
-    IF NOT EXISTS (SELECT 1 FROM korva_mat.nota_entrada n
-                    WHERE n.sequencial_nota_entrada = OLD.sequencial_nota_entrada) THEN
-      RETURN OLD;
-    END IF;
-    RAISE EXCEPTION 'Usuário não possui permissão para excluir a Distribuição Financeira !' USING ERRCODE = '42501';
+  IF TG_OP = 'DELETE' AND NOT EXISTS (SELECT 1 FROM korva_mat.nota_entrada n
+                                       WHERE n.sequencial_nota_entrada = OLD.sequencial_nota_entrada) THEN
+    RETURN OLD;
   END IF;
-  RAISE EXCEPTION 'Usuário não possui permissão para alterar a Distribuição Financeira !' USING ERRCODE = '42501';
+  IF NOT korva_rh.pkg_funcionario__permite('permite_excluir_distrib_fin') THEN
+    RAISE EXCEPTION 'Usuário não possui permissão para % a Distribuição Financeira !',
+      CASE WHEN TG_OP = 'DELETE' THEN 'excluir' ELSE 'alterar' END USING ERRCODE = '42501';
+  END IF;
+  IF coalesce((SELECT max(c.aprovacao_pagamento) FROM korva.config_korva c), 0) = 1
+     AND EXISTS (SELECT 1 FROM korva_rh.funcionario f
+                  WHERE f.username = upper(session_user) AND f.alterar_distribuicao = 0) THEN
+    FOR v_nota IN SELECT DISTINCT x FROM unnest(CASE TG_OP WHEN 'UPDATE'
+                                                  THEN ARRAY[OLD.sequencial_nota_entrada, NEW.sequencial_nota_entrada]
+                                                  ELSE ARRAY[v_nota] END) x LOOP
+      WITH titulos AS (
+        SELECT t.sequencial_titulo_pagar, t.data_vencimento,
+               t.situacao_aprovacao IN ('A', 'V') AND coalesce(t.origem, '') <> 'P' AS aprovado
+          FROM korva_fin.titulo_pagar t
+         WHERE t.sequencial_nota_entrada = v_nota
+           AND NOT EXISTS (SELECT 1 FROM korva_mat.vencimentos_nota vn
+                            WHERE vn.sequencial_titulo_pagar = t.sequencial_titulo_pagar)
+        UNION ALL
+        SELECT t.sequencial_titulo_pagar, t.data_vencimento,
+               t.situacao_aprovacao IN ('A', 'V') AND coalesce(t.origem, '') <> 'P'
+          FROM korva_mat.vencimentos_nota vn
+          JOIN korva_fin.titulo_pagar t ON t.sequencial_titulo_pagar = vn.sequencial_titulo_pagar
+         WHERE vn.sequencial_nota_entrada = v_nota)
+      SELECT CASE WHEN TG_OP = 'DELETE' THEN bool_and(aprovado)
+                  ELSE (SELECT u.aprovado FROM titulos u
+                         ORDER BY u.data_vencimento DESC NULLS FIRST, u.sequencial_titulo_pagar DESC LIMIT 1) END
+        INTO v_aprovados FROM titulos;
+      IF coalesce(v_aprovados, false) THEN
+        RAISE EXCEPTION 'Usuário não possui permissão para % a Distribuição Financeira de Títulos Aprovados ou Vistados !',
+          CASE WHEN TG_OP = 'DELETE' THEN 'excluir' ELSE 'alterar' END USING ERRCODE = '42501';
+      END IF;
+    END LOOP;
+  END IF;
+  RETURN CASE WHEN TG_OP = 'DELETE' THEN OLD ELSE NEW END;
 END $$;
 CREATE TRIGGER nota_entrada_custo_confere BEFORE UPDATE OR DELETE ON korva_mat.nota_entrada_custo
   FOR EACH ROW EXECUTE FUNCTION korva_mat.nota_entrada_custo_confere();

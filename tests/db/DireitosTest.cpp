@@ -626,6 +626,81 @@ INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, ori
     }
 }
 
+// With payment approval in use, a user whose ALTERAR_DISTRIBUICAO is 0 changes
+// no line of an inbound invoice's distribution while its last title as the
+// detail lists them (by due date, those tied through the payments too) is
+// approved or endorsed and not a forecast, and deletes none while all are:
+// what the detail refuses whichever title its grid shows.
+TEST_F(DireitosTest, AnInboundInvoicesDistributionKeepsItsApprovedTitlesWithoutTheRight)
+{
+    ownerExec(uR"sql(
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (77500, 'Empresa 77500');
+INSERT INTO korva_ger.empenho (codigo_empenho, descricao) VALUES (77501, 'Despesas');
+INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, origem, data_entrada, valor_total)
+  VALUES (77510, 77500, 'M', '2026-12-05', 300);
+INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, valor, origem)
+  VALUES (77511, 77510, 77501, 100, 'M'), (77512, 77510, 77501, 200, 'M');
+INSERT INTO korva_fin.titulo_pagar (sequencial_titulo_pagar, codigo_empresa, sequencial_nota_entrada, valor,
+                                    data_vencimento, situacao_aprovacao, origem)
+  VALUES (77520, 77500, 77510, 150, '2026-12-10', 'A', 'M'), (77521, 77500, 77510, 150, '2026-12-20', 'N', 'M'),
+         (77522, 77500, NULL, 80, '2026-12-30', 'N', 'M');
+INSERT INTO korva.config_korva (aprovacao_pagamento) SELECT 1 WHERE NOT EXISTS (SELECT 1 FROM korva.config_korva);
+UPDATE korva.config_korva SET aprovacao_pagamento = 1;
+)sql"_s);
+    const ConnPtr c = database().connect3();
+    const QString u = testUser3().toUpper();
+    const QString estado = uR"sql(SELECT coalesce(string_agg(concat(trim_scale(id_nota_entrada_custo), ':', trim_scale(valor)), ','
+                                ORDER BY id_nota_entrada_custo), '-')
+  FROM korva_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 77510)sql"_s;
+    const QString muda = u"UPDATE korva_mat.nota_entrada_custo SET valor = valor + 1 WHERE id_nota_entrada_custo = 77511"_s;
+    const QString exclui = u"DELETE FROM korva_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 77512"_s;
+    const QString aprovado = u"Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou "
+                             "Vistados !"_s;
+    const char* semAlterar = "permite_excluir_distrib_fin, alterar_distribuicao";
+    struct Caso {
+        const char* caso;
+        const char* direitos; // the user's staff record: its columns and values
+        const char* valores;
+        QString antes;        // as the owner, first
+        QString sql;
+        QString erro;         // empty: goes through
+        QString depois;
+    };
+    const Caso casos[] = {
+        {"a change while only an earlier title is approved", semAlterar, "1, 0", {}, muda, {}, u"77511:101,77512:200"_s},
+        {"a deletion while not every title is approved", semAlterar, "1, 0", {}, exclui, {}, u"77511:101"_s},
+        {"a change once the last title is endorsed", semAlterar, "1, 0",
+         u"INSERT INTO korva_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho,"
+         " valor, origem) VALUES (77512, 77510, 77501, 200, 'M');"
+         "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'V' WHERE sequencial_titulo_pagar = 77521"_s,
+         muda, aprovado.arg(u"alterar"_s), u"77511:101,77512:200"_s},
+        {"a deletion once every title is approved", semAlterar, "1, 0", {}, exclui, aprovado.arg(u"excluir"_s),
+         u"77511:101,77512:200"_s},
+        {"a change with the right", semAlterar, "1, 1", {}, muda, {}, u"77511:102,77512:200"_s},
+        {"a change with no approval in use", semAlterar, "1, 0", u"UPDATE korva.config_korva SET aprovacao_pagamento = 0"_s,
+         muda, {}, u"77511:103,77512:200"_s},
+        {"a later open title tied through the payments", semAlterar, "1, 0",
+         u"UPDATE korva.config_korva SET aprovacao_pagamento = 1;"
+         "INSERT INTO korva_mat.vencimentos_nota (id_vencimento_nota, sequencial_titulo_pagar, sequencial_nota_entrada,"
+         " valor_pago) VALUES (77530, 77522, 77510, 80)"_s,
+         muda, {}, u"77511:104,77512:200"_s},
+        {"the last title an approved forecast", semAlterar, "1, 0",
+         u"UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A', origem = 'P' WHERE sequencial_titulo_pagar = 77522"_s,
+         muda, {}, u"77511:105,77512:200"_s},
+        {"the last title approved", semAlterar, "1, 0",
+         u"UPDATE korva_fin.titulo_pagar SET origem = 'M' WHERE sequencial_titulo_pagar = 77522"_s, muda,
+         aprovado.arg(u"alterar"_s), u"77511:105,77512:200"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        soComDireito(u, k.direitos, k.valores);
+        if (!k.antes.isEmpty())
+            ownerExec(k.antes);
+        confere(c.get(), k.sql, k.erro, estado, k.depois);
+    }
+    ownerExec(u"UPDATE korva.config_korva SET aprovacao_pagamento = 0"_s);
+}
+
 // A payable title's own distribution on a plain user's own connection: the
 // user's rows only with the right (and not on an approved title without
 // ALTERAR_DISTRIBUICAO), the rows the owner routines build from the invoice
