@@ -25,9 +25,8 @@ struct RowData {
     bool logged = false;
     // Row check: what the dataset's own committed writes returned (per column;
     // unset: the source row's text while fromSource), and what the apply under
-    // way returned.
-    // What the write returned, one entry per column it returned (its text,
-    // its value, whether the field shows it): few per row, none unchecked.
+    // way returned, one entry per column it returned (its text, its value,
+    // whether the field shows it): few per row, none unchecked.
     struct Returned {
         int field;
         ServerText text;
