@@ -25,10 +25,16 @@ struct RowData {
     bool logged = false;
     // Row check: what the dataset's own committed writes returned (per column;
     // unset: the source row's text while fromSource), and what the apply under
-    // way returned.
-    std::vector<std::optional<ServerText>> seen, returned;
-    std::vector<QVariant> returnedValues;
-    std::vector<bool> returnedAsValue;
+    // way returned, one entry per column it returned (its text, its value,
+    // whether the field shows it): few per row, none unchecked.
+    struct Returned {
+        int field;
+        ServerText text;
+        QVariant value;
+        bool asValue = false;
+    };
+    std::vector<std::optional<ServerText>> seen;
+    std::vector<Returned> returned;
     bool fromSource = true;
 };
 using RowPtr = std::shared_ptr<RowData>;
@@ -142,15 +148,12 @@ struct Dataset::Private {
         if (r.orig.empty())
             r.orig = origValues(r);
         r.seen.resize(dataCount);
-        for (int i = 0; i < dataCount && i < int(r.returned.size()); ++i)
-            if (r.returned[i]) {
-                r.seen[i] = std::move(r.returned[i]);
-                if (r.returnedAsValue[i])
-                    r.orig[i] = r.returnedValues[i];
-            }
+        for (RowData::Returned& e : r.returned) {
+            r.seen[e.field] = std::move(e.text);
+            if (e.asValue)
+                r.orig[e.field] = std::move(e.value);
+        }
         r.returned.clear();
-        r.returnedValues.clear();
-        r.returnedAsValue.clear();
     }
     int indexOf(const RowData* r) const
     {
@@ -848,17 +851,16 @@ void Dataset::applyUpdates()
         RowData& r = *e.row;
         if (e.kind == UpdateKind::Insert && !r.cur.empty()) {
             e.kind = UpdateKind::Modify;
-            for (int i = 0; i < d->dataCount && i < int(r.returned.size()); ++i)
-                if (r.returned[i] && i < int(r.returnedAsValue.size()) && r.returnedAsValue[i])
-                    r.cur[i] = r.returnedValues[i];
+            for (const RowData::Returned& k : r.returned)
+                if (k.asValue)
+                    r.cur[k.field] = k.value;
             r.orig = r.cur;
         }
         if (r.returned.empty())
             continue;
         r.seen.resize(d->dataCount);
-        for (int i = 0; i < d->dataCount && i < int(r.returned.size()); ++i)
-            if (r.returned[i])
-                r.seen[i] = r.returned[i];
+        for (const RowData::Returned& k : r.returned)
+            r.seen[k.field] = k.text;
     }
 }
 
@@ -968,7 +970,7 @@ ServerText Dataset::textAsRead(int field) const
     return ServerText{w.bytes, w.null};
 }
 
-bool Dataset::serverText(int field, ServerText& out) const
+bool Dataset::serverText(int field, ServerText& out, bool borrowed) const
 {
     const RowData* r = d->context ? d->context : d->editRow.get();
     if (!r && d->cur >= 0)
@@ -978,7 +980,8 @@ bool Dataset::serverText(int field, ServerText& out) const
     if (!r) { // an untouched row: as read
         if (d->cur < 0 || !d->source || d->rows[d->cur].src < 0)
             return false;
-        return d->source->text(d->rows[d->cur].src, field, out);
+        return borrowed ? d->source->textView(d->rows[d->cur].src, field, out)
+                        : d->source->text(d->rows[d->cur].src, field, out);
     }
     if (field < int(r->seen.size()) && r->seen[field]) {
         out = *r->seen[field];
@@ -986,7 +989,7 @@ bool Dataset::serverText(int field, ServerText& out) const
     }
     if (!r->fromSource || r->src < 0 || !d->source)
         return false;
-    return d->source->text(r->src, field, out);
+    return borrowed ? d->source->textView(r->src, field, out) : d->source->text(r->src, field, out);
 }
 
 void Dataset::keepReturned(int field, const ServerText& text, const QVariant& value, bool asValue)
@@ -996,12 +999,14 @@ void Dataset::keepReturned(int field, const ServerText& text, const QVariant& va
         r = &d->touch(d->cur);
     if (!r || field < 0 || field >= d->dataCount)
         return;
-    r->returned.resize(d->dataCount);
-    r->returnedValues.resize(d->dataCount);
-    r->returned[field] = text;
-    r->returnedValues[field] = value;
-    r->returnedAsValue.resize(d->dataCount);
-    r->returnedAsValue[field] = asValue;
+    for (RowData::Returned& k : r->returned)
+        if (k.field == field) {
+            k.text = text;
+            k.value = value;
+            k.asValue = asValue;
+            return;
+        }
+    r->returned.push_back({field, text, value, asValue});
 }
 
 // ---- values ----

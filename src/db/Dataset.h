@@ -167,6 +167,9 @@ protected:
         virtual QVariant value(int row, int column) const = 0;
         // The server's text of a value; false when the source has none.
         virtual bool text(int /*row*/, int /*column*/, ServerText& /*out*/) const { return false; }
+        // The same pointing into the source's own bytes (no copy), for a use
+        // over before the source goes.
+        virtual bool textView(int row, int column, ServerText& out) const { return text(row, column, out); }
     };
     // Gives the columns and the rows (nullptr: none).
     virtual std::shared_ptr<RowSource> doOpen(std::vector<Column>& columns) = 0;
@@ -186,7 +189,9 @@ protected:
     // The row check. The server's text of a column of the row being applied,
     // as this dataset last saw it (as read, or as its own last write returned
     // it); false when the row holds none (inserted here, refreshed from values).
-    bool serverText(int field, ServerText& out) const;
+    // borrowed: a text of the source may point into it (the update path,
+    // which sends it at once).
+    bool serverText(int field, ServerText& out, bool borrowed = false) const;
     // What the write under way returned for a column of the row being
     // applied: it becomes the row's text as read, and (asValue) its value as
     // read, once the change is committed (commitUpdates, or the post that

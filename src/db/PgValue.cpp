@@ -1,6 +1,7 @@
 #include "db/PgValue.h"
 
 #include <QDateTime>
+#include <QStringEncoder>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -171,57 +172,116 @@ QByteArray PgValue::floatText(double v)
     return QByteArray(buf, int(r.ptr - buf));
 }
 
-PgValue::Wire PgValue::encode(const QVariant& value, DataType declared)
+namespace {
+
+void appendText(QByteArray& out, const QString& s)
 {
-    Wire w;
+    const qsizetype at = out.size();
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    out.resize(at + utf8.requiredSpace(s.size()));
+    char* const end = utf8.appendToBuffer(out.data() + at, s);
+    out.resize(end - out.constData());
+}
+
+void appendNumber(QByteArray& out, double v)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, qsizetype(r.ptr - buf));
+}
+
+template <typename T>
+void appendInteger(QByteArray& out, T v)
+{
+    char buf[24];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, qsizetype(r.ptr - buf));
+}
+
+} // namespace
+
+PgValue::WireRef PgValue::encodeInto(const QVariant& value, DataType declared, QByteArray& out)
+{
+    WireRef w;
     if (value.isNull())
         return w;
+    w.offset = out.size();
     switch (value.typeId()) {
     case QMetaType::QString: {
-        const QString s = value.toString();
+        const QString& s = *static_cast<const QString*>(value.constData());
         if (s.isEmpty()) // '' is NULL, as the system's data has it
             return w;
-        w.bytes = s.toUtf8();
+        appendText(out, s);
         break;
     }
+    // The usual types read in place, without the variant's conversion.
     case QMetaType::Double:
+        appendNumber(out, *static_cast<const double*>(value.constData()));
+        break;
     case QMetaType::Float:
-        w.bytes = floatText(value.toDouble());
+        appendNumber(out, value.toDouble());
         break;
     case QMetaType::Int:
+        appendInteger(out, *static_cast<const int*>(value.constData()));
+        break;
     case QMetaType::Short:
     case QMetaType::LongLong:
-        w.bytes = QByteArray::number(value.toLongLong());
+        appendInteger(out, value.toLongLong());
         break;
     case QMetaType::UInt:
     case QMetaType::UShort:
     case QMetaType::ULongLong:
-        w.bytes = QByteArray::number(value.toULongLong());
+        appendInteger(out, value.toULongLong());
         break;
     case QMetaType::Bool:
         // Reads as boolean and as a 0/1 numeric flag.
-        w.bytes = value.toBool() ? "1" : "0";
+        out.append(value.toBool() ? '1' : '0');
         break;
     case QMetaType::QDate:
-        w.bytes = value.toDate().toString(u"yyyy-MM-dd").toLatin1();
+        out.append(value.toDate().toString(u"yyyy-MM-dd").toLatin1());
         break;
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
-        w.bytes = dt.toString(dt.time().msec() ? u"yyyy-MM-dd hh:mm:ss.zzz" : u"yyyy-MM-dd hh:mm:ss").toLatin1();
+        out.append(dt.toString(dt.time().msec() ? u"yyyy-MM-dd hh:mm:ss.zzz" : u"yyyy-MM-dd hh:mm:ss").toLatin1());
         break;
     }
     case QMetaType::QTime:
-        w.bytes = value.toTime().toString(u"hh:mm:ss").toLatin1();
+        out.append(value.toTime().toString(u"hh:mm:ss").toLatin1());
         break;
-    case QMetaType::QByteArray:
-        w.bytes = value.toByteArray();
+    case QMetaType::QByteArray: {
+        const QByteArray& b = *static_cast<const QByteArray*>(value.constData());
+        w.direct = b.constData();
+        w.length = int(b.size());
         w.binary = declared != DataType::String && declared != DataType::Memo;
-        break;
+        w.null = false;
+        return w;
+    }
     default:
-        w.bytes = value.toString().toUtf8();
+        appendText(out, value.toString());
         break;
     }
+    w.length = int(out.size() - w.offset);
+    out.append('\0'); // libpq reads a text parameter up to its NUL
     w.null = false;
+    return w;
+}
+
+PgValue::Wire PgValue::encode(const QVariant& value, DataType declared)
+{
+    Wire w;
+    if (value.typeId() == QMetaType::QByteArray && !value.isNull()) {
+        w.bytes = value.toByteArray();
+        w.binary = declared != DataType::String && declared != DataType::Memo;
+        w.null = false;
+        return w;
+    }
+    QByteArray out;
+    const WireRef r = encodeInto(value, declared, out);
+    w.null = r.null;
+    if (!r.null) {
+        out.resize(r.length);
+        w.bytes = std::move(out);
+    }
     return w;
 }
 

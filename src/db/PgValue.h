@@ -25,6 +25,19 @@ public:
         bool binary = false; // a blob, sent as binary bytea
     };
     static Wire encode(const QVariant& value, DataType declared);
+    // The same without a buffer per value (the update path encodes every
+    // parameter of every changed row): the text is appended to out, whose
+    // capacity the caller reuses, each ended by a NUL, except a QByteArray's,
+    // which is not copied (direct points at the variant's own bytes, alive as
+    // long as it is).
+    struct WireRef {
+        const char* direct = nullptr;
+        qsizetype offset = 0; // into out, when not direct
+        int length = 0;
+        bool null = true;
+        bool binary = false;
+    };
+    static WireRef encodeInto(const QVariant& value, DataType declared, QByteArray& out);
 
     // The shortest "."-decimal text that reads back as the same double.
     static QByteArray floatText(double v);

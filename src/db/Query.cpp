@@ -37,6 +37,14 @@ public:
         out.text = out.null ? QByteArray() : QByteArray(PQgetvalue(r, row, column), PQgetlength(r, row, column));
         return true;
     }
+    bool textView(int row, int column, ServerText& out) const override
+    {
+        PGresult* r = m_result.get();
+        out.null = PQgetisnull(r, row, column);
+        out.text = out.null ? QByteArray()
+                            : QByteArray::fromRawData(PQgetvalue(r, row, column), PQgetlength(r, row, column));
+        return true;
+    }
 
 private:
     Result m_result;
@@ -74,6 +82,7 @@ struct Query::Private {
     struct Scan {
         QStringList lines;
         QString text;
+        bool blank = true; // the text is only blanks
         ParamScanner::Scanned scanned;
         std::vector<std::pair<Field*, bool>> fields; // per name: the field (or none) and whether OLD_
         quint64 version = ~quint64(0);
@@ -263,10 +272,11 @@ Result Query::runForRow(int kind, const QStringList& lines)
         sc.text = joined(lines);
         if (sc.text.isNull())
             sc.text = QLatin1String("");
+        sc.blank = sc.text.trimmed().isEmpty();
         sc.scanned = ParamScanner::scan(sc.text);
         sc.version = ~quint64(0);
     }
-    if (sc.text.trimmed().isEmpty())
+    if (sc.blank)
         throw DbError(QStringLiteral("%1: No %2 statement").arg(name(), QLatin1String(kinds[kind])));
     if (sc.version != fieldsVersion()) {
         sc.fields.clear();
@@ -305,8 +315,8 @@ Result Query::runForRow(int kind, const QStringList& lines)
     for (int j = 0; j < extra; ++j) {
         const int fi = check->compared[j];
         ServerText t;
-        if (serverText(fi, t)) {
-            values[count + j] = t.null ? QVariant() : QVariant(t.text);
+        if (serverText(fi, t, true)) { // sent before anything else runs here
+            values[count + j] = t.null ? QVariant() : QVariant(std::move(t.text));
         } else {
             const PgValue::Wire w = PgValue::encode(field(fi).oldValue(), field(fi).dataType());
             values[count + j] = w.null ? QVariant() : QVariant(w.bytes);
@@ -489,10 +499,12 @@ void Query::doApplyUpdate(UpdateKind kind)
     q->rowsAffected = r.affected();
     // A change that reaches no row is lost work: the row was changed or
     // deleted by someone else since it was read.
+    if (q->rowsAffected != 0)
+        return;
     const char* tag = PQcmdStatus(r.get());
     static const char* const kinds[] = {"modify", "insert", "delete"};
     const QString detail = QStringLiteral("The %1 statement changed no row").arg(QLatin1String(kinds[k]));
-    if (q->rowsAffected == 0 && (std::strncmp(tag, "UPDATE", 6) == 0 || std::strncmp(tag, "DELETE", 6) == 0)) {
+    if (std::strncmp(tag, "UPDATE", 6) == 0 || std::strncmp(tag, "DELETE", 6) == 0) {
         const Private::Scan& sc = q->updateScans[k];
         const auto valueOf = [&](int n) -> QVariant {
             if (n < 1 || n > int(sc.fields.size()))
@@ -505,7 +517,7 @@ void Query::doApplyUpdate(UpdateKind kind)
         };
         throw RowConflict(detail, programCommentOf(sc.text), UpdateShape::of(sc.scanned.text).record(sc.scanned.text, valueOf));
     }
-    if (q->rowsAffected == 0 && std::strncmp(tag, "INSERT", 6) == 0)
+    if (std::strncmp(tag, "INSERT", 6) == 0)
         throw DbError(QStringLiteral("Update failed"), {}, detail, programCommentOf(q->updateScans[k].text));
 }
 

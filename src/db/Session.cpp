@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <QVarLengthArray>
+#include <charconv>
 #include <cstring>
 #include <libpq-fe.h>
 
@@ -248,22 +249,27 @@ Result Session::execValues(const QByteArray& text, const QVariant* values, const
                            const QString& sql, PlanMode plan)
 {
     checkAttached();
-    QVarLengthArray<PgValue::Wire, 16> wires(n);
+    // The values' texts go into one buffer the session keeps, and the key
+    // into another: no allocation per value or per run once they have grown.
+    QVarLengthArray<PgValue::WireRef, 16> wires(n);
     QVarLengthArray<const char*, 16> ptrs(n);
     QVarLengthArray<int, 16> lengths(n), formats(n);
     QVarLengthArray<Oid, 16> oids(n);
     bool typed = false;
+    if (m_wire.capacity() > (1 << 20)) // a long text once is not kept for every run
+        m_wire = QByteArray();
+    m_wire.resize(0);
     for (int i = 0; i < n; ++i) {
-        wires[i] = PgValue::encode(values[i], types[i]);
-        const PgValue::Wire& w = wires[i];
-        ptrs[i] = w.null ? nullptr : w.bytes.constData();
-        lengths[i] = int(w.bytes.size());
+        const PgValue::WireRef& w = wires[i] = PgValue::encodeInto(values[i], types[i], m_wire);
+        lengths[i] = w.length;
         formats[i] = w.binary ? 1 : 0;
         // Only a blob is typed: binary data needs its type; the rest is left
         // for the server to infer.
         oids[i] = w.binary ? PgValue::ByteaOid : 0;
         typed = typed || w.binary;
     }
+    for (int i = 0; i < n; ++i) // the buffer has stopped moving
+        ptrs[i] = wires[i].null ? nullptr : wires[i].direct ? wires[i].direct : m_wire.constData() + wires[i].offset;
     ++m_statements;
     const unsigned int* declared = typed ? oids.data() : nullptr;
     // A text in the cache was judged when it came: it runs by its name, with
@@ -271,8 +277,10 @@ Result Session::execValues(const QByteArray& text, const QVariant* values, const
     QByteArray key;
     PGresult* cached = nullptr;
     if (m_preparing && plan != PlanMode::Custom) {
-        key = keyOf(text, n, declared, plan);
-        cached = runCached(key, text, n, declared, ptrs.data(), lengths.data(), formats.data(), plan);
+        keyOf(m_key, text, n, declared, plan);
+        cached = runCached(m_key, text, n, declared, ptrs.data(), lengths.data(), formats.data(), plan);
+        if (!cached)
+            key = m_key;
     }
     StatementCache::Kind kind = StatementCache::Kind::Cacheable;
     Result r(cached);
@@ -303,18 +311,20 @@ Result Session::execValues(const QByteArray& text, const QVariant* values, const
     return r;
 }
 
-QByteArray Session::keyOf(const QByteArray& text, int n, const unsigned int* types, PlanMode plan)
+void Session::keyOf(QByteArray& key, const QByteArray& text, int n, const unsigned int* types, PlanMode plan)
 {
-    QByteArray key = text;
+    key.resize(0);
+    key.reserve(text.size() + 8 + n);
+    key += text;
     key += '\0';
     // A generic plan asked for is a statement of its own: the text judged to
     // plan by value is prepared only for it.
     key += plan == PlanMode::Generic ? 'g' : 'c';
-    key += QByteArray::number(n);
+    char count[12];
+    key.append(count, std::to_chars(count, count + sizeof count, n).ptr - count);
     if (types) // a blob's parameter is declared, so the plan differs
         for (int i = 0; i < n; ++i)
             key += types[i] ? 'b' : '.';
-    return key;
 }
 
 PGresult* Session::runUnnamed(const QByteArray& text, int n, const unsigned int* types, const char* const* values,

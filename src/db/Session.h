@@ -149,7 +149,7 @@ private:
     void run(const QByteArray& command);
     PGresult* runUnnamed(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
                          const int* lengths, const int* formats);
-    static QByteArray keyOf(const QByteArray& text, int n, const unsigned int* types, PlanMode plan);
+    static void keyOf(QByteArray& key, const QByteArray& text, int n, const unsigned int* types, PlanMode plan);
     PGresult* runCached(const QByteArray& key, const QByteArray& text, int n, const unsigned int* types,
                         const char* const* values, const int* lengths, const int* formats, PlanMode plan);
     PGresult* runPrepared(const QByteArray& key, const QByteArray& text, int n, const unsigned int* types,
@@ -172,6 +172,8 @@ private:
     // How each text sent unprepared was judged (StatementCache::Kind): a
     // screen sends the same few texts again on every open.
     QHash<QByteArray, int> m_kinds;
+    // Reused by execValues: the values' texts and the statement's key.
+    QByteArray m_wire, m_key;
     QString m_sessionId;
 };
 

@@ -76,6 +76,9 @@ TEST_F(QueryTest, EachParameterTypeRoundTrips)
         {"t", [](Param& p) { p.setAsString(QStringLiteral("Olá 'mundo' :x")); }, QStringLiteral("Olá 'mundo' :x"),
          DataType::String},
         {"t", [](Param& p) { p.setAsString(QString()); }, QVariant(), DataType::String}, // '' is NULL
+        // A character beyond the basic plane: a surrogate pair in the string.
+        {"t", [](Param& p) { p.setAsString(QStringLiteral("Pão \U0001F35E")); }, QStringLiteral("Pão \U0001F35E"),
+         DataType::String},
         {"c", [](Param& p) { p.setAsString(QStringLiteral("AB")); }, QStringLiteral("AB "), DataType::String},
         {"txt", [](Param& p) { p.setValue(QStringLiteral("longo")); }, QStringLiteral("longo"), DataType::String},
         {"d", [](Param& p) { p.setAsDate(QDate(2024, 2, 29)); }, QDate(2024, 2, 29), DataType::Date},
