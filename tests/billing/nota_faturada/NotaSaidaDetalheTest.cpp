@@ -172,6 +172,30 @@ protected:
         F_Faturamento_Nota_Saida->AlteraRegistro(*F_Nota_Faturada->Q_Nota_Fiscal);
     }
 
+    // As a user reaches it: the invoicing screen's "Detalhes" on the load list, the list's "Modifica" on the
+    // invoice, then the detail form driven by drive.
+    void abreNotaPelaLista(double nota, test::ScriptedDialogs& dialogs,
+                           const std::function<void(TF_Faturamento_Nota_Saida&)>& drive)
+    {
+        abre(m_empresa);
+        test::listaTodosOsEstados(*tela);
+        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
+        dialogs.expectModal([nota](QWidget* w) {
+            EXPECT_EQ(w, F_Nota_Faturada);
+            EXPECT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota));
+            UiDriver::pressButton(F_Nota_Faturada->b_modifica);
+            return 0;
+        });
+        dialogs.expectModal([&drive](QWidget* w) {
+            auto* f = qobject_cast<TF_Faturamento_Nota_Saida*>(w);
+            EXPECT_TRUE(f);
+            if (f)
+                drive(*f);
+            return 0;
+        });
+        tela->Detalhes1->trigger();
+    }
+
     // The item form driven by drive; its answer is what drive leaves.
     static void itemForm(test::ScriptedDialogs& dialogs, const std::function<void(TF_Faturamento_Nota_Saida_Item&)>& drive)
     {
@@ -850,21 +874,9 @@ TEST_F(NotaSaidaTitulosTest, ARightWithdrawnWhileTheDetailIsOpenRefusesItsTitles
 {
     preparaTitulos(QStringLiteral("OUTR"));
     const double x = nota({{QStringLiteral("valor_total"), 100}});
-    abre(m_empresa);
-    test::listaTodosOsEstados(*tela);
-    ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
     test::ScriptedDialogs dialogs;
-    dialogs.expectModal([&](QWidget* w) {
-        EXPECT_EQ(w, F_Nota_Faturada);
-        EXPECT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), x));
-        UiDriver::pressButton(F_Nota_Faturada->b_modifica);
-        return 0;
-    });
-    dialogs.expectModal([&](QWidget* w) {
-        auto* f = qobject_cast<TF_Faturamento_Nota_Saida*>(w);
-        EXPECT_TRUE(f);
-        if (!f)
-            return 0;
+    abreNotaPelaLista(x, dialogs, [&](TF_Faturamento_Nota_Saida& tf) {
+        TF_Faturamento_Nota_Saida* f = &tf;
         ownerExec(QStringLiteral("UPDATE korva_rh.funcionario SET alterar_nota_saida = 0 WHERE username = upper('%1')")
                       .arg(test::testUser()));
         f->PageControl1->setCurrentWidget(f->TabTitulos);
@@ -878,9 +890,7 @@ TEST_F(NotaSaidaTitulosTest, ARightWithdrawnWhileTheDetailIsOpenRefusesItsTitles
         erros.clear();
         EXPECT_EQ(f->Q_Titulos->recordCount(), 0);
         EXPECT_TRUE(f->b_GerarTitulo->isEnabled());
-        return 0;
     });
-    tela->Detalhes1->trigger();
     dialogs.verify();
     EXPECT_EQ(titulos(x), QString());
     EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
@@ -1129,21 +1139,9 @@ TEST_F(NotaDistribuidaTest, ABatchChangedOnTheItemScreenOfAMarchantInvoiceTakesT
                                          "USING (id_item_saida_produto) WHERE i.sequencial_nota_saida = ") +
                           n(x));
         };
-        abre(m_empresa);
-        test::listaTodosOsEstados(*tela);
-        ASSERT_TRUE(tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), romaneio));
         test::ScriptedDialogs dialogs;
-        dialogs.expectModal([&](QWidget* w) {
-            EXPECT_EQ(w, F_Nota_Faturada);
-            EXPECT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), x));
-            UiDriver::pressButton(F_Nota_Faturada->b_modifica);
-            return 0;
-        });
-        dialogs.expectModal([&](QWidget* w) {
-            auto* f = qobject_cast<TF_Faturamento_Nota_Saida*>(w);
-            EXPECT_TRUE(f);
-            if (!f)
-                return 0;
+        abreNotaPelaLista(x, dialogs, [&](TF_Faturamento_Nota_Saida& tf) {
+            TF_Faturamento_Nota_Saida* f = &tf;
             EXPECT_FALSE(f->B_Modifica->isEnabled());
             EXPECT_FALSE(f->B_Adiciona->isEnabled());
             dialogs.expectModalDriven([&](QWidget*) {
@@ -1206,9 +1204,7 @@ TEST_F(NotaDistribuidaTest, ABatchChangedOnTheItemScreenOfAMarchantInvoiceTakesT
                 return 0;
             });
             UiDriver::pressButton(f->b_categoria);
-            return 0;
         });
-        tela->Detalhes1->trigger();
         dialogs.verify();
         EXPECT_EQ(lotes(), QString::fromLatin1(k.lotes));
         EXPECT_TRUE(erros.isEmpty()) << erros.join('\n').toStdString();
