@@ -28,9 +28,13 @@ CREATE FUNCTION korva_fin.pkg_cliente__pedidos_pendentes(p_codigo_cliente numeri
                                                         p_tipo numeric DEFAULT 0) RETURNS numeric
 LANGUAGE plpgsql STABLE AS $$
 BEGIN
-  RETURN (SELECT coalesce(sum(korva_ven.pkg_pedido__valor_itens(sequencial_pedido)), 0)
-            FROM korva_ven.pedido
-           WHERE codigo_cliente = p_codigo_cliente AND situacao = 'A' AND data_faturamento IS NULL);
+  -- The lines of all those orders at once: the same sum of lines rounded to
+  -- cents as order by order, without planning the order's sum once an order.
+  RETURN (SELECT coalesce(sum(round(korva_ven.pkg_pedido__valor_item(i, pr), 2)), 0)
+            FROM korva_ven.pedido o
+            JOIN korva_ven.item_pedido i ON i.sequencial_pedido = o.sequencial_pedido
+            LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+           WHERE o.codigo_cliente = p_codigo_cliente AND o.situacao = 'A' AND o.data_faturamento IS NULL);
 END $$;
 
 -- korva_fin.pkg_cliente__retorna_nome_cliente(cliente, empresa): the customer's name as the company shows
