@@ -751,6 +751,8 @@ TEST_F(DevolucaoTest, TheInstructionScreenGetsTheKindsPresetOnTheRightOrdersTitl
                 QStringList chaves;
                 for (i->Q_Titulo->first(); !i->Q_Titulo->eof(); i->Q_Titulo->next())
                     chaves << i->Q_Titulo->fieldByName(u"Chave"_s).asString();
+                // Which titles, not their order: the list has no order of its own.
+                chaves.sort();
                 EXPECT_EQ(chaves.join(u','), QString::fromLatin1(c.titulos));
                 for (QWidget* x : std::initializer_list<QWidget*>{i->ComboBox1, i->ComboBox2, i->CheckBox1,
                                                                   i->DBLookupComboBox1, i->B_Pesquisa, i->b_seleciona})
