@@ -129,6 +129,24 @@ protected:
                              .arg(QLatin1String(coluna), QLatin1String(titulo))),
                   QString::fromUtf8(depois));
     }
+    // A road that writes a title: a statement on a connection, and what the title holds after it.
+    struct Estrada {
+        const char* caso;
+        PGconn* conexao;
+        const char* sql;
+        bool recusa;
+        const char* titulo;
+        const char* coluna;
+        const char* depois;
+    };
+    template <std::size_t N>
+    void confereEstradas(const Estrada (&casos)[N])
+    {
+        for (const Estrada& k : casos) {
+            SCOPED_TRACE(k.caso);
+            confereTravaTitulo(k.conexao, QString::fromUtf8(k.sql), k.recusa, k.titulo, k.coluna, k.depois);
+        }
+    }
 };
 
 } // namespace
@@ -220,16 +238,7 @@ TEST_F(TravasTituloReceberTest, TheOtherRoadsStillWriteTheLockedTitles)
     direitoTravaTitulo(nullptr);
     const ConnPtr c = database().connect3();
     const ConnPtr outra = database().connect3();
-    struct Caso {
-        const char* caso;
-        PGconn* conexao;
-        const char* sql;
-        bool recusa;
-        const char* titulo;
-        const char* coluna;
-        const char* depois;
-    };
-    const Caso casos[] = {
+    const Estrada casos[] = {
         {"the boleto printed with its number", c.get(),
          "UPDATE korva_fin.titulo_receber SET numero_titulo_banco = '00000000741', situacao = 'I', "
          "linha_digitavel_boleto = '0019' WHERE sequencial_titulo_receber = 74104",
@@ -264,10 +273,7 @@ TEST_F(TravasTituloReceberTest, TheOtherRoadsStillWriteTheLockedTitles)
         {"deleted", outra.get(), "DELETE FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = 74111", false,
          "74111", "1", ""},
     };
-    for (const Caso& k : casos) {
-        SCOPED_TRACE(k.caso);
-        confereTravaTitulo(k.conexao, QString::fromUtf8(k.sql), k.recusa, k.titulo, k.coluna, k.depois);
-    }
+    confereEstradas(casos);
 }
 
 // The locks the detail screen holds on a title of any origin, on a plain
@@ -348,16 +354,7 @@ TEST_F(TravasTituloReceberTest, TheOtherRoadsStillWriteWhatTheScreensLock)
         qScopeGuard([] { ownerExec(u"UPDATE korva.config_korva SET utiliza_replicacao_dados = NULL"_s); });
     const ConnPtr c = database().connect3();
     const ConnPtr dono = database().connectOwner();
-    struct Caso {
-        const char* caso;
-        PGconn* conexao;
-        const char* sql;
-        bool recusa;
-        const char* titulo;
-        const char* coluna;
-        const char* depois;
-    };
-    const Caso casos[] = {
+    const Estrada casos[] = {
         {"replication: the company", c.get(),
          "UPDATE korva_fin.titulo_receber SET codigo_empresa = 74210 WHERE sequencial_titulo_receber = 74209", true, "74209",
          "codigo_empresa", "74200"},
@@ -379,10 +376,7 @@ TEST_F(TravasTituloReceberTest, TheOtherRoadsStillWriteWhatTheScreensLock)
          "UPDATE korva_fin.titulo_receber SET codigo_banco = 74233 WHERE sequencial_titulo_receber = 74206",
          false, "74209", "codigo_empresa", "74210"},
     };
-    for (const Caso& k : casos) {
-        SCOPED_TRACE(k.caso);
-        confereTravaTitulo(k.conexao, QString::fromUtf8(k.sql), k.recusa, k.titulo, k.coluna, k.depois);
-    }
+    confereEstradas(casos);
     EXPECT_EQ(scalar(u"SELECT string_agg(concat_ws(':', sequencial_titulo_receber, codigo_indice, codigo_cliente, codigo_banco), ' ' "
                      "ORDER BY sequencial_titulo_receber) FROM korva_fin.titulo_receber "
                      "WHERE sequencial_titulo_receber IN (74202, 74205, 74206)"_s),
