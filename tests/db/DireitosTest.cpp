@@ -27,6 +27,27 @@ protected:
             EXPECT_EQ(r.sqlstate, u"42501"_s);
         EXPECT_EQ(scalar(estado), depois);
     }
+    // A step under a staff record: the record made, the owner's statement first, then the user's.
+    struct CasoComFicha {
+        const char* caso;
+        const char* direitos; // the user's staff record: its columns and values, if any
+        const char* valores;  // none: each column 1
+        QString antes;        // as the owner, first
+        QString sql;
+        QString erro;         // empty: goes through
+        QString depois;
+    };
+    template <std::size_t N>
+    void confereComFicha(PGconn* c, const QString& usuario, const QString& estado, const CasoComFicha (&casos)[N])
+    {
+        for (const CasoComFicha& k : casos) {
+            SCOPED_TRACE(k.caso);
+            soComDireito(usuario, k.direitos, k.valores ? k.valores : "1");
+            if (!k.antes.isEmpty())
+                ownerExec(k.antes);
+            confere(c, k.sql, k.erro, estado, k.depois);
+        }
+    }
     // The user's staff record made again, holding only the rights given
     // (their columns and values), or no record at all.
     static void soComDireito(const QString& usuario, const char* direito, const char* valor = "1")
@@ -657,16 +678,7 @@ UPDATE korva.config_korva SET aprovacao_pagamento = 1;
     const QString aprovado = u"Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou "
                              "Vistados !"_s;
     const char* semAlterar = "permite_excluir_distrib_fin, alterar_distribuicao";
-    struct Caso {
-        const char* caso;
-        const char* direitos; // the user's staff record: its columns and values
-        const char* valores;
-        QString antes;        // as the owner, first
-        QString sql;
-        QString erro;         // empty: goes through
-        QString depois;
-    };
-    const Caso casos[] = {
+    const CasoComFicha casos[] = {
         {"a change while only an earlier title is approved", semAlterar, "1, 0", {}, muda, {}, u"77511:101,77512:200"_s},
         {"a deletion while not every title is approved", semAlterar, "1, 0", {}, exclui, {}, u"77511:101"_s},
         {"a change once the last title is endorsed", semAlterar, "1, 0",
@@ -691,13 +703,7 @@ UPDATE korva.config_korva SET aprovacao_pagamento = 1;
          u"UPDATE korva_fin.titulo_pagar SET origem = 'M' WHERE sequencial_titulo_pagar = 77522"_s, muda,
          aprovado.arg(u"alterar"_s), u"77511:105,77512:200"_s},
     };
-    for (const Caso& k : casos) {
-        SCOPED_TRACE(k.caso);
-        soComDireito(u, k.direitos, k.valores);
-        if (!k.antes.isEmpty())
-            ownerExec(k.antes);
-        confere(c.get(), k.sql, k.erro, estado, k.depois);
-    }
+    confereComFicha(c.get(), u, estado, casos);
     ownerExec(u"UPDATE korva.config_korva SET aprovacao_pagamento = 0"_s);
 }
 
@@ -735,16 +741,7 @@ UPDATE korva.config_korva SET aprovacao_pagamento = 0;
                              "Vistados !"_s;
     const QString aprova = u"UPDATE korva.config_korva SET aprovacao_pagamento = 1;"
                            "UPDATE korva_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE sequencial_titulo_pagar = 91210"_s;
-    struct Caso {
-        const char* caso;
-        const char* direitos; // the user's staff record: its columns and values, if any
-        const char* valores;
-        QString antes;        // as the owner, first
-        QString sql;
-        QString erro;         // empty: goes through
-        QString depois;
-    };
-    const Caso casos[] = {
+    const CasoComFicha casos[] = {
         {"a row typed", "alterar_distribuicao", "1", {},
          u"INSERT INTO korva_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho,"
          " valor) VALUES (912901, 91210, 9121, 10)"_s,
@@ -784,13 +781,7 @@ UPDATE korva.config_korva SET aprovacao_pagamento = 0;
         {"a title deleted with its rows", nullptr, nullptr, {},
          u"DELETE FROM korva_fin.titulo_pagar WHERE sequencial_titulo_pagar = 91210"_s, {}, u"91221:50"_s},
     };
-    for (const Caso& k : casos) {
-        SCOPED_TRACE(k.caso);
-        soComDireito(u, k.direitos, k.valores ? k.valores : "1");
-        if (!k.antes.isEmpty())
-            ownerExec(k.antes);
-        confere(c.get(), k.sql, k.erro, estado, k.depois);
-    }
+    confereComFicha(c.get(), u, estado, casos);
     ownerExec(u"UPDATE korva.config_korva SET aprovacao_pagamento = 0"_s);
 }
 
