@@ -89,7 +89,7 @@ TEST_F(DemoAcoesEDocTest, TheSentLoadListIsMailedExportedAndARangeVoided)
         enderecos.append(r.text.value(0));
     EXPECT_EQ(enderecos, (QStringList{u"EmailDestinatario=fiscal@supermercadoexemplo.com.br"_s,
                                       u"EmailDestinatario=nfe@supermercadoexemplo.com.br"_s}));
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{test::chaveDemo(8501) + u".xml"_s});
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{test::chaveDemo(8501, diaDemo()) + u".xml"_s});
     EXPECT_EQ(scalar(u"SELECT concat_ws(' ', serie, numero_inicial, numero_final, numero_protocolo) "
                      "FROM korva_mat.inutilizacao_nfe WHERE numero_inicial = 8496"_s),
               u"1 8496 8499 135260000000777"_s);

@@ -18,7 +18,7 @@ protected:
         loadDemo();
         DbTest::SetUp();
         m_manager = std::make_unique<FakeDocumentManager>(credenciaisGerenciadorDemo());
-        preparaGerenciadorDemo(*m_manager);
+        preparaGerenciadorDemo(*m_manager, diaDemo());
         m_manager->start();
         exec(QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3")
                  .arg(m_manager->port()));

@@ -7,6 +7,7 @@
 #include "support/Pdf.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -28,6 +29,10 @@ TEST(GerenciadorDemoProgramaTest, StartsDrawsTheDanfeOfAnAuthorisedNFeAndEndsOnT
     QProcess programa;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.remove(u"QT_QPA_PLATFORM"_s);
+    // One day for the program's documents and the key asked below, whatever
+    // midnight passes between.
+    const QDate dia = QDate::currentDate();
+    ambiente.insert(u"KORVA_DEMO_DIA"_s, dia.toString(Qt::ISODate));
     programa.setProcessEnvironment(ambiente);
     programa.start(QCoreApplication::applicationDirPath() + u"/korva_gerenciador_demo"_s, {QString::number(porta)});
     ASSERT_TRUE(programa.waitForStarted(10000)) << programa.errorString().toStdString();
@@ -45,7 +50,7 @@ TEST(GerenciadorDemoProgramaTest, StartsDrawsTheDanfeOfAnAuthorisedNFeAndEndsOnT
     const test::FakeDocumentManager::Credentials c = test::credenciaisGerenciadorDemo();
     ManagerEDoc manager;
     manager.configura({u"http://127.0.0.1"_s, QString::number(porta), c.grupo, c.user, c.password, u"|"_s, c.cnpj});
-    const QString chave = test::chaveDemo(8511, u'4');
+    const QString chave = test::chaveDemo(8511, dia, u'4');
     const QString endereco = manager
                                  .get(u"/ManagerAPIWeb/nfe/imprime"_s,
                                       {{u"ChaveNota"_s, chave}, {u"url"_s, u"1"_s}, {u"ModoImpressao"_s, u"PDF"_s}})

@@ -49,7 +49,7 @@ protected:
         m_sessao.attach(m_conexao.get());
         db::Session::setDefaultSession(&m_sessao);
         m_manager = std::make_unique<test::FakeDocumentManager>(test::credenciaisGerenciadorDemo());
-        test::preparaGerenciadorDemo(*m_manager);
+        test::preparaGerenciadorDemo(*m_manager, diaDemo());
         m_manager->start();
         exec(u"UPDATE korva_pdv.parametros SET edoc_porta = '%1' WHERE codigo_empresa = 3"_s.arg(m_manager->port()));
         Shell::setInstance(&m_shell);

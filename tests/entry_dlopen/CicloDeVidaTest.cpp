@@ -68,6 +68,11 @@ protected:
     {
         PQfinish(m_conn);
         PGconn* admin = connectAs("postgres", env("KORVA_TEST_OWNER"), env("KORVA_TEST_OWNER_PASSWORD"));
+        // A closed connection's backend ends a moment later; the owner may
+        // not end another role's, so the drop waits for it.
+        const std::string restantes = "SELECT count(*) FROM pg_stat_activity WHERE datname = '" + m_db + "'";
+        for (int i = 0; i < 200 && run(admin, restantes) != "0"; ++i)
+            usleep(50000);
         run(admin, "DROP DATABASE IF EXISTS " + m_db + " WITH (FORCE)");
         PQfinish(admin);
     }

@@ -16,10 +16,10 @@ FakeDocumentManager::Credentials credenciaisGerenciadorDemo()
     return {u"demo"_s, u"33222111000100"_s, u"demo"_s, u"demo"_s};
 }
 
-QString chaveDemo(int n, QChar tp)
+QString chaveDemo(int n, const QDate& dia, QChar tp)
 {
     // As the demo loader's korva.demo_chave: MS, the demo's day, code 10000000 + n.
-    return chaveAcesso(50, QDate::currentDate(), u"33222111000100"_s, 55, 1, n, tp.digitValue(), 10000000 + n);
+    return chaveAcesso(50, dia, u"33222111000100"_s, 55, 1, n, tp.digitValue(), 10000000 + n);
 }
 
 QString chaveEntradaSefazDemo(int n)
@@ -28,7 +28,7 @@ QString chaveEntradaSefazDemo(int n)
     return chaveAcesso(50, QDate(2026, 12, 1), cnpjDe(u"445566770001"_s), 55, 1, 4100 + n, 1, 40004100 + n);
 }
 
-void preparaArmazenamentoDemo(FakeXmlStorage& armazenamento, FakeDocumentManager& manager)
+void preparaArmazenamentoDemo(FakeXmlStorage& armazenamento, FakeDocumentManager& manager, const QDate& dia)
 {
     const char* const situacoes[] = {"AUTORIZADA", "CANCELADA", "AUTORIZADA"};
     for (int n = 1; n <= 3; ++n) {
@@ -38,7 +38,7 @@ void preparaArmazenamentoDemo(FakeXmlStorage& armazenamento, FakeDocumentManager
         d.chave = chaveEntradaSefazDemo(n);
         d.situacao = QLatin1String(situacoes[n - 1]);
         // Within the 15 days before an entry of today.
-        d.emissao = QDate::currentDate().addDays(-2);
+        d.emissao = dia.addDays(-2);
         d.nnf = 4100 + n;
         d.nomedestinatario = u"Frigorífico Demonstração Norte Ltda"_s;
         if (n == 3)
@@ -49,35 +49,35 @@ void preparaArmazenamentoDemo(FakeXmlStorage& armazenamento, FakeDocumentManager
     manager.setOnDfe([&armazenamento](const QString& cnpj) { armazenamento.sincroniza(cnpj); });
 }
 
-void preparaGerenciadorDemo(FakeDocumentManager& manager)
+void preparaGerenciadorDemo(FakeDocumentManager& manager, const QDate& dia)
 {
     // "Preview" of any NF-e it authorised shows a DANFE.
     manager.setDrawDanfe(true);
     preparaImportacaoXmlDemo(manager);
-    manager.setCertificateExpiry(QDate::currentDate().addDays(200).toString(u"dd/MM/yyyy"_s) + u" 23:59:59"_s);
+    manager.setCertificateExpiry(dia.addDays(200).toString(u"dd/MM/yyyy"_s) + u" 23:59:59"_s);
     // 8502 is a duplicity, authorised by "Resolve"; 8503 is rejected and
     // authorised when sent again.
-    manager.scriptOutcome(chaveDemo(8502), FakeDocumentManager::Outcome::rejeitada(u"539"_s, u"Rejeição: Duplicidade de NF-e"_s));
-    manager.scriptOutcome(chaveDemo(8502), {});
-    manager.scriptOutcome(chaveDemo(8503), FakeDocumentManager::Outcome::rejeitada(u"225"_s, u"Rejeição: Falha no Schema XML da NF-e"_s));
+    manager.scriptOutcome(chaveDemo(8502, dia), FakeDocumentManager::Outcome::rejeitada(u"539"_s, u"Rejeição: Duplicidade de NF-e"_s));
+    manager.scriptOutcome(chaveDemo(8502, dia), {});
+    manager.scriptOutcome(chaveDemo(8503, dia), FakeDocumentManager::Outcome::rejeitada(u"225"_s, u"Rejeição: Falha no Schema XML da NF-e"_s));
     for (int n : {8511, 8512}) {
-        const QString k = chaveDemo(n, u'4');
+        const QString k = chaveDemo(n, dia, u'4');
         manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
                                   {u"motivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, QString::number(n)},
                                   {u"serie"_s, u"1"_s}, {u"nprotenvio"_s, u"150260000000%1"_s.arg(n)},
-                                  {u"dtautorizacao"_s, QDate::currentDate().toString(u"dd/MM/yyyy"_s) + u" 09:00:00"_s},
+                                  {u"dtautorizacao"_s, dia.toString(u"dd/MM/yyyy"_s) + u" 09:00:00"_s},
                                   {u"xmldestinatario"_s, FakeDocumentManager::procXml(k)}});
     }
     // nfe/cancela: load list 1200's authorised NF-e (db/demo/86_edoc_cancelamento.sql) and company 18's of
     // load list 1880 with its transshipment child (db/demo/99_zz_monitoramento_rotas.sql), cancelled when asked.
     for (int n : {1201, 1202, 8881, 8882, 8883}) {
-        const QString k = chaveDemo(n);
+        const QString k = chaveDemo(n, dia);
         manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
                                   {u"motivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, QString::number(n)},
                                   {u"serie"_s, u"1"_s}, {u"nprotenvio"_s, u"15026000000%1"_s.arg(n)}});
     }
     // The point of sale's authorised coupon 3105 (db/demo/91_pdv_sat.sql).
-    const QString cupom = chaveAcesso(50, QDate::currentDate(), u"33222111000100"_s, 65, 1, 3105, 1, 30000005);
+    const QString cupom = chaveAcesso(50, dia, u"33222111000100"_s, 65, 1, 3105, 1, 30000005);
     manager.storeDocument(cupom, {{u"chave"_s, cupom}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
                                   {u"xmotivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, u"3105"_s},
                                   {u"serie"_s, u"1"_s}, {u"nprotenvio"_s, u"150260000003105"_s},
@@ -85,16 +85,16 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager)
     // cte/cancela: the lone authorised CT-e 9104 (db/demo/91_edoc_cte_acoes.sql), cancelled when asked.
     {
         const QString k =
-            chaveAcesso(50, QDate::currentDate(), u"33222111000100"_s, 57, 1, 9104, 1, 20009104);
+            chaveAcesso(50, dia, u"33222111000100"_s, 57, 1, 9104, 1, 20009104);
         manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
                                   {u"nprotenvio"_s, u"150260000009104"_s}});
     }
     // The DANFE of load list 1400's authorised NF-e.
     for (int n : {1401, 1402})
-        manager.servePrintPdf(chaveDemo(n), FakeDocumentManager::pdf(u"DANFE da NF-e %1"_s.arg(n)));
+        manager.servePrintPdf(chaveDemo(n, dia), FakeDocumentManager::pdf(u"DANFE da NF-e %1"_s.arg(n)));
     // cte/imprime: the DACTE of trip 911's authorised CT-e 9105 (db/demo/92_edoc_cte_carta_frete.sql).
     {
-        const QString k = chaveAcesso(50, QDate::currentDate(), u"33222111000100"_s, 57, 1, 9105, 1, 20009105);
+        const QString k = chaveAcesso(50, dia, u"33222111000100"_s, 57, 1, 9105, 1, 20009105);
         manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
                                   {u"nprotenvio"_s, u"150260000009105"_s}});
         manager.servePrintPdf(k, FakeDocumentManager::pdf(u"DACTE do CT-e 9105"_s));

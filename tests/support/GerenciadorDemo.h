@@ -8,17 +8,20 @@ namespace korva::test {
 // The demo's document manager (db/demo/85_edoc_transmissao.sql): company 3's
 // account and the outcomes its NF-e show.
 FakeDocumentManager::Credentials credenciaisGerenciadorDemo();
-// The access key of the demo's NF-e number n with emission digit tp.
-QString chaveDemo(int n, QChar tp = u'1');
-// Scripts the outcomes of load list 1085 and stores the EPEC NF-e as authorised.
-void preparaGerenciadorDemo(FakeDocumentManager& manager);
+// The access key of the demo's NF-e number n with emission digit tp, issued
+// on dia: the demo's day as its server holds it (korva.demo_carga), which is
+// not the test's own date when the two clocks stand in other time zones.
+QString chaveDemo(int n, const QDate& dia, QChar tp = u'1');
+// Scripts the outcomes of load list 1085 and stores the EPEC NF-e as
+// authorised, the documents of the demo loaded on dia.
+void preparaGerenciadorDemo(FakeDocumentManager& manager, const QDate& dia);
 
 // The demo's XML storage (db/demo/99_zz_nota_entrada_sefaz.sql): company 3's
 // account and the NF-e addressed to it. A new inbound invoice typed with
 // key 1 reads authorised, 2 cancelled, 3 is known only after the manager's
 // DF-e synchronisation (the manager hands it over).
 QString chaveEntradaSefazDemo(int n);
-void preparaArmazenamentoDemo(FakeXmlStorage& armazenamento, FakeDocumentManager& manager);
+void preparaArmazenamentoDemo(FakeXmlStorage& armazenamento, FakeDocumentManager& manager, const QDate& dia);
 
 // The NF-e of the demo's XML import (db/demo/99_zzz_ne_145_importacao_xml.sql),
 // fetched by key: 1 of supplier 9461, 2 of an issuer who is no supplier, 3

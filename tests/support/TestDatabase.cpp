@@ -315,6 +315,14 @@ void asData(db::Session& s, const std::function<void()>& work)
     s.exec(QStringLiteral("RESET ROLE"));
 }
 
+QDate DbTest::diaDemo()
+{
+    const QDate dia = QDate::fromString(scalar(QStringLiteral("SELECT dia::text FROM korva.demo_carga")), Qt::ISODate);
+    if (!dia.isValid())
+        throw std::runtime_error("the test's database holds no demo");
+    return dia;
+}
+
 QString DbTest::scalar(const QString& sql)
 {
     PGresult* r = PQexec(m_conn.get(), sql.toUtf8().constData());

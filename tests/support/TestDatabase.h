@@ -3,6 +3,7 @@
 #include "db/Session.h"
 #include "support/QtPrinters.h"
 
+#include <QDate>
 #include <QString>
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
@@ -126,6 +127,9 @@ protected:
     void exec(const QString& sql);
     // First column of the first row as text (empty when null or no row).
     QString scalar(const QString& sql);
+    // The day the loaded demo's dates and keys stand on, by the server's
+    // clock and time zone (a test's own date may be another).
+    QDate diaDemo();
 
 private:
     static std::unique_ptr<TestDatabase> s_db;

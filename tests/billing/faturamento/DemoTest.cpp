@@ -587,7 +587,7 @@ TEST_F(DemoEDocRomaneioTest, TheInvoicedLoadListIsSentFromTheScreensEDocButton)
 {
     carregaDemo();
     test::FakeDocumentManager manager(test::credenciaisGerenciadorDemo());
-    test::preparaGerenciadorDemo(manager);
+    test::preparaGerenciadorDemo(manager, diaDemo());
     manager.start();
     exec(QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3").arg(manager.port()));
     empresaDaSessao(3);
@@ -661,7 +661,7 @@ TEST_F(DemoNFeTest, TheAptLoadListIsInvoicedSentAuthorisedAndItsDanfePreviewed)
 {
     carregaDemo();
     test::FakeDocumentManager manager(test::credenciaisGerenciadorDemo());
-    test::preparaGerenciadorDemo(manager);
+    test::preparaGerenciadorDemo(manager, diaDemo());
     manager.start();
     exec(QStringLiteral("UPDATE korva_nfe.parametros SET edoc_porta = %1 WHERE codigo_empresa = 3").arg(manager.port()));
     empresaDaSessao(3);

@@ -5,6 +5,7 @@
 #include "support/FakeSat.h"
 #include "support/GerenciadorDemo.h"
 
+#include <QDate>
 #include <QGuiApplication>
 
 #include <csignal>
@@ -29,14 +30,19 @@ int main(int argc, char** argv)
     // The server's threads inherit the mask: only the wait below takes them.
     pthread_sigmask(SIG_BLOCK, &sinais, nullptr);
 
+    // The demo's day: the embedded cluster keeps the machine's own clock and
+    // zone; a caller may name another (KORVA_DEMO_DIA, yyyy-MM-dd).
+    QDate dia = QDate::fromString(qEnvironmentVariable("KORVA_DEMO_DIA"), Qt::ISODate);
+    if (!dia.isValid())
+        dia = QDate::currentDate();
     korva::test::FakeDocumentManager manager(korva::test::credenciaisGerenciadorDemo());
     manager.setPort(porta);
-    korva::test::preparaGerenciadorDemo(manager);
+    korva::test::preparaGerenciadorDemo(manager, dia);
     korva::test::FakeSat sat(korva::test::credenciaisSATDemo());
     sat.setPort(portaSat);
     korva::test::FakeXmlStorage armazenamento;
     armazenamento.setPort(portaArmazenamento);
-    korva::test::preparaArmazenamentoDemo(armazenamento, manager);
+    korva::test::preparaArmazenamentoDemo(armazenamento, manager, dia);
     // Each failure names the port that failed, not its neighbour's.
     try {
         manager.start();
