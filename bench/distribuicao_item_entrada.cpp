@@ -16,7 +16,8 @@ using namespace korva;
 namespace {
 
 // Items of ten lines each (invoice n, material 1, warehouse 1), an expense
-// of each trip of 1,000 suppliers, a fifth of them linked.
+// of each trip, twenty for each supplier at either size (the page lists one
+// supplier's: more suppliers, not more expenses each), a fifth of them linked.
 struct Base : bench::BaseDeTeste {
     explicit Base(int linhas) : BaseDeTeste(carga(linhas)), m_notas(linhas / 10) {}
 
@@ -38,12 +39,13 @@ struct Base : bench::BaseDeTeste {
                    " SELECT 10000000 + g, 1 + (g - 1) / 10, 1, 1, 1, 10 FROM generate_series(1, %1) g;"
                    "INSERT INTO korva_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, codigo_fornecedor,"
                    " despesa_valor, codigo_conta_contabil, id_objeto_custo_item_entrada)"
-                   " SELECT g, g, 1 + g %% 1000, 10, 1, CASE WHEN g %% 5 = 0 THEN g END FROM generate_series(1, %3) g;"
+                   " SELECT g, g, 1 + g %% %4, 10, 1, CASE WHEN g %% 5 = 0 THEN g END FROM generate_series(1, %3) g;"
                    "ANALYZE korva_mat.nota_entrada; ANALYZE korva_mat.item_entrada;"
                    "ANALYZE korva_mat.objeto_custo_item_entrada; ANALYZE korva_fis.cte_viagem_despesa;")
             .arg(linhas)
             .arg(linhas / 10)
             .arg(linhas / 5)
+            .arg(linhas / 100)
             .replace(QStringLiteral("%%"), QStringLiteral("%"));
     }
 
