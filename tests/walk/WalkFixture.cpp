@@ -36,10 +36,14 @@ void run(PGconn* c, const QString& sql)
 const test::TestDatabase& demoTemplate()
 {
     static std::unique_ptr<test::TestDatabase> demo;
-    if (demo)
+    static QString of;
+    // The run's demo database of the server's day, which other programs load
+    // too: a walk that runs past the server's midnight takes the new day's.
+    const QString today = test::demoDatabase();
+    if (demo && of == today)
         return *demo;
-    // The run's demo database of the real day, which other programs load too.
-    auto made = std::make_unique<test::TestDatabase>(test::demoDatabase());
+    demo.reset();
+    auto made = std::make_unique<test::TestDatabase>(today);
     {
         test::ConnPtr owner = made->connectOwner();
         // The demo's login and its second user are the test's two logins.
@@ -62,6 +66,7 @@ const test::TestDatabase& demoTemplate()
                              .arg(test::testUser(), test::testUser2()));
     }
     demo = std::move(made);
+    of = today;
     return *demo;
 }
 
