@@ -7,46 +7,83 @@
 CREATE TABLE korva.demo_carga (dia pg_catalog.date NOT NULL);
 INSERT INTO korva.demo_carga VALUES (date_trunc('day', korva.sysdate())::pg_catalog.date);
 
--- Moves every demo date forward by the whole days since the demo's day.
+-- An access key of the demo's own documents with the month of day.
+CREATE FUNCTION korva.demo_rechave(p_chave varchar, p_dia timestamp without time zone) RETURNS varchar
+LANGUAGE sql IMMUTABLE AS $$
+  SELECT CASE WHEN p_chave ~ '^[0-9]{44}$' AND p_dia IS NOT NULL
+              THEN overlay(substr(p_chave, 1, 43) PLACING to_char(p_dia, 'YYMM') FROM 3 FOR 4)
+                   || korva_nfe.digito_chave(overlay(substr(p_chave, 1, 43) PLACING to_char(p_dia, 'YYMM') FROM 3 FOR 4))
+              ELSE p_chave END
+$$;
+
+-- Moves every demo date forward by the whole days since the demo's day: each
+-- date of every table by the same days, so that each keeps its distance to
+-- the others and to the clock, as if the demo were loaded today. The owner
+-- runs it (korva --demo at each start).
 CREATE FUNCTION korva.demo_avanca() RETURNS integer
 LANGUAGE plpgsql AS $$
 DECLARE
   dias integer;
+  t record;
+  tem boolean;
 BEGIN
   SELECT date_trunc('day', korva.sysdate())::pg_catalog.date - dia INTO dias FROM korva.demo_carga;
   IF dias IS NULL OR dias <= 0 THEN
     RETURN 0;
   END IF;
-  UPDATE korva_ven.romaneio SET data = data + dias * interval '1 day', data_saida = data_saida + dias * interval '1 day',
-         data_liberacao_faturamento = data_liberacao_faturamento + dias * interval '1 day';
-  UPDATE korva_ven.pedido SET data_emissao = data_emissao + dias * interval '1 day', data_entrega = data_entrega + dias * interval '1 day',
-         data_inclusao_romaneio = data_inclusao_romaneio + dias * interval '1 day';
-  UPDATE korva_mat.nota_saida SET data_emissao = data_emissao + dias * interval '1 day', data_saida = data_saida + dias * interval '1 day';
-  UPDATE korva_fis.mdfe SET data_emissao = data_emissao + dias * interval '1 day';
-  -- So does a manifest's.
-  UPDATE korva_fis.mdfe
-     SET chave_acesso = overlay(substr(chave_acesso, 1, 43) PLACING to_char(data_emissao, 'YYMM') FROM 3 FOR 4)
-                        || korva_nfe.digito_chave(overlay(substr(chave_acesso, 1, 43)
-                                                          PLACING to_char(data_emissao, 'YYMM') FROM 3 FOR 4))
-   WHERE chave_acesso ~ '^[0-9]{44}$';
-  UPDATE korva_fis.mdfe SET chave_acesso_digito = right(chave_acesso, 1) WHERE chave_acesso ~ '^[0-9]{44}$';
-  UPDATE korva_fin.titulo_receber SET data_vencimento = data_vencimento + dias * interval '1 day';
-  -- An NF-e's key carries the month of its emission.
-  UPDATE korva_nfe.nota_fiscal
-     SET data_emissao = data_emissao + dias * interval '1 day',
-         data_saida_entrada = data_saida_entrada + dias * interval '1 day',
-         data_autorizacao = data_autorizacao + dias * interval '1 day',
-         chave_acesso = CASE WHEN chave_acesso ~ '^[0-9]{44}$' AND data_emissao IS NOT NULL
-                             THEN overlay(substr(chave_acesso, 1, 43)
-                                          PLACING to_char(data_emissao + dias * interval '1 day', 'YYMM') FROM 3 FOR 4)
-                                  || korva_nfe.digito_chave(overlay(substr(chave_acesso, 1, 43)
-                                          PLACING to_char(data_emissao + dias * interval '1 day', 'YYMM') FROM 3 FOR 4))
-                             ELSE chave_acesso END;
-  -- Through a far day, so that no two rows of a company meet on one day.
-  UPDATE korva_fis.controle_data_faturamento
-     SET data_faturamento = data_faturamento + (dias + 36500) * interval '1 day', data_abertura = data_abertura + dias * interval '1 day',
-         data_fechamento = data_fechamento + dias * interval '1 day';
-  UPDATE korva_fis.controle_data_faturamento SET data_faturamento = data_faturamento - 36500 * interval '1 day';
+  -- The keys of the documents the demo issued, before their dates move.
+  CREATE TEMP TABLE IF NOT EXISTS demo_chave (antiga varchar PRIMARY KEY, nova varchar NOT NULL);
+  TRUNCATE demo_chave;
+  INSERT INTO demo_chave
+  SELECT DISTINCT ON (chave) chave, korva.demo_rechave(chave, dia + dias * interval '1 day')
+    FROM (SELECT chave_acesso, data_emissao FROM korva_nfe.nota_fiscal
+          UNION ALL SELECT chave_acesso, data_emissao FROM korva_fis.mdfe
+          UNION ALL SELECT chave_acesso, data_emissao FROM korva_fis.cte
+          UNION ALL SELECT chave_acesso, data_emissao FROM korva_pdv.cupom) d (chave, dia)
+   WHERE chave ~ '^[0-9]{44}$' AND dia IS NOT NULL;
+  DELETE FROM demo_chave WHERE antiga = nova;
+  -- Each table's dates, through a far day so that no two rows meet on a
+  -- unique date on the way; the tables' own rules stay out of it, as only
+  -- dates and the keys that carry them change.
+  FOR t IN
+    SELECT c.oid::regclass AS tabela,
+           string_agg(format('%I = %I + %s', a.attname, a.attname,
+                             CASE WHEN a.atttypid = 'date'::regtype THEN '$1' ELSE '$1 * interval ''1 day''' END),
+                      ', ') AS datas
+      FROM pg_catalog.pg_class c
+      JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
+      JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid
+     WHERE n.nspname LIKE 'korva%' AND c.relkind = 'r' AND c.oid <> 'korva.demo_carga'::regclass
+       AND a.attnum > 0 AND NOT a.attisdropped AND a.attgenerated = ''
+       AND a.atttypid IN ('date'::regtype, 'timestamp'::regtype, 'timestamptz'::regtype)
+     GROUP BY c.oid
+  LOOP
+    EXECUTE format('SELECT EXISTS (SELECT 1 FROM %s)', t.tabela) INTO tem;
+    CONTINUE WHEN NOT tem;
+    EXECUTE format('ALTER TABLE %s DISABLE TRIGGER USER', t.tabela);
+    EXECUTE format('UPDATE %s SET %s', t.tabela, t.datas) USING dias + 36500;
+    EXECUTE format('UPDATE %s SET %s', t.tabela, t.datas) USING -36500;
+    EXECUTE format('ALTER TABLE %s ENABLE TRIGGER USER', t.tabela);
+  END LOOP;
+  -- A key carries the month of its document's emission, wherever it is kept.
+  IF EXISTS (SELECT 1 FROM demo_chave) THEN
+    FOR t IN
+      SELECT c.oid::regclass AS tabela, a.attname AS coluna
+        FROM pg_catalog.pg_class c
+        JOIN pg_catalog.pg_namespace n ON n.oid = c.relnamespace
+        JOIN pg_catalog.pg_attribute a ON a.attrelid = c.oid
+       WHERE n.nspname LIKE 'korva%' AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped
+         AND a.attname LIKE '%chave%' AND a.atttypid IN ('varchar'::regtype, 'text'::regtype, 'bpchar'::regtype)
+    LOOP
+      EXECUTE format('SELECT EXISTS (SELECT 1 FROM %s x JOIN demo_chave m ON x.%I = m.antiga)', t.tabela, t.coluna)
+        INTO tem;
+      CONTINUE WHEN NOT tem;
+      EXECUTE format('ALTER TABLE %s DISABLE TRIGGER USER', t.tabela);
+      EXECUTE format('UPDATE %s x SET %I = m.nova FROM demo_chave m WHERE x.%I = m.antiga', t.tabela, t.coluna, t.coluna);
+      EXECUTE format('ALTER TABLE %s ENABLE TRIGGER USER', t.tabela);
+    END LOOP;
+    UPDATE korva_fis.mdfe SET chave_acesso_digito = right(chave_acesso, 1) WHERE chave_acesso ~ '^[0-9]{44}$';
+  END IF;
   UPDATE korva.demo_carga SET dia = dia + dias;
   RETURN dias;
 END $$;

@@ -97,15 +97,50 @@ protected:
     }
 };
 
-// The host moves the demo as the cluster's superuser; here the data role stands in.
+// The host moves the demo as its owner, at the server's clock (agora).
 class DemoDiaSeguinteTest : public DemoTest {
 protected:
-    QString avanca()
+    static QString avanca(const test::TestDatabase& banco, const QString& agora)
     {
-        exec(QStringLiteral("SET ROLE korva_carga_teste"));
-        const QString r = scalar(QStringLiteral("SELECT korva.demo_avanca()"));
-        exec(QStringLiteral("RESET ROLE"));
-        return r;
+        test::ConnPtr dono = banco.connectOwner();
+        return valor(dono.get(), QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false), "
+                                                "korva.demo_avanca()")
+                                     .arg(agora),
+                     1);
+    }
+    static QString valor(PGconn* c, const QString& sql, int coluna = 0)
+    {
+        PGresult* r = PQexec(c, sql.toUtf8().constData());
+        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0;
+        const std::string erro = PQresultErrorMessage(r);
+        const QString v = ok ? QString::fromUtf8(PQgetvalue(r, 0, coluna)) : QString();
+        PQclear(r);
+        if (!ok)
+            throw std::runtime_error(erro + " in " + sql.toStdString());
+        return v;
+    }
+    // Each date column of the demo's tables with rows: the sorted days from
+    // the day given, hashed.
+    static std::map<QString, QString> datas(const test::TestDatabase& banco, const QDate& dia)
+    {
+        test::ConnPtr dono = banco.connectOwner();
+        const QString linhas = valor(dono.get(), QStringLiteral(R"sql(
+            SELECT string_agg(coluna || ' ' || sinal, E'\n' ORDER BY coluna)
+              FROM (SELECT n.nspname || '.' || c.relname || '.' || a.attname AS coluna,
+                           (xpath('//s/text()', query_to_xml(format(
+                               'SELECT md5(string_agg(d::text, '','' ORDER BY d)) AS s '
+                               'FROM (SELECT %I::date - DATE %L AS d FROM %I.%I) x',
+                               a.attname, '%1', n.nspname, c.relname), false, false, '')))[1]::text AS sinal
+                      FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+                      JOIN pg_attribute a ON a.attrelid = c.oid
+                     WHERE n.nspname LIKE 'korva%' AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped
+                       AND a.atttypid IN ('date'::regtype, 'timestamp'::regtype, 'timestamptz'::regtype)) d
+             WHERE sinal IS NOT NULL)sql")
+                                                          .arg(dia.toString(Qt::ISODate)));
+        std::map<QString, QString> m;
+        for (const QString& l : linhas.split(u'\n', Qt::SkipEmptyParts))
+            m[l.section(u' ', 0, 0)] = l.section(u' ', 1);
+        return m;
     }
 };
 class DemoFaturamentoTest : public DemoTest {};
@@ -114,7 +149,7 @@ class DemoFechamentoTest : public DemoTest {};
 TEST_F(DemoDiaSeguinteTest, ALaterDayMovesTheDemosDatesByWholeDays)
 {
     carregaDemo();
-    const QDate dia = QDate::fromString(scalar(QStringLiteral("SELECT dia FROM korva.demo_carga")), Qt::ISODate);
+    const QDate dia = diaDemo();
     const QString datas = QStringLiteral(
         "SELECT (SELECT min(data)::pg_catalog.date FROM korva_ven.romaneio) || ' ' || "
         "(SELECT max(data_saida)::pg_catalog.date FROM korva_mat.nota_saida) || ' ' || "
@@ -127,12 +162,53 @@ TEST_F(DemoDiaSeguinteTest, ALaterDayMovesTheDemosDatesByWholeDays)
             l << QDate::fromString(d, Qt::ISODate).addDays(n).toString(Qt::ISODate);
         return l.join(u' ');
     };
+    const auto as = [&](int n) { return dia.addDays(n).toString(Qt::ISODate) + u" 09:00:00"_s; };
 
-    EXPECT_EQ(avanca(), QStringLiteral("0")) << "same day: nothing moves";
-    relogio(QDateTime(dia.addDays(3), QTime(9, 0)));
-    EXPECT_EQ(avanca(), QStringLiteral("3"));
+    EXPECT_EQ(avanca(database(), as(0)), QStringLiteral("0")) << "same day: nothing moves";
+    EXPECT_EQ(avanca(database(), as(3)), QStringLiteral("3"));
     EXPECT_EQ(scalar(datas), mais(antes, 3));
-    EXPECT_EQ(avanca(), QStringLiteral("0")) << "once a day";
+    EXPECT_EQ(avanca(database(), as(3)), QStringLiteral("0")) << "once a day";
+}
+
+// A demo loaded some weeks and a month's end ago, moved to today, holds the
+// dates of a demo loaded today column by column, and the keys of its
+// documents carry their new month.
+TEST_F(DemoDiaSeguinteTest, ADemoOfAnEarlierMonthMovedReadsAsOneLoadedToday)
+{
+    const QDate hoje = QDate::fromString(scalar(u"SELECT current_date::text"_s), Qt::ISODate);
+    const QString agora = hoje.toString(Qt::ISODate) + u" 10:00:00"_s;
+    test::TestDatabase movido(test::demoDatabase(hoje.addDays(-41).toString(Qt::ISODate) + u" 10:00:00"_s));
+    test::TestDatabase deHoje(test::demoDatabase(agora));
+    ASSERT_EQ(avanca(movido, agora), u"41"_s);
+
+    // Not kept by moving whole days: due dates a calendar month apart; the
+    // demo's fixed dates (the NFS-e of 17 December 2026, the 2024 tax
+    // suits, the imported NF-e of 10 March 2026); stamps of the real clock,
+    // which the clock set back of these loads does not move.
+    const std::set<QString> fora = {
+        u"korva_fin.titulo_receber.data_vencimento"_s,   u"korva_nfe.nota_fiscal.data_emissao"_s,
+        u"korva_nfe.nota_fiscal.data_saida_entrada"_s,   u"korva_nfe.nota_fiscal.data_criacao"_s,
+        u"korva_fis.reinf_processo.data_inicio_validade"_s, u"korva_fis.reinf_processo_suspensao.data_decisao"_s,
+        u"korva_mat.nota_entrada.data_emissao"_s,        u"korva_fin.titulo_pagar.data_criacao"_s,
+        u"korva_mat.nota_entrada.data_criacao"_s,        u"korva_pdv.cupom.criacao_data"_s,
+        u"korva_pec.frete_ctrc.data_inclusao"_s};
+    const auto esperado = datas(deHoje, hoje);
+    auto lido = datas(movido, hoje);
+    ASSERT_GT(esperado.size(), 100u);
+    QStringList difere;
+    for (const auto& [coluna, sinal] : esperado)
+        if (!fora.contains(coluna) && lido[coluna] != sinal)
+            difere << coluna;
+    EXPECT_EQ(difere, QStringList()) << "not moved as a load of today has them";
+
+    const QString chaves = u"SELECT string_agg(numero || '=' || substr(chave, 3, 4), ' ' ORDER BY numero) FROM ("
+                           "SELECT 'nfe' || id_nota_fiscal AS numero, chave_acesso AS chave FROM korva_nfe.nota_fiscal "
+                           "WHERE id_nota_fiscal IN (8501, 1201) UNION ALL "
+                           "SELECT 'cte' || id_cte, chave_acesso FROM korva_fis.cte WHERE id_cte = 9104 UNION ALL "
+                           "SELECT 'cupom' || id_cupom, chave_acesso FROM korva_pdv.cupom WHERE id_cupom = 3105) d"_s;
+    test::ConnPtr a = movido.connectOwner(), b = deHoje.connectOwner();
+    EXPECT_EQ(valor(a.get(), chaves), valor(b.get(), chaves));
+    EXPECT_EQ(valor(a.get(), chaves).count(hoje.toString(u"yyMM"_s)), 4) << valor(a.get(), chaves).toStdString();
 }
 
 TEST_F(DemoTest, OpensWithPendingLoadListsAndTheDaysCounters)
