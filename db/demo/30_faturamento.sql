@@ -31,7 +31,8 @@ BEGIN
   IF dias IS NULL OR dias <= 0 THEN
     RETURN 0;
   END IF;
-  -- The keys of the documents the demo issued, before their dates move.
+  -- The keys of the demo's documents that carry the month of their
+  -- emission, before their dates move (the suppliers' too).
   CREATE TEMP TABLE IF NOT EXISTS demo_chave (antiga varchar PRIMARY KEY, nova varchar NOT NULL);
   TRUNCATE demo_chave;
   INSERT INTO demo_chave
@@ -39,8 +40,9 @@ BEGIN
     FROM (SELECT chave_acesso, data_emissao FROM korva_nfe.nota_fiscal
           UNION ALL SELECT chave_acesso, data_emissao FROM korva_fis.mdfe
           UNION ALL SELECT chave_acesso, data_emissao FROM korva_fis.cte
-          UNION ALL SELECT chave_acesso, data_emissao FROM korva_pdv.cupom) d (chave, dia)
-   WHERE chave ~ '^[0-9]{44}$' AND dia IS NOT NULL;
+          UNION ALL SELECT chave_acesso, data_emissao FROM korva_pdv.cupom
+          UNION ALL SELECT chave_acesso_nfe, data_emissao FROM korva_mat.nota_entrada) d (chave, dia)
+   WHERE chave ~ '^[0-9]{44}$' AND substr(chave, 3, 4) = to_char(dia, 'YYMM');
   DELETE FROM demo_chave WHERE antiga = nova;
   -- Each table's dates, through a far day so that no two rows meet on a
   -- unique date on the way; the tables' own rules stay out of it, as only

@@ -172,7 +172,8 @@ TEST_F(DemoDiaSeguinteTest, ALaterDayMovesTheDemosDatesByWholeDays)
 
 // A demo loaded some weeks and a month's end ago, moved to today, holds the
 // dates of a demo loaded today column by column, and the keys of its
-// documents carry their new month.
+// documents (its suppliers' too) carry their new month; 9317's emission is
+// weeks before the demo's day, in an earlier month.
 TEST_F(DemoDiaSeguinteTest, ADemoOfAnEarlierMonthMovedReadsAsOneLoadedToday)
 {
     const QDate hoje = QDate::fromString(scalar(u"SELECT current_date::text"_s), Qt::ISODate);
@@ -205,7 +206,9 @@ TEST_F(DemoDiaSeguinteTest, ADemoOfAnEarlierMonthMovedReadsAsOneLoadedToday)
                            "SELECT 'nfe' || id_nota_fiscal AS numero, chave_acesso AS chave FROM korva_nfe.nota_fiscal "
                            "WHERE id_nota_fiscal IN (8501, 1201) UNION ALL "
                            "SELECT 'cte' || id_cte, chave_acesso FROM korva_fis.cte WHERE id_cte = 9104 UNION ALL "
-                           "SELECT 'cupom' || id_cupom, chave_acesso FROM korva_pdv.cupom WHERE id_cupom = 3105) d"_s;
+                           "SELECT 'cupom' || id_cupom, chave_acesso FROM korva_pdv.cupom WHERE id_cupom = 3105 UNION ALL "
+                           "SELECT 'entrada' || sequencial_nota_entrada, chave_acesso_nfe FROM korva_mat.nota_entrada "
+                           "WHERE sequencial_nota_entrada = 9317) d"_s;
     test::ConnPtr a = movido.connectOwner(), b = deHoje.connectOwner();
     EXPECT_EQ(valor(a.get(), chaves), valor(b.get(), chaves));
     EXPECT_EQ(valor(a.get(), chaves).count(hoje.toString(u"yyMM"_s)), 4) << valor(a.get(), chaves).toStdString();
