@@ -170,6 +170,9 @@ void loadDemoFiles(const std::function<ConnPtr()>& owner, const QString& relogio
     }
 }
 
+
+} // namespace
+
 QString firstValue(PGconn* c, const QString& sql)
 {
     PGresult* r = PQexec(c, sql.toUtf8().constData());
@@ -181,8 +184,6 @@ QString firstValue(PGconn* c, const QString& sql)
         throw std::runtime_error("SQL failed: " + err + " in " + sql.toStdString());
     return out;
 }
-
-} // namespace
 
 QString demoDatabase(const QString& relogio)
 {

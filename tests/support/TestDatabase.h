@@ -41,6 +41,8 @@ ConnPtr connectWithPassFile(const QString& db, const QString& folder);
 // (korva_user's). runAsData runs SQL so (plainly when it controls the
 // transaction or the role); asData runs work on the session so.
 void runAsData(PGconn* c, const QString& sql);
+// First column of the first row as text (empty when no row); throws on failure.
+QString firstValue(PGconn* c, const QString& sql);
 void asData(db::Session& s, const std::function<void()>& work);
 
 // A fresh copy of the template database, dropped when this object ends.

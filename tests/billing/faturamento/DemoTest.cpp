@@ -103,28 +103,15 @@ protected:
     static QString avanca(const test::TestDatabase& banco, const QString& agora)
     {
         test::ConnPtr dono = banco.connectOwner();
-        return valor(dono.get(), QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false), "
-                                                "korva.demo_avanca()")
-                                     .arg(agora),
-                     1);
-    }
-    static QString valor(PGconn* c, const QString& sql, int coluna = 0)
-    {
-        PGresult* r = PQexec(c, sql.toUtf8().constData());
-        const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0;
-        const std::string erro = PQresultErrorMessage(r);
-        const QString v = ok ? QString::fromUtf8(PQgetvalue(r, 0, coluna)) : QString();
-        PQclear(r);
-        if (!ok)
-            throw std::runtime_error(erro + " in " + sql.toStdString());
-        return v;
+        test::firstValue(dono.get(), QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false)").arg(agora));
+        return test::firstValue(dono.get(), QStringLiteral("SELECT korva.demo_avanca()"));
     }
     // Each date column of the demo's tables with rows: the sorted days from
     // the day given, hashed.
     static std::map<QString, QString> datas(const test::TestDatabase& banco, const QDate& dia)
     {
         test::ConnPtr dono = banco.connectOwner();
-        const QString linhas = valor(dono.get(), QStringLiteral(R"sql(
+        const QString linhas = test::firstValue(dono.get(), QStringLiteral(R"sql(
             SELECT string_agg(coluna || ' ' || sinal, E'\n' ORDER BY coluna)
               FROM (SELECT n.nspname || '.' || c.relname || '.' || a.attname AS coluna,
                            (xpath('//s/text()', query_to_xml(format(
@@ -210,8 +197,8 @@ TEST_F(DemoDiaSeguinteTest, ADemoOfAnEarlierMonthMovedReadsAsOneLoadedToday)
                            "SELECT 'entrada' || sequencial_nota_entrada, chave_acesso_nfe FROM korva_mat.nota_entrada "
                            "WHERE sequencial_nota_entrada = 9317) d"_s;
     test::ConnPtr a = movido.connectOwner(), b = deHoje.connectOwner();
-    EXPECT_EQ(valor(a.get(), chaves), valor(b.get(), chaves));
-    EXPECT_EQ(valor(a.get(), chaves).count(hoje.toString(u"yyMM"_s)), 4) << valor(a.get(), chaves).toStdString();
+    EXPECT_EQ(test::firstValue(a.get(), chaves), test::firstValue(b.get(), chaves));
+    EXPECT_EQ(test::firstValue(a.get(), chaves).count(hoje.toString(u"yyMM"_s)), 4) << test::firstValue(a.get(), chaves).toStdString();
 }
 
 TEST_F(DemoTest, OpensWithPendingLoadListsAndTheDaysCounters)
