@@ -5,9 +5,12 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 #include <unistd.h>
@@ -224,6 +227,21 @@ QString demoDatabase(const QString& relogio)
     return nome;
 }
 
+void esperaPassarMeiaNoite()
+{
+    constexpr double margem = 60.0;
+    ConnPtr admin = connectAs(QStringLiteral("postgres"), env("KORVA_TEST_OWNER"), env("KORVA_TEST_OWNER_PASSWORD"));
+    const double servidor = firstValue(admin.get(), QStringLiteral("SELECT extract(epoch FROM date_trunc('day', "
+                                                                   "clock_timestamp()) + interval '1 day' - "
+                                                                   "clock_timestamp())"))
+                                .toDouble();
+    const QDateTime agora = QDateTime::currentDateTime();
+    const double local = agora.msecsTo(QDateTime(agora.date().addDays(1), QTime(0, 0))) / 1000.0;
+    const double falta = std::min(servidor, local);
+    if (falta < margem)
+        QThread::msleep(static_cast<unsigned long>((falta + 1.0) * 1000.0));
+}
+
 std::unique_ptr<TestDatabase> DbTest::s_db;
 int DbTest::s_openTests = 0;
 
@@ -253,6 +271,8 @@ void DbTest::TearDown()
 
 void DbTest::reopenOnDemo(const QString& relogio)
 {
+    if (relogio.isEmpty())
+        esperaPassarMeiaNoite();
     const QString demo = demoDatabase(relogio);
     m_session->detach();
     m_conn.reset();
@@ -269,6 +289,8 @@ void DbTest::ownerExec(const QString& sql)
 
 void DbTest::loadDemo(const QString& relogio)
 {
+    if (relogio.isEmpty())
+        esperaPassarMeiaNoite();
     if (s_openTests == 0) {
         s_db = std::make_unique<TestDatabase>(demoDatabase(relogio));
         return;

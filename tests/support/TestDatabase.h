@@ -98,6 +98,12 @@ private:
 // suites copy it as they copy the template.
 QString demoDatabase(const QString& relogio = {});
 
+// A test on the real day's demo lasts seconds; one begun just before midnight
+// would find the day before's rows under the new day's filters. Within a
+// minute of the server's or the program's midnight this waits for it to pass
+// (DbTest does before it loads or reopens on the real day's demo).
+void esperaPassarMeiaNoite();
+
 // Base of test suites on the database: one database per suite, and per test a
 // connection as the ordinary test role attached to a Session, which is also
 // the module's default session while the test runs.

@@ -1174,7 +1174,7 @@ void TF_Instrucao_Titulo::b_confirmarClick(QObject*)
     if (devolucao) {
         m_sql_devolucao += QStringLiteral(
             "\nAND T.SEQUENCIAL_TITULO_RECEBER NOT IN(SELECT NUMERO FROM KORVA.CLAUSULA_IN WHERE CHAVE = 5)");
-        abreTitulo(m_sql_devolucao);
+        abreTitulo(sqlDevolucaoOrdenada());
     } else {
         Edit_Instrucao->setFocus();
     }

@@ -244,6 +244,8 @@ private:
     QString m_valor_pesquisa;
     QString m_valor_pesquisa2;
     QString m_sql_devolucao;
+    // The returns list as opened: its filters, then the order's titles by due date.
+    QString sqlDevolucaoOrdenada() const;
 };
 extern TF_Instrucao_Titulo* F_Instrucao_Titulo;
 

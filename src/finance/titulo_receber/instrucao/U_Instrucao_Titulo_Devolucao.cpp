@@ -63,13 +63,19 @@ double Truncar(double Valor)
     return c / 100 + inteiro + (primeira >= 5 ? 0.01 : 0);
 }
 
+QString TF_Instrucao_Titulo::sqlDevolucaoOrdenada() const
+{
+    // The list's query has no order of its own; the installments as they fall.
+    return m_sql_devolucao + QStringLiteral("\nORDER BY \"Vencimento\", \"Numero\", \"Chave\"");
+}
+
 void TF_Instrucao_Titulo::AbreDevolucao(const TContextoDevolucao& Contexto, double CodigoInstrucao, bool TravaFiltros)
 {
     devolucao = true;
     contextoDevolucao = Contexto;
     m_sql_devolucao = Contexto.Q_InstrucaoTitulo.isEmpty() ? kSqlDevolucao : Contexto.Q_InstrucaoTitulo;
     Q_Titulo->close();
-    Q_Titulo->setSql(m_sql_devolucao);
+    Q_Titulo->setSql(sqlDevolucaoOrdenada());
     Q_Titulo->paramByName(QStringLiteral("SEQUENCIAL_PEDIDO")).setAsFloat(Contexto.sequencialPedido);
     Q_Titulo->open();
     b_adiciona->setEnabled(!Q_Titulo->isEmpty());

@@ -688,6 +688,30 @@ TEST_F(InstrucaoDevolucaoTest, TheComplementIsProposedFromTheReturnByTheFirstRul
 
 // Inside the returns process's transaction: every row tied to the return and
 // under key 5, the instructed titles leave the list; its rollback undoes all.
+// The order's titles by due date, whatever order the rows were stored in
+// (R12's change moves it after the others in the table).
+TEST_F(InstrucaoDevolucaoTest, TheOrdersTitlesAreListedByDueDate)
+{
+    exec(QStringLiteral("UPDATE korva_fin.titulo_receber SET data_vencimento = DATE '2027-01-30' WHERE sequencial_titulo_receber = %1 + 11;"
+                        "UPDATE korva_fin.titulo_receber SET data_vencimento = DATE '2027-01-15' WHERE sequencial_titulo_receber = %1 + 13;"
+                        "UPDATE korva_fin.titulo_receber SET multa = 1 WHERE sequencial_titulo_receber = %1 + 12")
+             .arg(n(base)));
+    session().startTransaction();
+    test::ScriptedDialogs d;
+    abreDevolucao(contexto(TContextoDevolucao::Devolucao, TContextoDevolucao::Parcial), d, [&](TF_Instrucao_Titulo& t) {
+        EXPECT_EQ(chavesLista(*t.Q_Titulo, u"Chave"_s), (QStringList{u"12"_s, u"13"_s, u"11"_s}));
+        marca(t, {13});
+        detalhe(d, u"40"_s, u"Devolução parcial"_s);
+        t.b_adiciona->click();
+        d.expectMessage(u"Operação confirmada !"_s);
+        t.b_confirmar->click();
+        EXPECT_EQ(chavesLista(*t.Q_Titulo, u"Chave"_s), (QStringList{u"12"_s, u"11"_s})) << "still by due date";
+        t.close();
+    });
+    d.verify();
+    session().rollback();
+}
+
 TEST_F(InstrucaoDevolucaoTest, AConfirmationInsideTheReturnsTransactionTiesEveryRowAndARollbackLeavesNothing)
 {
     const QString ligados = QStringLiteral(
