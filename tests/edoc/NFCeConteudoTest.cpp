@@ -17,12 +17,15 @@ using namespace Qt::StringLiterals;
 namespace korva {
 namespace {
 
-// The tx2 text with this day's dates and the coupon's key as tokens.
+// The tx2 text with this day's dates, the coupon's key and the key's check
+// digit (which follows the month in the key) as tokens.
 QString semDataNFCe(QStringList linhas, const QString& chave)
 {
     const QString dia = test::NFCeTest::emissao().toString(u"yyyy-MM-dd"_s);
     for (QString& l : linhas) {
         l.replace(chave, u"<CHAVE>"_s);
+        if (l == u"CDV_B23="_s + chave.right(1))
+            l = u"CDV_B23=<DV>"_s;
         if (l.contains(dia))
             l = l.left(l.indexOf(u'=') + 1) + u"<DATA>"_s;
     }
