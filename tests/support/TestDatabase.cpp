@@ -173,7 +173,6 @@ void loadDemoFiles(const std::function<ConnPtr()>& owner, const QString& relogio
     }
 }
 
-
 } // namespace
 
 QString firstValue(PGconn* c, const QString& sql)
@@ -188,9 +187,32 @@ QString firstValue(PGconn* c, const QString& sql)
     return out;
 }
 
+namespace {
+
+// A test on the real day's demo lasts seconds; one begun just before midnight
+// would find the day before's rows under the new day's filters. Within a
+// minute of the server's or the program's midnight this waits for it to pass.
+void esperaPassarMeiaNoite(PGconn* admin)
+{
+    constexpr double margem = 60.0;
+    const double servidor = firstValue(admin, QStringLiteral("SELECT extract(epoch FROM date_trunc('day', "
+                                                             "clock_timestamp()) + interval '1 day' - "
+                                                             "clock_timestamp())"))
+                                .toDouble();
+    const QDateTime agora = QDateTime::currentDateTime();
+    const double local = agora.msecsTo(QDateTime(agora.date().addDays(1), QTime(0, 0))) / 1000.0;
+    const double falta = std::min(servidor, local);
+    if (falta < margem)
+        QThread::msleep(static_cast<unsigned long>((falta + 1.0) * 1000.0));
+}
+
+} // namespace
+
 QString demoDatabase(const QString& relogio)
 {
     ConnPtr admin = connectAs(QStringLiteral("postgres"), env("KORVA_TEST_OWNER"), env("KORVA_TEST_OWNER_PASSWORD"));
+    if (relogio.isEmpty())
+        esperaPassarMeiaNoite(admin.get());
     // Named by what makes its rows: the template, the files, the clock, and
     // for the real day the server's date (a run past midnight makes another).
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -227,21 +249,6 @@ QString demoDatabase(const QString& relogio)
     return nome;
 }
 
-void esperaPassarMeiaNoite()
-{
-    constexpr double margem = 60.0;
-    ConnPtr admin = connectAs(QStringLiteral("postgres"), env("KORVA_TEST_OWNER"), env("KORVA_TEST_OWNER_PASSWORD"));
-    const double servidor = firstValue(admin.get(), QStringLiteral("SELECT extract(epoch FROM date_trunc('day', "
-                                                                   "clock_timestamp()) + interval '1 day' - "
-                                                                   "clock_timestamp())"))
-                                .toDouble();
-    const QDateTime agora = QDateTime::currentDateTime();
-    const double local = agora.msecsTo(QDateTime(agora.date().addDays(1), QTime(0, 0))) / 1000.0;
-    const double falta = std::min(servidor, local);
-    if (falta < margem)
-        QThread::msleep(static_cast<unsigned long>((falta + 1.0) * 1000.0));
-}
-
 std::unique_ptr<TestDatabase> DbTest::s_db;
 int DbTest::s_openTests = 0;
 
@@ -271,8 +278,6 @@ void DbTest::TearDown()
 
 void DbTest::reopenOnDemo(const QString& relogio)
 {
-    if (relogio.isEmpty())
-        esperaPassarMeiaNoite();
     const QString demo = demoDatabase(relogio);
     m_session->detach();
     m_conn.reset();
@@ -289,8 +294,6 @@ void DbTest::ownerExec(const QString& sql)
 
 void DbTest::loadDemo(const QString& relogio)
 {
-    if (relogio.isEmpty())
-        esperaPassarMeiaNoite();
     if (s_openTests == 0) {
         s_db = std::make_unique<TestDatabase>(demoDatabase(relogio));
         return;

@@ -95,14 +95,9 @@ private:
 // real day): a copy of the template with db/demo loaded as scripts/run loads
 // it, made once for every test program of the run that asks for that clock
 // (the programs share the cluster) and never connected to afterwards, so that
-// suites copy it as they copy the template.
+// suites copy it as they copy the template. For the real day it first waits
+// out a midnight less than a minute away (the server's or the program's).
 QString demoDatabase(const QString& relogio = {});
-
-// A test on the real day's demo lasts seconds; one begun just before midnight
-// would find the day before's rows under the new day's filters. Within a
-// minute of the server's or the program's midnight this waits for it to pass
-// (DbTest does before it loads or reopens on the real day's demo).
-void esperaPassarMeiaNoite();
 
 // Base of test suites on the database: one database per suite, and per test a
 // connection as the ordinary test role attached to a Session, which is also

@@ -79,7 +79,6 @@ void WalkTest::SetUp()
     print::CurrentPrinter::reset();
     ASSERT_TRUE(m_folder.isValid());
     try {
-        test::esperaPassarMeiaNoite();
         m_db = std::make_unique<test::TestDatabase>(demoTemplate().name());
     } catch (const std::exception& e) {
         FAIL() << e.what();
