@@ -1,23 +1,19 @@
 #include "core/Global_Library.h"
 
+#include "db/FalhaConexao.h"
+#include "db/OpcoesConexao.h"
 #include "db/Params.h"
 #include "db/Session.h"
 
-#include <QByteArrayList>
 #include <QString>
 #include <libpq-fe.h>
 
 #include <memory>
 #include <stdexcept>
-#include <vector>
 
 namespace korva {
 
 namespace {
-
-// What the own connection takes from the attached one; never a password.
-const char* const kCopiados[] = {"host", "hostaddr", "port", "dbname", "user", "sslmode", "sslrootcert",
-                                 "passfile", "service", "connect_timeout"};
 
 struct Propria {
     struct Closer {
@@ -41,29 +37,13 @@ PGconn* AbreConexaoPropria(db::Session& sessao)
 {
     if (!sessao.attached())
         throw std::runtime_error("Não foi possível conectar ao banco de dados.");
-    QByteArrayList chaves, valores;
-    if (PQconninfoOption* info = PQconninfo(sessao.handle())) {
-        for (PQconninfoOption* o = info; o->keyword; ++o)
-            for (const char* copiado : kCopiados)
-                if (qstrcmp(o->keyword, copiado) == 0 && o->val && *o->val) {
-                    chaves.append(o->keyword);
-                    valores.append(o->val);
-                }
-        PQconninfoFree(info);
-    }
-    std::vector<const char*> k, v;
-    for (int i = 0; i < chaves.size(); ++i) {
-        k.push_back(chaves[i].constData());
-        v.push_back(valores[i].constData());
-    }
-    k.push_back(nullptr);
-    v.push_back(nullptr);
-    PGconn* conn = PQconnectdbParams(k.data(), v.data(), 0);
+    // Every option of the attached connection (its hosts, TLS and client
+    // certificate, target_session_attrs), the password from libpq's own sources.
+    PGconn* conn = db::OpcoesConexao::de(sessao.handle()).conecta();
     if (PQstatus(conn) != CONNECTION_OK) {
         const QString erro = QString::fromUtf8(PQerrorMessage(conn)).trimmed();
         PQfinish(conn);
-        throw std::runtime_error(
-            QStringLiteral("Não foi possível conectar ao banco de dados: %1").arg(erro).toStdString());
+        throw std::runtime_error(db::DescreveFalhaConexao(erro).toStdString());
     }
     return conn;
 }

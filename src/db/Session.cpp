@@ -15,6 +15,11 @@
 
 namespace korva::db {
 
+const QString kPoolerPorTransacao = QStringLiteral(
+    "A conexão com o banco de dados passa por um agregador de conexões que troca de sessão entre as transações "
+    "(modo de transação ou de instrução). O módulo precisa de uma sessão própria do servidor: use o agregador em "
+    "modo de sessão (pool_mode = session) ou conecte-se diretamente ao servidor.");
+
 namespace {
 
 Session* s_defaultSession = nullptr;
@@ -110,6 +115,7 @@ void Session::attach(PGconn* conn)
     if (std::strcmp(pg_encoding_to_char(PQclientEncoding(conn)), "UTF8") != 0
         && PQsetClientEncoding(conn, "UTF8") != 0)
         throwError(conn, nullptr, {});
+    const QByteArray backend = backendPid();
     run("SET search_path = oracle, pg_catalog, public");
     run("SET datestyle = 'ISO, DMY'");
     // Compiling a plan costs a screen's search more than it saves (300 ms of
@@ -119,8 +125,35 @@ void Session::attach(PGconn* conn)
     // is waited for this long, then refused with a message, never forever.
     run("SET lock_timeout = '30s'");
     // Keeps the id the host's hand-over rows were written with, or makes one.
+    refuseBackendChange(backend);
     m_sessionId = exec(QStringLiteral("SELECT korva.sessao_atual()::text")).text(0, 0);
     clearSessionRows();
+}
+
+// The session keeps state on its backend (the settings above, prepared
+// statements, the per-connection id, advisory locks): a pooler that gives
+// each transaction another backend loses it. Seen from here, the backend's
+// id changes between statements.
+void Session::refuseBackendChange(const QByteArray& backend)
+{
+    for (int i = 0; i < 2; ++i)
+        if (backendPid() != backend) {
+            m_conn = nullptr;
+            m_sessionId.clear();
+            throw DbError(kPoolerPorTransacao, QStringLiteral("08000"));
+        }
+}
+
+// Unprepared: through such a pooler a statement prepared on one backend is
+// executed on another.
+QByteArray Session::backendPid()
+{
+    checkAttached();
+    ++m_statements;
+    Result r(PQexec(m_conn, "SELECT pg_backend_pid()"));
+    if (!succeeded(r.get()))
+        throwError(m_conn, r.get(), QStringLiteral("SELECT pg_backend_pid()"));
+    return QByteArray(PQgetvalue(r.get(), 0, 0));
 }
 
 void Session::detach()

@@ -32,6 +32,9 @@ class StatementCache;
 // would leave out) may ask for it.
 enum class PlanMode { Chosen, Custom, Generic };
 
+// Said when attaching finds the backend changing between statements.
+extern const QString kPoolerPorTransacao;
+
 // Owns a PGresult and clears it.
 class Result {
 public:
@@ -69,6 +72,9 @@ public:
 
     // Attaching sets "search_path = oracle, pg_catalog, public" and
     // "datestyle = 'ISO, DMY'" and keeps (or makes) the connection's session id.
+    // A connection whose backend changes between statements (a pooler in
+    // transaction or statement mode) is refused with kPoolerPorTransacao and
+    // left unattached.
     void attach(PGconn* conn);
     void detach();
     bool attached() const;
@@ -146,6 +152,8 @@ public:
 
 private:
     void checkAttached() const;
+    void refuseBackendChange(const QByteArray& backend);
+    QByteArray backendPid();
     void run(const QByteArray& command);
     PGresult* runUnnamed(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
                          const int* lengths, const int* formats);

@@ -162,7 +162,14 @@ extern "C" void ZAVede(void*, PGconn* Conexao, void*)
     // Attaching sets the search path and date style, keeps the session id the
     // host's rows were written under and clears that id's stale rows.
     db::Session& base = DataModule_Library->Database1();
-    base.attach(Conexao);
+    // A connection the module cannot work on (through a pooler in transaction
+    // mode) is said once; the module then opens no screen.
+    try {
+        base.attach(Conexao);
+    } catch (const std::exception& e) {
+        ui::Dialogs::instance().error(QString::fromUtf8(e.what()));
+        return;
+    }
     db::Session::setDefaultSession(&base);
     const QString parametros = DataModule_Library->LeParametrosSessao();
     DataModule_Library->Params = parametros.split(u'\n', Qt::SkipEmptyParts);
@@ -172,6 +179,8 @@ extern "C" void ZAVede(void*, PGconn* Conexao, void*)
 extern "C" void executa_faturamento(void*, bool Modal)
 {
     CarregaModulo();
+    if (!DataModule_Library->Database1().attached())
+        return;
     // A time-out of 0 or of letters would wait for ever on a peer: refused before any screen opens.
     try {
         VerificaTemposConfiguracao();

@@ -1,22 +1,13 @@
 #include "forms/ConexaoLogin.h"
 
 #include "db/DbError.h"
+#include "db/OpcoesConexao.h"
 #include "db/Params.h"
 #include "db/Session.h"
 
-#include <QByteArray>
-#include <QList>
 #include <libpq-fe.h>
-#include <vector>
 
 namespace korva {
-
-namespace {
-
-// What the second connection takes from the attached one.
-const char* const kCopiados[] = {"host", "hostaddr", "port", "dbname", "sslmode"};
-
-} // namespace
 
 void ConexaoLogin::Closer::operator()(PGconn* c) const
 {
@@ -68,32 +59,16 @@ bool ConexaoLogin::Conecta(PGconn* base, const QString& usuario, const QString& 
     if (!base || usuario.trimmed().isEmpty() || senha.isEmpty())
         return false;
 
-    QList<QByteArray> chaves;
-    QList<QByteArray> valores;
-    if (PQconninfoOption* info = PQconninfo(base)) {
-        for (PQconninfoOption* o = info; o->keyword; ++o) {
-            for (const char* copiado : kCopiados) {
-                if (qstrcmp(o->keyword, copiado) == 0 && o->val && *o->val) {
-                    chaves.append(o->keyword);
-                    valores.append(o->val);
-                }
-            }
-        }
-        PQconninfoFree(info);
-    }
-    chaves << "user" << "password" << "passfile" << "connect_timeout";
-    valores << usuario.toLower().toUtf8() << senha.toUtf8() << "/dev/null" << "5";
+    // The attached connection's way to the server (hosts, TLS, client
+    // certificate, target_session_attrs), with the typed user and password
+    // only: neither the module's user nor a password file or service goes along.
+    db::OpcoesConexao opcoes = db::OpcoesConexao::de(base, {"user", "passfile", "service", "connect_timeout"});
+    opcoes.define("user", usuario.toLower().toUtf8());
+    opcoes.define("password", senha.toUtf8());
+    opcoes.define("passfile", "/dev/null");
+    opcoes.define("connect_timeout", "5");
 
-    std::vector<const char*> k;
-    std::vector<const char*> v;
-    for (int i = 0; i < chaves.size(); ++i) {
-        k.push_back(chaves[i].constData());
-        v.push_back(valores[i].constData());
-    }
-    k.push_back(nullptr);
-    v.push_back(nullptr);
-
-    m_conn.reset(PQconnectdbParams(k.data(), v.data(), 0));
+    m_conn.reset(opcoes.conecta());
     if (PQstatus(m_conn.get()) != CONNECTION_OK) {
         m_conn.reset();
         return false;

@@ -14,9 +14,9 @@ class Params;
 class Session;
 } // namespace db
 
-// The second connection that proves a typed password: host, port, database
-// and SSL mode of the attached connection, and only the given user and
-// password. No libpq fallback fills in a password (password file off, an
+// The second connection that proves a typed password: the attached
+// connection's options (hosts, TLS and client certificate,
+// target_session_attrs ...), and only the given user and password. No libpq fallback fills in a password (password file off, an
 // empty password refused before trying), and the attempt times out.
 class ConexaoLogin {
 public:

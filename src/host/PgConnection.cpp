@@ -1,6 +1,9 @@
 #include "host/PgConnection.h"
 
+#include "db/FalhaConexao.h"
+
 #include <libpq-fe.h>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -45,8 +48,11 @@ PgConnection PgConnection::checked(PGconn* conn)
     PgConnection c(conn);
     if (!conn)
         throw std::runtime_error("out of memory");
-    if (PQstatus(conn) != CONNECTION_OK)
-        throw std::runtime_error("connection failed: " + errorOf(conn));
+    if (PQstatus(conn) != CONNECTION_OK) {
+        // libpq's own words for whoever reads the terminal; the user reads ours.
+        std::fprintf(stderr, "korva: %s\n", errorOf(conn).c_str());
+        throw std::runtime_error(db::DescreveFalhaConexao(QString::fromStdString(errorOf(conn))).toStdString());
+    }
     return c;
 }
 
