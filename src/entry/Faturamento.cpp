@@ -6,6 +6,7 @@
 #include "core/RelogioLocal.h"
 #include "core/U_Datamodule_Library.h"
 #include "core/U_KORVA.h"
+#include "db/DbError.h"
 #include "db/Session.h"
 #include "entry/ServicosCentro.h"
 #include "forms/U_Erro.h"
@@ -162,13 +163,15 @@ extern "C" void ZAVede(void*, PGconn* Conexao, void*)
     // Attaching sets the search path and date style, keeps the session id the
     // host's rows were written under and clears that id's stale rows.
     db::Session& base = DataModule_Library->Database1();
-    // A connection the module cannot work on (through a pooler in transaction
-    // mode) is said once; the module then opens no screen.
+    // A failure goes back to the host; a connection through a pooler that the
+    // module cannot work on is the installer's to mend, so the user reads it
+    // too, and no screen opens on it.
     try {
         base.attach(Conexao);
-    } catch (const std::exception& e) {
-        ui::Dialogs::instance().error(QString::fromUtf8(e.what()));
-        return;
+    } catch (const db::DbError& e) {
+        if (e.message() == db::kPoolerPorTransacao)
+            ui::Dialogs::instance().error(e.message());
+        throw;
     }
     db::Session::setDefaultSession(&base);
     const QString parametros = DataModule_Library->LeParametrosSessao();

@@ -253,7 +253,12 @@ TEST_F(AgregadorTest, APoolerThatChangesTheBackendBetweenTransactionsIsRefusedAt
     test::ScriptedDialogs dialogs;
     dialogs.expectMessage(db::kPoolerPorTransacao, ui::Ok, ui::MsgType::Error);
 
-    ZAVede(nullptr, conexao.get(), nullptr);
+    try {
+        ZAVede(nullptr, conexao.get(), nullptr);
+        ADD_FAILURE() << "ZAVede went through";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.message(), db::kPoolerPorTransacao);
+    }
 
     dialogs.verify();
     EXPECT_TRUE(db::kPoolerPorTransacao.contains(u"modo de sessão (pool_mode = session)"_s));
