@@ -41,8 +41,8 @@ QByteArray dump(const QString& database, const QStringList& options)
 // entry of rights or of rows its lines sorted: the load order of the files
 // decides the order of statements, of grants in an ACL and of rows in a
 // table, never what the database holds.
-// Columns the demo fills from the real clock, the session or a random
-// number: masked, the rest of their rows compared.
+// Columns the demo fills from the real clock, the session, the transaction's
+// id or a random number: masked, the rest of their rows compared.
 const QHash<QString, QStringList>& variaveis()
 {
     static const QHash<QString, QStringList> v{
@@ -55,6 +55,7 @@ const QHash<QString, QStringList>& variaveis()
         {u"korva_ven.romaneio"_s, {u"conexao_inclusao"_s}},
         {u"korva_fin.titulo_pagar"_s, {u"data_criacao"_s}},
         {u"korva_fin.titulo_receber"_s, {u"conexao_inclusao"_s}},
+        {u"korva_fin.instrucao_titulo"_s, {u"transacao_inclusao"_s}},
     };
     return v;
 }

@@ -10,27 +10,7 @@ ALTER TABLE korva_ven.parametros
 -- ROMANEIO_COMPOSICAO 1: the product ships as its components' lots.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS romaneio_composicao numeric(1) DEFAULT 0;
--- Components of a composite product, QUANTIDADE per unit.
-CREATE TABLE IF NOT EXISTS korva_ven.composicao (
-  sequencial_produto       numeric NOT NULL,
-  sequencial_produto_filho numeric NOT NULL,
-  quantidade               numeric(15,3) NOT NULL DEFAULT 1,
-  PRIMARY KEY (sequencial_produto, sequencial_produto_filho)
-);
--- Substitute products of a product (PRODUTO_SUBSTITUIDO ships in its place).
-CREATE TABLE IF NOT EXISTS korva_ven.grupo_produto (
-  id_grupo_produto    numeric PRIMARY KEY,
-  sequencial_produto  numeric NOT NULL,
-  produto_substituido numeric NOT NULL
-);
 CREATE INDEX IF NOT EXISTS grupo_produto_produto ON korva_ven.grupo_produto (sequencial_produto);
--- Attachments of a customer; the tax-registry consultation of an order
--- carries the order's number at characters 39-46 of OBSERVACAO.
-CREATE TABLE IF NOT EXISTS korva_fin.anexo_cliente (
-  id_anexo_cliente numeric PRIMARY KEY,
-  codigo_cliente   numeric NOT NULL,
-  observacao       varchar(400)
-);
 CREATE INDEX IF NOT EXISTS anexo_cliente_cliente ON korva_fin.anexo_cliente (codigo_cliente);
 -- Distribution items: the weight given to the customer.
 ALTER TABLE korva_ven.distribuicao_marchant_item
@@ -50,12 +30,6 @@ SELECT sequencial_item_saida_produto id_item_saida_produto, sequencial_nota_said
 -- A product's average weight per unit, shown as "Peso Médio".
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS peso_bruto numeric(15,3);
--- The bank accounts a collection species is configured for.
-CREATE TABLE IF NOT EXISTS korva_fin.conta_corrente_especie (
-  id_especie_cobranca       numeric NOT NULL,
-  sequencial_conta_corrente numeric NOT NULL,
-  PRIMARY KEY (id_especie_cobranca, sequencial_conta_corrente)
-);
 CREATE INDEX IF NOT EXISTS distribuicao_marchant_cliente
   ON korva_ven.distribuicao_marchant (sequencial_pedido, codigo_cliente);
 CREATE INDEX IF NOT EXISTS distribuicao_marchant_item_produto

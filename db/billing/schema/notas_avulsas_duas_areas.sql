@@ -6,10 +6,3 @@ ALTER TABLE korva_fis.situacao_tributaria
   ADD COLUMN IF NOT EXISTS reducao_base_icms numeric(7,4);
 ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS reducao numeric(7,4);
--- Tax observations printed for a nature of operation and tax type.
-CREATE TABLE IF NOT EXISTS korva_mat.observacao_imposto (
-  id_observacao_imposto        numeric PRIMARY KEY,
-  sequencial_natureza_operacao numeric NOT NULL,
-  codigo_tipo_imposto          numeric NOT NULL,
-  observacao                   varchar(500)
-);

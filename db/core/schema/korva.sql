@@ -50,17 +50,6 @@ CREATE TABLE korva.config_korva (
   moeda_nacional               numeric
 );
 
-CREATE TABLE korva.parameters (
-  name varchar(100)
-);
-
--- Notification processes, their message templates and the e-mail queue a
--- sender outside the module reads (ENVIADO = 0 not yet sent).
-CREATE TABLE korva.processo_notificacao (
-  id_processo_notificacao numeric PRIMARY KEY,
-  remetente_default       varchar(200)
-);
-
 CREATE TABLE korva.auto_texto (
   id_auto_texto           numeric PRIMARY KEY,
   id_processo_notificacao numeric NOT NULL REFERENCES korva.processo_notificacao,
@@ -95,21 +84,7 @@ CREATE TABLE korva.notificacao_anexo (
   nome_arquivo         varchar(255)
 );
 CREATE INDEX notificacao_anexo_notificacao ON korva.notificacao_anexo (id_notificacao);
--- ---------------------------------------------------------------------------
--- Document models: a layout (report template or word-processor file), the
--- queries that feed it and the parameters the user fills. A user sees the
--- models whose folder belongs to one of his document groups.
-CREATE TABLE korva.grupo_documento_pasta (
-  id_grupo_documento_pasta numeric PRIMARY KEY,
-  id_grupo_documento       numeric NOT NULL
-);
 CREATE INDEX grupo_documento_pasta_grupo ON korva.grupo_documento_pasta (id_grupo_documento);
-
-CREATE TABLE korva.grupo_documento_usuario (
-  id_grupo_documento numeric NOT NULL,
-  usuario            varchar(30) NOT NULL,
-  PRIMARY KEY (id_grupo_documento, usuario)
-);
 
 CREATE TABLE korva.modelo_documento (
   id_modelo_documento      numeric PRIMARY KEY,

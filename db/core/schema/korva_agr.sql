@@ -1,10 +1,5 @@
 -- Agribusiness: rural properties named on invoices.
-CREATE SCHEMA IF NOT EXISTS korva_agr;
 
--- ---- Print data sets ----
-CREATE TABLE IF NOT EXISTS korva_agr.propriedade_rural (
-  id_propriedade_rural numeric PRIMARY KEY
-);
 ALTER TABLE korva_agr.propriedade_rural
   ADD COLUMN IF NOT EXISTS nome varchar(100),
   ADD COLUMN IF NOT EXISTS uf   varchar(2);

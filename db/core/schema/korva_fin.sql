@@ -46,24 +46,8 @@ CREATE TABLE korva_fin.parametros (
   formato_sufixo_parcela   varchar(20)
 );
 
--- Short due dates of payable titles released for a user.
-CREATE TABLE korva_fin.liberacao_vencimento_pagar (
-  codigo_empresa    numeric NOT NULL,
-  codigo_fornecedor numeric NOT NULL,
-  numero_titulo     varchar(60) NOT NULL,
-  usuario_liberado  varchar(30) NOT NULL,
-  data_vencimento   timestamp(0) without time zone NOT NULL
-);
 CREATE INDEX liberacao_vencimento_pagar_titulo
   ON korva_fin.liberacao_vencimento_pagar (codigo_empresa, codigo_fornecedor, numero_titulo);
-
--- ---- Load-list billing ----
--- Collection species: TIPO 'CA' duplicates, 'CO' boletos.
-CREATE TABLE korva_fin.especie_cobranca (
-  id_especie_cobranca numeric PRIMARY KEY,
-  descricao           varchar(60),
-  tipo                varchar(2)
-);
 
 CREATE TABLE IF NOT EXISTS korva_fin.cliente (
   codigo_cliente numeric PRIMARY KEY
@@ -77,27 +61,15 @@ ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS cidade        varchar(60),
   ADD COLUMN IF NOT EXISTS uf            varchar(2);
 
-CREATE TABLE IF NOT EXISTS korva_fin.tipo_comissao (
-  id_tipo_comissao numeric PRIMARY KEY
-);
 ALTER TABLE korva_fin.tipo_comissao ADD COLUMN IF NOT EXISTS composicao varchar(1);
 
-CREATE TABLE IF NOT EXISTS korva_fin.representante (
-  codigo_representante numeric PRIMARY KEY
-);
 ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS id_entidade      numeric,
   ADD COLUMN IF NOT EXISTS id_tipo_comissao numeric,
   ADD COLUMN IF NOT EXISTS razao_social     varchar(100);
 
-CREATE TABLE IF NOT EXISTS korva_fin.regiao_venda (
-  sequencial_regiao_venda numeric PRIMARY KEY
-);
 ALTER TABLE korva_fin.regiao_venda ADD COLUMN IF NOT EXISTS descricao varchar(100);
 
-CREATE TABLE IF NOT EXISTS korva_fin.local_entrega (
-  id_local_entrega numeric PRIMARY KEY
-);
 ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS endereco varchar(100),
   ADD COLUMN IF NOT EXISTS numero   varchar(10),
@@ -213,11 +185,6 @@ CREATE TABLE korva_fin.historico_bloqueio_cliente (
 );
 CREATE INDEX historico_bloqueio_cliente_cliente ON korva_fin.historico_bloqueio_cliente (codigo_cliente, data);
 
--- ---- Invoiced-documents list and outbound layouts ----
-CREATE TABLE IF NOT EXISTS korva_fin.tipo_cliente (
-  sequencial_tipo_cliente numeric PRIMARY KEY,
-  descricao               varchar(60)
-);
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS sequencial_modelo_rotulo numeric,
   ADD COLUMN IF NOT EXISTS sequencial_regiao_venda  numeric,
@@ -248,13 +215,6 @@ ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS fone          varchar(20);
 ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS razao_social varchar(100);
--- Price indexes by day (an index without a row for the day is 1).
-CREATE TABLE IF NOT EXISTS korva_fin.indice_valor (
-  codigo_indice numeric NOT NULL,
-  data          timestamp(0) without time zone NOT NULL,
-  valor         numeric(15,6) NOT NULL,
-  PRIMARY KEY (codigo_indice, data)
-);
 ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS bairro varchar(60),
   ADD COLUMN IF NOT EXISTS cep    varchar(10);
@@ -288,11 +248,6 @@ ALTER TABLE korva_fin.especie_cobranca
 ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS data_vencimento_original timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS codigo_indice            numeric;
--- ---- Load-list closing screen: credit of a customer ----
-CREATE TABLE IF NOT EXISTS korva_fin.situacao_cliente (
-  id_situacao_cliente numeric PRIMARY KEY,
-  descricao           varchar(60)
-);
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS id_situacao_cliente           numeric REFERENCES korva_fin.situacao_cliente,
   ADD COLUMN IF NOT EXISTS tipo_limite_pedido            varchar(1),
@@ -431,16 +386,6 @@ CREATE TABLE korva_fin.instrucao_cliente (
   codigo_cliente numeric PRIMARY KEY REFERENCES korva_fin.cliente,
   complemento    varchar(200)
 );
--- Collection instructions: CAMPO_MODIFICACAO 'A' changes the value (abatement;
--- on a duplicate, a commercial agreement),
--- TIPO_COMPLEMENTO 'N' a number, TIPO_MODIFICACAO 'S' adds instead of deducting.
-CREATE TABLE korva_fin.instrucao_cobranca (
-  codigo_instrucao_cobranca numeric PRIMARY KEY,
-  descricao                 varchar(100),
-  campo_modificacao         varchar(1),
-  tipo_complemento          varchar(1),
-  tipo_modificacao          varchar(1)
-);
 CREATE TABLE korva_fin.instrucao_titulo (
   sequencial_instrucao_receber numeric PRIMARY KEY,
   sequencial_titulo_receber   numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
@@ -512,42 +457,16 @@ CREATE TABLE IF NOT EXISTS korva_fin.titulo_receber_observacao (
 );
 CREATE INDEX IF NOT EXISTS titulo_receber_observacao_titulo
   ON korva_fin.titulo_receber_observacao (sequencial_titulo_receber);
--- Correction indexes of titles.
-CREATE TABLE IF NOT EXISTS korva_fin.indice (
-  codigo_indice numeric PRIMARY KEY,
-  descricao     varchar(60)
-);
--- Point-of-sale sales, to a rural property of the cooperative.
-CREATE TABLE IF NOT EXISTS korva_fin.venda_pdv (
-  id_venda_pdv         numeric PRIMARY KEY,
-  id_propriedade_rural numeric
-);
 ALTER TABLE korva_fin.relacionamento_titulo_receber
   ADD COLUMN IF NOT EXISTS id_venda_pdv numeric REFERENCES korva_fin.venda_pdv;
 -- ---- E-document centre ----
 ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS enviar_email_boleto numeric(1);
--- ---- Invoice detail: the invoice's titles ----
-CREATE TABLE IF NOT EXISTS korva_fin.especie_titulo (
-  sequencial_especie_titulo numeric PRIMARY KEY,
-  codigo_especie            varchar(5),
-  descricao                 varchar(60)
-);
 ALTER TABLE korva_fin.indice
   ADD COLUMN IF NOT EXISTS mascara varchar(30);
 CREATE TABLE IF NOT EXISTS korva_ger.empenho (
   codigo_empenho numeric PRIMARY KEY,
   descricao      varchar(60)
-);
-CREATE TABLE IF NOT EXISTS korva_fin.cliente_representante (
-  codigo_cliente       numeric NOT NULL,
-  codigo_representante numeric NOT NULL,
-  PRIMARY KEY (codigo_cliente, codigo_representante)
-);
-CREATE TABLE IF NOT EXISTS korva_fin.condicao_situacao (
-  sequencial_situacao_cliente   numeric NOT NULL,
-  sequencial_condicao_pagamento numeric NOT NULL,
-  PRIMARY KEY (sequencial_situacao_cliente, sequencial_condicao_pagamento)
 );
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS sequencial_situacao_cliente numeric;

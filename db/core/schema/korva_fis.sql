@@ -1,8 +1,3 @@
--- Tax situations (CST) and whether their ICMS is deferred (1).
-CREATE TABLE korva_fis.situacao_tributaria (
-  codigo_situacao_tributaria varchar(3) PRIMARY KEY,
-  diferimento                numeric(1)
-);
 
 CREATE TABLE korva_fis.empresa (
   codigo_empresa  numeric PRIMARY KEY,
@@ -48,12 +43,6 @@ CREATE TABLE korva_fis.cte (
 );
 CREATE INDEX cte_substituido ON korva_fis.cte (id_cte_substituido);
 
-CREATE TABLE korva_fis.cte_viagem (
-  id_cte_viagem              numeric PRIMARY KEY,
-  subcontratacao             numeric(1),
-  subcontratado_id_entidade  numeric
-);
-
 CREATE TABLE korva_fis.cte_viagem_pedido (
   id_cte_viagem_pedido numeric PRIMARY KEY,
   id_cte_viagem        numeric NOT NULL REFERENCES korva_fis.cte_viagem,
@@ -94,22 +83,7 @@ CREATE TABLE korva_fis.controle_data_faturamento (
   UNIQUE (codigo_empresa, data_faturamento)
 );
 
--- Freight modalities of the NF-e (9: no freight).
-CREATE TABLE korva_fis.modalidade_frete_nfe (
-  codigo_modalidade_frete numeric PRIMARY KEY,
-  descricao               varchar(100)
-);
-
--- Document models of the tax records (55 NF-e, ...).
-CREATE TABLE IF NOT EXISTS korva_fis.modelo_documento_efd (
-  codigo_modelo_documento numeric PRIMARY KEY
-);
 ALTER TABLE korva_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS modelo varchar(5);
-
--- Item types of the tax records.
-CREATE TABLE IF NOT EXISTS korva_fis.tipo_item_efd (
-  id_tipo_item_efd numeric PRIMARY KEY
-);
 
 -- Cargo manifests (MDF-e) of load lists: stand-in with the columns the
 -- invoicing screen reads.
@@ -151,19 +125,8 @@ ALTER TABLE korva_fis.mdfe
 CREATE INDEX IF NOT EXISTS mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);
 CREATE OR REPLACE VIEW korva_fis.v_mdfe AS SELECT * FROM korva_fis.mdfe;
 
--- CT-e of the load lists' invoices (stand-in: the columns the invoicing
--- screen counts).
-CREATE TABLE IF NOT EXISTS korva_fis.cte (
-  id_cte numeric PRIMARY KEY
-);
 ALTER TABLE korva_fis.cte ADD COLUMN IF NOT EXISTS situacao varchar(1);
-CREATE TABLE IF NOT EXISTS korva_fis.cte_viagem (
-  id_cte_viagem numeric PRIMARY KEY
-);
 ALTER TABLE korva_fis.cte_viagem ADD COLUMN IF NOT EXISTS id_cte numeric;
-CREATE TABLE IF NOT EXISTS korva_fis.cte_viagem_pedido (
-  id_cte_viagem numeric NOT NULL
-);
 ALTER TABLE korva_fis.cte_viagem_pedido ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric;
 CREATE INDEX IF NOT EXISTS cte_viagem_pedido_nota ON korva_fis.cte_viagem_pedido (sequencial_nota_saida);
 
@@ -182,12 +145,6 @@ ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS utiliza_autenticacao_servidor numeric(1),
   ADD COLUMN IF NOT EXISTS gravar_senha_autenticacao     numeric(1);
 
--- ---- Invoiced-documents list and outbound layouts ----
-CREATE TABLE IF NOT EXISTS korva_fis.pais (
-  id_pais     numeric PRIMARY KEY,
-  codigo_pais varchar(5),
-  nome        varchar(60)
-);
 ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS id_pais numeric REFERENCES korva_fis.pais,
   ADD COLUMN IF NOT EXISTS sif     varchar(10),
@@ -209,15 +166,6 @@ CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (
 -- ---- Print data sets ----
 ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS uf varchar(2);
 ALTER TABLE korva_fis.situacao_tributaria ADD COLUMN IF NOT EXISTS substituicao_tributaria numeric(1) DEFAULT 0;
--- Fiscal classifications of products: the letter code printed on the items,
--- the NCM code and the IPI rate.
-CREATE TABLE IF NOT EXISTS korva_fis.classificacao_fiscal (
-  id_classificacao_fiscal numeric PRIMARY KEY,
-  codigo_classificacao    varchar(5),
-  codigo_ncm              varchar(10),
-  descricao               varchar(100),
-  aliquota_ipi            numeric(7,2)
-);
 -- ---- Document report of the invoiced-documents list ----
 ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS endereco  varchar(100),
@@ -228,13 +176,6 @@ ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS fone      varchar(20),
   ADD COLUMN IF NOT EXISTS fax       varchar(20),
   ADD COLUMN IF NOT EXISTS home_page varchar(100);
--- ---- Load-list closing screen: the CT-e orders of carriers ----
-CREATE TABLE IF NOT EXISTS korva_fis.cte_pedido (
-  id_cte_pedido        numeric PRIMARY KEY,
-  id_entidade_emitente numeric,
-  situacao             varchar(1) DEFAULT 'A',
-  valor_pedido         numeric(15,2)
-);
 
 -- ---- Standard duplicate ----
 ALTER TABLE korva_fis.empresa

@@ -7,11 +7,6 @@ ALTER TABLE korva_fro.equipamento
   ADD COLUMN IF NOT EXISTS placa                 varchar(10),
   ADD COLUMN IF NOT EXISTS capacidade_carga      numeric(15,3);
 
--- ---- Checks before invoicing ----
--- Fleet types with their own scale limits.
-CREATE TABLE IF NOT EXISTS korva_fro.tipo_frota (
-  codigo_tipo numeric PRIMARY KEY
-);
 ALTER TABLE korva_fro.tipo_frota
   ADD COLUMN IF NOT EXISTS descricao                  varchar(100),
   ADD COLUMN IF NOT EXISTS peso_maximo_frota_balancao numeric(15,3),

@@ -25,14 +25,6 @@ CREATE TABLE korva_mat.nota_saida (
   id_nota_fiscal        numeric REFERENCES korva_nfe.nota_fiscal
 );
 
--- Natures of operation (CFOP) with their substitution-tax operation codes.
-CREATE TABLE korva_mat.natureza_operacao (
-  codigo_natureza_operacao numeric PRIMARY KEY,
-  tipo_natureza            varchar(2),
-  operacao_st_dief         numeric,
-  operacao_st_dief_sem     numeric
-);
-
 -- Inbound (supplier) invoices and their items, with each item's share of the
 -- invoice's discount and accessory expenses.
 CREATE TABLE korva_mat.nota_entrada (
@@ -72,9 +64,6 @@ CREATE INDEX nota_saida_empresa_data ON korva_mat.nota_saida (codigo_empresa, da
 CREATE INDEX nota_saida_pedido ON korva_mat.nota_saida ((coalesce(sq_pedido_remessa_conta_ordem, sequencial_pedido)));
 CREATE INDEX nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);
 
-CREATE TABLE IF NOT EXISTS korva_mat.item_nota_saida (
-  sequencial_item_nota_saida numeric PRIMARY KEY
-);
 ALTER TABLE korva_mat.item_nota_saida
   ADD COLUMN IF NOT EXISTS sequencial_nota_saida       numeric;
 CREATE INDEX IF NOT EXISTS item_nota_saida_nota ON korva_mat.item_nota_saida (sequencial_nota_saida);
@@ -86,14 +75,6 @@ CREATE TABLE korva_mat.nota_devolucao (
 );
 CREATE INDEX nota_devolucao_nota ON korva_mat.nota_devolucao (sequencial_nota_saida);
 
-CREATE TABLE korva_mat.estado (
-  uf   varchar(2) PRIMARY KEY,
-  nome varchar(60)
-);
-
-CREATE TABLE IF NOT EXISTS korva_mat.material (
-  codigo_material numeric PRIMARY KEY
-);
 ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS id_tipo_item_efd numeric;
 
 ALTER TABLE korva_mat.nota_entrada
@@ -250,14 +231,7 @@ ALTER TABLE korva_mat.item_saida_produto
   ADD COLUMN IF NOT EXISTS codigo_situacao_tributaria varchar(3),
   ADD COLUMN IF NOT EXISTS aliquota_icms              numeric(7,4);
 ALTER TABLE korva_mat.nota_saida ADD COLUMN IF NOT EXISTS id_propriedade_rural numeric;
--- Units of measure and material groups; a material's base unit.
-CREATE TABLE IF NOT EXISTS korva_mat.unidade_medida (
-  codigo_unidade_medida varchar(5) PRIMARY KEY
-);
 ALTER TABLE korva_mat.unidade_medida ADD COLUMN IF NOT EXISTS descricao varchar(60);
-CREATE TABLE IF NOT EXISTS korva_mat.grupo_material (
-  codigo_grupo_material numeric PRIMARY KEY
-);
 ALTER TABLE korva_mat.grupo_material ADD COLUMN IF NOT EXISTS nome varchar(60);
 ALTER TABLE korva_mat.material
   ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5),
@@ -332,10 +306,6 @@ ALTER TABLE korva_ven.categoria_pedido
 ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS plano_contas_unificado numeric(1),
   ADD COLUMN IF NOT EXISTS tabela_pauta           numeric;
-CREATE TABLE IF NOT EXISTS korva_fis.tipo_imposto (
-  codigo_tipo_imposto numeric PRIMARY KEY,
-  descricao           varchar(40)
-);
 CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (sequencial_nota_saida);
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_tributacao_saida;
 -- Cancellation: whether the cancelled order wants a new invoice to print.

@@ -1,8 +1,3 @@
--- Weighings at the scale and their categories.
-CREATE TABLE korva_pec.categoria_pesagem (
-  id_categoria_pesagem numeric PRIMARY KEY,
-  confere_faturamento  numeric(1)
-);
 
 CREATE TABLE korva_pec.pesagem (
   id_pesagem           numeric PRIMARY KEY,
@@ -40,14 +35,3 @@ CREATE INDEX IF NOT EXISTS frete_ctrc_nota ON korva_pec.frete_ctrc (sequencial_n
 -- The weighing of a plate (hyphens and blanks removed) by company and day.
 CREATE INDEX IF NOT EXISTS pesagem_placa
   ON korva_pec.pesagem (codigo_empresa, (trim(replace(replace(placa, '-', ''), ' ', ''))), data_peso_bruto);
--- ---- Manual invoices ----
--- A producer's rural property an invoice may be addressed to.
-CREATE TABLE IF NOT EXISTS korva_pec.propriedade_rural (
-  id_propriedade_rural numeric PRIMARY KEY,
-  descricao            varchar(100),
-  endereco             varchar(100),
-  numero               varchar(10),
-  bairro               varchar(60),
-  cep                  varchar(10),
-  inscricao_produtor   varchar(20)
-);

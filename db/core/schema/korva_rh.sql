@@ -29,12 +29,6 @@ ALTER TABLE korva_rh.funcionario
   ADD COLUMN IF NOT EXISTS libera_carregamento_divergente numeric(1),
   ADD COLUMN IF NOT EXISTS libera_pedido_sem_sintegra     numeric(1);
 
--- Who reports to whom: CODIGO_FUNCIONARIO is the superior.
-CREATE TABLE korva_rh.funcionario_subordinado (
-  codigo_funcionario numeric NOT NULL,
-  codigo_subordinado numeric NOT NULL,
-  PRIMARY KEY (codigo_funcionario, codigo_subordinado)
-);
 CREATE INDEX funcionario_subordinado_subordinado ON korva_rh.funcionario_subordinado (codigo_subordinado);
 
 -- ---- Invoiced-documents list: the list's own screen ----

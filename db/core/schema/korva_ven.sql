@@ -7,12 +7,6 @@ CREATE TABLE korva_ven.parametros (
   permite_pesagem_mult_romaneio   numeric(1)
 );
 
-CREATE TABLE korva_ven.entidade (
-  id_entidade numeric PRIMARY KEY,
-  nome        varchar(100),
-  ativa       numeric(1) DEFAULT 1
-);
-
 CREATE TABLE korva_ven.categoria_pedido (
   sequencial_categoria_pedido numeric PRIMARY KEY,
   ativa                       numeric(1) DEFAULT 1
@@ -93,10 +87,6 @@ ALTER TABLE korva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS codigo_objeto_custo          varchar(20),
   ADD COLUMN IF NOT EXISTS codigo_modelo_documento      numeric;
 
--- Products (stand-in: code, description and material).
-CREATE TABLE IF NOT EXISTS korva_ven.produto (
-  sequencial_produto numeric PRIMARY KEY
-);
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS codigo_produto  varchar(20),
   ADD COLUMN IF NOT EXISTS descricao       varchar(120),
@@ -110,17 +100,6 @@ CREATE TABLE korva_ven.transportadora (
   gerar_conhecimento_transporte numeric(1) DEFAULT 0,
   gera_mdfe_automatico          numeric(1) DEFAULT 0,
   ativa                         numeric(1) DEFAULT 1
-);
-
-CREATE TABLE korva_ven.setor_entrega (
-  id_setor_entrega     numeric PRIMARY KEY,
-  codigo_setor_entrega varchar(20),
-  descricao            varchar(100)
-);
-
-CREATE TABLE korva_ven.armazem_exportacao (
-  id_armazem_exportacao numeric PRIMARY KEY,
-  nome                  varchar(100)
 );
 
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_romaneio;
@@ -296,20 +275,9 @@ ALTER TABLE korva_ven.parametros
   ADD COLUMN IF NOT EXISTS identificacao_ambiente_nfe numeric(1),
   ADD COLUMN IF NOT EXISTS utiliza_nfe                numeric(1);
 
--- Payment conditions and their instalments (days after the previous one).
-CREATE TABLE IF NOT EXISTS korva_ven.condicao_pagamento (
-  sequencial_condicao_pagamento numeric PRIMARY KEY
-);
 ALTER TABLE korva_ven.condicao_pagamento
   ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento numeric,
   ADD COLUMN IF NOT EXISTS descricao                 varchar(100);
-CREATE TABLE IF NOT EXISTS korva_ven.parcela_condicao (
-  id_parcela_condicao           numeric PRIMARY KEY,
-  sequencial_condicao_pagamento numeric NOT NULL REFERENCES korva_ven.condicao_pagamento,
-  numero_parcela                numeric NOT NULL,
-  quantidade_dias               numeric NOT NULL DEFAULT 0,
-  UNIQUE (sequencial_condicao_pagamento, numero_parcela)
-);
 
 -- Per-customer export files: COMANDO names the export routine.
 CREATE TABLE IF NOT EXISTS korva_ven.arquivo_faturamento (
@@ -327,10 +295,6 @@ ALTER TABLE korva_ven.envio_arquivo_faturamento
   ADD COLUMN IF NOT EXISTS arquivo           varchar(400);
 CREATE INDEX IF NOT EXISTS envio_arquivo_faturamento_pedido ON korva_ven.envio_arquivo_faturamento (sequencial_pedido);
 
--- Containers of export orders; FATURAMENTO_ANTECIPADO 1: invoiced in advance.
-CREATE TABLE IF NOT EXISTS korva_ven.container (
-  id_container numeric PRIMARY KEY
-);
 ALTER TABLE korva_ven.container
   ADD COLUMN IF NOT EXISTS sequencial_pedido       numeric,
   ADD COLUMN IF NOT EXISTS numero_container        varchar(30),
@@ -390,9 +354,6 @@ ALTER TABLE korva_ven.item_pedido_lote
 -- and tax situation; CALCULA_ICMSST_RETIDO_ANT 1 computes the ICMS-ST retained earlier.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS sequencial_grupo_icms numeric;
-CREATE TABLE IF NOT EXISTS korva_ven.item_grupo_icms (
-  id_item_grupo_icms numeric PRIMARY KEY
-);
 ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS sequencial_grupo_icms       numeric,
   ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric,
@@ -421,16 +382,11 @@ ALTER TABLE korva_ven.romaneio
 ALTER TABLE korva_ven.pedido
   ADD COLUMN IF NOT EXISTS situacao_sefaz_faturamento varchar(1);
 
--- Product lines: LOCAL_EMBARQUE 1 boxed goods, 2 hanging goods.
-CREATE TABLE IF NOT EXISTS korva_ven.linha (
-  codigo_linha numeric PRIMARY KEY
-);
 ALTER TABLE korva_ven.linha
   ADD COLUMN IF NOT EXISTS descricao      varchar(100),
   ADD COLUMN IF NOT EXISTS local_embarque numeric(1);
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS codigo_linha numeric REFERENCES korva_ven.linha;
-
 
 -- ---- Invoicing run ----
 -- Exit times typed on the load list (HH:MM); EXPORTACAO 1 an export load list.
@@ -509,23 +465,10 @@ ALTER TABLE korva_ven.item_grupo_icms
 ALTER TABLE korva_ven.parametros
   ADD COLUMN IF NOT EXISTS observacao_local_entrega varchar(200);
 
--- ---- Print data sets ----
--- ICMS groups of products (the code printed beside a rule's observation).
-CREATE TABLE IF NOT EXISTS korva_ven.grupo_icms (
-  sequencial_grupo_icms numeric PRIMARY KEY,
-  codigo_grupo_icms     varchar(10)
-);
 ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS reducao                    numeric(7,4),
   ADD COLUMN IF NOT EXISTS codigo_natureza_operacao   numeric(6,1),
   ADD COLUMN IF NOT EXISTS regime_ricms_decreto_49113 numeric(1) DEFAULT 0;
--- Prices of a product in a price table.
-CREATE TABLE IF NOT EXISTS korva_ven.item_preco (
-  sequencial_tabela_preco numeric NOT NULL,
-  sequencial_produto      numeric NOT NULL,
-  preco                   numeric(15,4),
-  PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
-);
 -- Entries of an entity's current account; an invoice's carry its number.
 CREATE TABLE IF NOT EXISTS korva_ven.conta_corrente_entidade (
   id_conta_corrente_entidade numeric PRIMARY KEY,
@@ -581,12 +524,6 @@ ALTER TABLE korva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS necessita_aprovacao       numeric(1),
   ADD COLUMN IF NOT EXISTS sub_operacao              varchar(10),
   ADD COLUMN IF NOT EXISTS venda_exportacao_indireta numeric(1);
--- Packaging of a product (its weight per shipped unit).
-CREATE TABLE IF NOT EXISTS korva_ven.embalagem (
-  id_embalagem numeric PRIMARY KEY,
-  descricao    varchar(60),
-  peso         numeric(15,3)
-);
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS peso_liquido                  numeric(15,4),
   ADD COLUMN IF NOT EXISTS codigo_unidade_peso           varchar(5),
@@ -616,25 +553,7 @@ ALTER TABLE korva_ven.item_pedido_lote
 ALTER TABLE korva_ven.armazem_exportacao
   ADD COLUMN IF NOT EXISTS id_entidade                  numeric,
   ADD COLUMN IF NOT EXISTS id_layout_integracao_ret_fat numeric;
-CREATE TABLE IF NOT EXISTS korva_ven.tipo_operacao_transp (
-  id_tipo_operacao_transp    numeric PRIMARY KEY,
-  codigo_integracao_reduvizo varchar(20),
-  descricao                  varchar(100)
-);
--- Import layouts: records and their fixed-position fields.
-CREATE TABLE IF NOT EXISTS korva_ven.layout_imp_registro (
-  id_layout_imp_registro numeric PRIMARY KEY,
-  id_layout_integracao   numeric NOT NULL,
-  descricao              varchar(100)
-);
 CREATE INDEX IF NOT EXISTS layout_imp_registro_layout ON korva_ven.layout_imp_registro (id_layout_integracao);
-CREATE TABLE IF NOT EXISTS korva_ven.layout_imp_campo (
-  id_layout_imp_campo    numeric PRIMARY KEY,
-  id_layout_imp_registro numeric NOT NULL REFERENCES korva_ven.layout_imp_registro ON DELETE CASCADE,
-  nome                   varchar(60) NOT NULL,
-  posicao_inicial        numeric(5) NOT NULL CHECK (posicao_inicial >= 1),
-  tamanho                numeric(5) NOT NULL CHECK (tamanho >= 1)
-);
 CREATE INDEX IF NOT EXISTS layout_imp_campo_registro ON korva_ven.layout_imp_campo (id_layout_imp_registro);
 -- Findings of a warehouse return file ('O' mandatory).
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_romaneio_divergencia;
@@ -674,11 +593,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.historico_limite_credito_rpl (
 );
 CREATE INDEX IF NOT EXISTS historico_limite_credito_rpl_cliente
   ON korva_ven.historico_limite_credito_rpl (codigo_cliente, data_atualizacao, id_historico_limite_credito);
-CREATE TABLE IF NOT EXISTS korva_ven.parametro_exportacao (
-  codigo_empresa                numeric PRIMARY KEY,
-  mascara_certificado_sanitario varchar(60),
-  mascara_numero_container      varchar(60)
-);
 ALTER TABLE korva_ven.pedido
   ADD COLUMN IF NOT EXISTS local_expedicao varchar(1) DEFAULT 'L'; -- 'A': shipped from the export warehouse
 -- ---- Boleto data of a title ----
@@ -701,12 +615,6 @@ ALTER TABLE korva_ven.parametros
 ALTER TABLE korva_ven.pedido
   ADD COLUMN IF NOT EXISTS sequencial_romaneio_anterior numeric,
   ADD COLUMN IF NOT EXISTS situacao_sefaz_expedicao     varchar(1);
--- The default crew of a vehicle, offered when a load list takes it.
-CREATE TABLE IF NOT EXISTS korva_ven.parametro_equipamento (
-  codigo_equipamento numeric PRIMARY KEY,
-  codigo_motorista   numeric,
-  codigo_entregador  numeric
-);
 -- ---- Freight of the closing screen ----
 -- Freight per order: VALOR_FRETE the rate charged to the customer, VALOR_FRETE_PAGAR
 -- what is paid to the carrier; the ICMS retained on the freight of an
@@ -739,15 +647,6 @@ SELECT i.sequencial_item_pedido, i.sequencial_pedido,
   FROM korva_ven.item_pedido i
   LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
   LEFT JOIN korva_ven.embalagem e ON e.id_embalagem = pr.id_embalagem;
--- Freight calculations of carriers: the per-delivery fee beyond a number of
--- deliveries, the destination price items (a sector, or any sector when
--- none) and their price per fleet type.
-CREATE TABLE IF NOT EXISTS korva_ven.calculo_frete (
-  id_calculo_frete   numeric PRIMARY KEY,
-  descricao          varchar(100),
-  quantidade_entrega numeric,
-  valor_entrega      numeric(15,2)
-);
 CREATE TABLE IF NOT EXISTS korva_ven.transportadora_frete_venda (
   id_transportadora_frete_venda numeric PRIMARY KEY,
   codigo_empresa                numeric NOT NULL REFERENCES korva_fis.empresa,
@@ -769,20 +668,8 @@ CREATE TABLE IF NOT EXISTS korva_ven.transportadora_frete_venda (
   desconsiderar_capacidade      numeric(1),
   UNIQUE (codigo_empresa, sequencial_transportadora)
 );
-CREATE TABLE IF NOT EXISTS korva_ven.preco_frete_destino_item (
-  id_preco_frete_destino_item numeric PRIMARY KEY,
-  id_calculo_frete            numeric NOT NULL REFERENCES korva_ven.calculo_frete,
-  id_setor_entrega            numeric REFERENCES korva_ven.setor_entrega,
-  tipo_valor                  varchar(2)
-);
 CREATE INDEX IF NOT EXISTS preco_frete_destino_item_calculo
   ON korva_ven.preco_frete_destino_item (id_calculo_frete, id_setor_entrega);
-CREATE TABLE IF NOT EXISTS korva_ven.preco_frete_destino_frota (
-  id_preco_frete_destino_frota numeric PRIMARY KEY,
-  id_preco_frete_destino_item  numeric NOT NULL REFERENCES korva_ven.preco_frete_destino_item,
-  codigo_tipo                  numeric NOT NULL,
-  valor                        numeric(15,4)
-);
 CREATE INDEX IF NOT EXISTS preco_frete_destino_frota_item
   ON korva_ven.preco_frete_destino_frota (id_preco_frete_destino_item, codigo_tipo);
 -- The entity's trade name (who pays a load list's freight).

@@ -11,6 +11,14 @@ CREATE SCHEMA korva_ger;
 CREATE SCHEMA korva_pdv;
 CREATE SCHEMA korva_pcp;
 CREATE SCHEMA korva_fro;
+-- Agribusiness (rural properties named on invoices, prescriptions).
+CREATE SCHEMA korva_agr;
+-- Cooperative: the rural properties of its members.
+CREATE SCHEMA korva_coop;
+-- The academic module's enrolments an academic payable title reads.
+CREATE SCHEMA korva_acad;
+-- Industrial maintenance: the plant's objects and their service orders.
+CREATE SCHEMA korva_man;
 
 -- Texts that write KORVA.DUAL; a bare DUAL is orafce's oracle.dual.
 CREATE VIEW korva.dual AS SELECT 'X'::varchar AS dummy;

@@ -35,10 +35,5 @@ ALTER TABLE korva_pdv.parametros
   ADD COLUMN IF NOT EXISTS sat_delimitador     varchar(5),
   ADD COLUMN IF NOT EXISTS cnpj_software_house varchar(14);
 
-CREATE TABLE IF NOT EXISTS korva_pdv.parametro_empresa (
-  codigo_empresa          numeric PRIMARY KEY REFERENCES korva_pdv.empresa,
-  sat_id_modelo_documento numeric REFERENCES korva_pdv.modelo_documento_efd
-);
-
 -- A CF-e's series is the SAT device's nine-digit serial number.
 ALTER TABLE korva_pdv.cupom ALTER COLUMN serie_nfe TYPE varchar(9);

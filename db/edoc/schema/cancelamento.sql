@@ -27,12 +27,6 @@ ALTER TABLE korva_ven.parametros
   ADD COLUMN IF NOT EXISTS exige_recepcao_cancelamento numeric(1),
   ADD COLUMN IF NOT EXISTS realiza_recepcao_auto       numeric(1);
 
--- The orders a return occurrence holds.
-CREATE TABLE IF NOT EXISTS korva_ven.boletim_ocorrencia_dev_item (
-  id_boletim_ocorrencia_dev_item numeric PRIMARY KEY,
-  id_boletim_ocorrencia_dev      numeric,
-  sequencial_pedido              numeric
-);
 CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_item_pedido
   ON korva_ven.boletim_ocorrencia_dev_item (sequencial_pedido);
 

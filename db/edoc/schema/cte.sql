@@ -4,13 +4,6 @@
 -- its state.
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_cte_numero_lote;
 
-CREATE TABLE IF NOT EXISTS korva_fis.categoria_cte (
-  id_categoria_cte               numeric PRIMARY KEY,
-  descricao                      varchar(100),
-  documento_manual               numeric(1) NOT NULL DEFAULT 0,
-  documento_emitido_fora_sistema numeric(1) NOT NULL DEFAULT 0
-);
-
 ALTER TABLE korva_fis.cte
   ADD COLUMN IF NOT EXISTS fechado                        numeric(1) NOT NULL DEFAULT 0,
   ADD COLUMN IF NOT EXISTS id_categoria_cte               numeric REFERENCES korva_fis.categoria_cte,
@@ -263,10 +256,6 @@ CREATE TABLE IF NOT EXISTS korva_fis.cte_documento (
 );
 CREATE INDEX IF NOT EXISTS cte_documento_cte ON korva_fis.cte_documento (id_cte);
 
-CREATE TABLE IF NOT EXISTS korva_fis.cte_componente_transporte (
-  id_cte_componente_transporte numeric PRIMARY KEY,
-  codigo_material              numeric REFERENCES korva_mat.material
-);
 CREATE TABLE IF NOT EXISTS korva_fis.cte_servico_componente (
   id_cte_servico_componente    numeric PRIMARY KEY,
   id_cte                       numeric NOT NULL REFERENCES korva_fis.cte,

@@ -32,16 +32,9 @@ ALTER TABLE korva_fis.cte_viagem_pedido_seguro
   ADD COLUMN IF NOT EXISTS id_seguradora        numeric,
   ADD COLUMN IF NOT EXISTS numero_averbacao     varchar(40);
 
--- The MDF-e's insurances and the endorsement numbers each carries.
-CREATE TABLE IF NOT EXISTS korva_fis.mdfe_seguro (
-  id_mdfe_seguro numeric PRIMARY KEY
-);
 ALTER TABLE korva_fis.mdfe_seguro
   ADD COLUMN IF NOT EXISTS id_mdfe numeric;
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_mdfe_seguro_averbacao;
-CREATE TABLE IF NOT EXISTS korva_fis.mdfe_seguro_averbacao (
-  id_mdfe_seguro_averbacao numeric PRIMARY KEY
-);
 ALTER TABLE korva_fis.mdfe_seguro_averbacao
   ADD COLUMN IF NOT EXISTS id_mdfe_seguro   numeric,
   ADD COLUMN IF NOT EXISTS numero_averbacao varchar(40);

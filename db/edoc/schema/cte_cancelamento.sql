@@ -55,54 +55,7 @@ CREATE TABLE IF NOT EXISTS korva_fis.cte_desfaturamento (
   data                  timestamp(0) without time zone NOT NULL
 );
 
--- ---- Cattle purchase orders in the centre ----
--- An order's settlements, the inbound invoices (and their NF-e) they settle,
--- the slaughter lots they pay and the ICMS collection guides of the order.
-CREATE TABLE IF NOT EXISTS korva_pec.parametros (
-  codigo_empresa             numeric PRIMARY KEY,
-  informar_guia_recolhimento numeric(1) NOT NULL DEFAULT 0
-);
-CREATE TABLE IF NOT EXISTS korva_pec.acerto (
-  id_acerto            numeric PRIMARY KEY,
-  id_ordem_compra_gado numeric NOT NULL,
-  codigo_empresa       numeric
-);
 CREATE INDEX IF NOT EXISTS acerto_ordem ON korva_pec.acerto (id_ordem_compra_gado);
-CREATE TABLE IF NOT EXISTS korva_pec.acerto_nota_fiscal (
-  id_acerto_nota_fiscal   numeric PRIMARY KEY,
-  id_acerto               numeric NOT NULL REFERENCES korva_pec.acerto,
-  sequencial_nota_entrada numeric NOT NULL
-);
 CREATE INDEX IF NOT EXISTS acerto_nota_fiscal_entrada ON korva_pec.acerto_nota_fiscal (sequencial_nota_entrada);
 CREATE INDEX IF NOT EXISTS acerto_nota_fiscal_acerto ON korva_pec.acerto_nota_fiscal (id_acerto);
-CREATE TABLE IF NOT EXISTS korva_pec.lote_abate (
-  id_lote_abate  numeric PRIMARY KEY,
-  codigo_empresa numeric,
-  data_abate     date NOT NULL
-);
-CREATE TABLE IF NOT EXISTS korva_pec.acerto_lote (
-  id_acerto     numeric NOT NULL REFERENCES korva_pec.acerto,
-  id_lote_abate numeric NOT NULL REFERENCES korva_pec.lote_abate,
-  PRIMARY KEY (id_acerto, id_lote_abate)
-);
-CREATE TABLE IF NOT EXISTS korva_pec.ordem_compra_guia_rec_icms (
-  id_ordem_compra_guia_rec_icms numeric PRIMARY KEY,
-  id_ordem_compra_gado          numeric NOT NULL,
-  numero_guia                   varchar(30),
-  valor                         numeric(15,2)
-);
 CREATE INDEX IF NOT EXISTS ordem_compra_guia_rec_icms_ordem ON korva_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado);
--- The SIGSIF slaughter assessment of a day and the lots it covers; once
--- closed (and not reopened, 'A') the day's invoices are held.
-CREATE TABLE IF NOT EXISTS korva_pcp.sigsif_apuracao_abate (
-  id_sigsif_apuracao_abate numeric PRIMARY KEY,
-  codigo_empresa           numeric,
-  data_abate               date NOT NULL,
-  fechamento_data          timestamp(0) without time zone,
-  situacao                 varchar(1)
-);
-CREATE TABLE IF NOT EXISTS korva_pcp.sigsif_apuracao_abate_lote (
-  id_sigsif_apuracao_abate numeric NOT NULL REFERENCES korva_pcp.sigsif_apuracao_abate,
-  id_lote_abate            numeric NOT NULL,
-  PRIMARY KEY (id_sigsif_apuracao_abate, id_lote_abate)
-);

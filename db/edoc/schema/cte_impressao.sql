@@ -9,11 +9,6 @@ ALTER TABLE korva_fis.cte_carta_frete
   ADD COLUMN IF NOT EXISTS adiantamento     numeric(15,2),
   ADD COLUMN IF NOT EXISTS outros_descontos numeric(15,2);
 
--- The users who may print a letter again without the "Sem Valor" marks.
-CREATE TABLE IF NOT EXISTS korva_fis.parametros_usuario_2via (
-  usuario varchar(30) PRIMARY KEY
-);
-
 -- What the trip order pays the subcontracted carrier.
 ALTER TABLE korva_fis.cte_viagem_pedido
   ADD COLUMN IF NOT EXISTS registro_ciot        varchar(12),

@@ -1,22 +1,4 @@
--- ---- Expedition files and carrier e-mails of a load list's send ----
--- A customer's expedition layout: its file type letter (FORMATO), active,
--- and whether it is an expedition layout (EXPEDICAO 1).
-CREATE TABLE IF NOT EXISTS korva_ven.layout_arquivo_exp_rec (
-  id_layout_arquivo_exp_rec numeric PRIMARY KEY,
-  descricao                 varchar(100),
-  formato                   varchar(1),
-  ativo                     numeric(1) DEFAULT 1,
-  expedicao                 numeric(1) DEFAULT 1
-);
 
--- The layout's fields in their order; FORMATO is the field's format string.
-CREATE TABLE IF NOT EXISTS korva_ven.layout_exp_rec_campos (
-  id_layout_exp_rec_campos  numeric PRIMARY KEY,
-  id_layout_arquivo_exp_rec numeric NOT NULL REFERENCES korva_ven.layout_arquivo_exp_rec,
-  campo                     varchar(60) NOT NULL,
-  formato                   varchar(100),
-  ordem                     numeric NOT NULL
-);
 CREATE INDEX IF NOT EXISTS layout_exp_rec_campos_layout
   ON korva_ven.layout_exp_rec_campos (id_layout_arquivo_exp_rec, ordem);
 
@@ -93,14 +75,6 @@ ALTER TABLE korva_ven.boletim_ocorrencia_dev
   ADD COLUMN IF NOT EXISTS sequencial_nota_saida   numeric,
   ADD COLUMN IF NOT EXISTS voucher_utilizado       numeric(1) DEFAULT 0;
 
--- ---- Pending delivery stubs ----
--- The stub number typed when an invoice's signed stub comes back.
-CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_canhoto (
-  sequencial_nota_saida numeric PRIMARY KEY,
-  numero_canhoto        varchar(30),
-  data_recebimento      timestamp(0) without time zone,
-  usuario_recebimento   varchar(30)
-);
 -- A company that lists, with "Documentos", the invoices of the load lists'
 -- customers whose stubs are missing after so many days.
 ALTER TABLE korva_ven.parametros

@@ -28,11 +28,6 @@ ALTER TABLE korva_fin.cliente
 -- type says whether FS-DA invoices go to the service before authorisation.
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS forma_analise_credito numeric(1);
-CREATE TABLE IF NOT EXISTS korva_fin.tipo_analise_credito (
-  forma_analise_credito   numeric(1) PRIMARY KEY,
-  descricao               varchar(60),
-  supplier_envio_nfe_fsda numeric(1) DEFAULT 0
-);
 -- The order's Supplier Pay transaction (its pre-authorisation) and the
 -- invoice's cancellation at the service.
 ALTER TABLE korva_ven.pedido

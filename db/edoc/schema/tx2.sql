@@ -296,13 +296,6 @@ CREATE TABLE IF NOT EXISTS korva_nfe.item_nota_fiscal_exportacao (
 );
 CREATE INDEX IF NOT EXISTS item_nota_fiscal_exportacao_item ON korva_nfe.item_nota_fiscal_exportacao (id_item_nota_fiscal);
 
--- The container product of an order item exported: its drawback and export registration.
-CREATE TABLE IF NOT EXISTS korva_ven.item_pedido_container (
-  sequencial_item_pedido numeric PRIMARY KEY,
-  numero_drawnback       varchar(11),
-  registro_exportacao    varchar(12)
-);
-
 -- Instalments of an NF-e's invoice.
 CREATE SEQUENCE IF NOT EXISTS korva_nfe.sq_nota_fiscal_duplicata;
 CREATE TABLE IF NOT EXISTS korva_nfe.nota_fiscal_duplicata (
@@ -369,21 +362,7 @@ CREATE INDEX IF NOT EXISTS nota_fiscal_autoriza_xml_nota ON korva_nfe.nota_fisca
 -- transactions of an order; the brands' codes of the NF-e layout.
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS cnpj_adquirente varchar(14);
-CREATE TABLE IF NOT EXISTS korva_ven.pedido_transacao_cartao (
-  id_pedido_transacao_cartao numeric PRIMARY KEY,
-  sequencial_pedido  numeric NOT NULL,
-  data_transacao     timestamp(0) without time zone,
-  bandeira           varchar(30),
-  codigo_autorizacao varchar(20),
-  -- the amount paid by this card; empty: the document's total, shared with
-  -- the other card rows of the document
-  valor              numeric(15,2)
-);
 CREATE INDEX IF NOT EXISTS pedido_transacao_cartao_pedido ON korva_ven.pedido_transacao_cartao (sequencial_pedido);
-CREATE TABLE IF NOT EXISTS korva_nfe.bandeira_cartao (
-  descricao varchar(30) PRIMARY KEY,
-  codigo    varchar(2) NOT NULL
-);
 INSERT INTO korva_nfe.bandeira_cartao (descricao, codigo) VALUES
   ('VISA', '01'), ('MASTERCARD', '02'), ('AMEREICAN EXPRESS', '03'), ('SOROCRED', '04'),
   ('DINERS CLUB', '05'), ('ELO', '06'), ('HIPERCARD', '07'), ('AURA', '08'), ('CABAL', '09'),
@@ -392,27 +371,6 @@ INSERT INTO korva_nfe.bandeira_cartao (descricao, codigo) VALUES
   ('MAXVAN', '20'), ('POLICARD', '21'), ('REDECOMPRAS', '22'), ('SODEXO', '23'), ('VALECARD', '24'),
   ('VEROCHEQUE', '25'), ('VR', '26'), ('TICKET', '27')
 ON CONFLICT DO NOTHING;
-
--- Validity of technical notes by company (null: every company), model and
--- environment ('P' production, 'H' homologation).
-CREATE TABLE IF NOT EXISTS korva_pdv.nota_tecnica_vigencia (
-  id_nota_tecnica_vigencia numeric PRIMARY KEY,
-  codigo_empresa numeric,
-  modelo         varchar(2) NOT NULL,
-  ambiente       varchar(1) NOT NULL,
-  nota_tecnica   varchar(20) NOT NULL,
-  versao         varchar(10) NOT NULL,
-  data_vigencia  timestamp(0) without time zone NOT NULL
-);
-
--- GTIN of a product per company and standard ('14' the package's GTIN-14).
-CREATE TABLE IF NOT EXISTS korva_mat.produto_gtin (
-  sequencial_produto numeric NOT NULL,
-  codigo_empresa     numeric NOT NULL,
-  padrao             varchar(2) NOT NULL,
-  gtin               varchar(14) NOT NULL,
-  PRIMARY KEY (sequencial_produto, codigo_empresa, padrao)
-);
 
 -- Shipment abroad of an export, as foreign trade recorded it.
 CREATE TABLE IF NOT EXISTS korva_nfe.comercio_exterior (
@@ -475,12 +433,6 @@ SELECT nf.id_nota_fiscal, nf.numero_fatura, nf.valor_original_fatura valor_origi
 CREATE OR REPLACE VIEW korva_nfe.vw_comercio_exterior2 AS
 SELECT ce.id_nota_fiscal, ce.uf_embarque, ce.local_embarque, ce.local_despacho
   FROM korva_nfe.comercio_exterior ce;
-
--- The early-slaughter incentive map of the settlement of an inbound NF-e.
-CREATE TABLE IF NOT EXISTS korva_pec.acerto_incentivo_precoce (
-  id_nota_fiscal        numeric PRIMARY KEY,
-  numero_mapa_incentivo numeric NOT NULL
-);
 
 -- The card payment and the collection type reach the order through the NF-e's invoice.
 CREATE INDEX IF NOT EXISTS nota_saida_nota_fiscal ON korva_mat.nota_saida (id_nota_fiscal);

@@ -25,18 +25,6 @@ CREATE TABLE korva_fin.tipo_baixa_especie_cobranca (
   PRIMARY KEY (codigo_tipo_baixa, id_especie_cobranca)
 );
 
--- Bank histories and movement species (TIPO 'C' credit, 'D' debit).
-CREATE TABLE korva_fin.especie_movimento (
-  codigo_especie_movimento varchar(3) PRIMARY KEY,
-  descricao                varchar(60),
-  tipo                     varchar(1)
-);
-CREATE TABLE korva_fin.historico_bancario (
-  codigo_historico_bancario numeric PRIMARY KEY,
-  descricao                 varchar(60),
-  codigo_especie_movimento  varchar(3) REFERENCES korva_fin.especie_movimento,
-  permite_alterar_especie   numeric(1) DEFAULT 1
-);
 ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_historico_recebimento numeric;
 
 -- The bank movement of a receipt; ORIGEM 'R' receivables.

@@ -60,15 +60,3 @@ SELECT c.sequencial_cheque_pre, c.codigo_empresa, c.codigo_empresa_local, c.tipo
 -- in upper case, as the module names it); TIPO_LEITOR 'S' serial, 'L' a
 -- reader that types.
 ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS utiliza_leitor_cheque numeric(1) DEFAULT 0;
-CREATE TABLE korva_pcp.parametro_balanca (
-  codigo_empresa        numeric NOT NULL,
-  nome_estacao          varchar(60) NOT NULL,
-  tipo_leitor           varchar(1),
-  porta_leitor          varchar(60),
-  bits_segundos_leitor  numeric,
-  bits_dados_leitor     numeric,
-  bits_parada_leitor    numeric(3,1),
-  paridade_leitor       varchar(20),
-  controle_fluxo_leitor varchar(20),
-  PRIMARY KEY (codigo_empresa, nome_estacao)
-);

@@ -115,13 +115,6 @@ ALTER TABLE korva_fin.parametros
 ALTER TABLE korva_rh.funcionario
   ADD COLUMN IF NOT EXISTS visualizar_titulo_pagar numeric(1);
 
--- Species each user may use on payable titles.
-CREATE TABLE IF NOT EXISTS korva_fin.especie_titulo_usuario (
-  sequencial_especie_titulo numeric NOT NULL REFERENCES korva_fin.especie_titulo,
-  usuario                   varchar(30) NOT NULL,
-  PRIMARY KEY (sequencial_especie_titulo, usuario)
-);
-
 -- Visas (V), approvals (A) and refusals (R) of a title's payment, one row each.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_pagar_aprovacao;
 CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar_aprovacao (
@@ -134,21 +127,6 @@ CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar_aprovacao (
 CREATE INDEX IF NOT EXISTS titulo_pagar_aprovacao_titulo
   ON korva_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo);
 
--- Contracts and their types; exchange contracts with their rate.
-CREATE TABLE IF NOT EXISTS korva_fin.tipo_contrato (
-  id_tipo_contrato numeric PRIMARY KEY,
-  descricao        varchar(60)
-);
-CREATE TABLE IF NOT EXISTS korva_fin.contrato (
-  id_contrato       numeric PRIMARY KEY,
-  id_tipo_contrato  numeric REFERENCES korva_fin.tipo_contrato,
-  codigo_empresa    numeric,
-  codigo_fornecedor numeric,
-  numero_contrato   varchar(30),
-  data_inicio       timestamp(0) without time zone,
-  data_fim          timestamp(0) without time zone,
-  valor             numeric(15,2)
-);
 CREATE TABLE IF NOT EXISTS korva_fin.contrato_cambio (
   id_contrato_cambio      numeric PRIMARY KEY,
   sequencial_titulo_pagar numeric REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
@@ -301,15 +279,6 @@ ALTER TABLE korva_fin.conta_corrente_entidade
   ADD COLUMN IF NOT EXISTS id_entidade_favorecido numeric;
 ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS codigo_empresa_local_tit_pagar numeric;
--- Occurrences of payable titles; those that update the title's rebate add up to it.
-CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_pagar (
-  id_ocorrencia_pagar numeric PRIMARY KEY,
-  descricao           varchar(60),
-  tipo_complemento    varchar(1),
-  campo_modificacao   varchar(1),
-  tipo_modificacao    varchar(1),
-  atualiza_titulo     numeric(1) DEFAULT 0
-);
 CREATE TABLE IF NOT EXISTS korva_fin.historico_ocorrencia (
   id_historico_ocorrencia numeric PRIMARY KEY,
   sequencial_titulo_pagar numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
@@ -327,12 +296,6 @@ ALTER TABLE korva_mat.fornecedor
 ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS dias_vencimento_futuro_pagar numeric,
   ADD COLUMN IF NOT EXISTS dias_minimo_vencimento       numeric;
-CREATE TABLE IF NOT EXISTS korva_fin.parametro_local_cobranca (
-  codigo_empresa       numeric NOT NULL,
-  usuario              varchar(30) NOT NULL,
-  codigo_empresa_local numeric NOT NULL,
-  PRIMARY KEY (codigo_empresa, usuario)
-);
 ALTER TABLE korva_rh.funcionario
   ADD COLUMN IF NOT EXISTS alterar_distribuicao numeric(1);
 CREATE TABLE IF NOT EXISTS korva_fin.item_conversao_pagar (
@@ -347,25 +310,3 @@ ALTER TABLE korva_fin.tipo_contrato
   ADD COLUMN IF NOT EXISTS codigo_fornecedor_tit numeric;
 -- The academic module's enrolments, as far as an academic payable title reads them: the enrolled person, the
 -- class and its course, whose company the title must share.
-CREATE SCHEMA IF NOT EXISTS korva_acad;
-CREATE TABLE IF NOT EXISTS korva_acad.pessoa (
-  id_pessoa numeric PRIMARY KEY,
-  nome      varchar(100)
-);
-CREATE TABLE IF NOT EXISTS korva_acad.curso (
-  id_curso       numeric PRIMARY KEY,
-  descricao      varchar(60),
-  codigo_empresa numeric NOT NULL
-);
-CREATE TABLE IF NOT EXISTS korva_acad.serie (
-  id_serie  numeric PRIMARY KEY,
-  descricao varchar(60),
-  id_curso  numeric NOT NULL REFERENCES korva_acad.curso
-);
-CREATE TABLE IF NOT EXISTS korva_acad.matricula (
-  id_matricula           numeric PRIMARY KEY,
-  id_pessoa_contratante  numeric REFERENCES korva_acad.pessoa,
-  id_serie               numeric NOT NULL REFERENCES korva_acad.serie,
-  ano                    numeric(4),
-  situacao               varchar(20)
-);

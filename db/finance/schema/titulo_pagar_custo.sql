@@ -1,10 +1,3 @@
--- ---- Payable title: cost allocation and installments ----
--- Accounting histories a cost row may carry.
-CREATE TABLE IF NOT EXISTS korva_fis.historico (
-  id_historico     numeric PRIMARY KEY,
-  codigo_historico numeric NOT NULL UNIQUE,
-  descricao        varchar(100)
-);
 -- A commitment allowed in a company for a cost object (0: without object),
 -- with the account it posts to.
 CREATE TABLE IF NOT EXISTS korva_ger.empenho_conta (
@@ -15,12 +8,6 @@ CREATE TABLE IF NOT EXISTS korva_ger.empenho_conta (
   PRIMARY KEY (codigo_empenho, codigo_empresa, codigo_objeto_custo)
 );
 CREATE INDEX IF NOT EXISTS empenho_conta_objeto ON korva_ger.empenho_conta (codigo_objeto_custo);
--- The cost objects a staff member may post to.
-CREATE TABLE IF NOT EXISTS korva_ger.objeto_custo_funcionario (
-  codigo_objeto_custo numeric NOT NULL REFERENCES korva_ger.objeto_custo,
-  codigo_funcionario  numeric NOT NULL,
-  PRIMARY KEY (codigo_objeto_custo, codigo_funcionario)
-);
 CREATE INDEX IF NOT EXISTS objeto_custo_funcionario_funcionario
   ON korva_ger.objeto_custo_funcionario (codigo_funcionario);
 ALTER TABLE korva_rh.funcionario
@@ -53,11 +40,6 @@ CREATE TABLE IF NOT EXISTS korva_fin.custo_titulo_pagar (
   id_historico            numeric REFERENCES korva_fis.historico
 );
 CREATE INDEX IF NOT EXISTS custo_titulo_pagar_titulo ON korva_fin.custo_titulo_pagar (sequencial_titulo_pagar);
--- Allocation tables: each item's percentage of the title's value.
-CREATE TABLE IF NOT EXISTS korva_ger.tabela_rateio (
-  id_tabela_rateio numeric PRIMARY KEY,
-  descricao        varchar(100)
-);
 CREATE TABLE IF NOT EXISTS korva_ger.tabela_rateio_item (
   id_tabela_rateio_item numeric PRIMARY KEY,
   id_tabela_rateio      numeric NOT NULL REFERENCES korva_ger.tabela_rateio ON DELETE CASCADE,

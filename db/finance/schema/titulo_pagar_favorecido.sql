@@ -14,25 +14,8 @@ ALTER TABLE korva_fin.item_conversao_pagar
   ADD COLUMN IF NOT EXISTS valor numeric(15,2);
 CREATE INDEX IF NOT EXISTS item_conversao_pagar_origem ON korva_fin.item_conversao_pagar (sequencial_titulo_origem);
 CREATE INDEX IF NOT EXISTS item_conversao_pagar_conversao ON korva_fin.item_conversao_pagar (sequencial_conversao);
--- Cancelled settlements of payable ("P") and receivable documents.
-CREATE TABLE IF NOT EXISTS korva_fin.historico_cancelamento_liquida (
-  id_historico_cancelamento_liquida numeric PRIMARY KEY,
-  tipo                              varchar(1) NOT NULL CHECK (tipo IN ('P', 'R')),
-  id_documento                      numeric NOT NULL,
-  data                              timestamp(0) without time zone,
-  valor                             numeric(15,2),
-  usuario                           varchar(30),
-  data_criacao                      timestamp(0) without time zone NOT NULL
-);
 CREATE INDEX IF NOT EXISTS historico_cancelamento_liquida_documento
   ON korva_fin.historico_cancelamento_liquida (tipo, id_documento);
--- Electronic payments sent to a bank, and the cancelled ones of a title.
-CREATE TABLE IF NOT EXISTS korva_fin.pagamento_eletronico (
-  id_pagamento_eletronico numeric PRIMARY KEY,
-  numero_pagamento        numeric NOT NULL,
-  data_pagamento          timestamp(0) without time zone,
-  codigo_banco            numeric
-);
 CREATE TABLE IF NOT EXISTS korva_fin.historico_cancelamento_pagfor (
   id_historico_cancelamento_pagfor numeric PRIMARY KEY,
   sequencial_titulo_pagar          numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,

@@ -86,13 +86,6 @@ CREATE INDEX IF NOT EXISTS item_pagamento_eletronico_modalidade
 CREATE INDEX IF NOT EXISTS pagamento_titulo_modalidade
   ON korva_fin.pagamento_titulo (id_titulo_pagar_modalidade);
 
--- Social-security payment codes.
-CREATE TABLE IF NOT EXISTS korva_rh.parametro_pagamento_inss (
-  id_parametro_pagamento_inss numeric PRIMARY KEY,
-  codigo                      varchar(4),
-  descricao                   varchar(400)
-);
-
 -- The modality codes, purposes and service-type complements that some paying banks keep in the database.
 CREATE TABLE IF NOT EXISTS korva_fin.codigo_pagamento_banco (
   codigo_banco        numeric NOT NULL,

@@ -8,12 +8,6 @@ ALTER TABLE korva_fin.historico_ocorrencia
   ADD COLUMN IF NOT EXISTS data_criacao            timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric,
   ADD COLUMN IF NOT EXISTS origem                  varchar(1);
--- The users an occurrence kind is restricted to; a kind without rows here is open to all.
-CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_pagar_usuario (
-  id_ocorrencia_pagar numeric NOT NULL REFERENCES korva_fin.ocorrencia_pagar ON DELETE CASCADE,
-  usuario             varchar(30) NOT NULL CHECK (usuario = upper(usuario)),
-  PRIMARY KEY (id_ocorrencia_pagar, usuario)
-);
 -- Occurrences written by the logistics screen, which alone removes them.
 CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_logistica (
   id_ocorrencia_logistica numeric PRIMARY KEY,

@@ -82,23 +82,10 @@ ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS juros_mora                  numeric(7,4),
   ADD COLUMN IF NOT EXISTS obrig_aprov_receber_manuais numeric(1) DEFAULT 0;
 
--- Commitments (accounts) and their groups; TIPO 'R' revenue, 'I' non-operating.
-CREATE TABLE korva_ger.grupo_empenho (
-  sequencial_grupo_empenho numeric PRIMARY KEY,
-  descricao                varchar(60),
-  tipo                     varchar(1)
-);
 ALTER TABLE korva_ger.empenho
   ADD COLUMN IF NOT EXISTS sequencial_grupo_empenho numeric REFERENCES korva_ger.grupo_empenho,
   ADD COLUMN IF NOT EXISTS ativo                    numeric(1) DEFAULT 1,
   ADD COLUMN IF NOT EXISTS tipo_empenho_financeiro  numeric(1) DEFAULT 1;
-
--- Cost objects.
-CREATE TABLE korva_ger.objeto_custo (
-  codigo_objeto_custo numeric PRIMARY KEY,
-  descricao           varchar(100),
-  ativo               numeric(1) DEFAULT 1
-);
 
 -- Branches: CODIGO_EMPRESA_FILIAL is a branch of CODIGO_EMPRESA.
 CREATE TABLE korva_fis.filial (
@@ -124,14 +111,6 @@ CREATE TABLE korva_fis.conta_contabil_objeto_custo (
   codigo_conta_contabil numeric NOT NULL REFERENCES korva_fis.conta_contabil,
   codigo_objeto_custo   numeric NOT NULL REFERENCES korva_ger.objeto_custo,
   PRIMARY KEY (codigo_conta_contabil, codigo_objeto_custo)
-);
-
--- Named accounting parameters ('p$dias_emissao_titulo_avulso': days back a
--- hand-entered title may be dated).
-CREATE TABLE korva_fis.parametro_contabil (
-  nome    varchar(60) PRIMARY KEY,
-  valor_n numeric,
-  valor_c varchar(200)
 );
 
 -- The companies' holidays; due dates on them move to the next business day.
@@ -178,13 +157,6 @@ CREATE TABLE korva_fin.tipo_baixa (
   descricao              varchar(60),
   tipo                   varchar(5),
   gerar_estorno_comissao numeric(1) DEFAULT 0
-);
--- Transactions of settlement types, per company (none: every company).
-CREATE TABLE korva_fin.transacao_tipo_baixa (
-  id_transacao_tipo_baixa numeric PRIMARY KEY,
-  tipo                    varchar(5),
-  codigo_empresa          numeric,
-  id_transacao_liquidacao varchar(20)
 );
 
 -- Bank movements (the credit of a receipt in an account).
@@ -249,13 +221,6 @@ CREATE TABLE korva_fin.transacao_baixas_efetuadas (
 );
 CREATE INDEX transacao_baixas_efetuadas_cheque ON korva_fin.transacao_baixas_efetuadas (id_recebimento_titulo_cheque);
 
--- Settlements of titles through invoices (exchange contracts for foreign
--- currency), and those still waiting in the approval workflow (SITUACAO 'P').
-CREATE TABLE korva_fin.movimento_contrato_cambio (
-  id_movimento_contrato_cambio numeric PRIMARY KEY,
-  valor                        numeric(15,2),
-  taxa_conversao               numeric(15,6)
-);
 CREATE SEQUENCE korva_fin.sq_recebimento_fatura;
 CREATE TABLE korva_fin.recebimento_fatura (
   id_recebimento_fatura        numeric PRIMARY KEY,
@@ -301,16 +266,6 @@ CREATE TABLE korva_ger.recebimento_fatura_wf (
 );
 CREATE INDEX recebimento_fatura_wf_titulo ON korva_ger.recebimento_fatura_wf (sequencial_titulo_receber);
 
--- Bordereaux: titles negotiated with a bank or a factoring company; the
--- portfolio (CODIGO_CARTEIRA) the titles move into.
-CREATE TABLE korva_fin.factoring (
-  codigo_factoring numeric PRIMARY KEY,
-  razao_social     varchar(100)
-);
-CREATE TABLE korva_fin.produto_financeiro (
-  id_produto_financeiro numeric PRIMARY KEY,
-  descricao             varchar(100)
-);
 CREATE TABLE korva_fin.bordero (
   sequencial_bordero        numeric PRIMARY KEY,
   sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente,
@@ -393,14 +348,6 @@ CREATE INDEX item_conversao_receber_conversao ON korva_fin.item_conversao_recebe
 CREATE INDEX item_conversao_receber_origem ON korva_fin.item_conversao_receber (sequencial_titulo_origem);
 CREATE INDEX item_conversao_receber_destino ON korva_fin.item_conversao_receber (sequencial_titulo_destino);
 
--- Credit-bureau notices, their items (INDICADOR_TIPO_COMUNICADO 'B': with a
--- boleto) and the titles of each item.
-CREATE TABLE korva_fin.serasa_pefin (
-  id_serasa_pefin    numeric PRIMARY KEY,
-  data_fechamento    timestamp(0) without time zone,
-  usuario_fechamento varchar(30),
-  numero_remessa     numeric
-);
 ALTER TABLE korva_fin.serasa_pefin_item
   ADD COLUMN IF NOT EXISTS id_serasa_pefin           numeric REFERENCES korva_fin.serasa_pefin,
   ADD COLUMN IF NOT EXISTS indicador_tipo_comunicado varchar(1),
@@ -412,12 +359,6 @@ CREATE TABLE korva_fin.serasa_pefin_item_documento (
 );
 CREATE INDEX serasa_pefin_item_documento_titulo ON korva_fin.serasa_pefin_item_documento (sequencial_titulo_receber);
 
--- Export invoices of a container.
-CREATE TABLE IF NOT EXISTS korva_ven.invoice (
-  id_invoice     numeric PRIMARY KEY,
-  numero_invoice varchar(30),
-  id_ordem_venda numeric
-);
 ALTER TABLE korva_ven.container ADD COLUMN IF NOT EXISTS id_invoice numeric REFERENCES korva_ven.invoice;
 
 -- The document a title came from, by its links.

@@ -65,22 +65,6 @@ ALTER TABLE korva_fin.instrucao_cobranca
   ADD COLUMN IF NOT EXISTS necessita_aprovacao    numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS complemento            numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS visivel_titulo_receber numeric(1) DEFAULT 1;
--- A type listed here is the listed users' only; an unlisted type is everyone's.
-CREATE TABLE korva_fin.instrucao_cobranca_usuario (
-  codigo_instrucao_cobranca numeric NOT NULL REFERENCES korva_fin.instrucao_cobranca,
-  usuario                   varchar(30) NOT NULL,
-  PRIMARY KEY (codigo_instrucao_cobranca, usuario)
-);
--- The remittances that carried instructions to the bank and the returns.
-CREATE TABLE korva_fin.remessa (
-  sequencial_remessa numeric PRIMARY KEY,
-  numero_remessa     numeric,
-  data_remessa       timestamp(0) without time zone
-);
-CREATE TABLE korva_fin.retorno (
-  sequencial_retorno numeric PRIMARY KEY,
-  data_retorno       timestamp(0) without time zone
-);
 -- Visas ('V') and approvals ('A') given to an instruction: rows of the
 -- payments' approval table, keyed by the instruction instead of a title.
 ALTER TABLE korva_fin.titulo_pagar_aprovacao

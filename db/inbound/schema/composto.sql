@@ -7,8 +7,3 @@ ALTER TABLE korva_mat.item_entrada_composto
   ADD COLUMN IF NOT EXISTS sequencial_estoque      numeric;
 CREATE INDEX IF NOT EXISTS item_entrada_composto_item ON korva_mat.item_entrada_composto (sequencial_item_entrada);
 
--- The stock account a composite row was put into.
-CREATE TABLE IF NOT EXISTS korva_mat.conta_corrente_estoque (
-  sequencial_estoque numeric PRIMARY KEY,
-  codigo_material    numeric
-);

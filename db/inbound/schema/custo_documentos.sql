@@ -51,12 +51,6 @@ ALTER TABLE korva_pec.nota_fiscal_produtor
   ADD COLUMN IF NOT EXISTS serie                varchar(3);
 CREATE INDEX IF NOT EXISTS nota_fiscal_produtor_ordem ON korva_pec.nota_fiscal_produtor (id_ordem_compra_gado);
 
--- Entity types (5: cattle farmer) an entity is related to.
-CREATE TABLE IF NOT EXISTS korva_ven.tipo_entidade (
-  id_tipo_entidade     numeric PRIMARY KEY,
-  codigo_tipo_entidade numeric NOT NULL UNIQUE,
-  descricao            varchar(60)
-);
 CREATE INDEX IF NOT EXISTS relacionamento_entidade_tipo ON korva_ven.relacionamento_entidade (id_tipo_entidade);
 ALTER TABLE korva_pec.propriedade_rural
   ADD COLUMN IF NOT EXISTS telefone varchar(30);

@@ -4,22 +4,6 @@
 ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS exige_beneficio_fiscal_icms numeric(1) DEFAULT 0;
 
-CREATE TABLE IF NOT EXISTS korva_fis.empresa_beneficio_icms (
-  codigo_empresa             numeric NOT NULL,
-  codigo_situacao_tributaria varchar(3) NOT NULL,
-  codigo_beneficio           varchar(10) NOT NULL,
-  PRIMARY KEY (codigo_empresa, codigo_situacao_tributaria, codigo_beneficio)
-);
-
--- Purpose 'ID' is the relieved ICMS; the first row by its id is the one used.
-CREATE TABLE IF NOT EXISTS korva_mat.categoria_ajustes_efd (
-  id_categoria_ajustes_efd     numeric PRIMARY KEY,
-  uf                           varchar(2) NOT NULL,
-  finalidade                   varchar(2) NOT NULL,
-  sequencial_categoria_entrada numeric NOT NULL,
-  codigo_ajuste                varchar(10) NOT NULL,
-  id_historico_icms            numeric
-);
 CREATE INDEX IF NOT EXISTS ix_categoria_ajustes_efd_busca
   ON korva_mat.categoria_ajustes_efd (uf, finalidade, sequencial_categoria_entrada, id_categoria_ajustes_efd);
 

@@ -68,14 +68,6 @@ ALTER TABLE korva_ven.recepcao_produto
   ADD COLUMN IF NOT EXISTS tipo_documento varchar(1);
 CREATE INDEX IF NOT EXISTS recepcao_produto_numero_nota ON korva_ven.recepcao_produto (numero_nota, serie);
 
--- A rural property's own document, or its farmer's.
-CREATE TABLE IF NOT EXISTS korva_pec.pecuarista (
-  id_pecuarista numeric PRIMARY KEY,
-  id_entidade   numeric,
-  possui_cnpj   numeric(1),
-  cpf_cnpj      varchar(14),
-  cnpj          varchar(14)
-);
 ALTER TABLE korva_pec.propriedade_rural
   ADD COLUMN IF NOT EXISTS cnpj_propriedade varchar(14),
   ADD COLUMN IF NOT EXISTS id_pecuarista    numeric;
@@ -102,12 +94,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_entrada_composto (
   codigo_material          numeric
 );
 CREATE INDEX IF NOT EXISTS item_entrada_composto_nota ON korva_mat.item_entrada_composto (sequencial_nota_entrada);
-
-CREATE TABLE IF NOT EXISTS korva_ger.grupo_workflow (
-  id_grupo_workflow numeric PRIMARY KEY,
-  id_tabela_base    numeric NOT NULL,
-  ativo             numeric(1)
-);
 
 -- A tax observation for one company, or for every company (null).
 ALTER TABLE korva_mat.observacao_imposto

@@ -27,13 +27,6 @@ CREATE INDEX IF NOT EXISTS cte_viagem_despesa_fornecedor
 ALTER TABLE korva_mat.grupo
   ADD COLUMN IF NOT EXISTS codigo_empenho               numeric,
   ADD COLUMN IF NOT EXISTS permite_todas_contas_consumo numeric(1) DEFAULT 0;
-CREATE TABLE IF NOT EXISTS korva_mat.grupo_objeto_empenho (
-  codigo_familia numeric NOT NULL,
-  codigo_grupo   numeric NOT NULL,
-  codigo_empenho numeric NOT NULL REFERENCES korva_ger.empenho,
-  PRIMARY KEY (codigo_familia, codigo_grupo, codigo_empenho),
-  FOREIGN KEY (codigo_familia, codigo_grupo) REFERENCES korva_mat.grupo
-);
 
 -- A ledger account belongs to a commitment group, as its commitment does.
 ALTER TABLE korva_fis.conta_contabil
@@ -51,10 +44,6 @@ ALTER TABLE korva_fro.equipamento
   ADD COLUMN IF NOT EXISTS id_bem numeric;
 CREATE INDEX IF NOT EXISTS equipamento_bem ON korva_fro.equipamento (id_bem);
 
--- The company's fuel group and family.
-CREATE TABLE IF NOT EXISTS korva_fro.parametro_empresa (
-  codigo_empresa numeric PRIMARY KEY REFERENCES korva_fis.empresa
-);
 ALTER TABLE korva_fro.parametro_empresa
   ADD COLUMN IF NOT EXISTS codigo_grupo_combustivel   numeric,
   ADD COLUMN IF NOT EXISTS codigo_familia_combustivel numeric;
@@ -69,20 +58,7 @@ CREATE TABLE IF NOT EXISTS korva_fro.ordem_servico (
 CREATE INDEX IF NOT EXISTS ordem_servico_frotas_equipamento ON korva_fro.ordem_servico (codigo_equipamento);
 
 -- Industrial maintenance: the plant's objects (assets) and their service orders.
-CREATE SCHEMA IF NOT EXISTS korva_man;
-CREATE TABLE IF NOT EXISTS korva_man.objeto_industria (
-  id_objeto_industria numeric PRIMARY KEY,
-  id_bem              numeric,
-  descricao           varchar(200)
-);
 CREATE INDEX IF NOT EXISTS objeto_industria_bem ON korva_man.objeto_industria (id_bem);
-CREATE TABLE IF NOT EXISTS korva_man.ordem_servico (
-  sequencial_ordem_servico numeric PRIMARY KEY,
-  descricao_ordem_servico  varchar(2000),
-  data_abertura            timestamp(0) without time zone,
-  data_encerramento        timestamp(0) without time zone,
-  id_objeto_industria      numeric REFERENCES korva_man.objeto_industria
-);
 -- The service order a purchase request was made for (the buying department's).
 ALTER TABLE korva_mat.solicitacao_compra
   ADD COLUMN IF NOT EXISTS sequencial_ordem_servico numeric;

@@ -24,15 +24,6 @@ CREATE INDEX IF NOT EXISTS mde_consultaretorno_empresa
 CREATE INDEX IF NOT EXISTS mde_consultaretorno_emissao
   ON korva_fis.mde_consultaretorno (codigo_empresa, dhemi);
 
--- The stored XML of a key.
-CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_mde_xmlnfe;
-CREATE TABLE IF NOT EXISTS korva_fis.mde_xmlnfe (
-  id_mde_xmlnfe    numeric PRIMARY KEY DEFAULT nextval('korva_fis.sq_mde_xmlnfe'),
-  codigo_empresa   numeric,
-  chave            varchar(44) NOT NULL,
-  arquivo_zip_nome varchar(200),
-  arquivo_xml      text
-);
 CREATE INDEX IF NOT EXISTS mde_xmlnfe_chave ON korva_fis.mde_xmlnfe (chave, id_mde_xmlnfe);
 
 -- The root folder of a company's XML export (the fiscal parameters screen writes it).

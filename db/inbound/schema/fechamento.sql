@@ -21,14 +21,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_divergencia (
 CREATE INDEX IF NOT EXISTS nota_entrada_divergencia_nota
   ON korva_mat.nota_entrada_divergencia (sequencial_nota_entrada, tipo);
 
--- Divergences sent to the purchasing console, as occurrences with items.
-CREATE TABLE IF NOT EXISTS korva_mat.ocorrencias_compras (
-  id_ocorrencias_compras  numeric PRIMARY KEY,
-  descricao               varchar(200),
-  necessita_justificativa numeric(1),
-  necessita_aprovacao     numeric(1),
-  operacao                varchar(1)
-);
 CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_ocorrencia (
   id_nota_entrada_ocorrencia numeric PRIMARY KEY,
   sequencial_nota_entrada    numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
@@ -102,51 +94,14 @@ CREATE SEQUENCE IF NOT EXISTS korva_nfe.sq_historico_manifesto START 1000000;
 -- Write-off of divergences: by whom, and how.
 ALTER TABLE korva_mat.parametro_materiais
   ADD COLUMN IF NOT EXISTS permite_baixar_divergencia_ne numeric(1) DEFAULT 0;
-CREATE TABLE IF NOT EXISTS korva_mat.parametro_materiais_usuario_cp (
-  codigo_empresa numeric NOT NULL,
-  usuario        varchar(30) NOT NULL,
-  PRIMARY KEY (codigo_empresa, usuario)
-);
 ALTER TABLE korva_mat.nota_entrada_parametros
   ADD COLUMN IF NOT EXISTS forma_baixar_divergencia numeric(1) DEFAULT 0;
 ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS valida_situacao_ne_fechamento numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS versao_controle_estoque       numeric(1) DEFAULT 1;
 
--- Stock inventories that freeze the entries before them.
-CREATE TABLE IF NOT EXISTS korva_pcp.parametros (
-  codigo_empresa               numeric PRIMARY KEY,
-  utiliza_data_base_inventario numeric(1) DEFAULT 0
-);
-CREATE TABLE IF NOT EXISTS korva_pcp.inventario (
-  id_inventario       numeric PRIMARY KEY,
-  codigo_almoxarifado numeric NOT NULL,
-  situacao            numeric(1) NOT NULL,
-  data_base_estoque   timestamp(0) without time zone,
-  data_fim_contagem   timestamp(0) without time zone
-);
-CREATE TABLE IF NOT EXISTS korva_pcp.inventario_produto (
-  id_inventario      numeric NOT NULL REFERENCES korva_pcp.inventario ON DELETE CASCADE,
-  sequencial_produto numeric NOT NULL,
-  PRIMARY KEY (id_inventario, sequencial_produto)
-);
 CREATE INDEX IF NOT EXISTS inventario_produto_produto ON korva_pcp.inventario_produto (sequencial_produto);
 
--- Approval bands of payable titles: who approves a species' titles.
-CREATE TABLE IF NOT EXISTS korva_ger.tipo_alcada (
-  id_tipo_alcada numeric PRIMARY KEY,
-  descricao      varchar(60)
-);
-CREATE TABLE IF NOT EXISTS korva_ger.alcada (
-  id_alcada      numeric PRIMARY KEY,
-  id_tipo_alcada numeric NOT NULL REFERENCES korva_ger.tipo_alcada
-);
-CREATE TABLE IF NOT EXISTS korva_ger.alcada_hierarquia (
-  id_alcada_hierarquia numeric PRIMARY KEY,
-  id_alcada            numeric NOT NULL REFERENCES korva_ger.alcada,
-  codigo_funcionario   numeric NOT NULL,
-  tipo                 varchar(1) NOT NULL
-);
 ALTER TABLE korva_fin.especie_titulo
   ADD COLUMN IF NOT EXISTS necessita_aprovacao numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS id_tipo_alcada      numeric;
@@ -171,19 +126,6 @@ ALTER TABLE korva_mat.ordem_compra
   ADD COLUMN IF NOT EXISTS numero_processo   numeric;
 ALTER TABLE korva_mat.ordem_compra_entregue
   ADD COLUMN IF NOT EXISTS ano_ordem_compra numeric;
-CREATE TABLE IF NOT EXISTS korva_mat.forma_pagamento (
-  codigo_forma_pagamento numeric PRIMARY KEY,
-  descricao              varchar(60),
-  dias                   numeric NOT NULL
-);
-CREATE TABLE IF NOT EXISTS korva_mat.pagamento_compra (
-  id_pagamento_compra    numeric PRIMARY KEY,
-  ano_processo           numeric NOT NULL,
-  numero_processo        numeric NOT NULL,
-  codigo_fornecedor      numeric NOT NULL,
-  codigo_forma_pagamento numeric NOT NULL REFERENCES korva_mat.forma_pagamento,
-  data_vencimento        timestamp(0) without time zone
-);
 CREATE INDEX IF NOT EXISTS pagamento_compra_processo
   ON korva_mat.pagamento_compra (ano_processo, numero_processo, codigo_fornecedor);
 

@@ -5,16 +5,6 @@ ALTER TABLE korva_mat.ordem_compra
   ADD COLUMN IF NOT EXISTS tipo_alcada       varchar(1),
   ADD COLUMN IF NOT EXISTS sequencial_alcada numeric;
 ALTER TABLE korva_mat.item_compra ADD COLUMN IF NOT EXISTS usuario varchar(30);
-CREATE TABLE IF NOT EXISTS korva_mat.usuario_alcada (
-  sequencial_alcada numeric     NOT NULL,
-  usuario           varchar(30) NOT NULL,
-  PRIMARY KEY (sequencial_alcada, usuario)
-);
-CREATE TABLE IF NOT EXISTS korva_mat.usuario_alcada_especial (
-  sequencial_alcada numeric     NOT NULL,
-  usuario           varchar(30) NOT NULL,
-  PRIMARY KEY (sequencial_alcada, usuario)
-);
 -- A cooperative's property belongs to a member (the cooperative register writes it).
 ALTER TABLE korva_coop.propriedade_rural ADD COLUMN IF NOT EXISTS id_entidade numeric;
 CREATE INDEX IF NOT EXISTS propriedade_rural_coop_entidade ON korva_coop.propriedade_rural (id_entidade);

@@ -26,26 +26,6 @@ ALTER TABLE korva_fis.classificacao_fiscal
   ADD COLUMN IF NOT EXISTS forma_calculo_difal        varchar(2),
   ADD COLUMN IF NOT EXISTS possui_excecao_regra_difal numeric(1);
 
--- PIS/COFINS credit types and bases, and the CFOPs that allow each.
-CREATE TABLE IF NOT EXISTS korva_fis.tipo_credito_pis_cofins (
-  codigo_credito numeric PRIMARY KEY,
-  descricao      varchar(200)
-);
-CREATE TABLE IF NOT EXISTS korva_fis.tipo_credito_cfop (
-  codigo_natureza_operacao numeric NOT NULL,
-  codigo_tipo_credito      numeric NOT NULL REFERENCES korva_fis.tipo_credito_pis_cofins,
-  PRIMARY KEY (codigo_natureza_operacao, codigo_tipo_credito)
-);
-CREATE TABLE IF NOT EXISTS korva_fis.base_credito_pis_cofins (
-  codigo_credito numeric PRIMARY KEY,
-  descricao      varchar(200)
-);
-CREATE TABLE IF NOT EXISTS korva_fis.base_credito_cfop (
-  codigo_natureza_operacao numeric NOT NULL,
-  codigo_base_credito      numeric NOT NULL REFERENCES korva_fis.base_credito_pis_cofins,
-  PRIMARY KEY (codigo_natureza_operacao, codigo_base_credito)
-);
-
 -- How the retained ICMS-ST of an item was assessed.
 CREATE OR REPLACE VIEW korva_fis.vw_formato_icms_st_retido AS
 SELECT v.codigo, v.descricao

@@ -176,25 +176,12 @@ CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_entrada START 900000;
 
 ALTER TABLE korva_fis.situacao_tributaria
   ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao numeric;
-CREATE TABLE IF NOT EXISTS korva_fis.situacao_tributaria_ipi (
-  codigo_situacao_ipi    varchar(3) PRIMARY KEY,
-  descricao              varchar(200),
-  codigo_tipo_tributacao numeric
-);
 -- Fixed assets (the item screen makes them from the items it posts): an
 -- item may be aggregated to one by its code.
 CREATE TABLE IF NOT EXISTS korva_fis.bem (
   id_bem     numeric PRIMARY KEY,
   codigo_bem numeric UNIQUE,
   descricao  varchar(200)
-);
--- The PIS/COFINS situations as the fiscal registry keeps them (written
--- outside the module): their kind, and whether a taxed one is at rate zero.
-CREATE TABLE IF NOT EXISTS korva_fis.situacao_tributaria_pis_cofins (
-  codigo_situacao_tributaria varchar(3) PRIMARY KEY,
-  descricao                  varchar(200),
-  codigo_tipo_tributacao     numeric,
-  tributado_aliquota_zero    numeric(1)
 );
 
 ALTER TABLE korva_mat.categoria_nota_entrada
@@ -218,11 +205,6 @@ ALTER TABLE korva_mat.tributacao_entrada
   ADD COLUMN IF NOT EXISTS origem               varchar(1),
   ADD COLUMN IF NOT EXISTS diferencial_aliquota numeric(9,4);
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_tributacao_entrada START 900000;
-
-CREATE TABLE IF NOT EXISTS korva_mat.parametro_materiais (
-  codigo_empresa           numeric PRIMARY KEY,
-  gerar_titulo_pagar_difal numeric(1)
-);
 
 -- Dependent rows of an item, removed with it.
 CREATE TABLE IF NOT EXISTS korva_mat.lote_validade (
@@ -284,15 +266,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.material_fornecedor (
   codigo_fornecedor          numeric NOT NULL,
   codigo_material_fornecedor varchar(60) NOT NULL,
   PRIMARY KEY (codigo_material, codigo_fornecedor, codigo_material_fornecedor)
-);
-
--- The warehouses a company keeps a material in.
-CREATE TABLE IF NOT EXISTS korva_mat.estoque (
-  codigo_empresa      numeric NOT NULL,
-  codigo_almoxarifado numeric NOT NULL,
-  codigo_material     numeric NOT NULL,
-  ativo               numeric(1) DEFAULT 1,
-  PRIMARY KEY (codigo_material, codigo_almoxarifado, codigo_empresa)
 );
 
 -- An item's cost-object shares, by invoice, material and warehouse.

@@ -63,12 +63,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.entrada_transferencia (
 );
 CREATE INDEX IF NOT EXISTS entrada_transferencia_nota ON korva_mat.entrada_transferencia (sequencial_nota_entrada);
 
-CREATE TABLE IF NOT EXISTS korva_mat.modalidade_transporte (
-  codigo_modalidade_transporte numeric PRIMARY KEY,
-  descricao                    varchar(60),
-  utiliza_placa                numeric(1)
-);
-
 -- Recipient-manifest events of an access key; the last is the highest id.
 CREATE TABLE IF NOT EXISTS korva_nfe.historico_manifesto (
   id_historico_manifesto numeric PRIMARY KEY,
@@ -93,30 +87,9 @@ CREATE TABLE IF NOT EXISTS korva_fis.mde_consultaretorno (
 );
 CREATE INDEX IF NOT EXISTS mde_consultaretorno_chave ON korva_fis.mde_consultaretorno (chave);
 
--- Stamped-paper control, connection types and voltage groups of utility
--- invoices, rural properties of producers.
-CREATE TABLE IF NOT EXISTS korva_fis.controle_timbrado (
-  id_controle_timbrado numeric PRIMARY KEY,
-  numero_timbrado      varchar(20),
-  data_validade        timestamp(0) without time zone
-);
 ALTER TABLE korva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS id_controle_timbrado numeric,
   ADD COLUMN IF NOT EXISTS tipo_ligacao         varchar(2),
   ADD COLUMN IF NOT EXISTS grupo_tensao         varchar(2);
-CREATE TABLE IF NOT EXISTS korva_fis.v_tipo_ligacao (
-  codigo    varchar(2) PRIMARY KEY,
-  descricao varchar(60)
-);
-CREATE TABLE IF NOT EXISTS korva_fis.v_grupo_tensao (
-  codigo    varchar(2) PRIMARY KEY,
-  descricao varchar(60)
-);
-CREATE TABLE IF NOT EXISTS korva_ven.v_propriedade_rural (
-  id_propriedade_rural numeric PRIMARY KEY,
-  descricao            varchar(100),
-  cep                  varchar(9),
-  codigo_cidade        numeric
-);
 
 CREATE INDEX IF NOT EXISTS item_reduvizo_cte_chave ON korva_ven.item_reduvizo (cte_chave_acesso);

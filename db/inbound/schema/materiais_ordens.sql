@@ -25,11 +25,6 @@ ALTER TABLE korva_mat.ordem_compra ADD COLUMN IF NOT EXISTS direta numeric(1) DE
 ALTER TABLE korva_mat.item_compra
   ADD COLUMN IF NOT EXISTS tipo_aplicacao varchar(1);
 CREATE INDEX IF NOT EXISTS item_compra_material ON korva_mat.item_compra (codigo_material);
-CREATE TABLE IF NOT EXISTS korva_mat.processo_compra (
-  ano_processo    numeric NOT NULL,
-  numero_processo numeric NOT NULL,
-  PRIMARY KEY (ano_processo, numero_processo)
-);
 CREATE TABLE IF NOT EXISTS korva_mat.solicitacao_compra (
   id_solicitacao_compra numeric PRIMARY KEY,
   id_item_compra        numeric REFERENCES korva_mat.item_compra,
@@ -74,9 +69,3 @@ ALTER TABLE korva_mat.nota_entrada_documentos ALTER COLUMN tipo DROP NOT NULL;
 ALTER TABLE korva_mat.grupo
   ADD COLUMN IF NOT EXISTS codigo_empenho               numeric,
   ADD COLUMN IF NOT EXISTS permite_todas_contas_consumo numeric(1) DEFAULT 0;
-CREATE TABLE IF NOT EXISTS korva_mat.grupo_objeto_empenho (
-  codigo_familia numeric NOT NULL,
-  codigo_grupo   numeric NOT NULL,
-  codigo_empenho numeric NOT NULL,
-  PRIMARY KEY (codigo_familia, codigo_grupo, codigo_empenho)
-);

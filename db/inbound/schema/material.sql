@@ -52,12 +52,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_entrada_grade (
 );
 CREATE INDEX IF NOT EXISTS item_entrada_grade_item_ix ON korva_mat.item_entrada_grade (sequencial_item_entrada);
 
-CREATE TABLE IF NOT EXISTS korva_fro.parametro_empresa (
-  codigo_empresa numeric PRIMARY KEY,
-  codigo_grupo_combustivel numeric,
-  codigo_familia_combustivel numeric
-);
-
 ALTER TABLE korva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS remessa_armazenagem numeric(1) DEFAULT 0;
 

@@ -1,26 +1,6 @@
 -- ---- Inbound invoice: purchase orders it delivers, its payable titles ----
 
--- Purchase orders: the buying department writes them (approved, sent, their
--- items received); the inbound invoice reads them and generates its items.
-CREATE TABLE IF NOT EXISTS korva_mat.condicao_pagamento_compra (
-  id_condicao_pagamento_compra numeric PRIMARY KEY,
-  descricao                    varchar(100)
-);
-CREATE TABLE IF NOT EXISTS korva_mat.cotacao_compra (
-  id_cotacao_compra numeric PRIMARY KEY
-);
-CREATE TABLE IF NOT EXISTS korva_mat.cotacao_compra_fornecedor (
-  id_cotacao_compra_fornecedor numeric PRIMARY KEY,
-  id_cotacao_compra            numeric NOT NULL REFERENCES korva_mat.cotacao_compra,
-  codigo_fornecedor            numeric,
-  id_condicao_pagamento_compra numeric REFERENCES korva_mat.condicao_pagamento_compra
-);
 CREATE INDEX IF NOT EXISTS cotacao_compra_fornecedor_cotacao ON korva_mat.cotacao_compra_fornecedor (id_cotacao_compra);
-CREATE TABLE IF NOT EXISTS korva_mat.ordem_compra (
-  ano_ordem_compra    numeric NOT NULL,
-  numero_ordem_compra numeric NOT NULL,
-  PRIMARY KEY (ano_ordem_compra, numero_ordem_compra)
-);
 ALTER TABLE korva_mat.ordem_compra
   ADD COLUMN IF NOT EXISTS numero_ordem        varchar(20),
   ADD COLUMN IF NOT EXISTS codigo_empresa      numeric,
@@ -118,13 +98,6 @@ ALTER TABLE korva_mat.categoria_nota_entrada
 ALTER TABLE korva_fis.tipo_imposto
   ADD COLUMN IF NOT EXISTS gera_titulo_pagar          numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS considera_valor_financeiro numeric(1) DEFAULT 0;
-CREATE TABLE IF NOT EXISTS korva_fis.tipo_imposto_titulo (
-  id_tipo_imposto_titulo numeric PRIMARY KEY,
-  codigo_tipo_imposto    numeric NOT NULL REFERENCES korva_fis.tipo_imposto,
-  codigo_empresa         numeric NOT NULL,
-  codigo_fornecedor      numeric,
-  UNIQUE (codigo_tipo_imposto, codigo_empresa)
-);
 
 -- The attached advances and contract titles of an invoice: one due-date row
 -- per title and invoice.

@@ -28,31 +28,6 @@ ALTER TABLE korva_fis.bem
 CREATE INDEX IF NOT EXISTS bem_empresa_codigo ON korva_fis.bem (codigo_empresa, codigo_bem);
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_bem START 900000;
 
--- The asset registry's own tables (kept outside the module).
-CREATE TABLE IF NOT EXISTS korva_fis.categoria (
-  id_categoria         numeric PRIMARY KEY,
-  descricao            varchar(100),
-  calcular_depreciacao numeric(1),
-  taxa_depreciacao     numeric(9,4)
-);
-CREATE TABLE IF NOT EXISTS korva_fis.marca_bem (
-  id_marca_bem     numeric PRIMARY KEY,
-  codigo_marca_bem numeric UNIQUE,
-  descricao        varchar(100)
-);
-CREATE TABLE IF NOT EXISTS korva_fis.modelo_bem (
-  id_modelo_bem     numeric PRIMARY KEY,
-  codigo_modelo_bem numeric,
-  id_marca_bem      numeric NOT NULL REFERENCES korva_fis.marca_bem,
-  descricao         varchar(100),
-  UNIQUE (id_marca_bem, codigo_modelo_bem)
-);
-CREATE TABLE IF NOT EXISTS korva_fis.local (
-  id_local            numeric PRIMARY KEY,
-  descricao           varchar(100),
-  codigo_objeto_custo numeric
-);
-
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_entrada_bem START 900000;
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_localizacao_bem START 900000;
 

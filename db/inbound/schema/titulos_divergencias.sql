@@ -1,9 +1,3 @@
--- Divergences the SEFAZ check found in imported NF-e, by company and day,
--- with the authority's return codes; the import's divergence report reads them.
-CREATE TABLE IF NOT EXISTS korva_mat.divergencias_sefaz (
-  codigo_retorno_sefaz numeric PRIMARY KEY,
-  descricao_sefaz      varchar(400)
-);
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_divergencia_xml;
 CREATE TABLE IF NOT EXISTS korva_mat.divergencia_xml (
   id_divergencia_xml   numeric PRIMARY KEY DEFAULT nextval('korva_mat.sq_divergencia_xml'),

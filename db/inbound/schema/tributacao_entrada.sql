@@ -20,45 +20,6 @@ ALTER TABLE korva_fis.tipo_imposto
   ADD COLUMN IF NOT EXISTS permitir_todas_categorias   numeric(1),
   ADD COLUMN IF NOT EXISTS base_calculo_cumulativa     numeric(1);
 
--- The inbound tax types a country knows.
-CREATE TABLE IF NOT EXISTS korva_fis.pais_tipo_imposto (
-  id_pais             numeric NOT NULL REFERENCES korva_fis.pais,
-  codigo_tipo_imposto numeric NOT NULL REFERENCES korva_fis.tipo_imposto,
-  PRIMARY KEY (id_pais, codigo_tipo_imposto)
-);
--- The types a category allows when the type is not open to all of them.
-CREATE TABLE IF NOT EXISTS korva_fis.tipo_imposto_categoria_entrada (
-  codigo_tipo_imposto          numeric NOT NULL REFERENCES korva_fis.tipo_imposto,
-  sequencial_categoria_entrada numeric NOT NULL,
-  PRIMARY KEY (codigo_tipo_imposto, sequencial_categoria_entrada)
-);
--- Withholding codes and the tax types each may be used with.
-CREATE TABLE IF NOT EXISTS korva_fis.tipo_retencao_irrf (
-  id_tipo_retencao_irrf numeric PRIMARY KEY,
-  codigo_retencao       varchar(10) NOT NULL,
-  descricao             varchar(120)
-);
-CREATE TABLE IF NOT EXISTS korva_fis.tipo_imposto_ret_permitido (
-  id_tipo_retencao_irrf numeric NOT NULL REFERENCES korva_fis.tipo_retencao_irrf,
-  codigo_tipo_imposto   numeric NOT NULL REFERENCES korva_fis.tipo_imposto,
-  PRIMARY KEY (id_tipo_retencao_irrf, codigo_tipo_imposto)
-);
--- Tax assessments of a company; a set closing date closes the period.
-CREATE TABLE IF NOT EXISTS korva_fis.apuracao_icms (
-  id_apuracao_icms numeric PRIMARY KEY,
-  codigo_empresa   numeric NOT NULL,
-  data_inicial     date NOT NULL,
-  data_final       date NOT NULL,
-  data_fechamento  date
-);
-CREATE TABLE IF NOT EXISTS korva_fis.apuracao_pis_cofins (
-  id_apuracao_pis_cofins numeric PRIMARY KEY,
-  codigo_empresa         numeric NOT NULL,
-  data_inicial           date NOT NULL,
-  data_final             date NOT NULL,
-  data_fechamento        date
-);
-
 -- The rows as the detail's grids read them: the key under the grids' name,
 -- the CFOP's name, the taxation kind's text and the withholding code.
 CREATE OR REPLACE VIEW korva_mat.v_tributacao_entrada AS

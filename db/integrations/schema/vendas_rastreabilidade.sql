@@ -96,41 +96,9 @@ ALTER TABLE korva_pec.propriedade_rural
   ADD COLUMN IF NOT EXISTS cnpj_propriedade varchar(20),
   ADD COLUMN IF NOT EXISTS nirf             varchar(20),
   ADD COLUMN IF NOT EXISTS numero_car       varchar(60);
-CREATE TABLE IF NOT EXISTS korva_pec.ordem_compra_gado (
-  id_ordem_compra_gado     numeric PRIMARY KEY,
-  id_propriedade_rural     numeric REFERENCES korva_pec.propriedade_rural,
-  id_entidade_proprietario numeric
-);
-CREATE TABLE IF NOT EXISTS korva_pec.recebimento_gado (
-  id_recebimento_gado  numeric PRIMARY KEY,
-  id_ordem_compra_gado numeric NOT NULL REFERENCES korva_pec.ordem_compra_gado
-);
 CREATE INDEX IF NOT EXISTS recebimento_gado_ordem ON korva_pec.recebimento_gado (id_ordem_compra_gado);
-CREATE TABLE IF NOT EXISTS korva_pec.nota_fiscal_produtor (
-  id_nota_fiscal_produtor numeric PRIMARY KEY,
-  id_recebimento_gado     numeric NOT NULL REFERENCES korva_pec.recebimento_gado,
-  numero_nota             numeric
-);
 CREATE INDEX IF NOT EXISTS nota_fiscal_produtor_recebimento ON korva_pec.nota_fiscal_produtor (id_recebimento_gado);
-CREATE TABLE IF NOT EXISTS korva_pec.gta (
-  id_gta              numeric PRIMARY KEY,
-  id_recebimento_gado numeric NOT NULL REFERENCES korva_pec.recebimento_gado,
-  numero_gta          numeric
-);
 CREATE INDEX IF NOT EXISTS gta_recebimento ON korva_pec.gta (id_recebimento_gado);
-CREATE TABLE IF NOT EXISTS korva_pec.grupo_especie (
-  id_grupo_especie numeric PRIMARY KEY,
-  descricao        varchar(60)
-);
-CREATE TABLE IF NOT EXISTS korva_pec.especie_gado (
-  id_especie_gado  numeric PRIMARY KEY,
-  id_grupo_especie numeric REFERENCES korva_pec.grupo_especie
-);
-CREATE TABLE IF NOT EXISTS korva_pec.item_recebimento_gado (
-  id_item_recebimento_gado numeric PRIMARY KEY,
-  id_recebimento_gado      numeric NOT NULL REFERENCES korva_pec.recebimento_gado,
-  id_especie_gado          numeric REFERENCES korva_pec.especie_gado
-);
 CREATE INDEX IF NOT EXISTS item_recebimento_gado_recebimento ON korva_pec.item_recebimento_gado (id_recebimento_gado);
 ALTER TABLE korva_pec.lote_abate
   ADD COLUMN IF NOT EXISTS data                 timestamp(0) without time zone,

@@ -26,28 +26,9 @@ ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS codigo_unidade_peso varchar(5),
   ADD COLUMN IF NOT EXISTS peso_bruto numeric(15,3);
 
--- Stock allocated for sale per day, product and region or sales team.
-CREATE TABLE IF NOT EXISTS korva_ven.disponibilidade_venda (
-  id_disponibilidade_venda numeric PRIMARY KEY,
-  codigo_empresa           numeric NOT NULL,
-  data                     timestamp(0) without time zone NOT NULL
-);
 CREATE INDEX IF NOT EXISTS disponibilidade_venda_dia ON korva_ven.disponibilidade_venda (codigo_empresa, data);
-CREATE TABLE IF NOT EXISTS korva_ven.disponibilidade_produto (
-  id_disponibilidade_produto numeric PRIMARY KEY,
-  id_disponibilidade_venda   numeric NOT NULL REFERENCES korva_ven.disponibilidade_venda,
-  sequencial_produto         numeric NOT NULL REFERENCES korva_ven.produto
-);
 CREATE INDEX IF NOT EXISTS disponibilidade_produto_venda
   ON korva_ven.disponibilidade_produto (id_disponibilidade_venda);
-CREATE TABLE IF NOT EXISTS korva_ven.disponibilidade_regiao (
-  id_disponibilidade_produto numeric NOT NULL REFERENCES korva_ven.disponibilidade_produto,
-  sequencial_regiao_venda    numeric NOT NULL REFERENCES korva_fin.regiao_venda,
-  quantidade_inicial         numeric(15,3),
-  quantidade_realocada       numeric(15,3),
-  vendido                    numeric(15,3),
-  PRIMARY KEY (id_disponibilidade_produto, sequencial_regiao_venda)
-);
 CREATE TABLE IF NOT EXISTS korva_ven.disponibilidade_equipe_venda (
   id_disponibilidade_produto numeric NOT NULL REFERENCES korva_ven.disponibilidade_produto,
   id_equipe_venda            numeric NOT NULL REFERENCES korva_ven.equipe_venda,

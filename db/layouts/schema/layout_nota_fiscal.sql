@@ -13,17 +13,6 @@ ALTER TABLE korva_ven.categoria_pedido
 ALTER TABLE korva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS id_layout_nota_fiscal numeric REFERENCES korva_fis.layout_nota_fiscal;
 
--- The export sales order's ship, incoterms, the plant's reference and the
--- advance the buyer paid (the printed invoice shows the net amount).
-CREATE TABLE IF NOT EXISTS korva_ven.navio (
-  id_navio  numeric PRIMARY KEY,
-  nome      varchar(60) NOT NULL
-);
-CREATE TABLE IF NOT EXISTS korva_ven.incoterms (
-  id_incoterms numeric PRIMARY KEY,
-  codigo       varchar(3) NOT NULL,
-  descricao    varchar(60)
-);
 ALTER TABLE korva_ven.ordem_venda
   ADD COLUMN IF NOT EXISTS numero_referencia_frigorifico varchar(30),
   ADD COLUMN IF NOT EXISTS valor_adiantamento            numeric(15,2),
@@ -38,23 +27,4 @@ CREATE TABLE IF NOT EXISTS korva_fis.parametro_retencao_iva (
   id_layout_comprovante_retencao numeric REFERENCES korva_fis.layout_nota_fiscal,
   percentual_retencao_5          numeric(7,4),
   percentual_retencao_10         numeric(7,4)
-);
-CREATE TABLE IF NOT EXISTS korva_fis.comprovante_retencao_iva (
-  id_comprovante_retencao_iva numeric PRIMARY KEY,
-  codigo_empresa              numeric NOT NULL,
-  numero_comprovante          varchar(20) NOT NULL,
-  data_comprovante            date NOT NULL,
-  data_pagamento              date,
-  codigo_fornecedor           numeric NOT NULL,
-  codigo_indice               numeric,
-  valor_transacao             numeric(15,2),
-  valor_iva_incluido          numeric(15,2),
-  valor_total_transacao       numeric(15,2),
-  valor_retido_5              numeric(15,2),
-  valor_retido_10             numeric(15,2)
-);
-CREATE TABLE IF NOT EXISTS korva_fis.relacionamento_retencao_iva (
-  id_relacionamento_retencao_iva numeric PRIMARY KEY,
-  id_comprovante_retencao_iva    numeric NOT NULL REFERENCES korva_fis.comprovante_retencao_iva ON DELETE CASCADE,
-  sequencial_titulo_pagar        numeric NOT NULL
 );

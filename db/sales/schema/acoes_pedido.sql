@@ -14,12 +14,6 @@ ALTER TABLE korva_rh.funcionario
   ADD COLUMN IF NOT EXISTS permite_gerar_rom_tela_pedido numeric(1) DEFAULT 0;
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_historico_transacao_cartao;
 
--- Why an order was cancelled; reason 1 is the system's own (never offered).
-CREATE TABLE IF NOT EXISTS korva_ven.motivo_cancelamento (
-  sequencial_motivo_cancelamento numeric PRIMARY KEY,
-  descricao                      varchar(100) NOT NULL
-);
-
 -- The router's result rows of an order.
 CREATE TABLE IF NOT EXISTS korva_ven.retorno_roteirizador_pedido (
   id_retorno_roteirizador_pedido numeric PRIMARY KEY,
@@ -39,10 +33,5 @@ CREATE TABLE IF NOT EXISTS korva_ven.pedido_integracao (
 );
 CREATE INDEX IF NOT EXISTS pedido_integracao_pedido ON korva_ven.pedido_integracao (sequencial_pedido);
 
--- Why a post-dated cheque came back; a returned movement names its reason.
-CREATE TABLE IF NOT EXISTS korva_fin.motivo_devolucao (
-  codigo_motivo_devolucao numeric PRIMARY KEY,
-  descricao               varchar(100)
-);
 ALTER TABLE korva_fin.movimento_cheque_pre
   ADD COLUMN IF NOT EXISTS codigo_motivo_devolucao numeric;

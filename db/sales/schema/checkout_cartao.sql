@@ -13,9 +13,3 @@ ALTER TABLE korva_ven.historico_transacao_cartao
 CREATE INDEX IF NOT EXISTS historico_transacao_cartao_data
   ON korva_ven.historico_transacao_cartao (sequencial_pedido, data, data_evento);
 
--- The checkout's response codes and what they mean (the acquirer's table,
--- kept by the registry staff outside the module).
-CREATE TABLE IF NOT EXISTS korva_ven.motivo_autorizacao_pagamento (
-  codigo_resposta varchar(10) PRIMARY KEY,
-  significado     varchar(1000)
-);

@@ -46,12 +46,6 @@ ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS tipo_unidade_expedicao        varchar(1) DEFAULT 'U',
   ADD COLUMN IF NOT EXISTS forma_expedicao_padrao        varchar(1) DEFAULT 'L',
   ADD COLUMN IF NOT EXISTS permite_carregar_producao_dia numeric(1) DEFAULT 1;
-CREATE TABLE IF NOT EXISTS korva_ven.linha_representante (
-  sequencial_linha     numeric NOT NULL,
-  codigo_representante numeric NOT NULL,
-  desconto             numeric(7,4) DEFAULT 0,
-  PRIMARY KEY (codigo_representante, sequencial_linha)
-);
 
 -- Prices of a table's products; a table of price type 'CO' prices a product
 -- per payment condition, the others carry condition 0.
@@ -65,11 +59,6 @@ ALTER TABLE korva_ven.item_preco DROP CONSTRAINT IF EXISTS item_preco_pkey;
 ALTER TABLE korva_ven.item_preco
   ADD PRIMARY KEY (sequencial_tabela_preco, sequencial_produto, sequencial_condicao_pagamento);
 
-CREATE TABLE IF NOT EXISTS korva_ven.tipo_tabela (
-  id_tipo_tabela          numeric PRIMARY KEY,
-  descricao               varchar(60),
-  permitir_alterar_preco  numeric(1) DEFAULT 1
-);
 ALTER TABLE korva_ven.tabela_preco
   ADD COLUMN IF NOT EXISTS id_tipo_tabela numeric REFERENCES korva_ven.tipo_tabela,
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
@@ -101,62 +90,17 @@ CREATE TABLE IF NOT EXISTS korva_mat.conversao_unidade (
   PRIMARY KEY (codigo_material, unidade_medida_conversao)
 );
 
-CREATE TABLE IF NOT EXISTS korva_mat.almoxarifado (
-  codigo_almoxarifado numeric PRIMARY KEY,
-  codigo_empresa      numeric,
-  descricao           varchar(60),
-  ativo               numeric(1) DEFAULT 1
-);
 CREATE OR REPLACE VIEW korva_mat.v_almoxarifado AS
   SELECT codigo_almoxarifado, codigo_empresa, descricao
     FROM korva_mat.almoxarifado
    WHERE coalesce(ativo, 1) = 1;
 
--- Blocks of a material; the latest row (TIPO 'B' blocked) is in force.
-CREATE TABLE IF NOT EXISTS korva_mat.historico_bloqueio_material (
-  id_historico_bloqueio_material numeric PRIMARY KEY,
-  codigo_material                numeric NOT NULL,
-  tipo                           varchar(1) NOT NULL,
-  data                           timestamp(0) without time zone NOT NULL,
-  usuario                        varchar(30)
-);
 CREATE INDEX IF NOT EXISTS historico_bloqueio_material_material
   ON korva_mat.historico_bloqueio_material (codigo_material, data);
 
--- FIFO sales campaigns: a product sold at the campaign's price.
-CREATE TABLE IF NOT EXISTS korva_ven.campanha_fifo (
-  id_campanha_fifo   numeric PRIMARY KEY,
-  descricao          varchar(100),
-  sequencial_produto numeric,
-  preco              numeric(15,4),
-  data_inicial       timestamp(0) without time zone,
-  data_final         timestamp(0) without time zone
-);
-
-CREATE TABLE IF NOT EXISTS korva_pec.destino_abate (
-  id_destino_abate numeric PRIMARY KEY,
-  descricao        varchar(60),
-  sigla            varchar(10),
-  ativo            numeric(1) DEFAULT 1
-);
-
-CREATE TABLE IF NOT EXISTS korva_ven.ordem_venda (
-  id_ordem_venda numeric PRIMARY KEY
-);
 ALTER TABLE korva_ven.ordem_venda ADD COLUMN IF NOT EXISTS descricao varchar(100);
-CREATE TABLE IF NOT EXISTS korva_ven.ordem_venda_item (
-  id_ordem_venda_item numeric PRIMARY KEY,
-  id_ordem_venda      numeric NOT NULL REFERENCES korva_ven.ordem_venda,
-  sequencial_produto  numeric NOT NULL,
-  quantidade          numeric(15,3)
-);
 CREATE INDEX IF NOT EXISTS ordem_venda_item_produto ON korva_ven.ordem_venda_item (sequencial_produto);
 
--- Orders made by grouping platform orders; their lines point to it.
-CREATE TABLE IF NOT EXISTS korva_ven.distribuicao_pedido (
-  id_distribuicao_pedido numeric PRIMARY KEY,
-  sequencial_pedido      numeric
-);
 CREATE INDEX IF NOT EXISTS distribuicao_pedido_pedido ON korva_ven.distribuicao_pedido (sequencial_pedido);
 ALTER TABLE korva_ven.item_distribuicao_pedido
   ADD COLUMN IF NOT EXISTS id_distribuicao_pedido numeric;
@@ -175,13 +119,6 @@ BEGIN
 END $$;
 CREATE INDEX IF NOT EXISTS pedido_distribuicao_rede_item ON korva_ven.pedido_distribuicao_rede (sequencial_item_pedido);
 
--- Users who may change a line's shipping mode where the company locks it.
-CREATE TABLE IF NOT EXISTS korva_ven.usuario_forma_expedicao (
-  codigo_empresa numeric NOT NULL,
-  usuario        varchar(30) NOT NULL,
-  PRIMARY KEY (codigo_empresa, usuario)
-);
-
 -- Returned goods and the orders that re-invoice them.
 CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido (
   id_devolucao_pedido numeric PRIMARY KEY,
@@ -195,25 +132,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido_refaturado (
 );
 CREATE INDEX IF NOT EXISTS devolucao_pedido_refaturado_pedido ON korva_ven.devolucao_pedido_refaturado (sequencial_pedido);
 
--- Commission entries of an agent, by order.
-CREATE TABLE IF NOT EXISTS korva_fin.especie_comissao (
-  id_especie_comissao numeric PRIMARY KEY,
-  nome                varchar(60)
-);
-CREATE TABLE IF NOT EXISTS korva_fin.conta_corrente_agente (
-  id_conta_corrente_agente    numeric PRIMARY KEY,
-  codigo_representante        numeric,
-  sequencial_pedido           numeric,
-  id_especie_comissao         numeric REFERENCES korva_fin.especie_comissao,
-  data_criacao                timestamp(0) without time zone,
-  data                        timestamp(0) without time zone,
-  operacao                    varchar(1),
-  documento                   varchar(30),
-  sequencial_titulo_liberacao numeric,
-  valor_base                  numeric(15,2),
-  aliquota_comissao           numeric(7,4),
-  valor                       numeric(15,2)
-);
 CREATE INDEX IF NOT EXISTS conta_corrente_agente_pedido ON korva_fin.conta_corrente_agente (sequencial_pedido);
 
 -- Commission of an agent's commission type by product line.

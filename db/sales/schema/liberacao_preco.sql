@@ -36,18 +36,6 @@ CREATE INDEX IF NOT EXISTS liberacao_preco_empresa ON korva_ven.liberacao_preco
   (codigo_empresa, data_vencimento DESC, id_liberacao_preco DESC);
 CREATE INDEX IF NOT EXISTS liberacao_preco_item ON korva_ven.liberacao_preco (sequencial_item_pedido);
 
--- Discount bands: "V" bounds a value in currency, any other kind a percentage.
-CREATE TABLE IF NOT EXISTS korva_ven.faixa_liberacao_preco (
-  id_faixa_liberacao_preco numeric PRIMARY KEY,
-  percentual_minimo        numeric(15,4) NOT NULL,
-  percentual_maximo        numeric(15,4) NOT NULL,
-  tipo_faixa               varchar(1) NOT NULL DEFAULT 'P'
-);
-CREATE TABLE IF NOT EXISTS korva_ven.faixa_liberacao_preco_user (
-  id_faixa_liberacao_preco numeric NOT NULL REFERENCES korva_ven.faixa_liberacao_preco,
-  usuario                  varchar(30) NOT NULL,
-  PRIMARY KEY (id_faixa_liberacao_preco, usuario)
-);
 ALTER TABLE korva_rh.funcionario
   ADD COLUMN IF NOT EXISTS permite_prec_fora_fx_liberacao numeric(1) DEFAULT 0;
 

@@ -30,52 +30,14 @@ CREATE TABLE IF NOT EXISTS korva_ven.categoria_pedido_empresa (
   PRIMARY KEY (sequencial_categoria_pedido, codigo_empresa)
 );
 
--- The agents of a sales team.
-CREATE TABLE IF NOT EXISTS korva_ven.equipe_venda_membro (
-  id_equipe_venda      numeric NOT NULL REFERENCES korva_ven.equipe_venda,
-  codigo_representante numeric NOT NULL,
-  PRIMARY KEY (id_equipe_venda, codigo_representante)
-);
 CREATE INDEX IF NOT EXISTS equipe_venda_membro_representante ON korva_ven.equipe_venda_membro (codigo_representante);
 
--- The sales regions an agent serves and the charge species of a region.
-CREATE TABLE IF NOT EXISTS korva_fin.regiao_representante (
-  codigo_representante    numeric NOT NULL,
-  sequencial_regiao_venda numeric NOT NULL,
-  PRIMARY KEY (codigo_representante, sequencial_regiao_venda)
-);
 CREATE INDEX IF NOT EXISTS regiao_representante_regiao ON korva_fin.regiao_representante (sequencial_regiao_venda);
-CREATE TABLE IF NOT EXISTS korva_fin.regiao_especie_cobranca (
-  sequencial_regiao_venda numeric NOT NULL,
-  id_especie_cobranca     numeric NOT NULL,
-  PRIMARY KEY (sequencial_regiao_venda, id_especie_cobranca)
-);
 
 -- Commercial agreements: a discount for the parties that match (an empty
 -- party matches any); INCLUIR_REDE 1 extends a head office's to its chain.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_condicao_desconto;
-CREATE TABLE IF NOT EXISTS korva_ven.condicao_desconto (
-  id_condicao_desconto          numeric PRIMARY KEY,
-  codigo_empresa                numeric,
-  codigo_cliente                numeric,
-  codigo_representante          numeric,
-  sequencial_especie_cobranca   numeric,
-  sequencial_condicao_pagamento numeric,
-  id_secao_comercial            numeric,
-  desconto_financeiro           numeric(7,4),
-  desconto_instrucao            numeric(7,4),
-  desconto_financeiro_acrescido numeric(7,4),
-  desconto_instrucao_acrescido  numeric(7,4),
-  incluir_rede                  numeric(1) DEFAULT 0
-);
 CREATE INDEX IF NOT EXISTS condicao_desconto_cliente ON korva_ven.condicao_desconto (codigo_cliente);
-
--- The commercial sections a customer buys in.
-CREATE TABLE IF NOT EXISTS korva_ven.secao_comercial_cliente (
-  codigo_cliente     numeric NOT NULL,
-  id_secao_comercial numeric NOT NULL REFERENCES korva_ven.secao_comercial,
-  PRIMARY KEY (codigo_cliente, id_secao_comercial)
-);
 
 -- A customer's link to an agent is in force while it has no exclusion.
 ALTER TABLE korva_fin.cliente_representante

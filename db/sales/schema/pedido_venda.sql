@@ -170,40 +170,7 @@ ALTER TABLE korva_mat.inutilizacao_nfe
   ADD COLUMN IF NOT EXISTS sequencial_pedido numeric;
 CREATE INDEX IF NOT EXISTS inutilizacao_nfe_pedido ON korva_mat.inutilizacao_nfe (sequencial_pedido);
 
--- Sales teams and the users who type their orders.
-CREATE TABLE IF NOT EXISTS korva_ven.equipe_venda (
-  id_equipe_venda     numeric PRIMARY KEY,
-  codigo_equipe_venda numeric NOT NULL UNIQUE,
-  descricao           varchar(60)
-);
-CREATE TABLE IF NOT EXISTS korva_ven.equipe_venda_usuario (
-  id_equipe_venda         numeric NOT NULL REFERENCES korva_ven.equipe_venda,
-  username                varchar(30) NOT NULL,
-  visualiza_pedido_equipe numeric(1) DEFAULT 0,
-  PRIMARY KEY (id_equipe_venda, username)
-);
 CREATE INDEX IF NOT EXISTS equipe_venda_usuario_username ON korva_ven.equipe_venda_usuario (username);
-
--- The sales regions a user sees when he may not see them all.
-CREATE TABLE IF NOT EXISTS korva_fin.regiao_usuario (
-  username                varchar(30) NOT NULL,
-  sequencial_regiao_venda numeric NOT NULL,
-  PRIMARY KEY (username, sequencial_regiao_venda)
-);
-
--- Charge species of a representative (with his minimum order) and of a customer.
-CREATE TABLE IF NOT EXISTS korva_fin.especie_cobranca_repres (
-  codigo_representante numeric NOT NULL,
-  id_especie_cobranca  numeric NOT NULL,
-  pedido_minimo        numeric(15,2),
-  PRIMARY KEY (codigo_representante, id_especie_cobranca)
-);
-CREATE TABLE IF NOT EXISTS korva_fin.especie_cobranca_cliente (
-  codigo_cliente      numeric NOT NULL,
-  id_especie_cobranca numeric NOT NULL,
-  padrao              numeric(1) DEFAULT 0,
-  PRIMARY KEY (codigo_cliente, id_especie_cobranca)
-);
 
 -- One row per order when the configuration controls the order numbers. No
 -- key to the order: the return order entry writes it before the order exists.
@@ -221,15 +188,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.ocorrencia_pedido (
 );
 CREATE INDEX IF NOT EXISTS ocorrencia_pedido_pedido ON korva_ven.ocorrencia_pedido (sequencial_pedido);
 
-CREATE TABLE IF NOT EXISTS korva_ven.secao_comercial (
-  id_secao_comercial numeric PRIMARY KEY,
-  descricao          varchar(60)
-);
-CREATE TABLE IF NOT EXISTS korva_ven.porto (
-  sequencial_porto numeric PRIMARY KEY,
-  descricao        varchar(60)
-);
-
 -- An order re-invoiced from a return occurrence report.
 CREATE TABLE IF NOT EXISTS korva_ven.boletim_pedido_refaturado (
   sequencial_pedido          numeric NOT NULL,
@@ -238,42 +196,9 @@ CREATE TABLE IF NOT EXISTS korva_ven.boletim_pedido_refaturado (
 );
 CREATE INDEX IF NOT EXISTS boletim_pedido_refaturado_pedido ON korva_ven.boletim_pedido_refaturado (sequencial_pedido);
 
--- Chain distribution of a platform order among its end customers.
-CREATE TABLE IF NOT EXISTS korva_ven.item_distribuicao_pedido (
-  id_item_distribuicao_pedido numeric PRIMARY KEY,
-  sequencial_pedido           numeric NOT NULL,
-  sequencial_item_pedido      numeric,
-  codigo_cliente              numeric,
-  quantidade                  numeric(15,3)
-);
 CREATE INDEX IF NOT EXISTS item_distribuicao_pedido_pedido ON korva_ven.item_distribuicao_pedido (sequencial_pedido);
 
--- Price history of an order line; LIBERACAO = 1 marks a released price.
-CREATE TABLE IF NOT EXISTS korva_ven.item_pedido_log (
-  id_item_pedido_log     numeric PRIMARY KEY,
-  sequencial_item_pedido numeric NOT NULL,
-  liberacao              numeric(1) DEFAULT 0,
-  valor_unitario         numeric(15,4),
-  usuario                varchar(30),
-  data                   timestamp(0) without time zone
-);
 CREATE INDEX IF NOT EXISTS item_pedido_log_item ON korva_ven.item_pedido_log (sequencial_item_pedido);
-
--- Days after which an agent's pending orders are cancelled, against the company's.
-CREATE TABLE IF NOT EXISTS korva_ven.parametros_excecao_agente_can (
-  codigo_empresa       numeric NOT NULL,
-  codigo_representante numeric NOT NULL,
-  dias_cancelamento    numeric,
-  PRIMARY KEY (codigo_empresa, codigo_representante)
-);
-
--- Who may ask for a customer's credit analysis, by company.
-CREATE TABLE IF NOT EXISTS korva_ven.permissao_analise_credito (
-  codigo_empresa   numeric NOT NULL,
-  usuario          varchar(30) NOT NULL,
-  solicitar_credito numeric(1) DEFAULT 0,
-  PRIMARY KEY (codigo_empresa, usuario)
-);
 
 -- The currency sign of an index, shown beside the price table.
 ALTER TABLE korva_fin.indice

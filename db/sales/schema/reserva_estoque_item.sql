@@ -13,24 +13,6 @@ ALTER TABLE korva.config_korva
   ADD COLUMN IF NOT EXISTS utiliza_exportacao       numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS versao_estoque_comercial numeric(1) DEFAULT 1;
 
-CREATE TABLE IF NOT EXISTS korva_mat.camara (
-  id_camara            numeric PRIMARY KEY,
-  codigo_camara        varchar(10),
-  descricao            varchar(60),
-  codigo_almoxarifado  numeric NOT NULL REFERENCES korva_mat.almoxarifado,
-  nao_disponivel_venda numeric(1) NOT NULL DEFAULT 0
-);
-CREATE TABLE IF NOT EXISTS korva_mat.endereco_almoxarifado (
-  id_endereco_almoxarifado numeric PRIMARY KEY,
-  id_camara                numeric NOT NULL REFERENCES korva_mat.camara,
-  descricao                varchar(60)
-);
-CREATE TABLE IF NOT EXISTS korva_pcp.pallet (
-  id_pallet                numeric PRIMARY KEY,
-  situacao                 varchar(1),
-  id_endereco_almoxarifado numeric REFERENCES korva_mat.endereco_almoxarifado
-);
-
 -- The entry batches of the freight bills are boxes too: the batch number is
 -- theirs, a produced box has its box number instead.
 ALTER TABLE korva_pcp.lote_entrada ALTER COLUMN numero_lote DROP NOT NULL;
@@ -53,13 +35,6 @@ CREATE INDEX IF NOT EXISTS lote_entrada_disponivel ON korva_pcp.lote_entrada (se
   WHERE expedido = 0 AND cancelado = 0;
 CREATE INDEX IF NOT EXISTS lote_entrada_pallet ON korva_pcp.lote_entrada (id_pallet);
 
--- Picking occurrences of a pallet; one without DATA_ESTORNO is in force.
-CREATE TABLE IF NOT EXISTS korva_ven.lote_separacao_ocorrencia (
-  id_lote_separacao_ocorrencia numeric PRIMARY KEY,
-  id_pallet                    numeric NOT NULL,
-  data_ocorrencia              timestamp(0) without time zone,
-  data_estorno                 timestamp(0) without time zone
-);
 CREATE INDEX IF NOT EXISTS lote_separacao_ocorrencia_pallet ON korva_ven.lote_separacao_ocorrencia (id_pallet)
   WHERE data_estorno IS NULL;
 
@@ -98,21 +73,6 @@ ALTER TABLE korva_ven.campanha_fifo
   ADD COLUMN IF NOT EXISTS id_faixa_fifo         numeric,
   ADD COLUMN IF NOT EXISTS data_vigencia_inicial timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS data_vigencia_final   timestamp(0) without time zone;
-CREATE TABLE IF NOT EXISTS korva_ven.campanha_fifo_item (
-  id_campanha_fifo   numeric NOT NULL REFERENCES korva_ven.campanha_fifo ON DELETE CASCADE,
-  sequencial_produto numeric NOT NULL REFERENCES korva_ven.produto,
-  PRIMARY KEY (id_campanha_fifo, sequencial_produto)
-);
-CREATE TABLE IF NOT EXISTS korva_ven.campanha_fifo_representante (
-  id_campanha_fifo     numeric NOT NULL REFERENCES korva_ven.campanha_fifo ON DELETE CASCADE,
-  codigo_representante numeric NOT NULL,
-  PRIMARY KEY (id_campanha_fifo, codigo_representante)
-);
-CREATE TABLE IF NOT EXISTS korva_ven.campanha_fifo_tabela_preco (
-  id_campanha_fifo        numeric NOT NULL REFERENCES korva_ven.campanha_fifo ON DELETE CASCADE,
-  sequencial_tabela_preco numeric NOT NULL,
-  PRIMARY KEY (id_campanha_fifo, sequencial_tabela_preco)
-);
 
 -- ---- Export data of an order line ----
 -- For an indirect export, the inbound invoices bought for export whose

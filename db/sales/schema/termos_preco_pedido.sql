@@ -5,27 +5,10 @@
 ALTER TABLE korva_ven.tabela_preco
   ADD COLUMN IF NOT EXISTS cancelado numeric(1) DEFAULT 0,
   ALTER COLUMN tipo_preco TYPE varchar(2);
-CREATE TABLE IF NOT EXISTS korva_ven.tabela_preco_representante (
-  sequencial_tabela_preco numeric NOT NULL REFERENCES korva_ven.tabela_preco,
-  codigo_representante    numeric NOT NULL,
-  PRIMARY KEY (sequencial_tabela_preco, codigo_representante)
-);
 CREATE TABLE IF NOT EXISTS korva_fin.cliente_tabela_preco (
   codigo_cliente          numeric NOT NULL,
   sequencial_tabela_preco numeric NOT NULL REFERENCES korva_ven.tabela_preco,
   PRIMARY KEY (codigo_cliente, sequencial_tabela_preco)
-);
--- The latest occurrence is the table's situation ('B' blocked).
-CREATE TABLE IF NOT EXISTS korva_ven.ocorrencia_tabela_preco (
-  sequencial_tabela_preco numeric NOT NULL REFERENCES korva_ven.tabela_preco,
-  data                    timestamp NOT NULL,
-  situacao                varchar(1) NOT NULL,
-  PRIMARY KEY (sequencial_tabela_preco, data)
-);
-CREATE TABLE IF NOT EXISTS korva_ven.tabela_preco_condicao (
-  sequencial_tabela_preco       numeric NOT NULL REFERENCES korva_ven.tabela_preco,
-  sequencial_condicao_pagamento numeric NOT NULL REFERENCES korva_ven.condicao_pagamento,
-  PRIMARY KEY (sequencial_tabela_preco, sequencial_condicao_pagamento)
 );
 CREATE INDEX IF NOT EXISTS tabela_preco_numero_idx ON korva_ven.tabela_preco (numero_tabela);
 -- Empty company: the condition is allowed in every company.

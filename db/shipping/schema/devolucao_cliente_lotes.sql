@@ -14,16 +14,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.devolucao_cliente_item_lote (
 CREATE INDEX IF NOT EXISTS devolucao_cliente_item_lote_item
   ON korva_ven.devolucao_cliente_item_lote (id_devolucao_cliente_item);
 
-CREATE TABLE IF NOT EXISTS korva_mat.familia (
-  codigo_familia numeric PRIMARY KEY,
-  nome           varchar(60)
-);
-CREATE TABLE IF NOT EXISTS korva_mat.grupo (
-  codigo_familia numeric NOT NULL REFERENCES korva_mat.familia,
-  codigo_grupo   numeric NOT NULL,
-  nome           varchar(60),
-  PRIMARY KEY (codigo_familia, codigo_grupo)
-);
 ALTER TABLE korva_mat.material
   ADD COLUMN IF NOT EXISTS codigo_familia numeric REFERENCES korva_mat.familia,
   ADD COLUMN IF NOT EXISTS codigo_grupo   numeric;

@@ -1,11 +1,5 @@
 -- ---- Return reasons, the goods-return wizard and the returns screen ----
 
--- Sectors to which a return's occurrence is charged.
-CREATE TABLE IF NOT EXISTS korva_ven.setor_ocorrencia_devolucao (
-  id_setor_ocorrencia_devolucao numeric PRIMARY KEY,
-  descricao                     varchar(100) NOT NULL
-);
-
 -- Reasons for which customers return goods.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_motivo_devolucao_venda;
 CREATE TABLE IF NOT EXISTS korva_ven.motivo_devolucao_venda (

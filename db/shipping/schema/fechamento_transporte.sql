@@ -27,10 +27,6 @@ ALTER TABLE korva_mat.material
   ADD COLUMN IF NOT EXISTS tipo_material       varchar(1),
   ADD COLUMN IF NOT EXISTS padrao_codigo_barra varchar(5);
 
--- EAN codes of a company's products ('P', by product code) and materials ('M').
-CREATE TABLE IF NOT EXISTS korva_ven.produto_ean (
-  id_produto_ean numeric PRIMARY KEY
-);
 ALTER TABLE korva_ven.produto_ean
   ADD COLUMN IF NOT EXISTS codigo_empresa      numeric,
   ADD COLUMN IF NOT EXISTS natureza            varchar(1),
@@ -39,11 +35,6 @@ ALTER TABLE korva_ven.produto_ean
   ADD COLUMN IF NOT EXISTS padrao_codigo_barra varchar(5);
 CREATE INDEX IF NOT EXISTS produto_ean_produto ON korva_ven.produto_ean (codigo_empresa, codigo_produto, natureza);
 
--- The company's homologated EAN ranges: contract prefix and first and last
--- product numbers, for codes of PADRAO digits.
-CREATE TABLE IF NOT EXISTS korva_mat.ean_homologado (
-  id_ean_homologado numeric PRIMARY KEY
-);
 ALTER TABLE korva_mat.ean_homologado
   ADD COLUMN IF NOT EXISTS codigo_empresa           numeric,
   ADD COLUMN IF NOT EXISTS prefixo_contrato         varchar(12),
@@ -68,10 +59,6 @@ ALTER TABLE korva_mat.natureza_operacao
   ADD COLUMN IF NOT EXISTS operacao              varchar(1),
   ADD COLUMN IF NOT EXISTS nome                  varchar(100);
 
--- The items of an NF-e as transmitted.
-CREATE TABLE IF NOT EXISTS korva_nfe.item_nota (
-  id_item_nota numeric PRIMARY KEY
-);
 ALTER TABLE korva_nfe.item_nota
   ADD COLUMN IF NOT EXISTS id_nota_fiscal  numeric,
   ADD COLUMN IF NOT EXISTS codigo_material numeric,
@@ -97,10 +84,6 @@ ALTER TABLE korva_fro.tipo_frota
   ADD COLUMN IF NOT EXISTS capacidade_kg numeric(15,3);
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS id_setor_entrega numeric;
--- Distance bands of a destination price, with their bonuses.
-CREATE TABLE IF NOT EXISTS korva_ven.preco_frete_faixa_km (
-  id_preco_frete_faixa_km numeric PRIMARY KEY
-);
 ALTER TABLE korva_ven.preco_frete_faixa_km
   ADD COLUMN IF NOT EXISTS id_preco_frete_destino_item numeric,
   ADD COLUMN IF NOT EXISTS faixa_km_inicial            numeric(15,2),
@@ -111,10 +94,6 @@ ALTER TABLE korva_ven.preco_frete_faixa_km
   ADD COLUMN IF NOT EXISTS valor_bonus_km_peso         numeric(15,4),
   ADD COLUMN IF NOT EXISTS peso_maximo                 numeric(15,3);
 CREATE INDEX IF NOT EXISTS preco_frete_faixa_km_item ON korva_ven.preco_frete_faixa_km (id_preco_frete_destino_item);
--- Weight bands of a fleet type's price.
-CREATE TABLE IF NOT EXISTS korva_ven.preco_frete_faixa_kg (
-  id_preco_frete_faixa_kg numeric PRIMARY KEY
-);
 ALTER TABLE korva_ven.preco_frete_faixa_kg
   ADD COLUMN IF NOT EXISTS id_preco_frete_destino_frota numeric,
   ADD COLUMN IF NOT EXISTS peso_inicial                 numeric(15,3),

@@ -6,11 +6,6 @@ ALTER TABLE korva_fro.equipamento
   ADD COLUMN IF NOT EXISTS rntrc       varchar(20),
   ADD COLUMN IF NOT EXISTS codigo_marca numeric;
 
-CREATE TABLE IF NOT EXISTS korva_fro.marca (
-  codigo_marca numeric PRIMARY KEY,
-  descricao    varchar(60)
-);
-
 ALTER TABLE korva_pec.propriedade_rural
   ADD COLUMN IF NOT EXISTS id_entidade numeric,
   ADD COLUMN IF NOT EXISTS cpf_cnpj    varchar(20);
@@ -18,42 +13,6 @@ CREATE INDEX IF NOT EXISTS propriedade_rural_entidade ON korva_pec.propriedade_r
 
 ALTER TABLE korva_fis.situacao_tributaria ADD COLUMN IF NOT EXISTS codigo_tipo_reducao numeric DEFAULT 0;
 
--- Whose entities a user may pick: the entity types of the user's setup.
-CREATE TABLE IF NOT EXISTS korva_ven.setup_entidade (
-  id_setup_entidade numeric PRIMARY KEY,
-  username          varchar(30) NOT NULL
-);
-CREATE TABLE IF NOT EXISTS korva_ven.item_setup_entidade (
-  id_setup_entidade numeric NOT NULL REFERENCES korva_ven.setup_entidade,
-  id_tipo_entidade  numeric NOT NULL,
-  PRIMARY KEY (id_setup_entidade, id_tipo_entidade)
-);
-CREATE TABLE IF NOT EXISTS korva_ven.relacionamento_entidade (
-  id_entidade      numeric NOT NULL REFERENCES korva_ven.entidade,
-  id_tipo_entidade numeric NOT NULL,
-  PRIMARY KEY (id_entidade, id_tipo_entidade)
-);
-
-CREATE TABLE IF NOT EXISTS korva_ven.viagem_transportadora (
-  id_viagem_transportadora numeric PRIMARY KEY,
-  codigo_empresa           numeric,
-  data                     timestamp without time zone,
-  placa_veiculo            varchar(10),
-  codigo_motorista         numeric
-);
-
--- The CFOP of a freight by the sender's and the recipient's state.
-CREATE TABLE IF NOT EXISTS korva_ven.natureza_operacao_frete (
-  uf_remetente             varchar(2) NOT NULL,
-  uf_destinatario          varchar(2) NOT NULL,
-  codigo_natureza_operacao numeric,
-  PRIMARY KEY (uf_remetente, uf_destinatario)
-);
-
-CREATE TABLE IF NOT EXISTS korva_ven.tipo_conservacao (
-  id_tipo_conservacao numeric PRIMARY KEY,
-  descricao           varchar(30)
-);
 ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS id_tipo_conservacao numeric;
 
 -- ---- Freight parameters ----
@@ -81,27 +40,6 @@ ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS gerar_titulo_frete_ctrc 
 CREATE TABLE IF NOT EXISTS korva_mat.numero_cte (
   codigo_empresa numeric PRIMARY KEY REFERENCES korva_fis.empresa,
   ultimo_numero  numeric NOT NULL DEFAULT 0
-);
-
--- ---- Cargo natures and freight prices ----
-CREATE TABLE IF NOT EXISTS korva_pec.natureza_carga (
-  id_natureza_carga      numeric PRIMARY KEY,
-  descricao              varchar(60),
-  situacao               varchar(1) DEFAULT 'A',
-  inclui_titulo_pagar    numeric(1) DEFAULT 0,
-  codigo_empenho_pagar   numeric,
-  codigo_empenho_receber numeric,
-  objeto_custo_pagar     numeric,
-  objeto_custo_receber   numeric
-);
-
-CREATE TABLE IF NOT EXISTS korva_pec.preco_frete (
-  id_preco_frete     numeric PRIMARY KEY,
-  codigo_empresa     numeric NOT NULL,
-  complemento_cidade varchar(60),
-  tipo_frete         numeric(1),
-  valor_frete        numeric(15,2),
-  valor_pedagio      numeric(15,2)
 );
 
 -- ---- The freight bill ----

@@ -5,12 +5,6 @@
 ALTER TABLE korva_ven.transportadora ADD COLUMN IF NOT EXISTS aceita_obs_subcontrato numeric(1) DEFAULT 0;
 ALTER TABLE korva_ven.romaneio ADD COLUMN IF NOT EXISTS marca_veiculo varchar(15);
 
--- Entry batches: a batch's whole tare counts instead of the unit tares.
-CREATE TABLE IF NOT EXISTS korva_pcp.lote_entrada (
-  id_lote_entrada numeric PRIMARY KEY,
-  numero_lote     varchar(30) NOT NULL,
-  tara_total      numeric(15,3)
-);
 CREATE UNIQUE INDEX IF NOT EXISTS lote_entrada_numero ON korva_pcp.lote_entrada (numero_lote);
 
 -- ---- Cargo manifests ----

@@ -3,10 +3,6 @@
 -- is a thing not sent yet. The load list's trip (ROMANEIO.ID_VIAGEM_MONITORAMENTO)
 -- and the order's delivery (PEDIDO.ID_ENTREGA_MONITORAMENTO) are already columns.
 
--- A vehicle's owner: the carrier Ravex knows the vehicle by.
-CREATE TABLE IF NOT EXISTS korva_fro.proprietario (
-  codigo_proprietario numeric PRIMARY KEY
-);
 ALTER TABLE korva_fro.proprietario
   ADD COLUMN IF NOT EXISTS descricao           varchar(100),
   ADD COLUMN IF NOT EXISTS cnpj_cpf            varchar(20),

@@ -14,9 +14,6 @@ ALTER TABLE korva_fro.equipamento
   ADD COLUMN IF NOT EXISTS numero_patrimonio varchar(30),
   ADD COLUMN IF NOT EXISTS id_bem            numeric,
   ADD COLUMN IF NOT EXISTS codigo_modelo     numeric;
-CREATE TABLE IF NOT EXISTS korva_fro.modelo (
-  codigo_modelo numeric PRIMARY KEY
-);
 ALTER TABLE korva_fro.modelo ADD COLUMN IF NOT EXISTS descricao varchar(100);
 -- An order marked integrated by the route planner's send.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_pedido_integracao;

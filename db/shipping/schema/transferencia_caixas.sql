@@ -22,13 +22,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.consistencia_item_recepcao (
 CREATE INDEX IF NOT EXISTS consistencia_item_recepcao_caixa
   ON korva_ven.consistencia_item_recepcao (numero_caixa, sequencial_pedido);
 
--- The production table's boxes carry the SIF they were made under; an entry
--- batch carries one of its own.
-CREATE TABLE IF NOT EXISTS korva_pcp.item_tabela_pcp (
-  id_item_tabela_pcp numeric PRIMARY KEY,
-  numero_caixa       varchar(20) NOT NULL,
-  codigo_sif         numeric
-);
 CREATE INDEX IF NOT EXISTS item_tabela_pcp_caixa ON korva_pcp.item_tabela_pcp (numero_caixa);
 ALTER TABLE korva_pcp.lote_entrada ADD COLUMN IF NOT EXISTS codigo_sif numeric;
 

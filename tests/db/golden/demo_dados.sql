@@ -2302,12 +2302,12 @@ COPY korva_fin.instrucao_cobranca_usuario (codigo_instrucao_cobranca, usuario) F
 
 -- Data for Name: instrucao_titulo; Type: TABLE DATA; Schema: korva_fin; Owner: korva_owner
 COPY korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial_titulo_receber, codigo_instrucao_cobranca, complemento, data, usuario, usuario_criacao, observacao, data_criacao, situacao_aprovacao, id_boletim_ocorrencia_dev, sequencial_remessa, sequencial_retorno, seq_conta_corrente, transacao_inclusao) FROM stdin;
-1	95001	601	5 dias	2026-12-10 00:00:00	\N	DEMO	Pedido do gerente de crédito	2026-12-10 00:00:00	\N	\N	41	\N	\N	3954
-2	95001	602	26/01/2027	2026-12-15 00:00:00	\N	DEMO	\N	2026-12-15 00:00:00	\N	\N	\N	\N	\N	3954
-3	99003	614	.	2026-12-16 00:00:00	\N	DEMO	\N	2026-12-16 00:00:00	\N	\N	\N	\N	\N	3969
-4	99611	601	5 dias	2026-12-06 00:00:00	\N	DEMO	Protesto combinado com o gerente de crédito depois de três contatos sem retorno do comprador; o cartório de Campo Grande recebe o título cinco dias após o vencimento se não houver pagamento.	2026-12-06 00:00:00	\N	\N	81	\N	\N	3987
-5	99611	602	01/01/2027	2026-12-16 00:00:00	\N	DEMO	\N	2026-12-16 00:00:00	\N	\N	\N	\N	\N	3987
-97601	97602	97501	660.00	2026-12-15 00:00:00	1	DEMO	Abatimento da devolução: 10 kg de picanha e 3 kg de alcatra.	2026-12-15 00:00:00	\N	\N	\N	\N	\N	3957
+1	95001	601	5 dias	2026-12-10 00:00:00	\N	DEMO	Pedido do gerente de crédito	2026-12-10 00:00:00	\N	\N	41	\N	\N	<varia>
+2	95001	602	26/01/2027	2026-12-15 00:00:00	\N	DEMO	\N	2026-12-15 00:00:00	\N	\N	\N	\N	\N	<varia>
+3	99003	614	.	2026-12-16 00:00:00	\N	DEMO	\N	2026-12-16 00:00:00	\N	\N	\N	\N	\N	<varia>
+4	99611	601	5 dias	2026-12-06 00:00:00	\N	DEMO	Protesto combinado com o gerente de crédito depois de três contatos sem retorno do comprador; o cartório de Campo Grande recebe o título cinco dias após o vencimento se não houver pagamento.	2026-12-06 00:00:00	\N	\N	81	\N	\N	<varia>
+5	99611	602	01/01/2027	2026-12-16 00:00:00	\N	DEMO	\N	2026-12-16 00:00:00	\N	\N	\N	\N	\N	<varia>
+97601	97602	97501	660.00	2026-12-15 00:00:00	1	DEMO	Abatimento da devolução: 10 kg de picanha e 3 kg de alcatra.	2026-12-15 00:00:00	\N	\N	\N	\N	\N	<varia>
 \.
 
 -- Data for Name: integracao_api; Type: TABLE DATA; Schema: korva_mat; Owner: korva_owner
