@@ -1,20 +1,8 @@
--- ---- Manual invoices of a load list and marchant distribution ----
--- Sales parameters the manual invoices read; ESPECIE and SERIE are the
--- company's NF-e species and series.
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS utiliza_ordem_carregamento numeric(1),
-  ADD COLUMN IF NOT EXISTS consulta_sintegra          numeric(1),
-  ADD COLUMN IF NOT EXISTS consulta_sintegra_marchant numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_frete_pedido       numeric(1),
-  ADD COLUMN IF NOT EXISTS especie                    varchar(5);
 -- ROMANEIO_COMPOSICAO 1: the product ships as its components' lots.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS romaneio_composicao numeric(1) DEFAULT 0;
 CREATE INDEX IF NOT EXISTS grupo_produto_produto ON korva_ven.grupo_produto (sequencial_produto);
 CREATE INDEX IF NOT EXISTS anexo_cliente_cliente ON korva_fin.anexo_cliente (codigo_cliente);
--- Distribution items: the weight given to the customer.
-ALTER TABLE korva_ven.distribuicao_marchant_item
-  ADD COLUMN IF NOT EXISTS peso_marchant numeric(15,3);
 -- An order item's discount (percent).
 ALTER TABLE korva_ven.item_pedido
   ADD COLUMN IF NOT EXISTS desconto numeric(9,4);

@@ -8,7 +8,65 @@ CREATE TABLE korva_fin.conta_corrente (
 CREATE TABLE korva_fin.banco (
   codigo_banco              numeric PRIMARY KEY,
   nome                      varchar(100),
-  sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente
+  sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente,
+  -- ---- Boleto data of a title: banks, agencies, accounts and their boleto settings ----
+  -- TIPO_NUMERACAO_BOLETO 'B': the bank numbers the boletos of all its accounts
+  -- (NUMERO_BOLETO of the bank), 'C': each account its own; empty counts as 'B'.
+  numero_documento_boleto varchar(1),
+  local_pagamento         varchar(200),
+  tipo_numeracao_boleto   varchar(1),
+  numero_boleto           numeric,
+  codigo_empresa_banco    varchar(20),
+  digito_empresa_banco    varchar(2),
+  observacao_boleto       varchar(4000),
+  procedure_imprime_boleto varchar(100),
+  -- The bank's HTML layout for the outside boleto component.
+  html_boleto_cobrebemx text,
+  -- Banks that collect through a correspondent (1); an account at such a bank
+  -- names its account at the correspondent; ATIVA 'S'/'N'.
+  banco_correspondente numeric(1) DEFAULT 0,
+  -- The paying side: a bank's remittance layout and whether it pays electronically.
+  leiaute_pagfor                varchar(20),
+  remessa_pagamento_eletronico  numeric(1),
+  home_page                     varchar(100),
+  retorno_pagamento_eletronico  varchar(100),
+  codigo_ispb                   varchar(8),
+  versao_leiaute_arquivo_pagfor varchar(3),
+  densidade_gravacao_pagfor     varchar(5),
+  numero_inicial_remessa_pagfor numeric(5) DEFAULT 1,
+  quantidade_linhas             numeric,
+  largura                       numeric,
+  digito_impressora_cheque      varchar(5),
+  quantidade_cheques            numeric,
+  linha_valor                   numeric,
+  coluna_valor                  numeric,
+  linha_extenso1                numeric,
+  coluna_extenso1               numeric,
+  linha_extenso2                numeric,
+  coluna_extenso2               numeric,
+  linha_nominal                 numeric,
+  coluna_nominal                numeric,
+  linha_data                    numeric,
+  coluna_data                   numeric,
+  linha_ano                     numeric,
+  coluna_ano                    numeric,
+  ano_quantidade_casas          numeric(1),
+  linha_vencimento              numeric,
+  coluna_vencimento             numeric,
+  descricao_vencimento          varchar(30),
+  impressao_oitavos             numeric,
+  coluna_valor_cheque2          numeric,
+  coluna_extenso1_cheque2       numeric,
+  coluna_extenso2_cheque2       numeric,
+  coluna_nominal_cheque2        numeric,
+  coluna_data_cheque2           numeric,
+  coluna_ano_cheque2            numeric,
+  coluna_valor_cheque3          numeric,
+  coluna_extenso1_cheque3       numeric,
+  coluna_extenso2_cheque3       numeric,
+  coluna_nominal_cheque3        numeric,
+  coluna_data_cheque3           numeric,
+  coluna_ano_cheque3            numeric
 );
 
 CREATE TABLE korva_fin.titulo_receber (
@@ -16,7 +74,41 @@ CREATE TABLE korva_fin.titulo_receber (
   codigo_banco              numeric REFERENCES korva_fin.banco,
   id_especie_cobranca       numeric,
   sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente,
-  seq_conta_correspondente  numeric REFERENCES korva_fin.conta_corrente
+  seq_conta_correspondente  numeric REFERENCES korva_fin.conta_corrente,
+  codigo_empresa_local numeric,
+  codigo_cliente       numeric,
+  numero_titulo        varchar(60),
+  data_vencimento      timestamp(0) without time zone,
+  data_baixa           timestamp(0) without time zone,
+  valor                numeric(15,2),
+  data_emissao            timestamp(0) without time zone,
+  valor_icmsst_antecipado numeric(15,2) DEFAULT 0,
+  linha_digitavel         varchar(100),
+  -- ---- Print data sets ----
+  desconto                 numeric(15,4),
+  data_desconto            timestamp(0) without time zone,
+  data_vencimento_original timestamp(0) without time zone,
+  mora_diaria              numeric(15,4),
+  codigo_indice            numeric,
+  -- ---- Standard duplicate: the title's company ----
+  codigo_empresa numeric,
+  numero_titulo_banco         varchar(20),
+  banco_correspondente        numeric,
+  supplier_codigo_autorizacao varchar(60),
+  situacao_aprovacao          varchar(1),
+  multa                       numeric(7,4),
+  codigo_representante        numeric,
+  linha_digitavel_boleto      varchar(60),
+  -- ---- Boleto and duplicate layouts ----
+  -- Printed state of a title's boleto and of its duplicate.
+  situacao           varchar(1),
+  situacao_duplicata   varchar(1) DEFAULT 'G',
+  abatimento           numeric(15,2),
+  sequencial_especie_titulo numeric,
+  codigo_especie            varchar(5),
+  codigo_empenho            numeric,
+  origem                    varchar(1),
+  valor_recebido            numeric(15,2) DEFAULT 0
 );
 
 -- Links of a title to its order and outbound invoice.
@@ -24,7 +116,9 @@ CREATE TABLE korva_fin.relacionamento_titulo_receber (
   id_relacionamento_titulo_receber numeric PRIMARY KEY,
   sequencial_titulo_receber        numeric NOT NULL REFERENCES korva_fin.titulo_receber,
   sequencial_pedido                numeric,
-  sequencial_nota_saida            numeric REFERENCES korva_mat.nota_saida
+  sequencial_nota_saida            numeric REFERENCES korva_mat.nota_saida,
+  titulo_adiantamento numeric(1) DEFAULT 0,
+  id_venda_pdv numeric REFERENCES korva_fin.venda_pdv
 );
 CREATE INDEX relacionamento_titulo_receber_titulo ON korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber);
 CREATE INDEX relacionamento_titulo_receber_nota ON korva_fin.relacionamento_titulo_receber (sequencial_nota_saida);
@@ -43,23 +137,65 @@ CREATE TABLE korva_fin.homologacao_boleto (
 CREATE TABLE korva_fin.parametros (
   codigo_empresa           numeric PRIMARY KEY REFERENCES korva_fis.empresa,
   separador_sufixo_parcela varchar(5),
-  formato_sufixo_parcela   varchar(20)
+  formato_sufixo_parcela   varchar(20),
+  imprime_comprovante_entrega numeric(1),
+  caminho_imagens_cobrebemx   varchar(200),
+  -- ---- E-document centre ----
+  enviar_email_boleto numeric(1),
+  -- The text template of the boleto e-mail.
+  id_auto_texto numeric REFERENCES korva.auto_texto,
+  imprime_boleto_laser numeric(1),
+  -- Financial parameters of a company read by the title rules.
+  obrigatorio_objeto_custo    numeric(1) DEFAULT 0,
+  codigo_especie_cobranca     numeric DEFAULT 0,
+  juros_mora                  numeric(7,4),
+  obrig_aprov_receber_manuais numeric(1) DEFAULT 0
 );
 
 CREATE INDEX liberacao_vencimento_pagar_titulo
   ON korva_fin.liberacao_vencimento_pagar (codigo_empresa, codigo_fornecedor, numero_titulo);
 
 CREATE TABLE IF NOT EXISTS korva_fin.cliente (
-  codigo_cliente numeric PRIMARY KEY
+  codigo_cliente numeric PRIMARY KEY,
+  id_entidade   numeric,
+  razao_social  varchar(100),
+  endereco      varchar(100),
+  numero        varchar(10),
+  bairro        varchar(60),
+  cidade        varchar(60),
+  uf            varchar(2),
+  id_arquivo_faturamento numeric,
+  -- ---- Checks before invoicing ----
+  -- TIPO_PESSOA 'J' a company, otherwise a person.
+  cgc                varchar(20),
+  inscricao_estadual varchar(20),
+  tipo_pessoa        varchar(1),
+  nome_fantazia      varchar(100),
+  sequencial_modelo_rotulo numeric,
+  sequencial_regiao_venda  numeric,
+  sequencial_tipo_cliente  numeric,
+  e_mail                   varchar(100),
+  fone                     varchar(20),
+  fax                      varchar(20),
+  cep                      varchar(10),
+  endereco_cobranca        varchar(100),
+  numero_cobranca          varchar(10),
+  bairro_cobranca          varchar(60),
+  cidade_cobranca          varchar(60),
+  uf_cobranca              varchar(2),
+  cep_cobranca             varchar(10),
+  caixa_postal             varchar(20),
+  e_mail_cobranca          varchar(100),
+  fone_cobranca            varchar(20),
+  fax_cobranca             varchar(20),
+  caixa_postal_cobranca    varchar(20),
+  cgc_matriz               varchar(20),
+  codigo_conta_contabil    varchar(30),
+  suframa                  varchar(20),
+  data_validade_suframa    timestamp(0) without time zone,
+  limite_credito           numeric(15,2),
+  ponto_referencia         varchar(200)
 );
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS id_entidade   numeric,
-  ADD COLUMN IF NOT EXISTS razao_social  varchar(100),
-  ADD COLUMN IF NOT EXISTS endereco      varchar(100),
-  ADD COLUMN IF NOT EXISTS numero        varchar(10),
-  ADD COLUMN IF NOT EXISTS bairro        varchar(60),
-  ADD COLUMN IF NOT EXISTS cidade        varchar(60),
-  ADD COLUMN IF NOT EXISTS uf            varchar(2);
 
 ALTER TABLE korva_fin.tipo_comissao ADD COLUMN IF NOT EXISTS composicao varchar(1);
 
@@ -76,13 +212,6 @@ ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS cidade   varchar(60),
   ADD COLUMN IF NOT EXISTS uf       varchar(2);
 
-ALTER TABLE korva_fin.titulo_receber
-  ADD COLUMN IF NOT EXISTS codigo_empresa_local numeric,
-  ADD COLUMN IF NOT EXISTS codigo_cliente       numeric,
-  ADD COLUMN IF NOT EXISTS numero_titulo        varchar(60),
-  ADD COLUMN IF NOT EXISTS data_vencimento      timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_baixa           timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS valor                numeric(15,2);
 CREATE INDEX titulo_receber_cliente ON korva_fin.titulo_receber (codigo_cliente, codigo_empresa_local);
 
 -- Post-dated cheques and their movements (TIPO 2: returned).
@@ -100,60 +229,131 @@ CREATE TABLE korva_fin.movimento_cheque_pre (
   sequencial_movimento_cheque_pre numeric PRIMARY KEY,
   sequencial_cheque_pre           numeric NOT NULL REFERENCES korva_fin.cheque_pre,
   tipo                            numeric(1),
-  motivo_devolucao                varchar(10)
+  motivo_devolucao                varchar(10),
+  codigo_motivo_devolucao numeric
 );
 CREATE INDEX movimento_cheque_pre_cheque ON korva_fin.movimento_cheque_pre (sequencial_cheque_pre);
 
 -- ---- Invoicing run ----
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_receber;
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_relacionamento_titulo_receber;
-ALTER TABLE korva_fin.titulo_receber
-  ADD COLUMN IF NOT EXISTS data_emissao            timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS valor_icmsst_antecipado numeric(15,2) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS linha_digitavel         varchar(100);
-ALTER TABLE korva_fin.relacionamento_titulo_receber
-  ADD COLUMN IF NOT EXISTS titulo_adiantamento numeric(1) DEFAULT 0;
 CREATE INDEX IF NOT EXISTS relacionamento_titulo_receber_pedido ON korva_fin.relacionamento_titulo_receber (sequencial_pedido);
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS id_arquivo_faturamento numeric;
 
 -- Payable titles and their links to an order and an outbound invoice.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_pagar;
 CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar (
-  sequencial_titulo_pagar numeric PRIMARY KEY
+  sequencial_titulo_pagar numeric PRIMARY KEY,
+  codigo_empresa    numeric,
+  codigo_fornecedor numeric,
+  numero_titulo     varchar(60),
+  data_emissao      timestamp(0) without time zone,
+  data_vencimento   timestamp(0) without time zone,
+  valor             numeric(15,2),
+  -- ---- Payable titles: the record, its approvals, payments and payees ----
+  codigo_objeto_custo           numeric,
+  codigo_empenho                numeric,
+  data_vencimento_original      timestamp(0) without time zone,
+  multa                         numeric(15,2) DEFAULT 0,
+  mora_diaria                   numeric(15,4) DEFAULT 0,
+  desconto                      numeric(15,2),
+  data_desconto                 timestamp(0) without time zone,
+  data_baixa                    timestamp(0) without time zone,
+  valor_pago                    numeric(15,2),
+  usuario_baixa                 varchar(30),
+  codigo_tipo_baixa             varchar(5),
+  justificativa                 varchar(255),
+  sequencial_especie_titulo     numeric,
+  origem                        varchar(1),
+  abatimento                    numeric(15,2) DEFAULT 0,
+  despesas                      numeric(15,2) DEFAULT 0,
+  codigo_indice                 numeric,
+  numero_titulo_banco           varchar(60),
+  numero_recno_dataflex         numeric,
+  codigo_usuario                numeric,
+  codigo_banco                  numeric,
+  desconto_diario               numeric(15,2) DEFAULT 0,
+  juros_multa                   numeric(15,4) DEFAULT 0,
+  juros_mora                    numeric(15,4) DEFAULT 0,
+  valor_juros                   numeric(15,2) DEFAULT 0,
+  sequencial_nota_entrada       numeric,
+  finalidade_cheque             varchar(100),
+  finalidade_titulo             varchar(100),
+  codigo_representante          numeric,
+  observacao                    varchar(4000),
+  codigo_cliente                numeric,
+  pedido_cheque                 numeric(1) DEFAULT 0,
+  codigo_banco_fornecedor       numeric,
+  codigo_agencia_fornecedor     varchar(10),
+  digito_agencia_fornecedor     varchar(2),
+  conta_corrente_fornecedor     varchar(20),
+  digito_conta_fornecedor       varchar(2),
+  nosso_numero                  varchar(20),
+  ano_nosso_numero              numeric,
+  carteira                      varchar(5),
+  valor_documento               numeric(15,2),
+  fator_vencimento              varchar(4),
+  campo_livre                   varchar(25),
+  digito_codigo_barra           varchar(1),
+  status_pagfor                 varchar(2),
+  data_baixa_pagfor             timestamp(0) without time zone,
+  modalidade_pagamento          varchar(3) DEFAULT '00',
+  finalidade_doc                varchar(5),
+  tipo_documento                varchar(5),
+  tipo_conta                    varchar(2),
+  instrucao                     varchar(40),
+  valor_carteira                numeric(15,2),
+  taxa_boleto                   numeric(15,2),
+  usuario_aprovacao_pagto       varchar(30),
+  data_aprovacao_pagto          timestamp(0) without time zone,
+  situacao_aprovacao            varchar(1) DEFAULT 'N',
+  id_contrato                   numeric,
+  documento                     varchar(60),
+  usuario_criacao               varchar(30),
+  codigo_empresa_local          numeric,
+  usuario_redirecionamento      varchar(30),
+  data_redirecionamento         timestamp(0) without time zone,
+  data_integracao               timestamp(0) without time zone,
+  data_envio                    timestamp(0) without time zone,
+  data_criacao                  timestamp(0) without time zone DEFAULT localtimestamp(0),
+  id_integracao_contabil        numeric,
+  razao_social_favorecido       varchar(100),
+  tipo_pessoa_favorecido        varchar(1),
+  cnpj_cpf_favorecido           varchar(20),
+  excluir_fluxo_caixa           numeric(1) DEFAULT 0,
+  tipo_desconto                 varchar(1),
+  data_fechamento_cambio        timestamp(0) without time zone,
+  valor_fechamento_cambio       numeric(15,4) DEFAULT 0,
+  compra_gado_aprovada          numeric(1),
+  id_boletim_ocorrencia_dev     numeric,
+  id_boletim_ocorrencia_gnre    numeric,
+  sequencial_tributacao_entrada numeric,
+  codigo_favorecido             numeric,
+  id_cte_viagem                 numeric,
+  titulo_icms_frete             numeric(1) DEFAULT 0,
+  pagamento_antecipado_liberado numeric(1) DEFAULT 0,
+  id_adiantamento_fornecedor    numeric,
+  sequencial_romaneio           numeric,
+  observacao_pagfor             varchar(200),
+  id_conta_corrente_entidade    numeric,
+  id_contrato_cambio            numeric
 );
-ALTER TABLE korva_fin.titulo_pagar
-  ADD COLUMN IF NOT EXISTS codigo_empresa    numeric,
-  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric,
-  ADD COLUMN IF NOT EXISTS numero_titulo     varchar(60),
-  ADD COLUMN IF NOT EXISTS data_emissao      timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_vencimento   timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS valor             numeric(15,2);
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_relacionamento_titulo_pagar;
 CREATE TABLE IF NOT EXISTS korva_fin.relacionamento_titulo_pagar (
-  id_relacionamento_titulo_pagar numeric PRIMARY KEY
+  id_relacionamento_titulo_pagar numeric PRIMARY KEY,
+  sequencial_titulo_pagar numeric REFERENCES korva_fin.titulo_pagar,
+  sequencial_pedido       numeric,
+  sequencial_nota_saida   numeric
 );
-ALTER TABLE korva_fin.relacionamento_titulo_pagar
-  ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar numeric REFERENCES korva_fin.titulo_pagar,
-  ADD COLUMN IF NOT EXISTS sequencial_pedido       numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_nota_saida   numeric;
 CREATE INDEX IF NOT EXISTS relacionamento_titulo_pagar_nota ON korva_fin.relacionamento_titulo_pagar (sequencial_nota_saida);
 
--- ---- Checks before invoicing ----
--- TIPO_PESSOA 'J' a company, otherwise a person.
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS cgc                varchar(20),
-  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
-  ADD COLUMN IF NOT EXISTS tipo_pessoa        varchar(1),
-  ADD COLUMN IF NOT EXISTS nome_fantazia      varchar(100);
-
 CREATE TABLE IF NOT EXISTS korva_fin.cidade (
-  codigo_cidade numeric PRIMARY KEY
+  codigo_cidade numeric PRIMARY KEY,
+  descricao             varchar(100),
+  uf                    varchar(2),
+  codigo_municipio_ibge varchar(10),
+  latitude  varchar(20),
+  longitude varchar(20)
 );
-ALTER TABLE korva_fin.cidade
-  ADD COLUMN IF NOT EXISTS descricao             varchar(100),
-  ADD COLUMN IF NOT EXISTS uf                    varchar(2),
-  ADD COLUMN IF NOT EXISTS codigo_municipio_ibge varchar(10);
 CREATE INDEX IF NOT EXISTS cidade_ibge ON korva_fin.cidade (codigo_municipio_ibge, uf);
 
 -- A customer's occurrence history (TIPO_CONSULTA 'Z': the registry check).
@@ -185,31 +385,6 @@ CREATE TABLE korva_fin.historico_bloqueio_cliente (
 );
 CREATE INDEX historico_bloqueio_cliente_cliente ON korva_fin.historico_bloqueio_cliente (codigo_cliente, data);
 
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS sequencial_modelo_rotulo numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_regiao_venda  numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_tipo_cliente  numeric,
-  ADD COLUMN IF NOT EXISTS e_mail                   varchar(100),
-  ADD COLUMN IF NOT EXISTS fone                     varchar(20),
-  ADD COLUMN IF NOT EXISTS fax                      varchar(20),
-  ADD COLUMN IF NOT EXISTS cep                      varchar(10),
-  ADD COLUMN IF NOT EXISTS endereco_cobranca        varchar(100),
-  ADD COLUMN IF NOT EXISTS numero_cobranca          varchar(10),
-  ADD COLUMN IF NOT EXISTS bairro_cobranca          varchar(60),
-  ADD COLUMN IF NOT EXISTS cidade_cobranca          varchar(60),
-  ADD COLUMN IF NOT EXISTS uf_cobranca              varchar(2),
-  ADD COLUMN IF NOT EXISTS cep_cobranca             varchar(10),
-  ADD COLUMN IF NOT EXISTS caixa_postal             varchar(20),
-  ADD COLUMN IF NOT EXISTS e_mail_cobranca          varchar(100),
-  ADD COLUMN IF NOT EXISTS fone_cobranca            varchar(20),
-  ADD COLUMN IF NOT EXISTS fax_cobranca             varchar(20),
-  ADD COLUMN IF NOT EXISTS caixa_postal_cobranca    varchar(20),
-  ADD COLUMN IF NOT EXISTS cgc_matriz               varchar(20),
-  ADD COLUMN IF NOT EXISTS codigo_conta_contabil    varchar(30),
-  ADD COLUMN IF NOT EXISTS suframa                  varchar(20),
-  ADD COLUMN IF NOT EXISTS data_validade_suframa    timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS limite_credito           numeric(15,2),
-  ADD COLUMN IF NOT EXISTS ponto_referencia         varchar(200);
 ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS nome_fantasia varchar(60),
   ADD COLUMN IF NOT EXISTS fone          varchar(20);
@@ -219,12 +394,6 @@ ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS bairro varchar(60),
   ADD COLUMN IF NOT EXISTS cep    varchar(10);
 
--- ---- Print data sets ----
-ALTER TABLE korva_fin.titulo_receber
-  ADD COLUMN IF NOT EXISTS desconto                 numeric(15,4),
-  ADD COLUMN IF NOT EXISTS data_desconto            timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_vencimento_original timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS mora_diaria              numeric(15,4);
 -- 'O': duplicates and invoices print the title's first due date.
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
@@ -245,9 +414,6 @@ ALTER TABLE korva_fin.relacionamento_titulo_receber
 -- ---- Document report of the invoiced-documents list ----
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
-ALTER TABLE korva_fin.titulo_receber
-  ADD COLUMN IF NOT EXISTS data_vencimento_original timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS codigo_indice            numeric;
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS id_situacao_cliente           numeric REFERENCES korva_fin.situacao_cliente,
   ADD COLUMN IF NOT EXISTS tipo_limite_pedido            varchar(1),
@@ -256,9 +422,6 @@ ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS ignorar_limite_credito_matriz numeric(1);
 CREATE INDEX IF NOT EXISTS cliente_cgc ON korva_fin.cliente (cgc);
 CREATE INDEX IF NOT EXISTS titulo_receber_cliente_aberto ON korva_fin.titulo_receber (codigo_cliente) WHERE data_baixa IS NULL;
--- ---- Standard duplicate: the title's company ----
-ALTER TABLE korva_fin.titulo_receber
-  ADD COLUMN IF NOT EXISTS codigo_empresa numeric;
 -- ---- Promissory notes: the titles a note stands for ----
 -- Settlements of receivable titles (only what the notes read).
 CREATE TABLE IF NOT EXISTS korva_fin.recebimento_titulo (
@@ -272,17 +435,6 @@ CREATE TABLE IF NOT EXISTS korva_fin.link_recebimento_nota (
   id_recebimento_titulo     numeric NOT NULL REFERENCES korva_fin.recebimento_titulo,
   PRIMARY KEY (sequencial_titulo_receber, id_recebimento_titulo)
 );
--- ---- Boleto data of a title: banks, agencies, accounts and their boleto settings ----
--- TIPO_NUMERACAO_BOLETO 'B': the bank numbers the boletos of all its accounts
--- (NUMERO_BOLETO of the bank), 'C': each account its own; empty counts as 'B'.
-ALTER TABLE korva_fin.banco
-  ADD COLUMN IF NOT EXISTS numero_documento_boleto varchar(1),
-  ADD COLUMN IF NOT EXISTS local_pagamento         varchar(200),
-  ADD COLUMN IF NOT EXISTS tipo_numeracao_boleto   varchar(1),
-  ADD COLUMN IF NOT EXISTS numero_boleto           numeric,
-  ADD COLUMN IF NOT EXISTS codigo_empresa_banco    varchar(20),
-  ADD COLUMN IF NOT EXISTS digito_empresa_banco    varchar(2),
-  ADD COLUMN IF NOT EXISTS observacao_boleto       varchar(4000);
 CREATE TABLE korva_fin.agencia (
   sequencial_agencia numeric PRIMARY KEY,
   codigo_banco       numeric NOT NULL REFERENCES korva_fin.banco,
@@ -347,7 +499,8 @@ CREATE TABLE korva_fin.carteira (
   especie_boleto     varchar(5),
   dias_protesto      numeric,
   tipo_cobranca      numeric(1),
-  PRIMARY KEY (codigo_banco, codigo_carteira)
+  PRIMARY KEY (codigo_banco, codigo_carteira),
+  descricao varchar(60)
 );
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS valor_minimo                 numeric(15,2),
@@ -358,14 +511,6 @@ ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS tipo_identificador_boleto    numeric,
   ADD COLUMN IF NOT EXISTS cobranca_registrada          numeric(1),
   ADD COLUMN IF NOT EXISTS codigo_carteira              varchar(5);
-ALTER TABLE korva_fin.titulo_receber
-  ADD COLUMN IF NOT EXISTS numero_titulo_banco         varchar(20),
-  ADD COLUMN IF NOT EXISTS banco_correspondente        numeric,
-  ADD COLUMN IF NOT EXISTS supplier_codigo_autorizacao varchar(60),
-  ADD COLUMN IF NOT EXISTS situacao_aprovacao          varchar(1),
-  ADD COLUMN IF NOT EXISTS multa                       numeric(7,4),
-  ADD COLUMN IF NOT EXISTS codigo_representante        numeric,
-  ADD COLUMN IF NOT EXISTS linha_digitavel_boleto      varchar(60);
 -- A nosso número names one title of its bank and account (the counter's:
 -- the correspondent ones when the title has them); '.' and blanks are titles
 -- still to be numbered. A title that names no account is not held to it.
@@ -379,7 +524,9 @@ ALTER TABLE korva_fin.cliente
 -- Postal codes and their city.
 CREATE TABLE korva_fin.cep (
   cep           varchar(10) PRIMARY KEY,
-  codigo_cidade numeric REFERENCES korva_fin.cidade
+  codigo_cidade numeric REFERENCES korva_fin.cidade,
+  logradouro varchar(100),
+  bairro     varchar(100)
 );
 -- A client's standing boleto instruction.
 CREATE TABLE korva_fin.instrucao_cliente (
@@ -390,7 +537,18 @@ CREATE TABLE korva_fin.instrucao_titulo (
   sequencial_instrucao_receber numeric PRIMARY KEY,
   sequencial_titulo_receber   numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
   codigo_instrucao_cobranca   numeric NOT NULL REFERENCES korva_fin.instrucao_cobranca,
-  complemento                 varchar(200)
+  complemento                 varchar(200),
+  data                      timestamp(0) without time zone,
+  usuario                   numeric,
+  usuario_criacao           varchar(30) DEFAULT upper(session_user),
+  observacao                varchar(1024),
+  data_criacao              timestamp(0) without time zone,
+  situacao_aprovacao        varchar(1),
+  id_boletim_ocorrencia_dev numeric,
+  sequencial_remessa        numeric,
+  sequencial_retorno        numeric,
+  -- A species change names the account its titles go to.
+  seq_conta_corrente numeric REFERENCES korva_fin.conta_corrente (sequencial_conta_corrente)
 );
 CREATE INDEX instrucao_titulo_titulo ON korva_fin.instrucao_titulo (sequencial_titulo_receber);
 -- NAO_ENVIAR 1: the bank does not take the instruction.
@@ -400,9 +558,6 @@ CREATE TABLE korva_fin.instrucao_banco (
   nao_enviar                numeric(1),
   PRIMARY KEY (codigo_instrucao_cobranca, codigo_banco)
 );
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS imprime_comprovante_entrega numeric(1),
-  ADD COLUMN IF NOT EXISTS caminho_imagens_cobrebemx   varchar(200);
 -- ---- Approval of boleto configurations ----
 CREATE SEQUENCE korva_fin.sq_homologacao_boleto;
 ALTER TABLE korva_fin.homologacao_boleto
@@ -432,20 +587,11 @@ CREATE TABLE korva_fin.divergencia_homologacao_boleto (
   valor_novo                varchar(4000)
 );
 SELECT korva.torna_tabela_sessao('korva_fin.divergencia_homologacao_boleto');
--- ---- Boleto and duplicate layouts ----
--- Printed state of a title's boleto and of its duplicate.
-ALTER TABLE korva_fin.titulo_receber
-  ADD COLUMN IF NOT EXISTS situacao           varchar(1),
-  ADD COLUMN IF NOT EXISTS situacao_duplicata   varchar(1) DEFAULT 'G',
-  ADD COLUMN IF NOT EXISTS abatimento           numeric(15,2),
-  ADD COLUMN IF NOT EXISTS codigo_representante numeric;
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS codigo_banco           numeric,
   ADD COLUMN IF NOT EXISTS valor_minimo_boleto    numeric(15,2),
   ADD COLUMN IF NOT EXISTS taxa_adicional         numeric(15,2),
   ADD COLUMN IF NOT EXISTS percentual_mora_diaria numeric(9,4);
-ALTER TABLE korva_fin.banco
-  ADD COLUMN IF NOT EXISTS procedure_imprime_boleto varchar(100);
 -- Remarks of a title, printed on its duplicate and boleto.
 CREATE TABLE IF NOT EXISTS korva_fin.titulo_receber_observacao (
   id_titulo_receber_observacao numeric PRIMARY KEY,
@@ -457,29 +603,20 @@ CREATE TABLE IF NOT EXISTS korva_fin.titulo_receber_observacao (
 );
 CREATE INDEX IF NOT EXISTS titulo_receber_observacao_titulo
   ON korva_fin.titulo_receber_observacao (sequencial_titulo_receber);
-ALTER TABLE korva_fin.relacionamento_titulo_receber
-  ADD COLUMN IF NOT EXISTS id_venda_pdv numeric REFERENCES korva_fin.venda_pdv;
--- ---- E-document centre ----
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS enviar_email_boleto numeric(1);
 ALTER TABLE korva_fin.indice
   ADD COLUMN IF NOT EXISTS mascara varchar(30);
 CREATE TABLE IF NOT EXISTS korva_ger.empenho (
   codigo_empenho numeric PRIMARY KEY,
-  descricao      varchar(60)
+  descricao      varchar(60),
+  sequencial_grupo_empenho numeric REFERENCES korva_ger.grupo_empenho,
+  ativo                    numeric(1) DEFAULT 1,
+  tipo_empenho_financeiro  numeric(1) DEFAULT 1
 );
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS sequencial_situacao_cliente numeric;
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric,
   ADD COLUMN IF NOT EXISTS codigo_empenho            numeric;
-ALTER TABLE korva_fin.titulo_receber
-  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric,
-  ADD COLUMN IF NOT EXISTS codigo_especie            varchar(5),
-  ADD COLUMN IF NOT EXISTS codigo_empenho            numeric,
-  ADD COLUMN IF NOT EXISTS codigo_representante      numeric,
-  ADD COLUMN IF NOT EXISTS origem                    varchar(1),
-  ADD COLUMN IF NOT EXISTS valor_recebido            numeric(15,2) DEFAULT 0;
 CREATE INDEX IF NOT EXISTS relacionamento_titulo_receber_nota
   ON korva_fin.relacionamento_titulo_receber (sequencial_nota_saida);
 
@@ -554,7 +691,20 @@ CREATE TABLE korva_fin.serasa_pefin_item (
   linha_instrucao_6         varchar(70),
   linha_instrucao_7         varchar(70),
   linha_instrucao_8         varchar(70),
-  local_pagamento           varchar(70)
+  local_pagamento           varchar(70),
+  id_serasa_pefin           numeric REFERENCES korva_fin.serasa_pefin,
+  indicador_tipo_comunicado varchar(1),
+  valor_boleto              numeric(15,2),
+  -- The boleto of a credit-bureau item: its own company, dates, value and
+  -- numbers, and the temporary title it is printed through while a boleto is
+  -- made (cleared once it is printed).
+  codigo_empresa           numeric,
+  data_emissao             timestamp(0) without time zone,
+  data_vencimento          timestamp(0) without time zone,
+  id_especie_cobranca      numeric,
+  numero_titulo            varchar(60),
+  numero_titulo_banco      varchar(20),
+  sequencial_titulo_gerado numeric REFERENCES korva_fin.titulo_receber ON DELETE SET NULL
 );
 -- TIPO_REMESSA 'PM' or 'PA': the account's boletos go through the web service.
 ALTER TABLE korva_fin.conta_corrente
@@ -562,9 +712,3 @@ ALTER TABLE korva_fin.conta_corrente
 ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS id_integracao_plugboleto varchar(100),
   ADD COLUMN IF NOT EXISTS tipo_remessa             varchar(2);
--- The bank's HTML layout for the outside boleto component.
-ALTER TABLE korva_fin.banco
-  ADD COLUMN IF NOT EXISTS html_boleto_cobrebemx text;
--- The text template of the boleto e-mail.
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS id_auto_texto numeric REFERENCES korva.auto_texto;

@@ -6,7 +6,10 @@ CREATE TABLE korva_mat.integracao_api (
   usuario           varchar(100),
   senha             varchar(200),
   token             varchar(4000),
-  validade_token    timestamp(0) without time zone
+  validade_token    timestamp(0) without time zone,
+  -- Integration console: the service path and last outcome of a resource, and
+  -- one log row per call.
+  dominio varchar(100)
 );
 
 CREATE TABLE korva_mat.integracao_recurso (
@@ -15,14 +18,75 @@ CREATE TABLE korva_mat.integracao_recurso (
   nome_recurso          varchar(100) NOT NULL,
   recurso               varchar(500),
   -- The company the resource serves: the service's secrets reach only users of it.
-  codigo_empresa        numeric
+  codigo_empresa        numeric,
+  stored_procedure    varchar(500),
+  frequencia          numeric,
+  id_job              numeric,
+  resolve_automatico  numeric(1),
+  ponteiro_integracao varchar(30),
+  ultima_mensagem     varchar(200)
 );
 CREATE INDEX integracao_recurso_api ON korva_mat.integracao_recurso (id_integracao_api);
 
 -- Outbound invoices.
 CREATE TABLE korva_mat.nota_saida (
   sequencial_nota_saida numeric PRIMARY KEY,
-  id_nota_fiscal        numeric REFERENCES korva_nfe.nota_fiscal
+  id_nota_fiscal        numeric REFERENCES korva_nfe.nota_fiscal,
+  -- ---- Load-list billing ----
+  -- ORIGEM 'A' invoices of the invoicing run, 'M' manual ones.
+  codigo_empresa                numeric,
+  sequencial_pedido             numeric,
+  sq_pedido_remessa_conta_ordem numeric,
+  sequencial_romaneio           numeric,
+  origem                        varchar(1),
+  situacao                      varchar(1),
+  numero_nota                   numeric,
+  serie                         varchar(3),
+  especie                       varchar(5),
+  codigo_modelo_documento       numeric,
+  codigo_cliente                numeric,
+  sequencial_transportadora     numeric,
+  data_emissao                  timestamp(0) without time zone,
+  data_saida                    timestamp(0) without time zone,
+  nota_saida                  numeric,
+  sequencial_categoria_pedido numeric,
+  sequencial_condicao_pagamento numeric,
+  sequencial_pedido_faturado  numeric,
+  total_produtos              numeric(15,2),
+  valor_total                 numeric(15,2),
+  peso_liquido                numeric(15,3),
+  peso_bruto                  numeric(15,3),
+  -- The marchant distribution an invoice was made for.
+  id_distribuicao_marchant numeric,
+  -- ---- Invoiced-documents list and outbound layouts ----
+  codigo_fornecedor          numeric,
+  observacoes                varchar(2000),
+  desconto                   numeric(15,2),
+  frete                      numeric(15,2),
+  despesas_acessorias        numeric(15,2),
+  observacoes_livros_fiscais varchar(2000),
+  observacoes_corpo          varchar(2000),
+  observacoes_adicionais     varchar(2000),
+  quantidade_volumes         numeric,
+  especie_volumes            varchar(30),
+  marca                      varchar(30),
+  prorrogacao_vencimento     numeric,
+  desconto_valor             numeric(15,2),
+  valor_icms_frete           numeric(15,2),
+  tipo_frete                 varchar(1),
+  sequencial_lancamento      numeric,
+  selo_fiscal                varchar(20),
+  aliquota_frete             numeric(7,2),
+  selo_fiscal_numero         varchar(10),
+  selo_fiscal_digito         varchar(2),
+  selo_fiscal_serie          varchar(5),
+  -- ---- Print data sets ----
+  uf varchar(2),
+  id_propriedade_rural numeric,
+  placa_veiculo varchar(10),
+  valor_ipi     numeric(15,2),
+  -- The municipal activity of the service an outbound invoice bills.
+  codigo_atividade_servico varchar(20)
 );
 
 -- Inbound (supplier) invoices and their items, with each item's share of the
@@ -31,7 +95,11 @@ CREATE TABLE korva_mat.nota_entrada (
   sequencial_nota_entrada numeric PRIMARY KEY,
   codigo_indice           numeric,
   total_produtos          numeric(15,2),
-  valor_servico           numeric(15,2)
+  valor_servico           numeric(15,2),
+  numero_nota  numeric,
+  data_entrada timestamp(0) without time zone,
+  -- The inbound items' retained ICMS-ST and their company.
+  codigo_empresa numeric
 );
 
 CREATE TABLE korva_mat.item_entrada (
@@ -39,27 +107,189 @@ CREATE TABLE korva_mat.item_entrada (
   sequencial_nota_entrada numeric NOT NULL REFERENCES korva_mat.nota_entrada,
   valor_total             numeric(15,2),
   desconto_nota           numeric(15,2),
-  despesas_acessorias     numeric(15,2)
+  despesas_acessorias     numeric(15,2),
+  codigo_material             numeric,
+  quantidade                  numeric(15,3),
+  valor_icms_st_retido        numeric(15,2),
+  base_calculo_icms_st_retido numeric(15,2),
+  detalhes varchar(500),
+  unidade_entrada varchar(6),
+  valor_unitario numeric(21,10),
+  codigo_natureza_operacao numeric,
+  situacao_tributaria_icms varchar(3),
+  situacao_tributaria_ipi varchar(3),
+  situacao_tributaria_pis varchar(3),
+  situacao_tributaria_cofins varchar(3),
+  -- Items of an inbound invoice as the detail screen lists, posts and deletes
+  -- them, the tax rows generated from them and what the deletion removes.
+  codigo_almoxarifado numeric,
+  utilizacao varchar(200),
+  icms numeric(9,4),
+  aliquota_icms_nfe numeric(9,4),
+  ipi numeric(9,4),
+  aliquota_ipi_nfe numeric(9,4),
+  quantidade_conferida numeric(15,4),
+  percentual_desconto numeric(9,4),
+  percentual_acrescimo numeric(9,4),
+  valor_desconto numeric(15,2),
+  valor_acrescimo numeric(15,2),
+  reducao_icms numeric(9,4),
+  credita_icms numeric,
+  credita_ipi numeric,
+  codigo_unidade_medida varchar(5),
+  quantidade_conversao numeric(15,4),
+  valor_mercadoria numeric(15,2),
+  valor_ipi numeric(15,2),
+  valor_unitario_item numeric(21,10),
+  percentual_desconto_item numeric(9,4),
+  valor_desconto_item numeric(15,2),
+  quantidade_und numeric(15,4),
+  quantidade_caixa numeric(15,4),
+  aplicacao_direta numeric,
+  codigo_situacao_tributaria varchar(3),
+  id_bem numeric,
+  descricao_bem varchar(200),
+  complemento_bem varchar(200),
+  id_categoria_bem numeric,
+  id_marca_bem numeric,
+  id_modelo_bem numeric,
+  numero_serie_bem varchar(200),
+  valor_base_depreciacao_bem numeric(15,2),
+  vida_util_bem numeric,
+  taxa_depreciacao_bem numeric(9,4),
+  valor_depreciacao_acumulada numeric(15,2),
+  codigo_objeto_custo_bem numeric,
+  id_local_bem numeric,
+  responsavel_bem varchar(200),
+  credita_pis numeric,
+  credita_cofins numeric,
+  observacao_local_bem varchar(200),
+  codigo_bem_inicial varchar(200),
+  gerar_ciap_bem numeric,
+  valor_base_ciap_bem numeric(15,2),
+  aliquota_pis numeric(9,4),
+  aliquota_cofins numeric(9,4),
+  id_agregado numeric,
+  numero_placa_registro varchar(200),
+  base_calculo_icms_st numeric(15,2),
+  aliquota_icms_st numeric(9,4),
+  aliquota_reducao_icms_st numeric(9,4),
+  valor_icms_st numeric(15,2),
+  credita_icms_st numeric,
+  base_calculo_icms numeric(15,2),
+  valor_icms_nfe numeric(15,2),
+  diferencial_aliquota numeric(9,4),
+  valor_frete numeric(15,2),
+  base_calculo_ipi numeric(15,2),
+  valor_ipi_nfe numeric(15,2),
+  aliquota_icms_interno numeric(9,4),
+  codigo_tipo_credito numeric,
+  codigo_base_credito numeric,
+  credito_presumido_pis_cofins numeric(9,4),
+  valor_iss numeric(15,2),
+  aliquota_iss numeric(9,4),
+  base_calculo_iss numeric(15,2),
+  aliquota_percentual_cofins numeric(9,4),
+  aliquota_percentual_pis numeric(9,4),
+  valor_pis_nfe numeric(15,2),
+  valor_cofins_nfe numeric(15,2),
+  base_calculo_pis numeric(15,2),
+  base_calculo_cofins numeric(15,2),
+  numero_di varchar(200),
+  data_registro_di timestamp(0) without time zone,
+  tipo_di numeric,
+  id_entidade_exportador numeric,
+  numero_acdraw varchar(200),
+  local_desembaraco varchar(200),
+  uf_desembaraco varchar(2),
+  data_desembaraco timestamp(0) without time zone,
+  tributacao_alterada_manual numeric,
+  numero_parcela_ciap_bem numeric,
+  valor_original_ciap_bem numeric(15,2),
+  destaca_ipi_base_calculo_icms numeric,
+  base_calculo_importacao numeric(15,2),
+  despesas_aduaneiras numeric(15,2),
+  valor_imposto_importacao numeric(15,2),
+  iof numeric(15,2),
+  formato_icms_st_retido numeric,
+  aliquota_icms_st_retido numeric(9,4),
+  aliquota_red_icms_st_retido numeric(9,4),
+  imprime_obs_livros numeric,
+  imprime_obs_aliquota_icms numeric(9,4),
+  imprime_obs_valor_icms numeric(15,2),
+  imprime_obs_base_calculo_icms numeric(15,2),
+  imprime_obs_cst_icms_nota varchar(3),
+  imprime_obs_aliquota_reducao numeric(9,4),
+  iva_inciso varchar(200),
+  iva_caixa numeric,
+  tpvia_transporte_intermediario numeric,
+  credita_diferencial_aliquota numeric(1),
+  import_valor_adicional_renov numeric(15,2),
+  import_tipo_intermediador numeric,
+  import_id_entidade_inter numeric,
+  ncm varchar(200),
+  quantidade_auxiliar numeric(15,4),
+  nao_considera_desconto numeric,
+  difal_base_icms_destino numeric(15,2),
+  difal_aliquota_icms_destino numeric(9,4),
+  difal_valor_icms_destino numeric(15,2),
+  difal_aliquota_reducao_destino numeric(9,4),
+  difal_percentual_partilha numeric(9,4),
+  difal_percentual_pobreza numeric(9,4),
+  difal_valor_combate_pobreza numeric(15,2),
+  difal_valor_icms_inicio numeric(15,2),
+  difal_aliquota_interestadual numeric(9,4),
+  liberado_valor_icms_nfe numeric,
+  liberado_valor_ipi_nfe numeric,
+  liberado_valor_pis_nfe numeric,
+  liberado_valor_cofins_nfe numeric,
+  liberado_valor_iss numeric,
+  prev_possui_contribuicao numeric,
+  codigo_tipo_imposto numeric,
+  codigo_tipo_servico numeric,
+  prev_base_calculo numeric(15,2),
+  prev_aliquota numeric(9,4),
+  prev_retencao_subcontratado numeric(15,2),
+  prev_base_15_anos numeric(15,2),
+  prev_base_20_anos numeric(15,2),
+  prev_base_25_anos numeric(15,2),
+  prev_aliquota_15_anos numeric(9,4),
+  prev_aliquota_20_anos numeric(9,4),
+  prev_aliquota_25_anos numeric(9,4),
+  prev_retencao_principal numeric(15,2),
+  prev_retencao_adicional numeric(15,2),
+  sequencial_nota_saida numeric,
+  libera_retencao_principal numeric,
+  libera_retencao_adicional numeric,
+  libera_base_dif_aliquota numeric,
+  base_diferencial_aliquota numeric(15,2),
+  operacao_st_dief numeric,
+  icms_diferido numeric(9,4),
+  forma_calculo_difal varchar(1),
+  id_parametro_imp_ent_icms numeric,
+  id_parametro_imp_ent_ipi numeric,
+  id_parametro_imp_ent_piscofins numeric,
+  aliquota_desoneracao numeric(9,4),
+  valor_desoneracao numeric(15,2),
+  libera_valor_desoneracao numeric,
+  valor_icms_destacado_nfe numeric(15,2),
+  valor_diferencial_aliquota numeric(15,2),
+  aliquota_estado_origem numeric(9,4),
+  motivo_desoneracao_icms numeric,
+  cod_ajuste_icms_desonerado varchar(200),
+  sequencial_material numeric,
+  acrescimo_nota numeric(15,2),
+  -- An item's own exception to the company's deductions from the PIS/COFINS bases.
+  possui_excecao_base_pis_cofins numeric(1),
+  deduz_icms_base_pis            numeric(1),
+  deduz_icms_base_cofins         numeric(1),
+  deduz_fecp_base_pis            numeric(1),
+  deduz_fecp_base_cofins         numeric(1),
+  -- Set by the state authority's resolution outside the item screen.
+  possui_resolucao_icms_sefaz integer DEFAULT 0
 );
 CREATE INDEX item_entrada_nota ON korva_mat.item_entrada (sequencial_nota_entrada, valor_total DESC, sequencial_item_entrada);
 
--- ---- Load-list billing ----
--- ORIGEM 'A' invoices of the invoicing run, 'M' manual ones.
-ALTER TABLE korva_mat.nota_saida
-  ADD COLUMN IF NOT EXISTS codigo_empresa                numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_pedido             numeric,
-  ADD COLUMN IF NOT EXISTS sq_pedido_remessa_conta_ordem numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_romaneio           numeric,
-  ADD COLUMN IF NOT EXISTS origem                        varchar(1),
-  ADD COLUMN IF NOT EXISTS situacao                      varchar(1),
-  ADD COLUMN IF NOT EXISTS numero_nota                   numeric,
-  ADD COLUMN IF NOT EXISTS serie                         varchar(3),
-  ADD COLUMN IF NOT EXISTS especie                       varchar(5),
-  ADD COLUMN IF NOT EXISTS codigo_modelo_documento       numeric,
-  ADD COLUMN IF NOT EXISTS codigo_cliente                numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_transportadora     numeric,
-  ADD COLUMN IF NOT EXISTS data_emissao                  timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_saida                    timestamp(0) without time zone;
 CREATE INDEX nota_saida_empresa_data ON korva_mat.nota_saida (codigo_empresa, data_saida);
 CREATE INDEX nota_saida_pedido ON korva_mat.nota_saida ((coalesce(sq_pedido_remessa_conta_ordem, sequencial_pedido)));
 CREATE INDEX nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);
@@ -71,29 +301,18 @@ CREATE INDEX IF NOT EXISTS item_nota_saida_nota ON korva_mat.item_nota_saida (se
 -- Return invoices of outbound invoices.
 CREATE TABLE korva_mat.nota_devolucao (
   sequencial_nota_devolucao numeric PRIMARY KEY,
-  sequencial_nota_saida     numeric NOT NULL REFERENCES korva_mat.nota_saida
+  sequencial_nota_saida     numeric NOT NULL REFERENCES korva_mat.nota_saida,
+  -- The outbound return invoice an inbound invoice receives.
+  id_nota_devolucao numeric GENERATED ALWAYS AS (sequencial_nota_devolucao) STORED
 );
 CREATE INDEX nota_devolucao_nota ON korva_mat.nota_devolucao (sequencial_nota_saida);
 
 ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS id_tipo_item_efd numeric;
 
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS numero_nota  numeric,
-  ADD COLUMN IF NOT EXISTS data_entrada timestamp(0) without time zone;
-
 -- ---- Invoicing run ----
 -- NOTA_SAIDA is the invoice's number, highest + 1 per company, species and
 -- series (korva_mat.proximo_numero_nota_saida).
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_saida;
-ALTER TABLE korva_mat.nota_saida
-  ADD COLUMN IF NOT EXISTS nota_saida                  numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_pedido_faturado  numeric,
-  ADD COLUMN IF NOT EXISTS total_produtos              numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_total                 numeric(15,2),
-  ADD COLUMN IF NOT EXISTS peso_liquido                numeric(15,3),
-  ADD COLUMN IF NOT EXISTS peso_bruto                  numeric(15,3);
 CREATE INDEX IF NOT EXISTS nota_saida_numero ON korva_mat.nota_saida (codigo_empresa, especie, serie, nota_saida);
 
 -- Items of an outbound invoice and the lots they were drawn from.
@@ -107,7 +326,50 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_saida_produto (
   peso_liquido                  numeric(15,3),
   peso_bruto                    numeric(15,3),
   valor_unitario                numeric(15,4),
-  valor_total                   numeric(15,2)
+  valor_total                   numeric(15,2),
+  desconto              numeric(7,2),
+  codigo_unidade_medida varchar(5),
+  -- The item's IPI, as the invoice's taxes left it.
+  aliquota_ipi numeric(7,2),
+  valor_ipi    numeric(15,2),
+  -- The item's own ICMS situation and rate, where the layouts print them.
+  codigo_situacao_tributaria varchar(3),
+  aliquota_icms              numeric(7,4),
+  -- ---- Document report of the invoiced-documents list ----
+  situacao_tributaria_icms varchar(3),
+  aliquota_icms_nfe        numeric(7,2),
+  -- ---- Invoice detail: items, batches and discounts ----
+  -- The invoice detail reads and writes the invoicing run's items under the
+  -- names it knows: korva_ven.item_saida_produto and its batches are views of
+  -- the run's tables (one key, one sequence), updatable as plain tables.
+  tipo_unidade_medida       varchar(1),
+  valor_unitario_pauta      numeric(15,4),
+  sequencial_conta_corrente numeric,
+  codigo_natureza_operacao  numeric,
+  aliquota_reducao          numeric(7,4),
+  situacao_tributaria_ipi varchar(3),
+  base_ipi numeric(15,2),
+  aliquota_ipi_nfe numeric(7,4),
+  base_icms numeric(15,2),
+  valor_icms_nfe numeric(15,2),
+  modalidade_bc numeric(1),
+  modalidade_bc_st numeric(1),
+  reducao_bc_st numeric(7,4),
+  base_icms_st numeric(15,2),
+  aliquota_icms_st numeric(7,4),
+  valor_icms_st numeric(15,2),
+  situacao_tributaria_pis varchar(3),
+  base_pis numeric(15,2),
+  aliquota_pis numeric(7,4),
+  valor_pis_nfe numeric(15,2),
+  situacao_tributaria_cofins varchar(3),
+  base_cofins numeric(15,2),
+  aliquota_cofins numeric(7,4),
+  valor_cofins_nfe numeric(15,2),
+  -- ---- Stored-number forms with pages of their own (TeboRuvi) ----
+  -- The item's ICMS base: a sale to a public body prints the ICMS its rule's
+  -- reduction takes off it.
+  base_calculo numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS item_saida_produto_nota ON korva_mat.item_saida_produto (sequencial_nota_saida);
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_saida_produto_lote;
@@ -117,28 +379,20 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_saida_produto_lote (
   id_item_pedido_lote           numeric,
   numero_lote                   varchar(30),
   quantidade                    numeric(15,3),
-  peso                          numeric(15,3)
+  peso                          numeric(15,3),
+  id_lote       numeric,
+  numero_caixa  numeric,
+  data_producao timestamp(0) without time zone
 );
 CREATE INDEX IF NOT EXISTS item_saida_produto_lote_item ON korva_mat.item_saida_produto_lote (sequencial_item_saida_produto);
 
 -- NF-e text files already written for an invoice.
 CREATE TABLE IF NOT EXISTS korva_mat.arquivo_texto_nfe (
-  id_arquivo_texto_nfe numeric PRIMARY KEY
+  id_arquivo_texto_nfe numeric PRIMARY KEY,
+  sequencial_nota_saida numeric
 );
-ALTER TABLE korva_mat.arquivo_texto_nfe ADD COLUMN IF NOT EXISTS sequencial_nota_saida numeric;
 CREATE INDEX IF NOT EXISTS arquivo_texto_nfe_nota ON korva_mat.arquivo_texto_nfe (sequencial_nota_saida);
 
--- Integration console: the service path and last outcome of a resource, and
--- one log row per call.
-ALTER TABLE korva_mat.integracao_api
-  ADD COLUMN IF NOT EXISTS dominio varchar(100);
-ALTER TABLE korva_mat.integracao_recurso
-  ADD COLUMN IF NOT EXISTS stored_procedure    varchar(500),
-  ADD COLUMN IF NOT EXISTS frequencia          numeric,
-  ADD COLUMN IF NOT EXISTS id_job              numeric,
-  ADD COLUMN IF NOT EXISTS resolve_automatico  numeric(1),
-  ADD COLUMN IF NOT EXISTS ponteiro_integracao varchar(30),
-  ADD COLUMN IF NOT EXISTS ultima_mensagem     varchar(200);
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_integracao_log;
 CREATE TABLE IF NOT EXISTS korva_mat.integracao_log (
   id_integracao_log     numeric PRIMARY KEY,
@@ -161,52 +415,11 @@ CREATE INDEX IF NOT EXISTS integracao_log_pendente
 CREATE INDEX IF NOT EXISTS integracao_log_pendente_chave
   ON korva_mat.integracao_log (id_integracao_recurso, chave) WHERE resolve_integracao = 1;
 
--- The inbound items' retained ICMS-ST and their company.
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS codigo_empresa numeric;
-ALTER TABLE korva_mat.item_entrada
-  ADD COLUMN IF NOT EXISTS codigo_material             numeric,
-  ADD COLUMN IF NOT EXISTS quantidade                  numeric(15,3),
-  ADD COLUMN IF NOT EXISTS valor_icms_st_retido        numeric(15,2),
-  ADD COLUMN IF NOT EXISTS base_calculo_icms_st_retido numeric(15,2);
 CREATE INDEX IF NOT EXISTS item_entrada_material ON korva_mat.item_entrada (codigo_material);
--- The marchant distribution an invoice was made for.
-ALTER TABLE korva_mat.nota_saida
-  ADD COLUMN IF NOT EXISTS id_distribuicao_marchant numeric;
 -- The region of a state, matched with the ICMS groups' destination.
 ALTER TABLE korva_mat.estado
   ADD COLUMN IF NOT EXISTS codigo_regiao_uf varchar(10);
 
--- ---- Invoiced-documents list and outbound layouts ----
-ALTER TABLE korva_mat.nota_saida
-  ADD COLUMN IF NOT EXISTS codigo_fornecedor          numeric,
-  ADD COLUMN IF NOT EXISTS observacoes                varchar(2000),
-  ADD COLUMN IF NOT EXISTS desconto                   numeric(15,2),
-  ADD COLUMN IF NOT EXISTS frete                      numeric(15,2),
-  ADD COLUMN IF NOT EXISTS despesas_acessorias        numeric(15,2),
-  ADD COLUMN IF NOT EXISTS observacoes_livros_fiscais varchar(2000),
-  ADD COLUMN IF NOT EXISTS observacoes_corpo          varchar(2000),
-  ADD COLUMN IF NOT EXISTS observacoes_adicionais     varchar(2000),
-  ADD COLUMN IF NOT EXISTS quantidade_volumes         numeric,
-  ADD COLUMN IF NOT EXISTS especie_volumes            varchar(30),
-  ADD COLUMN IF NOT EXISTS marca                      varchar(30),
-  ADD COLUMN IF NOT EXISTS prorrogacao_vencimento     numeric,
-  ADD COLUMN IF NOT EXISTS desconto_valor             numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_icms_frete           numeric(15,2),
-  ADD COLUMN IF NOT EXISTS tipo_frete                 varchar(1),
-  ADD COLUMN IF NOT EXISTS sequencial_lancamento      numeric,
-  ADD COLUMN IF NOT EXISTS selo_fiscal                varchar(20),
-  ADD COLUMN IF NOT EXISTS aliquota_frete             numeric(7,2),
-  ADD COLUMN IF NOT EXISTS selo_fiscal_numero         varchar(10),
-  ADD COLUMN IF NOT EXISTS selo_fiscal_digito         varchar(2),
-  ADD COLUMN IF NOT EXISTS selo_fiscal_serie          varchar(5);
-ALTER TABLE korva_mat.item_saida_produto
-  ADD COLUMN IF NOT EXISTS desconto              numeric(7,2),
-  ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5);
--- The item's IPI, as the invoice's taxes left it.
-ALTER TABLE korva_mat.item_saida_produto
-  ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,2),
-  ADD COLUMN IF NOT EXISTS valor_ipi    numeric(15,2);
 ALTER TABLE korva_mat.natureza_operacao
   ADD COLUMN IF NOT EXISTS descricao varchar(100);
 -- The last form number printed per company (read under an exclusive lock).
@@ -224,13 +437,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_desconto (
 );
 CREATE INDEX IF NOT EXISTS nota_saida_desconto_nota ON korva_mat.nota_saida_desconto (sequencial_nota_saida);
 
--- ---- Print data sets ----
-ALTER TABLE korva_mat.nota_saida ADD COLUMN IF NOT EXISTS uf varchar(2);
--- The item's own ICMS situation and rate, where the layouts print them.
-ALTER TABLE korva_mat.item_saida_produto
-  ADD COLUMN IF NOT EXISTS codigo_situacao_tributaria varchar(3),
-  ADD COLUMN IF NOT EXISTS aliquota_icms              numeric(7,4);
-ALTER TABLE korva_mat.nota_saida ADD COLUMN IF NOT EXISTS id_propriedade_rural numeric;
 ALTER TABLE korva_mat.unidade_medida ADD COLUMN IF NOT EXISTS descricao varchar(60);
 ALTER TABLE korva_mat.grupo_material ADD COLUMN IF NOT EXISTS nome varchar(60);
 ALTER TABLE korva_mat.material
@@ -252,11 +458,6 @@ ALTER TABLE korva_mat.nota_saida_desconto
   ADD CONSTRAINT nota_saida_desconto_sequencial_nota_saida_fkey
     FOREIGN KEY (sequencial_nota_saida) REFERENCES korva_mat.nota_saida ON DELETE CASCADE;
 
--- ---- Document report of the invoiced-documents list ----
-ALTER TABLE korva_mat.item_saida_produto
-  ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),
-  ADD COLUMN IF NOT EXISTS aliquota_icms_nfe        numeric(7,2);
-
 -- ---- Printed numbers ----
 -- A printed invoice's number is unique in its company, species and series:
 -- the print's write-back is refused rather than print a number twice
@@ -268,24 +469,49 @@ CREATE UNIQUE INDEX IF NOT EXISTS nota_saida_numero_impresso
 CREATE TABLE IF NOT EXISTS korva_mat.fornecedor (
   codigo_fornecedor numeric PRIMARY KEY,
   id_entidade       numeric,
-  razao_social      varchar(100)
+  razao_social      varchar(100),
+  -- Suppliers: identity, trade name, registered bank data and state.
+  nome_fantasia         varchar(100),
+  cgc                   varchar(20),
+  tipo_pessoa           varchar(1),
+  codigo_banco          numeric,
+  codigo_agencia        varchar(10),
+  digito_agencia        varchar(2),
+  conta_corrente        varchar(20),
+  digito_conta_corrente varchar(2),
+  ativo                 numeric(1) DEFAULT 1,
+  bloqueado             numeric(1) DEFAULT 0,
+  -- The supplier's own state ("A" active, "I" inactive), besides its entity's.
+  situacao varchar(1) DEFAULT 'A',
+  -- The supplier's address, printed as the payee of a receipt.
+  endereco varchar(100),
+  numero   varchar(20),
+  cidade   varchar(60),
+  uf       varchar(2),
+  fone     varchar(30),
+  -- The supplier's PIX key and account type.
+  tipo_chave                    varchar(2),
+  chave_pix                     varchar(100),
+  tipo_conta                    varchar(1),
+  forma_calculo_difal varchar(2),
+  nome_vendedor varchar(60),
+  cep           varchar(8),
+  bairro        varchar(60),
+  -- The head office of a branch supplier (the supplier register writes it).
+  cgc_matriz varchar(20),
+  -- The account a supplier's titles are booked to (the supplier register writes it).
+  codigo_empenho numeric,
+  -- A court injunction that takes the ICMS out of the supplier's PIS/COFINS bases (supplier registry, outside).
+  liminar_excluir_icms_base_pis numeric(1),
+  -- 1: the supplier pays its social security on gross revenue (CPRB).
+  previdencia_sobre_receita_bru numeric(1),
+  -- The XML import of inbound documents: the issuer's classification read by
+  -- the mapping screen, the material parameters its save reads, and the
+  -- lookups of a typed key (duplicate import) and of an issuer by its CNPJ.
+  natureza_estabelecimento numeric(1) DEFAULT 0
 );
 ALTER TABLE korva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric REFERENCES korva_mat.fornecedor;
--- ---- Invoice detail: items, batches and discounts ----
--- The invoice detail reads and writes the invoicing run's items under the
--- names it knows: korva_ven.item_saida_produto and its batches are views of
--- the run's tables (one key, one sequence), updatable as plain tables.
-ALTER TABLE korva_mat.item_saida_produto
-  ADD COLUMN IF NOT EXISTS tipo_unidade_medida       varchar(1),
-  ADD COLUMN IF NOT EXISTS valor_unitario_pauta      numeric(15,4),
-  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric,
-  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao  numeric,
-  ADD COLUMN IF NOT EXISTS aliquota_reducao          numeric(7,4);
-ALTER TABLE korva_mat.item_saida_produto_lote
-  ADD COLUMN IF NOT EXISTS id_lote       numeric,
-  ADD COLUMN IF NOT EXISTS numero_caixa  numeric,
-  ADD COLUMN IF NOT EXISTS data_producao timestamp(0) without time zone;
 CREATE OR REPLACE VIEW korva_ven.item_saida_produto AS
 SELECT sequencial_item_saida_produto id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
        sequencial_produto, quantidade, peso_liquido peso, peso_bruto, valor_unitario, valor_unitario_pauta,
@@ -301,20 +527,9 @@ ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS peso_bruto     numeric(15,4),
   ADD COLUMN IF NOT EXISTS especie_volume varchar(30),
   ADD COLUMN IF NOT EXISTS marca          varchar(30);
-ALTER TABLE korva_ven.categoria_pedido
-  ADD COLUMN IF NOT EXISTS frete_valor_fixo numeric(1);
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS plano_contas_unificado numeric(1),
-  ADD COLUMN IF NOT EXISTS tabela_pauta           numeric;
 CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (sequencial_nota_saida);
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_tributacao_saida;
--- Cancellation: whether the cancelled order wants a new invoice to print.
-ALTER TABLE korva_ven.pedido
-  ADD COLUMN IF NOT EXISTS reimprimir_nota numeric(1);
 ALTER TABLE korva_mat.item_saida_produto ALTER COLUMN desconto SET DEFAULT 0;
--- A new meatpacking invoice takes the company's default carrier.
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric;
 -- ---- Manual invoices: their service items, plate and own IPI ----
 CREATE TABLE IF NOT EXISTS korva_mat.item_nota_servico (
   sequencial_item_nota_servico numeric PRIMARY KEY,
@@ -332,12 +547,19 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_nota_servico (
   ipi_valor                    numeric(15,2),
   icms                         numeric(7,2),
   codigo_situacao_tributaria   varchar(3),
-  codigo_unidade_medida        varchar(5)
+  codigo_unidade_medida        varchar(5),
+  -- The service tax rate of a manual invoice's service item.
+  iss numeric(7,2),
+  -- The two-area manual invoices: the item's own CFOP, the base reduction of a
+  -- tax situation and of an ICMS group entry.
+  codigo_natureza_operacao numeric(5,1),
+  -- ---- NFS-e: what the RPS texts read ----
+  -- The service items' withholdings, ISS rate and PIS/COFINS bases.
+  csll               numeric(15,2),
+  aliquota_issqn_nfe numeric(7,2),
+  base_pis           numeric(15,2),
+  aliquota_pis       numeric(7,4),
+  base_cofins        numeric(15,2),
+  aliquota_cofins    numeric(7,4)
 );
 CREATE INDEX IF NOT EXISTS item_nota_servico_nota ON korva_mat.item_nota_servico (sequencial_nota_saida);
-ALTER TABLE korva_mat.nota_saida
-  ADD COLUMN IF NOT EXISTS placa_veiculo varchar(10),
-  ADD COLUMN IF NOT EXISTS valor_ipi     numeric(15,2);
--- The service tax rate of a manual invoice's service item.
-ALTER TABLE korva_mat.item_nota_servico
-  ADD COLUMN IF NOT EXISTS iss numeric(7,2);

@@ -1,79 +1,171 @@
 CREATE TABLE korva_nfe.parametros (
-  codigo_empresa numeric PRIMARY KEY REFERENCES korva_fis.empresa
+  codigo_empresa numeric PRIMARY KEY REFERENCES korva_fis.empresa,
+  -- ---- Checks before invoicing ----
+  -- The company's CNPJ and its account at the document manager.
+  cgc          varchar(20),
+  edoc_host    varchar(200),
+  edoc_porta   numeric,
+  edoc_grupo   varchar(100),
+  edoc_usuario varchar(100),
+  edoc_senha   varchar(100),
+  -- ---- Received documents ----
+  -- The company's account at the XML-storage server (its DF-e synchronisation).
+  xml_usuario varchar(100),
+  xml_host    varchar(200),
+  xml_porta   numeric,
+  xml_grupo   varchar(100),
+  xml_senha   varchar(100),
+  -- ---- E-document centre ----
+  -- The rest of the company's document-manager settings: the reply delimiter,
+  -- contingency, printers, the certificate warning and the EPEC control.
+  edoc_delimitador           varchar(5),
+  edoc_serie_scan            varchar(3),
+  edoc_motivos_contingencia  varchar(4000),
+  impressoras_edoc           varchar(4000),
+  versao_cte_modal           varchar(10),
+  qtd_dias_notificacao       numeric,
+  identificacao_ambiente_nfe numeric(1),
+  id_csrt_resp_tecnico       varchar(10),
+  envia_hash_resp_tecnico    numeric(1),
+  ativa_controle_epec        numeric(1),
+  controle_epec_intervalo    numeric,
+  permite_contigencia_fsda   numeric(1),
+  versao_xml varchar(10) DEFAULT '4.00',
+  regime_tributario numeric(1) DEFAULT 3,
+  fuso_horario varchar(6) DEFAULT '-03:00',
+  inclui_valor_container_xml numeric(1) DEFAULT 0
 );
 
 -- Electronic invoices: SITUACAO 'A' authorised; FORMA_EMISSAO 1 normal emission.
 CREATE TABLE korva_nfe.nota_fiscal (
   id_nota_fiscal numeric PRIMARY KEY,
   situacao       varchar(1),
-  forma_emissao  numeric(1)
+  forma_emissao  numeric(1),
+  -- ---- Load-list billing ----
+  codigo_empresa numeric,
+  chave_acesso   varchar(44),
+  linha_digitavel varchar(4000),
+  -- What the centre shows of a document: TIPO_DOCUMENTO 'S' outbound, 'E'
+  -- inbound; ORIGEM 'A' the invoicing run, 'FE' a cattle purchase; VISUALIZAR
+  -- 0 hides the document from the centre.
+  tipo_documento         varchar(1),
+  numero                 numeric,
+  serie                  varchar(3),
+  codigo_entidade        numeric,
+  razao_social           varchar(100),
+  data_emissao           timestamp(0) without time zone,
+  data_saida_entrada     timestamp(0) without time zone,
+  valor_total            numeric(15,2),
+  protocolo              varchar(20),
+  data_autorizacao       timestamp(0) without time zone,
+  protocolo_cancelamento varchar(20),
+  data_cancelamento      timestamp(0) without time zone,
+  usuario_transmissao    varchar(30),
+  usuario_cancelamento   varchar(30),
+  origem                 varchar(2),
+  sequencial_nota        numeric,
+  visualizar             numeric(1) DEFAULT 1,
+  id_modelo_documento_efd numeric,
+  natureza_operacao       varchar(60),
+  codigo_natureza_operacao varchar(5),
+  senha_chave_acesso      varchar(8),
+  indicador_pagamento     numeric(1),
+  finalidade              numeric(1) DEFAULT 1,
+  utiliza_intermediador   numeric(1),
+  data_contingencia       timestamp(0) without time zone,
+  justificativa_contingencia varchar(256),
+  categoria               numeric,
+  id_entidade_dest        numeric,
+  documento_dest          varchar(20),
+  indicador_ie_dest       numeric(1),
+  ie_dest                 varchar(20),
+  suframa_dest            varchar(9),
+  endereco_dest           varchar(60),
+  numero_dest             varchar(60),
+  bairro_dest             varchar(60),
+  codigo_municipio_dest   numeric(7),
+  cidade_dest             varchar(60),
+  uf_dest                 varchar(2),
+  cep_dest                varchar(8),
+  codigo_pais_dest        numeric(4) DEFAULT 1058,
+  pais_dest               varchar(60) DEFAULT 'BRASIL',
+  fone_dest               varchar(14),
+  email_dest              varchar(200),
+  consumidor_final        numeric(1) DEFAULT 0,
+  base_icms               numeric(15,2),
+  valor_icms              numeric(15,2),
+  valor_fcp               numeric(15,2),
+  valor_icms_desonerado   numeric(15,2),
+  base_icms_st            numeric(15,2),
+  valor_icms_st           numeric(15,2),
+  valor_fcp_st            numeric(15,2),
+  valor_fcp_st_retido     numeric(15,2),
+  valor_produtos          numeric(15,2),
+  valor_frete             numeric(15,2),
+  valor_seguro            numeric(15,2),
+  valor_desconto          numeric(15,2),
+  valor_ii                numeric(15,2),
+  valor_ipi               numeric(15,2),
+  valor_pis               numeric(15,2),
+  valor_cofins            numeric(15,2),
+  valor_outras_despesas   numeric(15,2),
+  valor_tributos          numeric(15,2),
+  valor_icms_uf_dest      numeric(15,2),
+  valor_fcp_uf_dest       numeric(15,2),
+  valor_icms_uf_remet     numeric(15,2),
+  modalidade_frete        numeric(1) DEFAULT 9,
+  sequencial_transportadora numeric,
+  sequencial_romaneio     numeric,
+  placa_veiculo           varchar(10),
+  uf_veiculo              varchar(2),
+  rntc                    varchar(20),
+  quantidade_volumes      numeric(15),
+  especie_volumes         varchar(60),
+  marca_volumes           varchar(60),
+  peso_liquido            numeric(15,3),
+  peso_bruto              numeric(15,3),
+  numero_lacre            varchar(60),
+  valor_servico_ret       numeric(15,2),
+  base_icms_ret           numeric(15,2),
+  aliquota_icms_ret       numeric(7,4),
+  valor_icms_ret          numeric(15,2),
+  cfop_ret                varchar(4),
+  municipio_ret           numeric(7),
+  informacoes_complementares varchar(4000),
+  cnpj_resp_tecnico       varchar(14),
+  contato_resp_tecnico    varchar(60),
+  email_resp_tecnico      varchar(60),
+  fone_resp_tecnico       varchar(14),
+  forma_pagamento         varchar(2),
+  descricao_pagamento     varchar(60),
+  numero_fatura           varchar(60),
+  valor_original_fatura   numeric(15,2),
+  valor_desconto_fatura   numeric(15,2),
+  valor_liquido_fatura    numeric(15,2),
+  uf_embarque             varchar(2),
+  local_embarque          varchar(60),
+  obs_cont                varchar(60),
+  valor_cobertura_container numeric(15,2),
+  arquivo_tx2             text,
+  emit_tipo_pessoa        varchar(1),
+  emit_documento          varchar(14),
+  emit_razao_social       varchar(100),
+  emit_fantasia           varchar(60),
+  emit_ie                 varchar(20),
+  emit_endereco           varchar(60),
+  emit_numero             varchar(60),
+  emit_complemento        varchar(60),
+  emit_bairro             varchar(60),
+  emit_codigo_municipio   numeric(7),
+  emit_cidade             varchar(60),
+  emit_uf                 varchar(2),
+  emit_codigo_uf          numeric(2),
+  emit_cep                varchar(8),
+  emit_fone               varchar(14)
 );
-
--- ---- Load-list billing ----
-ALTER TABLE korva_nfe.nota_fiscal
-  ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
-  ADD COLUMN IF NOT EXISTS chave_acesso   varchar(44);
 
 -- ---- Invoicing run ----
 CREATE SEQUENCE IF NOT EXISTS korva_nfe.sq_nota_fiscal;
-ALTER TABLE korva_nfe.nota_fiscal
-  ADD COLUMN IF NOT EXISTS linha_digitavel varchar(4000);
 
--- ---- Checks before invoicing ----
--- The company's CNPJ and its account at the document manager.
-ALTER TABLE korva_nfe.parametros
-  ADD COLUMN IF NOT EXISTS cgc          varchar(20),
-  ADD COLUMN IF NOT EXISTS edoc_host    varchar(200),
-  ADD COLUMN IF NOT EXISTS edoc_porta   numeric,
-  ADD COLUMN IF NOT EXISTS edoc_grupo   varchar(100),
-  ADD COLUMN IF NOT EXISTS edoc_usuario varchar(100),
-  ADD COLUMN IF NOT EXISTS edoc_senha   varchar(100);
-
--- ---- Received documents ----
--- The company's account at the XML-storage server (its DF-e synchronisation).
-ALTER TABLE korva_nfe.parametros
-  ADD COLUMN IF NOT EXISTS xml_usuario varchar(100),
-  ADD COLUMN IF NOT EXISTS xml_host    varchar(200),
-  ADD COLUMN IF NOT EXISTS xml_porta   numeric,
-  ADD COLUMN IF NOT EXISTS xml_grupo   varchar(100),
-  ADD COLUMN IF NOT EXISTS xml_senha   varchar(100);
-
--- ---- E-document centre ----
--- The rest of the company's document-manager settings: the reply delimiter,
--- contingency, printers, the certificate warning and the EPEC control.
-ALTER TABLE korva_nfe.parametros
-  ADD COLUMN IF NOT EXISTS edoc_delimitador           varchar(5),
-  ADD COLUMN IF NOT EXISTS edoc_serie_scan            varchar(3),
-  ADD COLUMN IF NOT EXISTS edoc_motivos_contingencia  varchar(4000),
-  ADD COLUMN IF NOT EXISTS impressoras_edoc           varchar(4000),
-  ADD COLUMN IF NOT EXISTS versao_cte_modal           varchar(10),
-  ADD COLUMN IF NOT EXISTS qtd_dias_notificacao       numeric,
-  ADD COLUMN IF NOT EXISTS identificacao_ambiente_nfe numeric(1),
-  ADD COLUMN IF NOT EXISTS id_csrt_resp_tecnico       varchar(10),
-  ADD COLUMN IF NOT EXISTS envia_hash_resp_tecnico    numeric(1),
-  ADD COLUMN IF NOT EXISTS ativa_controle_epec        numeric(1),
-  ADD COLUMN IF NOT EXISTS controle_epec_intervalo    numeric,
-  ADD COLUMN IF NOT EXISTS permite_contigencia_fsda   numeric(1);
--- What the centre shows of a document: TIPO_DOCUMENTO 'S' outbound, 'E'
--- inbound; ORIGEM 'A' the invoicing run, 'FE' a cattle purchase; VISUALIZAR
--- 0 hides the document from the centre.
-ALTER TABLE korva_nfe.nota_fiscal
-  ADD COLUMN IF NOT EXISTS tipo_documento         varchar(1),
-  ADD COLUMN IF NOT EXISTS numero                 numeric,
-  ADD COLUMN IF NOT EXISTS serie                  varchar(3),
-  ADD COLUMN IF NOT EXISTS codigo_entidade        numeric,
-  ADD COLUMN IF NOT EXISTS razao_social           varchar(100),
-  ADD COLUMN IF NOT EXISTS data_emissao           timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_saida_entrada     timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS valor_total            numeric(15,2),
-  ADD COLUMN IF NOT EXISTS protocolo              varchar(20),
-  ADD COLUMN IF NOT EXISTS data_autorizacao       timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS protocolo_cancelamento varchar(20),
-  ADD COLUMN IF NOT EXISTS data_cancelamento      timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS usuario_transmissao    varchar(30),
-  ADD COLUMN IF NOT EXISTS usuario_cancelamento   varchar(30),
-  ADD COLUMN IF NOT EXISTS origem                 varchar(2),
-  ADD COLUMN IF NOT EXISTS sequencial_nota        numeric,
-  ADD COLUMN IF NOT EXISTS visualizar             numeric(1) DEFAULT 1;
 -- The number of each lot of documents sent to the manager.
 CREATE SEQUENCE IF NOT EXISTS korva_nfe.sq_numero_lote;

@@ -6,29 +6,114 @@ CREATE TABLE korva_pec.pesagem (
   tara                 numeric(15,3),
   peso_bruto           numeric(15,3),
   cancelado            numeric(1),
-  data_criacao         timestamp(0) without time zone
+  data_criacao         timestamp(0) without time zone,
+  -- ---- Load-list billing ----
+  placa     varchar(10),
+  data_tara timestamp(0) without time zone,
+  -- ---- Checks before invoicing ----
+  -- A weighing taken in two stages has a partial gross weight at the first
+  -- loading place (1 boxed goods, 2 hanging goods) and the final one at the other.
+  peso_liquido          numeric(15,3),
+  data_peso_bruto       timestamp(0) without time zone,
+  peso_bruto_parcial    numeric(15,3),
+  local_pesagem_parcial numeric(1),
+  local_pesagem_final   numeric(1),
+  -- ---- Header lookups ----
+  uf_placa   varchar(2),
+  observacao varchar(200)
 );
-
--- ---- Load-list billing ----
-ALTER TABLE korva_pec.pesagem
-  ADD COLUMN IF NOT EXISTS placa     varchar(10),
-  ADD COLUMN IF NOT EXISTS data_tara timestamp(0) without time zone;
-
--- ---- Checks before invoicing ----
--- A weighing taken in two stages has a partial gross weight at the first
--- loading place (1 boxed goods, 2 hanging goods) and the final one at the other.
-ALTER TABLE korva_pec.pesagem
-  ADD COLUMN IF NOT EXISTS peso_liquido          numeric(15,3),
-  ADD COLUMN IF NOT EXISTS data_peso_bruto       timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS peso_bruto_parcial    numeric(15,3),
-  ADD COLUMN IF NOT EXISTS local_pesagem_parcial numeric(1),
-  ADD COLUMN IF NOT EXISTS local_pesagem_final   numeric(1);
 
 -- ---- Invoiced-documents list: the list's own screen ----
 -- Freight bills issued for outbound invoices.
 CREATE TABLE IF NOT EXISTS korva_pec.frete_ctrc (
   id_frete_ctrc         numeric PRIMARY KEY,
-  sequencial_nota_saida numeric
+  sequencial_nota_saida numeric,
+  codigo_empresa                 numeric,
+  numero_ctrc                    numeric,
+  serie                          varchar(3),
+  data_emissao                   timestamp without time zone,
+  data_retorno                   timestamp without time zone,
+  data_previsao_entrega          timestamp without time zone,
+  situacao                       varchar(1) NOT NULL DEFAULT 'P' CHECK (situacao IN ('P', 'I', 'C')),
+  liberado                       numeric(1) DEFAULT 0,
+  situacao_cte                   varchar(1),
+  tipo_conhecimento              varchar(1),
+  tipo_servico                   numeric(1),
+  tipo_frete                     varchar(1),
+  tipo_preco                     numeric(1),
+  quempaga                       numeric(1),
+  tipo_viagem                    varchar(1),
+  id_entidade_remetente          numeric,
+  id_entidade_destinatario       numeric,
+  id_entidade_consignatario      numeric,
+  propriedade_rural_remetente    numeric(1),
+  propriedade_rural_destinatario numeric(1),
+  id_propriedade_remetente       numeric,
+  id_propriedade_destinatario    numeric,
+  endereco_destinatario          varchar(120),
+  cidade_destinatario            varchar(60),
+  uf_destinatario                varchar(2),
+  nome_consignatario             varchar(100),
+  endereco_consignatario         varchar(120),
+  cidade_consignatario           varchar(60),
+  uf_consignatario               varchar(2),
+  cpf_cnpj_consignatario         varchar(20),
+  rg_insc_consignatario          varchar(20),
+  id_cidade_coleta               numeric,
+  id_cidade_entrega              numeric,
+  id_natureza_carga              numeric,
+  qtde_volumes                   numeric,
+  especie                        varchar(20),
+  peso_fatura                    numeric(15,3),
+  m3_litros                      numeric(15,3),
+  total_fatura                   numeric(15,2),
+  unidade_medida                 numeric(1),
+  transportadora                 numeric,
+  codigo_veiculo                 numeric,
+  marca_veiculo                  varchar(15),
+  placa                          varchar(10),
+  uf_placa                       varchar(2),
+  placa_carreta                  varchar(10),
+  id_cidade_placa                numeric,
+  codigo_motorista               numeric,
+  id_viagem_transportadora       numeric,
+  id_preco_frete                 numeric,
+  peso_frete                     numeric(15,3),
+  valor_subtotal                 numeric(15,2) DEFAULT 0,
+  valor_sec_cat                  numeric(15,2) DEFAULT 0,
+  valor_despesas                 numeric(15,2) DEFAULT 0,
+  valor_pedagio                  numeric(15,2) DEFAULT 0,
+  valor_outros                   numeric(15,2) DEFAULT 0,
+  base_calculo                   numeric(15,2) DEFAULT 0,
+  aliquota                       numeric(7,2) DEFAULT 0,
+  valor_icms                     numeric(15,4) DEFAULT 0,
+  aliquota_reducao               numeric(7,2),
+  situacao_tributacao_icms       varchar(3),
+  valor_total                    numeric(15,4) DEFAULT 0,
+  codigo_natureza_operacao       numeric,
+  codigo_frete                   numeric DEFAULT 0,
+  empresa_origem_frete           numeric,
+  nota_saida_transportada        numeric,
+  serie_nf_transportada          varchar(3),
+  emissao_nf_transportada        timestamp without time zone,
+  total_nf_transportada          numeric(15,2),
+  modelo_nf_transportada         varchar(2),
+  nota_propria                   numeric(1),
+  numero_rntrc                   varchar(20),
+  seguradora                     varchar(60),
+  numero_apolice                 varchar(30),
+  averbacao                      varchar(40),
+  responsavel_seguro             numeric(1),
+  observacao                     varchar(200),
+  usuario_cancelamento           varchar(30),
+  data_cancelamento              timestamp without time zone,
+  alterado                       numeric(1),
+  usuario_alteracao              varchar(30),
+  data_inclusao                  timestamp without time zone DEFAULT date_trunc('second', localtimestamp),
+  usuario_inclusao               varchar(30) DEFAULT upper(session_user),
+  sequencial_nota_entrada        numeric,
+  sequencial_nota_saida_frete    numeric,
+  notas_manifesto                varchar(400)
 );
 CREATE INDEX IF NOT EXISTS frete_ctrc_nota ON korva_pec.frete_ctrc (sequencial_nota_saida);
 -- ---- Load-list closing screen ----

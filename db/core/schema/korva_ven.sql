@@ -4,12 +4,259 @@ CREATE TABLE korva_ven.parametros (
   fechamento_frete_faturamento    numeric(1) DEFAULT 0,
   ativar_controle_dt_faturamento  numeric(1) DEFAULT 0,
   desabilitar_pesagem_balancao    numeric(1),
-  permite_pesagem_mult_romaneio   numeric(1)
+  permite_pesagem_mult_romaneio   numeric(1),
+  -- ---------------------------------------------------------------------------
+  -- Document models of a freight: the contract model of the company and the
+  -- declaration model per company and payer; the entity's tax number tells an
+  -- own company from a carrier.
+  id_modelo_documento_contrato numeric REFERENCES korva.modelo_documento,
+  -- ---- Load-list billing ----
+  distribuicao_marchant         varchar(1),
+  conferir_pesagem              numeric(1),
+  fechamento_expedicao          numeric(1),
+  desconto_abatimento_boleto    numeric(1),
+  calcula_frete_automatico      numeric(1),
+  peso_maximo_balancao          numeric(15,3),
+  peso_minimo_balancao          numeric(15,3),
+  solicita_placa_expedicao      numeric(1),
+  incluir_linha_digitavel_danfe numeric(1),
+  data_inicio_controle_fat      timestamp(0) without time zone,
+  expedicao_manual_simplificada numeric(1),
+  tipo_nome_cliente             varchar(1),
+  validar_tipo_frete_romaneio   numeric(1) DEFAULT 0,
+  hora_saida_faturamento        numeric(1),
+  tipo_carga                    varchar(2),
+  seq_produto_predominante      numeric,
+  preencher_cep_automaticamente numeric(1),
+  ativar_integracao_multi_cte   numeric(1),
+  consiste_exped_peso_liquido   numeric(1),
+  utiliza_monitoramento_viagem  numeric(1),
+  layout_integracao             varchar(1),
+  id_api_carga_pathfind         numeric,
+  id_api_carga_trafegus         numeric,
+  id_api_ravex                  numeric,
+  id_empresa_ravex              numeric,
+  id_embarcador_ravex           numeric,
+  valida_cliente_dev_romaneio   numeric(1) DEFAULT 0,
+  frete_padrao                  varchar(2),
+  utiliza_ordem_entrega         numeric(1),
+  versao_xml_nfe                varchar(10),
+  identificacao_ambiente_nfe numeric(1),
+  utiliza_nfe                numeric(1),
+  -- ---- Checks before invoicing ----
+  peso_medio_gancho numeric(15,3),
+  peso_medio_pallet numeric(15,3),
+  imprime_frete_nota          numeric(1),
+  utiliza_selo_fiscal         numeric(1),
+  percentual_base             numeric(7,2),
+  serie                       varchar(3),
+  imprime_tipo_nota           numeric(1),
+  imprime_ipi_nota            numeric(1),
+  desconto_frete_item         numeric(1),
+  cfop_frete_de               numeric,
+  cfop_frete_fe               numeric,
+  fornecedor_frete            numeric,
+  travar_fat_valor_divergente numeric(1),
+  tipo_emissor                numeric(1),
+  observacao_local_entrega varchar(200),
+  importa_pesos_pedido         numeric(1),
+  utiliza_controle_csn         numeric(1),
+  retencao_icms_frete          numeric(1),
+  retencao_icms_frete_aliquota numeric(7,2),
+  retencao_icms_frete_cfop     numeric,
+  inf_numero_lote_produto      numeric(1),
+  utiliza_limite_credito_rpl   numeric(1),
+  -- ---- Boleto data of a title ----
+  valor_minimo_boleto        numeric(15,2),
+  taxa_adicional             numeric(15,2),
+  -- ---- E-document centre ----
+  -- The company's sales parameters the centre reads when it opens.
+  imprime_recibo_pgto_entrega    numeric(1),
+  integra_safe_trace             numeric(1),
+  nao_enviar_transp_op_intermun  numeric(1),
+  id_documento_termo_compromisso numeric,
+  -- A new meatpacking invoice takes the company's default carrier.
+  sequencial_transportadora numeric,
+  -- ---- Manual invoices of a load list and marchant distribution ----
+  -- Sales parameters the manual invoices read; ESPECIE and SERIE are the
+  -- company's NF-e species and series.
+  utiliza_ordem_carregamento numeric(1),
+  consulta_sintegra          numeric(1),
+  consulta_sintegra_marchant numeric(1),
+  utiliza_frete_pedido       numeric(1),
+  especie                    varchar(5),
+  -- The company's certificate defaults and its printing switches.
+  imprime_dados_certificado numeric(1),
+  serie_certificado         numeric,
+  graus_certificado         numeric,
+  vias_certificado          numeric,
+  informar_numero_sif       numeric(1),
+  -- Whether the company may switch its NF-e and CT-e to FS-DA (1 when null).
+  permite_contigencia_fsda numeric(1),
+  -- Whether a sale given up needs a closed reception of the goods, and whether
+  -- the company makes that reception by itself.
+  exige_recepcao_cancelamento numeric(1),
+  realiza_recepcao_auto       numeric(1),
+  -- Where the file goes, the web emitter's address, whether the conference
+  -- copy is shown, and the header's settings.
+  pasta_destino_nfe varchar(255),
+  ip_nfe varchar(60),
+  porta_nfe varchar(10),
+  imprime_danfe_conferencia numeric(1) DEFAULT 0,
+  formato_impressao_danfe numeric(1),
+  versao_processo_emissao_nfe varchar(20),
+  casa_decimal_peso_nfe numeric(1) DEFAULT 3,
+  exibe_valor_frete_nfe numeric(1) DEFAULT 1,
+  exibe_peso_nfe_saida numeric(1) DEFAULT 1,
+  exibe_peso_nfe_entrada numeric(1) DEFAULT 1,
+  imprime_icms_frete_nota numeric(1) DEFAULT 0,
+  -- The company's NFS-e series: the voiding list of the NFS-e tab shows only it.
+  serie_nfse varchar(3),
+  -- ---- Printing, preview and observations of the e-document centre ----
+  -- The company's print options: the manager's PDF printed by the workstation
+  -- instead of the manager's printer, and the stripe copy of cancelled NF-e.
+  imprime_documento_pdf numeric(1),
+  nfe_tarja_cancelada   numeric(1),
+  -- The carrier entity whose letters drop the issuer's header.
+  retirar_cabecalho_carta_frete numeric(1) DEFAULT 0,
+  -- Whether the company numbers its invoices itself (read beside the series).
+  controla_numeracao_nota numeric(1),
+  sq_pedido                     varchar(60),
+  dias_maximo_entrega           numeric,
+  tipo_dias_maximo_entrega      varchar(1) DEFAULT 'C',
+  tabela_preco_descentralizada  numeric(1) DEFAULT 0,
+  filtro_digitacao_pedido       varchar(1),
+  filtro_categoria_pedido       numeric(1) DEFAULT 0,
+  altera_comissao_item_pedido   numeric(1) DEFAULT 0,
+  corte_automatico_pedido       numeric(1) DEFAULT 0,
+  layout_exportacao_dados       numeric DEFAULT 0,
+  emitir_alerta_pedido_pendente numeric(1) DEFAULT 0,
+  emitir_alert_pedido_dt_futura numeric(1) DEFAULT 0,
+  cancelar_aut_pedidos          numeric(1) DEFAULT 0,
+  dias_cancelamento_pedido      numeric,
+  busca_especie_cobranca_venda  numeric(1) DEFAULT 0,
+  id_especie_cobranca_padrao    numeric,
+  item_pedido_abaixo_tabela     numeric(1) DEFAULT 0,
+  ped_exibir_obs_corpo          numeric(1) DEFAULT 0,
+  ped_exibir_obs_faturamento    numeric(1) DEFAULT 0,
+  utiliza_estoque_reservado     numeric(1) DEFAULT 0,
+  bloqueia_forma_expedicao      numeric(1) DEFAULT 0,
+  modelo_impressao_pedido       numeric,
+  ativar_controle_anali_credito numeric(1) DEFAULT 0,
+  almoxarifado_padrao           numeric,
+  habilita_criterio_faturamento numeric(1) DEFAULT 0,
+  -- Who may delete comments: their author, or the company's collection users.
+  bo_permite_usuario_excluir numeric(1) DEFAULT 0,
+  bo_permite_outros_excluir  numeric(1) DEFAULT 0,
+  -- The code of the instruction that withdraws a title from the bank.
+  codigo_instrucao_cancelamento numeric,
+  id_auto_texto_exped_fat_email numeric,
+  -- A company that lists, with "Documentos", the invoices of the load lists'
+  -- customers whose stubs are missing after so many days.
+  imprime_canhoto_pendente_fat numeric(1) DEFAULT 0,
+  canhoto_pendente_dias       numeric(4) DEFAULT 0,
+  -- ---- Freight parameters ----
+  fornecedor_titulo_frete      numeric,
+  observacao_ctrc              varchar(100),
+  icms_pago_tomador            numeric(1) DEFAULT 0,
+  especie_nota_frete           varchar(5),
+  serie_nota_frete             varchar(3),
+  controla_ctrc_empresa        numeric(1),
+  utiliza_cte                  numeric(1),
+  identificacao_ambiente_cte   numeric(1),
+  serie_cte                    varchar(3),
+  categoria_frete_saida        numeric,
+  gerar_receber_frete_terceiro numeric(1) DEFAULT 0,
+  objeto_custo_receber_frete   numeric,
+  especie_cobranca_frete       numeric,
+  empenho_receber_de_frete     numeric,
+  empenho_receber_fe_frete     numeric,
+  empenho_frete                numeric,
+  liberar_preco_acordo_qtde_neg numeric(1) DEFAULT 0,
+  -- ---- Trip monitoring (Pathfind, Trafegus, Ravex) ----
+  -- The company's Trafegus risk plan.
+  codigo_pgr_padrao numeric,
+  -- The company's inbound flow ("EN": reception test before closing).
+  fluxo_entrada varchar(2),
+  -- Whether the company traces re-invoiced goods (loaded by reader again).
+  rastreabilidade_refaturamento numeric(1) DEFAULT 0,
+  id_camara_separacao numeric,
+  -- ---- Traceability export ----
+  -- The company's service settings; its password lives in a table of its own
+  -- that only korva.segredo reads (the parameters are read whole by routines
+  -- of the callers' rights, so a column grant there would break them).
+  url_safe_trace           varchar(400),
+  usuario_safe_trace       varchar(100),
+  destinatario_safe_trace  varchar(400),
+  id_auto_texto_safe_trace numeric REFERENCES korva.auto_texto,
+  -- ---- Route-monitoring SOAP trip export ----
+  -- The company's service: address, login, the cancellation's anomaly code and
+  -- the trip's kind and temperatures. Its password lives in a table of its own
+  -- that only korva.segredo reads (the parameters are read whole).
+  web_service_url     varchar(400),
+  web_service_usuario varchar(100),
+  codigo_cancelamento varchar(20),
+  tipo_monitoramento  varchar(20),
+  temperatura_minima  numeric(5),
+  temperatura_maxima  numeric(5),
+  -- The company's branch at the service and the integration API it uses.
+  codigo_filial_integ_multi_cte numeric,
+  id_integracao_api_multi_cte   numeric,
+  -- What a Multi CT-e becomes (the sales parameters screen writes them).
+  reduvizo_categoria      numeric,
+  reduvizo_comp_categoria numeric,
+  reduvizo_conta_contabil numeric,
+  reduvizo_objeto_custo   numeric,
+  -- The species and series the company numbers its own inbound, return and
+  -- producer invoices with.
+  especie_materia_prima          varchar(5),
+  serie_materia_prima            varchar(3),
+  especie_devolucao_saida        varchar(5),
+  serie_devolucao_saida          varchar(3),
+  especie_nfe_ent_produtor_rural varchar(5),
+  serie_nfe_ent_produtor_rural   varchar(3),
+  limite_quebra_peso numeric(15,3) DEFAULT 0
 );
 
 CREATE TABLE korva_ven.categoria_pedido (
   sequencial_categoria_pedido numeric PRIMARY KEY,
-  ativa                       numeric(1) DEFAULT 1
+  ativa                       numeric(1) DEFAULT 1,
+  descricao                    varchar(100),
+  gera_doc_sem_validade_fiscal numeric(1) DEFAULT 0,
+  obriga_conferencia_pesagem   numeric(1) DEFAULT 0,
+  codigo_objeto_custo          varchar(20),
+  codigo_modelo_documento      numeric,
+  -- ---- Invoicing run ----
+  -- Species and series of the invoices of a category; the NF-e environment of
+  -- the company (1 production) and whether it issues NF-e.
+  especie                    varchar(5),
+  serie                      varchar(3),
+  consulta_sit_cliente_sefaz numeric(1),
+  operacao                 varchar(1),
+  destaca_icms             numeric(1),
+  calcula_frete            numeric(1),
+  categoria_serosa         numeric(1),
+  calcula_icms_sobre_frete numeric(1),
+  valida_suframa           numeric(1),
+  venda_orgao_publico      numeric(1),
+  vencimento_nota          varchar(1),
+  tolerancia                numeric(7,2),
+  bloqueio_por_limite       numeric(1),
+  necessita_aprovacao       numeric(1),
+  sub_operacao              varchar(10),
+  venda_exportacao_indireta numeric(1),
+  frete_valor_fixo numeric(1),
+  -- ---- Lot-formation remittances ----
+  venda_exportacao_lote numeric(1),
+  -- The intermediary of the sales platform an order category sells through;
+  -- the kind of export a category makes ('I' indirect export sale, 'L' lot
+  -- shipment for export).
+  cnpj_intermediador   varchar(14),
+  identificacao_perfil varchar(60),
+  tipo_exportacao      varchar(1),
+  informar_qtde_aux_mov_estoque numeric(1) DEFAULT 0,
+  utiliza_cota_estoque          numeric(1) DEFAULT 0,
+  registro_70 numeric(1) DEFAULT 0
 );
 
 -- Load lists. A child names its master in sequencial_romaneio_mestre.
@@ -34,11 +281,6 @@ CREATE TABLE korva_ven.entidade_email (
   email             varchar(200) NOT NULL
 );
 CREATE INDEX entidade_email_entidade ON korva_ven.entidade_email (id_entidade);
--- ---------------------------------------------------------------------------
--- Document models of a freight: the contract model of the company and the
--- declaration model per company and payer; the entity's tax number tells an
--- own company from a carrier.
-ALTER TABLE korva_ven.parametros ADD COLUMN id_modelo_documento_contrato numeric REFERENCES korva.modelo_documento;
 ALTER TABLE korva_ven.entidade ADD COLUMN cpf_cnpj varchar(20);
 
 CREATE TABLE korva_ven.documentos_transportadora (
@@ -47,45 +289,6 @@ CREATE TABLE korva_ven.documentos_transportadora (
   id_modelo_documento numeric NOT NULL REFERENCES korva.modelo_documento,
   PRIMARY KEY (codigo_empresa, id_entidade)
 );
--- ---- Load-list billing ----
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS distribuicao_marchant         varchar(1),
-  ADD COLUMN IF NOT EXISTS conferir_pesagem              numeric(1),
-  ADD COLUMN IF NOT EXISTS fechamento_expedicao          numeric(1),
-  ADD COLUMN IF NOT EXISTS desconto_abatimento_boleto    numeric(1),
-  ADD COLUMN IF NOT EXISTS calcula_frete_automatico      numeric(1),
-  ADD COLUMN IF NOT EXISTS peso_maximo_balancao          numeric(15,3),
-  ADD COLUMN IF NOT EXISTS peso_minimo_balancao          numeric(15,3),
-  ADD COLUMN IF NOT EXISTS solicita_placa_expedicao      numeric(1),
-  ADD COLUMN IF NOT EXISTS incluir_linha_digitavel_danfe numeric(1),
-  ADD COLUMN IF NOT EXISTS data_inicio_controle_fat      timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS expedicao_manual_simplificada numeric(1),
-  ADD COLUMN IF NOT EXISTS tipo_nome_cliente             varchar(1),
-  ADD COLUMN IF NOT EXISTS validar_tipo_frete_romaneio   numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS hora_saida_faturamento        numeric(1),
-  ADD COLUMN IF NOT EXISTS tipo_carga                    varchar(2),
-  ADD COLUMN IF NOT EXISTS seq_produto_predominante      numeric,
-  ADD COLUMN IF NOT EXISTS preencher_cep_automaticamente numeric(1),
-  ADD COLUMN IF NOT EXISTS ativar_integracao_multi_cte   numeric(1),
-  ADD COLUMN IF NOT EXISTS consiste_exped_peso_liquido   numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_monitoramento_viagem  numeric(1),
-  ADD COLUMN IF NOT EXISTS layout_integracao             varchar(1),
-  ADD COLUMN IF NOT EXISTS id_api_carga_pathfind         numeric,
-  ADD COLUMN IF NOT EXISTS id_api_carga_trafegus         numeric,
-  ADD COLUMN IF NOT EXISTS id_api_ravex                  numeric,
-  ADD COLUMN IF NOT EXISTS id_empresa_ravex              numeric,
-  ADD COLUMN IF NOT EXISTS id_embarcador_ravex           numeric,
-  ADD COLUMN IF NOT EXISTS valida_cliente_dev_romaneio   numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS frete_padrao                  varchar(2),
-  ADD COLUMN IF NOT EXISTS utiliza_ordem_entrega         numeric(1),
-  ADD COLUMN IF NOT EXISTS versao_xml_nfe                varchar(10);
-
-ALTER TABLE korva_ven.categoria_pedido
-  ADD COLUMN IF NOT EXISTS descricao                    varchar(100),
-  ADD COLUMN IF NOT EXISTS gera_doc_sem_validade_fiscal numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS obriga_conferencia_pesagem   numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS codigo_objeto_custo          varchar(20),
-  ADD COLUMN IF NOT EXISTS codigo_modelo_documento      numeric;
 
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS codigo_produto  varchar(20),
@@ -99,7 +302,35 @@ CREATE TABLE korva_ven.transportadora (
   cnpj                          varchar(20),
   gerar_conhecimento_transporte numeric(1) DEFAULT 0,
   gera_mdfe_automatico          numeric(1) DEFAULT 0,
-  ativa                         numeric(1) DEFAULT 1
+  ativa                         numeric(1) DEFAULT 1,
+  id_entidade        numeric,
+  endereco           varchar(100),
+  numero             varchar(10),
+  bairro             varchar(60),
+  cidade             varchar(60),
+  cep                varchar(10),
+  uf                 varchar(2),
+  cgc                varchar(20),
+  inscricao_estadual varchar(20),
+  telefone           varchar(20),
+  fax                varchar(20),
+  -- The carrier's manifests: MDFE_GERAR and GERA_MDFE_AUTOMATICO both 1 show
+  -- the closing screen's transport page.
+  mdfe_gerar numeric(1),
+  -- The carrier's vehicle plate on the return forms' carrier block.
+  placa_veiculo varchar(10),
+  id_auto_texto numeric,
+  enviar_email_transportadora numeric(1) DEFAULT 0,
+  -- ---- Trip monitoring and traceability of a load list ----
+  utiliza_sistema_monitoramento numeric(1) DEFAULT 0,
+  -- ---- Generation from invoiced notes ----
+  aceita_obs_subcontrato numeric(1) DEFAULT 0,
+  -- The carrier's registration at the transport authority and whether its
+  -- freight is released for payment at once (the carrier register writes them).
+  rntrc               varchar(20),
+  liberacao_pagamento numeric(1),
+  -- The vehicle a carrier usually sends.
+  uf_placa      varchar(2)
 );
 
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_romaneio;
@@ -205,7 +436,147 @@ CREATE TABLE korva_ven.pedido (
   data_inclusao_romaneio        timestamp(0) without time zone,
   cobrar_frete_venda            numeric(1),
   id_integracao_ravex           numeric,
-  id_entrega_monitoramento      numeric
+  id_entrega_monitoramento      numeric,
+  -- H enabled, B blocked, N not checked at the registry.
+  situacao_sefaz_faturamento varchar(1),
+  pedido_cliente        varchar(30),
+  observacao_corpo_nota varchar(2000),
+  desconto_promocional  numeric(7,2),
+  desconto_concedido    numeric(7,2),
+  sequencial_redespacho numeric,
+  valor_frete           numeric(15,2),
+  desconto_duplicata    numeric(7,2),
+  mercado               varchar(1),
+  data_impressao_nota   timestamp(0) without time zone,
+  data_faturamento timestamp(0) without time zone,
+  local_expedicao varchar(1) DEFAULT 'L',
+  -- The load list an order left when load lists were grouped, and the
+  -- customer's registry status when its load list was released for shipping
+  -- (H enabled, B blocked, N not checked).
+  sequencial_romaneio_anterior numeric,
+  situacao_sefaz_expedicao     varchar(1),
+  -- ---- Freight of the closing screen ----
+  -- Freight per order: VALOR_FRETE the rate charged to the customer, VALOR_FRETE_PAGAR
+  -- what is paid to the carrier; the ICMS retained on the freight of an
+  -- interstate order.
+  valor_frete_pagar            numeric(15,4),
+  rateio_frete                 numeric(1),
+  frete_valor_servico_retencao numeric(15,2),
+  frete_base_icms_retencao     numeric(15,2),
+  frete_aliquota_icms_retencao numeric(7,2),
+  frete_valor_icms_retencao    numeric(15,2),
+  frete_cfop_retencao          numeric,
+  -- Cancellation: whether the cancelled order wants a new invoice to print.
+  reimprimir_nota numeric(1),
+  id_contrato numeric REFERENCES korva_pcp.contrato,
+  codigo_cliente_remessa         numeric,
+  sequencial_transportadora      numeric,
+  id_secao_comercial             numeric,
+  sequencial_cota                numeric,
+  comissao                       numeric(15,4),
+  desconto_especial              numeric(15,6),
+  condicao_desconto_valor        numeric(15,6),
+  condicao_desconto_acrescer     numeric(15,6),
+  valor                          numeric(15,2),
+  valor_negociado                numeric(15,2),
+  margem_pedido                  numeric(15,4),
+  codigo_indice                  numeric,
+  quantidade_prevista            numeric(15,3),
+  data_chegada                   timestamp(0) without time zone,
+  hora_chegada                   varchar(5),
+  data_embarque                  timestamp(0) without time zone,
+  data_aprovacao                 timestamp(0) without time zone,
+  data_alteracao                 timestamp(0) without time zone,
+  data_cancelamento              timestamp(0) without time zone,
+  data_agendamento               timestamp(0) without time zone,
+  data_vencimento                timestamp(0) without time zone,
+  data_criacao                   timestamp(0) without time zone,
+  data_destino                   timestamp(0) without time zone,
+  hora_inicial                   varchar(5),
+  hora_final                     varchar(5),
+  usuario_digitacao              varchar(30),
+  usuario_criacao                varchar(30),
+  usuario_alteracao              varchar(30),
+  usuario_aprovacao              varchar(30),
+  usuario_cancelamento           varchar(30),
+  usuario_agendamento            varchar(30),
+  usuario_destino                varchar(30),
+  bk_usuario_aprovacao           varchar(30),
+  bk_usuario_cancelamento        varchar(30),
+  fechado                        numeric(1) DEFAULT 0,
+  impresso                       numeric(1) DEFAULT 0,
+  codigo_erro                    numeric,
+  motivo_pendencia               varchar(400),
+  motivo_agendamento             varchar(400),
+  sequencial_motivo_cancelamento numeric,
+  situacao_sintegra              varchar(1),
+  cartao_situacao                varchar(1),
+  sequencial_romaneio_antecipado numeric,
+  tipo_frete                     varchar(1),
+  percentual_frete               numeric(15,4),
+  valor_seguro                   numeric(15,2),
+  destaca_frete_seguro_nota_exp  numeric(1),
+  sequencial_local_entrega       numeric,
+  sequencial_porto               numeric,
+  entrega_imediata               numeric(1),
+  caixa_postal                   varchar(20),
+  distribuicao_rede              numeric(1) DEFAULT 0,
+  quantidade_itens               numeric,
+  aceita_pedido_parcial          numeric(1),
+  forma_pedido                   varchar(1),
+  preferencia_faturamento        varchar(1),
+  percentual_faturamento         numeric(15,4),
+  percentual_recebimento         numeric(15,4),
+  codigo_natureza_operacao       numeric,
+  codigo_natureza_remessa        numeric,
+  sequencial_fatura              numeric,
+  id_tipo_faturamento            numeric,
+  nota_devolucao                 numeric,
+  serie_reservado_nota           varchar(5),
+  numero_reservado_nota          numeric,
+  abatimento_titulo              numeric(15,2),
+  abatimento_titulo_devolucao    numeric(15,2),
+  id_movimento_cheque            numeric,
+  id_cheque_troca                numeric,
+  formato_troca                  varchar(1),
+  sequencial_pedido_origem       numeric,
+  sequencial_pedido_principal    numeric,
+  origem                         varchar(1),
+  pedido_plataforma              numeric(1) DEFAULT 0,
+  numero_pedido_afv              varchar(30),
+  codigo_empresa_transferencia   numeric,
+  codigo_empresa_destino         numeric,
+  id_safra_cultura               numeric,
+  id_propriedade_rural           numeric,
+  observacao                     varchar(4000),
+  obs_cont                       varchar(4000),
+  observacao_certificado         varchar(4000),
+  observacao_frete               varchar(4000),
+  observacao_pedido              varchar(4000),
+  observacao_nota_remessa        varchar(4000),
+  -- ---- The order list's actions: load lists, cancelling, the card link, moving ----
+  -- The order's card payment link at the checkout: its id and address, the
+  -- checkout's order number once a payment was started, the amount sent.
+  id_link           varchar(60),
+  url_link          varchar(500),
+  order_number_link varchar(60),
+  valor_enviado     numeric(15,2),
+  -- The order's Supplier Pay transaction (its pre-authorisation) and the
+  -- invoice's cancellation at the service.
+  supplier_codigo_transacao varchar(60),
+  supplier_validade_transacao timestamp(0) without time zone,
+  -- Who enabled an order the tax registry did not answer, and when: written by
+  -- korva_ven.pkg_pedido__habilita_sintegra alone (the confirming user's own
+  -- connection) or, for a re-invoicing order, korva_ven.pkg_pedido__continua_sem_sintegra.
+  usuario_habilitacao varchar(30),
+  data_habilitacao    timestamp(0) without time zone,
+  -- The planned route and point of interest of an order, given by the route planner.
+  rota_monitoramento_id  varchar(100),
+  rota_monitoramento_poi varchar(100),
+  -- ---- An order's closing and reopening, and its customer's credit ----
+  -- 0 when the order is closed; 1 once it is reopened, for the approval to
+  -- validate it again.
+  revalidar_pedido numeric(1) DEFAULT 0
 );
 CREATE INDEX pedido_romaneio ON korva_ven.pedido (sequencial_romaneio);
 CREATE INDEX pedido_expedidos ON korva_ven.pedido (situacao, expedido) WHERE sequencial_romaneio IS NULL;
@@ -226,7 +597,13 @@ CREATE TABLE korva_ven.item_pedido (
   expedido                   numeric(1) DEFAULT 0,
   modo_embarque              varchar(1),
   numero_lote_produto        varchar(30),
-  seq_conta_corrente_entrada numeric
+  seq_conta_corrente_entrada numeric,
+  tipo_unidade_medida varchar(1),
+  cancelado           numeric(1),
+  rotulo              varchar(30),
+  quantidade_original numeric(15,3),
+  -- ---- Duplicate layouts: an order item's contractual discount ----
+  desconto_contratual numeric(9,4) DEFAULT 0
 );
 CREATE INDEX item_pedido_pedido ON korva_ven.item_pedido (sequencial_pedido);
 
@@ -235,45 +612,75 @@ CREATE TABLE korva_ven.controle_pedido_entregas (
   id_controle_pedido_entregas    numeric PRIMARY KEY,
   sequencial_pedido              numeric NOT NULL REFERENCES korva_ven.pedido,
   sequencial_romaneio_reentrega  numeric REFERENCES korva_ven.romaneio,
-  situacao                       varchar(1)
+  situacao                       varchar(1),
+  id_boletim_ocorrencia_dev numeric
 );
 CREATE INDEX controle_pedido_entregas_pedido
   ON korva_ven.controle_pedido_entregas (sequencial_pedido, sequencial_romaneio_reentrega);
 
 -- Multi CT-e items of a load list (stand-in).
 CREATE TABLE IF NOT EXISTS korva_ven.item_reduvizo (
-  id_item_reduvizo numeric PRIMARY KEY
+  id_item_reduvizo numeric PRIMARY KEY,
+  sequencial_romaneio numeric,
+  integrado           numeric(1),
+  cte_chave_acesso    varchar(44),
+  cte_situacao        varchar(1),
+  sequencial_pedido          numeric,
+  protocolo_integracao       numeric,
+  protocolo_integracao_carga numeric,
+  token_nf                   varchar(200),
+  cte_numero                 numeric,
+  cte_serie                  varchar(3),
+  cte_data_emissao           timestamp(0) without time zone,
+  cte_xml                    text,
+  cte_pdf                    bytea,
+  -- The CT-e the integration fetched: the last import error and whether the
+  -- integration is done with it.
+  cte_log_erros  varchar(4000),
+  cte_finalizado numeric(1) DEFAULT 0
 );
-ALTER TABLE korva_ven.item_reduvizo
-  ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric,
-  ADD COLUMN IF NOT EXISTS integrado           numeric(1),
-  ADD COLUMN IF NOT EXISTS cte_chave_acesso    varchar(44),
-  ADD COLUMN IF NOT EXISTS cte_situacao        varchar(1);
 CREATE INDEX IF NOT EXISTS item_reduvizo_romaneio ON korva_ven.item_reduvizo (sequencial_romaneio);
 
 -- Product accounts and the lots of order items (stand-ins).
 CREATE TABLE IF NOT EXISTS korva_ven.conta_corrente_produto (
-  seq_conta_corrente numeric PRIMARY KEY
+  seq_conta_corrente numeric PRIMARY KEY,
+  sequencial_produto numeric,
+  -- Product current accounts (stock drawn from inbound lots) and the lots an
+  -- order item is drawn from.
+  documento  numeric,
+  operacao   varchar(1),
+  quantidade numeric(15,3),
+  peso       numeric(15,3)
 );
-ALTER TABLE korva_ven.conta_corrente_produto ADD COLUMN IF NOT EXISTS sequencial_produto numeric;
 CREATE TABLE IF NOT EXISTS korva_ven.item_pedido_lote (
-  id_item_pedido_lote numeric PRIMARY KEY
+  id_item_pedido_lote numeric PRIMARY KEY,
+  sequencial_item_pedido numeric,
+  sequencial_produto     numeric,
+  numero_lote          varchar(30),
+  codigo_almoxarifado  numeric,
+  quantidade           numeric(15,3),
+  peso                 numeric(15,3),
+  -- A batch distributed (1) to the invoice item that took it.
+  distribuido           numeric(1) DEFAULT 0,
+  id_item_saida_produto numeric,
+  -- A box of a weight file.
+  id_lote           varchar(60),
+  numero_caixa      varchar(20),
+  data_producao     timestamp(0) without time zone,
+  data_movimentacao timestamp(0) without time zone,
+  peso_embalagem    numeric(15,3),
+  -- The product current-account row a batch was drawn from.
+  sequencial_conta_corrente numeric,
+  -- What a box carries when it changes database.
+  data_devolucao           timestamp(0) without time zone,
+  id_item_recepcao_produto numeric,
+  conta_corrente_cancelada numeric,
+  liberado                 numeric(1),
+  id_lote_validade         numeric,
+  usuario_criacao          varchar(30),
+  id_item_prateleira       numeric
 );
-ALTER TABLE korva_ven.item_pedido_lote
-  ADD COLUMN IF NOT EXISTS sequencial_item_pedido numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_produto     numeric;
 CREATE INDEX IF NOT EXISTS item_pedido_lote_item ON korva_ven.item_pedido_lote (sequencial_item_pedido);
-
--- ---- Invoicing run ----
--- Species and series of the invoices of a category; the NF-e environment of
--- the company (1 production) and whether it issues NF-e.
-ALTER TABLE korva_ven.categoria_pedido
-  ADD COLUMN IF NOT EXISTS especie                    varchar(5),
-  ADD COLUMN IF NOT EXISTS serie                      varchar(3),
-  ADD COLUMN IF NOT EXISTS consulta_sit_cliente_sefaz numeric(1);
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS identificacao_ambiente_nfe numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_nfe                numeric(1);
 
 ALTER TABLE korva_ven.condicao_pagamento
   ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento numeric,
@@ -281,18 +688,16 @@ ALTER TABLE korva_ven.condicao_pagamento
 
 -- Per-customer export files: COMANDO names the export routine.
 CREATE TABLE IF NOT EXISTS korva_ven.arquivo_faturamento (
-  id_arquivo_faturamento numeric PRIMARY KEY
+  id_arquivo_faturamento numeric PRIMARY KEY,
+  descricao varchar(100),
+  comando   varchar(200)
 );
-ALTER TABLE korva_ven.arquivo_faturamento
-  ADD COLUMN IF NOT EXISTS descricao varchar(100),
-  ADD COLUMN IF NOT EXISTS comando   varchar(200);
 CREATE TABLE IF NOT EXISTS korva_ven.envio_arquivo_faturamento (
-  id_envio_arquivo_faturamento numeric PRIMARY KEY
+  id_envio_arquivo_faturamento numeric PRIMARY KEY,
+  sequencial_pedido numeric,
+  situacao_envio    numeric(1) DEFAULT 0,
+  arquivo           varchar(400)
 );
-ALTER TABLE korva_ven.envio_arquivo_faturamento
-  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric,
-  ADD COLUMN IF NOT EXISTS situacao_envio    numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS arquivo           varchar(400);
 CREATE INDEX IF NOT EXISTS envio_arquivo_faturamento_pedido ON korva_ven.envio_arquivo_faturamento (sequencial_pedido);
 
 ALTER TABLE korva_ven.container
@@ -305,50 +710,37 @@ CREATE INDEX IF NOT EXISTS container_pedido ON korva_ven.container (sequencial_p
 -- Export allocations of order items.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido_expedir;
 CREATE TABLE IF NOT EXISTS korva_ven.item_pedido_exportacao (
-  id_item_pedido_exportacao numeric PRIMARY KEY
+  id_item_pedido_exportacao numeric PRIMARY KEY,
+  sequencial_item_pedido numeric,
+  codigo_material        numeric,
+  quantidade_exportada   numeric(15,3),
+  numero_re              varchar(30),
+  sequencial_nota_saida  numeric,
+  sequencial_nota_entrada numeric
 );
-ALTER TABLE korva_ven.item_pedido_exportacao
-  ADD COLUMN IF NOT EXISTS sequencial_item_pedido numeric,
-  ADD COLUMN IF NOT EXISTS codigo_material        numeric,
-  ADD COLUMN IF NOT EXISTS quantidade_exportada   numeric(15,3),
-  ADD COLUMN IF NOT EXISTS numero_re              varchar(30),
-  ADD COLUMN IF NOT EXISTS sequencial_nota_saida  numeric;
 CREATE INDEX IF NOT EXISTS item_pedido_exportacao_item ON korva_ven.item_pedido_exportacao (sequencial_item_pedido);
 
 -- Marchant distributions of an order to its end customers, and their items.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_distribuicao_marchant;
 CREATE TABLE IF NOT EXISTS korva_ven.distribuicao_marchant (
-  id_distribuicao_marchant numeric PRIMARY KEY
+  id_distribuicao_marchant numeric PRIMARY KEY,
+  codigo_cliente                numeric,
+  sequencial_pedido             numeric,
+  sequencial_condicao_pagamento numeric,
+  id_especie_cobranca           numeric
 );
-ALTER TABLE korva_ven.distribuicao_marchant
-  ADD COLUMN IF NOT EXISTS codigo_cliente                numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_pedido             numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric,
-  ADD COLUMN IF NOT EXISTS id_especie_cobranca           numeric;
 CREATE INDEX IF NOT EXISTS distribuicao_marchant_pedido ON korva_ven.distribuicao_marchant (sequencial_pedido);
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_distribuicao_marchant_item;
 CREATE TABLE IF NOT EXISTS korva_ven.distribuicao_marchant_item (
-  id_distribuicao_marchant_item numeric PRIMARY KEY
+  id_distribuicao_marchant_item numeric PRIMARY KEY,
+  id_distribuicao_marchant numeric,
+  sequencial_produto       numeric,
+  quantidade               numeric(15,3),
+  valor_unitario           numeric(15,4),
+  -- Distribution items: the weight given to the customer.
+  peso_marchant numeric(15,3)
 );
-ALTER TABLE korva_ven.distribuicao_marchant_item
-  ADD COLUMN IF NOT EXISTS id_distribuicao_marchant numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_produto       numeric,
-  ADD COLUMN IF NOT EXISTS quantidade               numeric(15,3),
-  ADD COLUMN IF NOT EXISTS valor_unitario           numeric(15,4);
 CREATE INDEX IF NOT EXISTS distribuicao_marchant_item_dist ON korva_ven.distribuicao_marchant_item (id_distribuicao_marchant);
-
--- Product current accounts (stock drawn from inbound lots) and the lots an
--- order item is drawn from.
-ALTER TABLE korva_ven.conta_corrente_produto
-  ADD COLUMN IF NOT EXISTS documento  numeric,
-  ADD COLUMN IF NOT EXISTS operacao   varchar(1),
-  ADD COLUMN IF NOT EXISTS quantidade numeric(15,3),
-  ADD COLUMN IF NOT EXISTS peso       numeric(15,3);
-ALTER TABLE korva_ven.item_pedido_lote
-  ADD COLUMN IF NOT EXISTS numero_lote          varchar(30),
-  ADD COLUMN IF NOT EXISTS codigo_almoxarifado  numeric,
-  ADD COLUMN IF NOT EXISTS quantidade           numeric(15,3),
-  ADD COLUMN IF NOT EXISTS peso                 numeric(15,3);
 
 -- Tax rules of a product's ICMS group per order category, destination region
 -- and tax situation; CALCULA_ICMSST_RETIDO_ANT 1 computes the ICMS-ST retained earlier.
@@ -363,24 +755,12 @@ ALTER TABLE korva_ven.item_grupo_icms
 CREATE INDEX IF NOT EXISTS item_grupo_icms_grupo
   ON korva_ven.item_grupo_icms (sequencial_grupo_icms, sequencial_categoria_pedido, destino);
 
--- ---- Checks before invoicing ----
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS peso_medio_gancho numeric(15,3),
-  ADD COLUMN IF NOT EXISTS peso_medio_pallet numeric(15,3);
-
-ALTER TABLE korva_ven.categoria_pedido
-  ADD COLUMN IF NOT EXISTS consulta_sit_cliente_sefaz numeric(1);
-
 -- The weight divergence of a load list and its release.
 ALTER TABLE korva_ven.romaneio
   ADD COLUMN IF NOT EXISTS diferenca_peso               numeric(15,3),
   ADD COLUMN IF NOT EXISTS usuario_liberacao_peso       varchar(30),
   ADD COLUMN IF NOT EXISTS data_liberacao_peso          timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS justificativa_liberacao_peso varchar(1020);
-
--- H enabled, B blocked, N not checked at the registry.
-ALTER TABLE korva_ven.pedido
-  ADD COLUMN IF NOT EXISTS situacao_sefaz_faturamento varchar(1);
 
 ALTER TABLE korva_ven.linha
   ADD COLUMN IF NOT EXISTS descricao      varchar(100),
@@ -407,53 +787,9 @@ ALTER TABLE korva_ven.entidade
   ADD COLUMN IF NOT EXISTS cep           varchar(10),
   ADD COLUMN IF NOT EXISTS uf            varchar(2),
   ADD COLUMN IF NOT EXISTS fone          varchar(20);
-ALTER TABLE korva_ven.transportadora
-  ADD COLUMN IF NOT EXISTS id_entidade        numeric,
-  ADD COLUMN IF NOT EXISTS endereco           varchar(100),
-  ADD COLUMN IF NOT EXISTS numero             varchar(10),
-  ADD COLUMN IF NOT EXISTS bairro             varchar(60),
-  ADD COLUMN IF NOT EXISTS cidade             varchar(60),
-  ADD COLUMN IF NOT EXISTS cep                varchar(10),
-  ADD COLUMN IF NOT EXISTS uf                 varchar(2),
-  ADD COLUMN IF NOT EXISTS cgc                varchar(20),
-  ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20),
-  ADD COLUMN IF NOT EXISTS telefone           varchar(20),
-  ADD COLUMN IF NOT EXISTS fax                varchar(20);
-ALTER TABLE korva_ven.pedido
-  ADD COLUMN IF NOT EXISTS pedido_cliente        varchar(30),
-  ADD COLUMN IF NOT EXISTS observacao_corpo_nota varchar(2000),
-  ADD COLUMN IF NOT EXISTS desconto_promocional  numeric(7,2),
-  ADD COLUMN IF NOT EXISTS desconto_concedido    numeric(7,2),
-  ADD COLUMN IF NOT EXISTS sequencial_redespacho numeric,
-  ADD COLUMN IF NOT EXISTS valor_frete           numeric(15,2),
-  ADD COLUMN IF NOT EXISTS desconto_duplicata    numeric(7,2),
-  ADD COLUMN IF NOT EXISTS mercado               varchar(1),
-  ADD COLUMN IF NOT EXISTS data_impressao_nota   timestamp(0) without time zone;
 ALTER TABLE korva_ven.romaneio
   ADD COLUMN IF NOT EXISTS embarcacao      varchar(60),
   ADD COLUMN IF NOT EXISTS tipo_transporte varchar(20);
-ALTER TABLE korva_ven.categoria_pedido
-  ADD COLUMN IF NOT EXISTS operacao                 varchar(1),
-  ADD COLUMN IF NOT EXISTS destaca_icms             numeric(1),
-  ADD COLUMN IF NOT EXISTS calcula_frete            numeric(1),
-  ADD COLUMN IF NOT EXISTS categoria_serosa         numeric(1),
-  ADD COLUMN IF NOT EXISTS calcula_icms_sobre_frete numeric(1),
-  ADD COLUMN IF NOT EXISTS valida_suframa           numeric(1),
-  ADD COLUMN IF NOT EXISTS venda_orgao_publico      numeric(1),
-  ADD COLUMN IF NOT EXISTS vencimento_nota          varchar(1);
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS imprime_frete_nota          numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_selo_fiscal         numeric(1),
-  ADD COLUMN IF NOT EXISTS percentual_base             numeric(7,2),
-  ADD COLUMN IF NOT EXISTS serie                       varchar(3),
-  ADD COLUMN IF NOT EXISTS imprime_tipo_nota           numeric(1),
-  ADD COLUMN IF NOT EXISTS imprime_ipi_nota            numeric(1),
-  ADD COLUMN IF NOT EXISTS desconto_frete_item         numeric(1),
-  ADD COLUMN IF NOT EXISTS cfop_frete_de               numeric,
-  ADD COLUMN IF NOT EXISTS cfop_frete_fe               numeric,
-  ADD COLUMN IF NOT EXISTS fornecedor_frete            numeric,
-  ADD COLUMN IF NOT EXISTS travar_fat_valor_divergente numeric(1),
-  ADD COLUMN IF NOT EXISTS tipo_emissor                numeric(1);
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS descricao_faturamento varchar(100),
   ADD COLUMN IF NOT EXISTS descricao_exportacao  varchar(100),
@@ -462,8 +798,6 @@ ALTER TABLE korva_ven.produto
 ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS aliquota_icms numeric(7,2),
   ADD COLUMN IF NOT EXISTS observacao    varchar(2000);
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS observacao_local_entrega varchar(200);
 
 ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS reducao                    numeric(7,4),
@@ -473,7 +807,15 @@ ALTER TABLE korva_ven.item_grupo_icms
 CREATE TABLE IF NOT EXISTS korva_ven.conta_corrente_entidade (
   id_conta_corrente_entidade numeric PRIMARY KEY,
   sequencial_nota_saida      numeric,
-  documento                  varchar(30)
+  documento                  varchar(30),
+  id_entidade                    numeric,
+  sequencial_especie_comissao    numeric REFERENCES korva_fin.especie_comissao,
+  sequencial_titulo_pagar        numeric,
+  tipo                           varchar(2),
+  data_criacao                   timestamp(0) without time zone,
+  id_historico_comissao_entidade numeric,
+  origem                         varchar(1),
+  valor                          numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS conta_corrente_entidade_nota ON korva_ven.conta_corrente_entidade (sequencial_nota_saida);
 -- Packing, retained-tax and PIS/Cofins data of a product (read on its base
@@ -498,32 +840,18 @@ ALTER TABLE korva_ven.item_grupo_icms
 CREATE TABLE IF NOT EXISTS korva_ven.item_romaneio (
   id_item_romaneio      numeric PRIMARY KEY,
   sequencial_romaneio   numeric NOT NULL,
-  sequencial_nota_saida numeric
+  sequencial_nota_saida numeric,
+  -- ---- Outbound prints over the list's keys ----
+  -- A load-list item's kind ('GE', 'EX', ...) and the order it carries.
+  tipo_item         varchar(2),
+  sequencial_pedido numeric
 );
 CREATE INDEX IF NOT EXISTS item_romaneio_nota ON korva_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida);
--- A batch distributed (1) to the invoice item that took it.
-ALTER TABLE korva_ven.item_pedido_lote
-  ADD COLUMN IF NOT EXISTS distribuido           numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS id_item_saida_produto numeric;
 CREATE INDEX IF NOT EXISTS item_pedido_lote_item_saida ON korva_ven.item_pedido_lote (id_item_saida_produto);
 -- ---- Load-list closing screen ----
 ALTER TABLE korva_ven.romaneio
   ADD COLUMN IF NOT EXISTS arquivo_importado     bytea,
   ADD COLUMN IF NOT EXISTS polyline_roteirizador text;
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS importa_pesos_pedido         numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_controle_csn         numeric(1),
-  ADD COLUMN IF NOT EXISTS retencao_icms_frete          numeric(1),
-  ADD COLUMN IF NOT EXISTS retencao_icms_frete_aliquota numeric(7,2),
-  ADD COLUMN IF NOT EXISTS retencao_icms_frete_cfop     numeric,
-  ADD COLUMN IF NOT EXISTS inf_numero_lote_produto      numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_limite_credito_rpl   numeric(1);
-ALTER TABLE korva_ven.categoria_pedido
-  ADD COLUMN IF NOT EXISTS tolerancia                numeric(7,2),
-  ADD COLUMN IF NOT EXISTS bloqueio_por_limite       numeric(1),
-  ADD COLUMN IF NOT EXISTS necessita_aprovacao       numeric(1),
-  ADD COLUMN IF NOT EXISTS sub_operacao              varchar(10),
-  ADD COLUMN IF NOT EXISTS venda_exportacao_indireta numeric(1);
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS peso_liquido                  numeric(15,4),
   ADD COLUMN IF NOT EXISTS codigo_unidade_peso           varchar(5),
@@ -534,22 +862,8 @@ CREATE INDEX IF NOT EXISTS produto_codigo ON korva_ven.produto (codigo_produto);
 -- The product's fiscal classification (NCM, letter code, IPI rate).
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric REFERENCES korva_fis.classificacao_fiscal;
-ALTER TABLE korva_ven.pedido
-  ADD COLUMN IF NOT EXISTS data_faturamento timestamp(0) without time zone;
 CREATE INDEX IF NOT EXISTS pedido_cliente_emissao ON korva_ven.pedido (codigo_cliente, data_emissao);
-ALTER TABLE korva_ven.item_pedido
-  ADD COLUMN IF NOT EXISTS tipo_unidade_medida varchar(1),
-  ADD COLUMN IF NOT EXISTS cancelado           numeric(1),
-  ADD COLUMN IF NOT EXISTS rotulo              varchar(30),
-  ADD COLUMN IF NOT EXISTS quantidade_original numeric(15,3);
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido_lote;
--- A box of a weight file.
-ALTER TABLE korva_ven.item_pedido_lote
-  ADD COLUMN IF NOT EXISTS id_lote           varchar(60),
-  ADD COLUMN IF NOT EXISTS numero_caixa      varchar(20),
-  ADD COLUMN IF NOT EXISTS data_producao     timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_movimentacao timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS peso_embalagem    numeric(15,3);
 ALTER TABLE korva_ven.armazem_exportacao
   ADD COLUMN IF NOT EXISTS id_entidade                  numeric,
   ADD COLUMN IF NOT EXISTS id_layout_integracao_ret_fat numeric;
@@ -593,40 +907,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.historico_limite_credito_rpl (
 );
 CREATE INDEX IF NOT EXISTS historico_limite_credito_rpl_cliente
   ON korva_ven.historico_limite_credito_rpl (codigo_cliente, data_atualizacao, id_historico_limite_credito);
-ALTER TABLE korva_ven.pedido
-  ADD COLUMN IF NOT EXISTS local_expedicao varchar(1) DEFAULT 'L'; -- 'A': shipped from the export warehouse
--- ---- Boleto data of a title ----
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS valor_minimo_boleto        numeric(15,2),
-  ADD COLUMN IF NOT EXISTS taxa_adicional             numeric(15,2);
--- ---- Duplicate layouts: an order item's contractual discount ----
-ALTER TABLE korva_ven.item_pedido
-  ADD COLUMN IF NOT EXISTS desconto_contratual numeric(9,4) DEFAULT 0;
--- ---- E-document centre ----
--- The company's sales parameters the centre reads when it opens.
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS imprime_recibo_pgto_entrega    numeric(1),
-  ADD COLUMN IF NOT EXISTS integra_safe_trace             numeric(1),
-  ADD COLUMN IF NOT EXISTS nao_enviar_transp_op_intermun  numeric(1),
-  ADD COLUMN IF NOT EXISTS id_documento_termo_compromisso numeric;
--- The load list an order left when load lists were grouped, and the
--- customer's registry status when its load list was released for shipping
--- (H enabled, B blocked, N not checked).
-ALTER TABLE korva_ven.pedido
-  ADD COLUMN IF NOT EXISTS sequencial_romaneio_anterior numeric,
-  ADD COLUMN IF NOT EXISTS situacao_sefaz_expedicao     varchar(1);
--- ---- Freight of the closing screen ----
--- Freight per order: VALOR_FRETE the rate charged to the customer, VALOR_FRETE_PAGAR
--- what is paid to the carrier; the ICMS retained on the freight of an
--- interstate order.
-ALTER TABLE korva_ven.pedido
-  ADD COLUMN IF NOT EXISTS valor_frete_pagar            numeric(15,4),
-  ADD COLUMN IF NOT EXISTS rateio_frete                 numeric(1),
-  ADD COLUMN IF NOT EXISTS frete_valor_servico_retencao numeric(15,2),
-  ADD COLUMN IF NOT EXISTS frete_base_icms_retencao     numeric(15,2),
-  ADD COLUMN IF NOT EXISTS frete_aliquota_icms_retencao numeric(7,2),
-  ADD COLUMN IF NOT EXISTS frete_valor_icms_retencao    numeric(15,2),
-  ADD COLUMN IF NOT EXISTS frete_cfop_retencao          numeric;
 ALTER TABLE korva_ven.pedido ALTER COLUMN valor_frete TYPE numeric(15,4);
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS embalagem_individual numeric(15,4),
@@ -675,10 +955,6 @@ CREATE INDEX IF NOT EXISTS preco_frete_destino_frota_item
 -- The entity's trade name (who pays a load list's freight).
 ALTER TABLE korva_ven.entidade
   ADD COLUMN IF NOT EXISTS fantasia varchar(100);
--- The carrier's manifests: MDFE_GERAR and GERA_MDFE_AUTOMATICO both 1 show
--- the closing screen's transport page.
-ALTER TABLE korva_ven.transportadora
-  ADD COLUMN IF NOT EXISTS mdfe_gerar numeric(1);
 -- National sanitary certificates (CSN) of a load list.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_romaneio_certificado;
 CREATE TABLE IF NOT EXISTS korva_ven.romaneio_certificado (
@@ -687,11 +963,3 @@ CREATE TABLE IF NOT EXISTS korva_ven.romaneio_certificado (
   certificado_sanitario_nacional varchar(60)
 );
 CREATE INDEX IF NOT EXISTS romaneio_certificado_romaneio ON korva_ven.romaneio_certificado (sequencial_romaneio);
--- ---- Outbound prints over the list's keys ----
--- A load-list item's kind ('GE', 'EX', ...) and the order it carries.
-ALTER TABLE korva_ven.item_romaneio
-  ADD COLUMN IF NOT EXISTS tipo_item         varchar(2),
-  ADD COLUMN IF NOT EXISTS sequencial_pedido numeric;
--- The product current-account row a batch was drawn from.
-ALTER TABLE korva_ven.item_pedido_lote
-  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric;

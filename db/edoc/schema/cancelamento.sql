@@ -21,12 +21,6 @@ CREATE TABLE IF NOT EXISTS korva_nfe.nota_fiscal_cancelamento (
 );
 CREATE INDEX IF NOT EXISTS nota_fiscal_cancelamento_nota ON korva_nfe.nota_fiscal_cancelamento (id_nota_fiscal);
 
--- Whether a sale given up needs a closed reception of the goods, and whether
--- the company makes that reception by itself.
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS exige_recepcao_cancelamento numeric(1),
-  ADD COLUMN IF NOT EXISTS realiza_recepcao_auto       numeric(1);
-
 CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_item_pedido
   ON korva_ven.boletim_ocorrencia_dev_item (sequencial_pedido);
 
@@ -38,12 +32,30 @@ CREATE TABLE IF NOT EXISTS korva_ven.recepcao_produto (
   tipo_recepcao         varchar(1),
   data_recepcao         timestamp(0) without time zone,
   data_encerramento     timestamp(0) without time zone,
-  sequencial_nota_saida numeric
+  sequencial_nota_saida numeric,
+  -- A product reception: the invoice it receives (number, series, sender).
+  numero_nota    numeric,
+  serie          varchar(3),
+  id_entidade    numeric,
+  tipo_documento varchar(1),
+  -- A physical reception's load list number, shown in its search.
+  numero_romaneio numeric,
+  data_fim_processo    timestamp(0) without time zone,
+  usuario_fim_processo varchar(30)
 );
 CREATE INDEX IF NOT EXISTS recepcao_produto_nota ON korva_ven.recepcao_produto (sequencial_nota_saida);
 CREATE TABLE IF NOT EXISTS korva_ven.item_recepcao_produto (
   id_item_recepcao_produto numeric PRIMARY KEY,
-  id_recepcao_produto      numeric NOT NULL REFERENCES korva_ven.recepcao_produto
+  id_recepcao_produto      numeric NOT NULL REFERENCES korva_ven.recepcao_produto,
+  -- Received raw material: its slaughter date and SIF, and the unit it came from.
+  data_abate timestamp(0) without time zone,
+  sif        varchar(10),
+  -- What a reception took in: product, warehouse, quantity, weight (the
+  -- reclassification of an inbound invoice's composition products).
+  sequencial_produto  numeric,
+  codigo_almoxarifado numeric,
+  quantidade          numeric(15,3),
+  peso                numeric(15,3)
 );
 CREATE INDEX IF NOT EXISTS item_recepcao_produto_recepcao ON korva_ven.item_recepcao_produto (id_recepcao_produto);
 

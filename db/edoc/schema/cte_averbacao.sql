@@ -2,16 +2,15 @@
 -- The insurer's endorsement-service settings; its password stays with the
 -- owner (read through korva.segredo).
 CREATE TABLE IF NOT EXISTS korva_fis.seguradora (
-  id_seguradora numeric PRIMARY KEY
+  id_seguradora numeric PRIMARY KEY,
+  nome                          varchar(60),
+  utiliza_web_service           numeric(1) DEFAULT 0,
+  codigo_atm                    varchar(20),
+  usuario_web_service           varchar(60),
+  senha_web_service             varchar(60),
+  bo_enviar_averbacao_pendente  numeric(1) DEFAULT 0,
+  numero_dia_envio              numeric(4) DEFAULT 0
 );
-ALTER TABLE korva_fis.seguradora
-  ADD COLUMN IF NOT EXISTS nome                          varchar(60),
-  ADD COLUMN IF NOT EXISTS utiliza_web_service           numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS codigo_atm                    varchar(20),
-  ADD COLUMN IF NOT EXISTS usuario_web_service           varchar(60),
-  ADD COLUMN IF NOT EXISTS senha_web_service             varchar(60),
-  ADD COLUMN IF NOT EXISTS bo_enviar_averbacao_pendente  numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS numero_dia_envio              numeric(4) DEFAULT 0;
 
 ALTER TABLE korva_fis.cte_seguro
   ADD COLUMN IF NOT EXISTS id_seguradora            numeric REFERENCES korva_fis.seguradora,
@@ -25,16 +24,10 @@ ALTER TABLE korva_fis.cte_seguro
 
 -- The insurance of a trip order, by insurer.
 CREATE TABLE IF NOT EXISTS korva_fis.cte_viagem_pedido_seguro (
-  id_cte_viagem_pedido_seguro numeric PRIMARY KEY
+  id_cte_viagem_pedido_seguro numeric PRIMARY KEY,
+  id_cte_viagem_pedido numeric,
+  id_seguradora        numeric,
+  numero_averbacao     varchar(40)
 );
-ALTER TABLE korva_fis.cte_viagem_pedido_seguro
-  ADD COLUMN IF NOT EXISTS id_cte_viagem_pedido numeric,
-  ADD COLUMN IF NOT EXISTS id_seguradora        numeric,
-  ADD COLUMN IF NOT EXISTS numero_averbacao     varchar(40);
 
-ALTER TABLE korva_fis.mdfe_seguro
-  ADD COLUMN IF NOT EXISTS id_mdfe numeric;
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_mdfe_seguro_averbacao;
-ALTER TABLE korva_fis.mdfe_seguro_averbacao
-  ADD COLUMN IF NOT EXISTS id_mdfe_seguro   numeric,
-  ADD COLUMN IF NOT EXISTS numero_averbacao varchar(40);

@@ -56,27 +56,6 @@ ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS enviar_arquivo_expedicao_email numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS id_layout_arquivo_exp_rec numeric;
 
-ALTER TABLE korva_ven.transportadora
-  ADD COLUMN IF NOT EXISTS id_auto_texto numeric,
-  ADD COLUMN IF NOT EXISTS enviar_email_transportadora numeric(1) DEFAULT 0;
-
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS id_auto_texto_exped_fat_email numeric;
-
 -- A notification's attachment is read by the sender with its notification.
 CREATE INDEX IF NOT EXISTS nota_saida_romaneio_nota ON korva_mat.nota_saida (sequencial_romaneio, nota_saida);
 
--- A return occurrence settled by a credit voucher (OPCAO_DEVOLUCAO 'C'): the
--- inbound return invoice, the outbound invoice it returns and whether the
--- voucher was used.
-ALTER TABLE korva_ven.boletim_ocorrencia_dev
-  ADD COLUMN IF NOT EXISTS opcao_devolucao         varchar(1),
-  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_nota_saida   numeric,
-  ADD COLUMN IF NOT EXISTS voucher_utilizado       numeric(1) DEFAULT 0;
-
--- A company that lists, with "Documentos", the invoices of the load lists'
--- customers whose stubs are missing after so many days.
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS imprime_canhoto_pendente_fat numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS canhoto_pendente_dias       numeric(4) DEFAULT 0;

@@ -10,14 +10,21 @@ CREATE TABLE IF NOT EXISTS korva_ven.historico_transacao_cartao (
   data                          timestamp(0) without time zone,
   vigencia_autorizacao          timestamp(0) without time zone,
   valor                         numeric(15,2),
-  status                        numeric(2)
+  status                        numeric(2),
+  -- ---- Card checkout: the order's card history and the reasons it shows ----
+  -- Every event the checkout records: when it was written (data) and when it
+  -- happened at the checkout (data_evento), the link's short address, and the
+  -- card's brand and authorisation code of an invoicing query; motivo is the
+  -- checkout's response code, explained by korva_ven.motivo_autorizacao_pagamento.
+  data_evento         timestamp(0) without time zone,
+  link_preautorizacao varchar(500),
+  bandeira            varchar(60),
+  codigo_autorizacao  varchar(60),
+  motivo              varchar(10)
 );
 CREATE INDEX IF NOT EXISTS historico_transacao_cartao_pedido
   ON korva_ven.historico_transacao_cartao (sequencial_pedido, operacao);
 
--- ---- Trip monitoring and traceability of a load list ----
-ALTER TABLE korva_ven.transportadora
-  ADD COLUMN IF NOT EXISTS utiliza_sistema_monitoramento numeric(1) DEFAULT 0;
 ALTER TABLE korva_ven.romaneio
   ADD COLUMN IF NOT EXISTS protocolo_envio_moni varchar(60);
 ALTER TABLE korva_fin.cliente
@@ -28,11 +35,6 @@ ALTER TABLE korva_fin.cliente
 -- type says whether FS-DA invoices go to the service before authorisation.
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS forma_analise_credito numeric(1);
--- The order's Supplier Pay transaction (its pre-authorisation) and the
--- invoice's cancellation at the service.
-ALTER TABLE korva_ven.pedido
-  ADD COLUMN IF NOT EXISTS supplier_codigo_transacao varchar(60),
-  ADD COLUMN IF NOT EXISTS supplier_validade_transacao timestamp(0) without time zone;
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS supplier_pay_data_faturamento timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS supplier_pay_data_cancelada timestamp(0) without time zone;

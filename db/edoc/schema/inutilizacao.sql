@@ -12,11 +12,10 @@ CREATE TABLE IF NOT EXISTS korva_mat.inutilizacao_nfe (
   codigo_empresa      numeric,
   numero_protocolo    varchar(20),
   indicador_operacao  numeric(1),
-  CONSTRAINT inutilizacao_nfe_faixa CHECK (numero_inicial <= numero_final)
+  CONSTRAINT inutilizacao_nfe_faixa CHECK (numero_inicial <= numero_final),
+  -- Reserved invoice numbers of an order go with it.
+  sequencial_pedido numeric
 );
 -- The screen's list: a company's ranges, newest first.
 CREATE INDEX IF NOT EXISTS inutilizacao_nfe_empresa ON korva_mat.inutilizacao_nfe (codigo_empresa, data_criacao);
 
--- The company's NFS-e series: the voiding list of the NFS-e tab shows only it.
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS serie_nfse varchar(3);

@@ -100,129 +100,106 @@ CREATE OR REPLACE VIEW korva_fis.v_mdfe AS SELECT * FROM korva_fis.mdfe;
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_local_carregamento (
   id_mdfe_local_carregamento numeric PRIMARY KEY,
-  id_mdfe                    numeric NOT NULL REFERENCES korva_fis.mdfe
+  id_mdfe                    numeric NOT NULL REFERENCES korva_fis.mdfe,
+  municipio_codigo    numeric(7),
+  municipio_descricao varchar(100)
 );
-ALTER TABLE korva_fis.mdfe_local_carregamento
-  ADD COLUMN IF NOT EXISTS municipio_codigo    numeric(7),
-  ADD COLUMN IF NOT EXISTS municipio_descricao varchar(100);
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_uf_percurso (
   id_mdfe_uf_percurso numeric PRIMARY KEY,
-  id_mdfe             numeric NOT NULL REFERENCES korva_fis.mdfe
+  id_mdfe             numeric NOT NULL REFERENCES korva_fis.mdfe,
+  uf varchar(2)
 );
-ALTER TABLE korva_fis.mdfe_uf_percurso ADD COLUMN IF NOT EXISTS uf varchar(2);
 
--- A carried document: MODELO_TIPO 1 CT-e, 2 paper CT, 3 NF-e, 4 paper NF.
-ALTER TABLE korva_fis.mdfe_documento
-  ADD COLUMN IF NOT EXISTS modelo_tipo                  numeric(1),
-  ADD COLUMN IF NOT EXISTS municipio_descarregamento_id numeric,
-  ADD COLUMN IF NOT EXISTS chave_acesso                 varchar(44),
-  ADD COLUMN IF NOT EXISTS numero                       numeric,
-  ADD COLUMN IF NOT EXISTS serie                        varchar(3),
-  ADD COLUMN IF NOT EXISTS data_emissao                 timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS valor_total_carga            numeric(15,2),
-  ADD COLUMN IF NOT EXISTS emitente_cnpj                varchar(14),
-  ADD COLUMN IF NOT EXISTS emitente_pin_suframa         varchar(9),
-  ADD COLUMN IF NOT EXISTS destinatario_id_entidade     numeric;
 CREATE INDEX IF NOT EXISTS mdfe_documento_mdfe ON korva_fis.mdfe_documento (id_mdfe);
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_lacre (
   id_mdfe_lacre numeric PRIMARY KEY,
-  id_mdfe       numeric NOT NULL REFERENCES korva_fis.mdfe
+  id_mdfe       numeric NOT NULL REFERENCES korva_fis.mdfe,
+  lacre varchar(20)
 );
-ALTER TABLE korva_fis.mdfe_lacre ADD COLUMN IF NOT EXISTS lacre varchar(20);
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_motorista (
   id_mdfe_motorista numeric PRIMARY KEY,
-  id_mdfe           numeric NOT NULL REFERENCES korva_fis.mdfe
+  id_mdfe           numeric NOT NULL REFERENCES korva_fis.mdfe,
+  id_entidade numeric,
+  nome        varchar(60),
+  cpf         varchar(11)
 );
-ALTER TABLE korva_fis.mdfe_motorista
-  ADD COLUMN IF NOT EXISTS id_entidade numeric,
-  ADD COLUMN IF NOT EXISTS nome        varchar(60),
-  ADD COLUMN IF NOT EXISTS cpf         varchar(11);
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_vale_pedagio (
   id_mdfe_vale_pedagio numeric PRIMARY KEY,
-  id_mdfe              numeric NOT NULL REFERENCES korva_fis.mdfe
+  id_mdfe              numeric NOT NULL REFERENCES korva_fis.mdfe,
+  cnpj_fornecedor     varchar(14),
+  cnpj_responsavel    varchar(14),
+  numero_compra       varchar(20),
+  valor               numeric(15,2),
+  tipo                varchar(2),
+  combinacao_veicular varchar(2)
 );
-ALTER TABLE korva_fis.mdfe_vale_pedagio
-  ADD COLUMN IF NOT EXISTS cnpj_fornecedor     varchar(14),
-  ADD COLUMN IF NOT EXISTS cnpj_responsavel    varchar(14),
-  ADD COLUMN IF NOT EXISTS numero_compra       varchar(20),
-  ADD COLUMN IF NOT EXISTS valor               numeric(15,2),
-  ADD COLUMN IF NOT EXISTS tipo                varchar(2),
-  ADD COLUMN IF NOT EXISTS combinacao_veicular varchar(2);
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_ciot (
   id_mdfe_ciot numeric PRIMARY KEY,
-  id_mdfe      numeric NOT NULL REFERENCES korva_fis.mdfe
+  id_mdfe      numeric NOT NULL REFERENCES korva_fis.mdfe,
+  registro_ciot         varchar(12),
+  cnpj_responsavel_ciot varchar(14)
 );
-ALTER TABLE korva_fis.mdfe_ciot
-  ADD COLUMN IF NOT EXISTS registro_ciot         varchar(12),
-  ADD COLUMN IF NOT EXISTS cnpj_responsavel_ciot varchar(14);
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_contratante (
   id_mdfe_contratante numeric PRIMARY KEY,
-  id_mdfe             numeric NOT NULL REFERENCES korva_fis.mdfe
+  id_mdfe             numeric NOT NULL REFERENCES korva_fis.mdfe,
+  cpf                   varchar(11),
+  cnpj                  varchar(14),
+  nome                  varchar(60),
+  id_estrangeiro        varchar(20),
+  numero_contrato       varchar(20),
+  valor_global_contrato numeric(15,2)
 );
-ALTER TABLE korva_fis.mdfe_contratante
-  ADD COLUMN IF NOT EXISTS cpf                   varchar(11),
-  ADD COLUMN IF NOT EXISTS cnpj                  varchar(14),
-  ADD COLUMN IF NOT EXISTS nome                  varchar(60),
-  ADD COLUMN IF NOT EXISTS id_estrangeiro        varchar(20),
-  ADD COLUMN IF NOT EXISTS numero_contrato       varchar(20),
-  ADD COLUMN IF NOT EXISTS valor_global_contrato numeric(15,2);
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_seguro (
   id_mdfe_seguro numeric PRIMARY KEY,
-  id_mdfe        numeric NOT NULL REFERENCES korva_fis.mdfe
+  id_mdfe        numeric NOT NULL REFERENCES korva_fis.mdfe,
+  responsavel_seguro numeric(1),
+  cnpj_responsavel   varchar(14),
+  nome_seguradora    varchar(30),
+  cnpj_seguradora    varchar(14),
+  numero_apolice     varchar(20)
 );
-ALTER TABLE korva_fis.mdfe_seguro
-  ADD COLUMN IF NOT EXISTS responsavel_seguro numeric(1),
-  ADD COLUMN IF NOT EXISTS cnpj_responsavel   varchar(14),
-  ADD COLUMN IF NOT EXISTS nome_seguradora    varchar(30),
-  ADD COLUMN IF NOT EXISTS cnpj_seguradora    varchar(14),
-  ADD COLUMN IF NOT EXISTS numero_apolice     varchar(20);
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_seguro_averbacao (
   id_mdfe_seguro_averbacao numeric PRIMARY KEY,
-  id_mdfe_seguro           numeric NOT NULL REFERENCES korva_fis.mdfe_seguro
+  id_mdfe_seguro           numeric NOT NULL REFERENCES korva_fis.mdfe_seguro,
+  numero_averbacao varchar(40)
 );
-ALTER TABLE korva_fis.mdfe_seguro_averbacao ADD COLUMN IF NOT EXISTS numero_averbacao varchar(40);
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_pagamento_frete (
   id_mdfe_pagamento_frete numeric PRIMARY KEY,
-  id_mdfe                 numeric NOT NULL REFERENCES korva_fis.mdfe
+  id_mdfe                 numeric NOT NULL REFERENCES korva_fis.mdfe,
+  id_entidade                    numeric,
+  valor_contrato                 numeric(15,2),
+  transporte_alto_desempenho     numeric(1),
+  tipo_pagamento                 numeric(1),
+  chave_pix                      varchar(60),
+  codigo_banco                   varchar(5),
+  agencia                        varchar(10),
+  agencia_digito                 varchar(2),
+  cnpj_epef                      varchar(14),
+  valor_adiantamento             numeric(15,2),
+  permite_antecipar_adiantamento numeric(1),
+  antecipacao_parcela            numeric(1)
 );
-ALTER TABLE korva_fis.mdfe_pagamento_frete
-  ADD COLUMN IF NOT EXISTS id_entidade                    numeric,
-  ADD COLUMN IF NOT EXISTS valor_contrato                 numeric(15,2),
-  ADD COLUMN IF NOT EXISTS transporte_alto_desempenho     numeric(1),
-  ADD COLUMN IF NOT EXISTS tipo_pagamento                 numeric(1),
-  ADD COLUMN IF NOT EXISTS chave_pix                      varchar(60),
-  ADD COLUMN IF NOT EXISTS codigo_banco                   varchar(5),
-  ADD COLUMN IF NOT EXISTS agencia                        varchar(10),
-  ADD COLUMN IF NOT EXISTS agencia_digito                 varchar(2),
-  ADD COLUMN IF NOT EXISTS cnpj_epef                      varchar(14),
-  ADD COLUMN IF NOT EXISTS valor_adiantamento             numeric(15,2),
-  ADD COLUMN IF NOT EXISTS permite_antecipar_adiantamento numeric(1),
-  ADD COLUMN IF NOT EXISTS antecipacao_parcela            numeric(1);
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_pagamento_prazo (
   id_mdfe_pagamento_prazo numeric PRIMARY KEY,
-  id_mdfe_pagamento_frete numeric NOT NULL REFERENCES korva_fis.mdfe_pagamento_frete
+  id_mdfe_pagamento_frete numeric NOT NULL REFERENCES korva_fis.mdfe_pagamento_frete,
+  data_vencimento timestamp(0) without time zone,
+  valor_contrato  numeric(15,2)
 );
-ALTER TABLE korva_fis.mdfe_pagamento_prazo
-  ADD COLUMN IF NOT EXISTS data_vencimento timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS valor_contrato  numeric(15,2);
 
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe_componentes_pag_frete (
   id_mdfe_componentes_pag_frete numeric PRIMARY KEY,
-  id_mdfe_pagamento_frete       numeric NOT NULL REFERENCES korva_fis.mdfe_pagamento_frete
+  id_mdfe_pagamento_frete       numeric NOT NULL REFERENCES korva_fis.mdfe_pagamento_frete,
+  tipo_componente varchar(2),
+  valor           numeric(15,2)
 );
-ALTER TABLE korva_fis.mdfe_componentes_pag_frete
-  ADD COLUMN IF NOT EXISTS tipo_componente varchar(2),
-  ADD COLUMN IF NOT EXISTS valor           numeric(15,2);
 
--- The vehicle's own weight, which the manifest declares.
-ALTER TABLE korva_fro.equipamento ADD COLUMN IF NOT EXISTS tara numeric(6);

@@ -1,11 +1,6 @@
--- Whether the company numbers its invoices itself (read beside the series).
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS controla_numeracao_nota numeric(1);
 CREATE INDEX IF NOT EXISTS invoice_ordem_venda ON korva_ven.invoice (id_ordem_venda);
 ALTER TABLE korva_ven.container
   ADD COLUMN IF NOT EXISTS id_invoice        numeric REFERENCES korva_ven.invoice,
   ADD COLUMN IF NOT EXISTS valor_taxa_cambio numeric(15,6);
 CREATE INDEX IF NOT EXISTS container_invoice ON korva_ven.container (id_invoice);
 CREATE INDEX IF NOT EXISTS container_produto_container ON korva_ven.container_produto (id_container);
-ALTER TABLE korva_ven.pedido
-  ADD COLUMN IF NOT EXISTS id_contrato numeric REFERENCES korva_pcp.contrato;

@@ -20,7 +20,9 @@ CREATE TABLE IF NOT EXISTS korva_pdv.parametros (
   cnpj_resp_tecnico           varchar(14),
   nome_resp_tecnico           varchar(60),
   email_resp_tecnico          varchar(60),
-  fone_resp_tecnico           varchar(14)
+  fone_resp_tecnico           varchar(14),
+  sat_delimitador     varchar(5),
+  cnpj_software_house varchar(14)
 );
 
 CREATE TABLE IF NOT EXISTS korva_pdv.pdv (
@@ -36,7 +38,13 @@ CREATE TABLE IF NOT EXISTS korva_pdv.pdv (
   contingencia_forma        varchar(1),
   nfce_impressora           varchar(100),
   forma_impressao           varchar(1),
-  serie_nota                varchar(3) NOT NULL DEFAULT '1'
+  serie_nota                varchar(3) NOT NULL DEFAULT '1',
+  -- The SAT device's service beside each point of sale.
+  sat_ip      varchar(60),
+  sat_porta   varchar(10),
+  sat_serie   varchar(9),
+  sat_versao  varchar(10),
+  sat_sign_ac varchar(344)
 );
 CREATE INDEX IF NOT EXISTS pdv_empresa ON korva_pdv.pdv (codigo_empresa);
 
@@ -92,7 +100,12 @@ CREATE TABLE IF NOT EXISTS korva_pdv.cupom (
   criacao_user                  varchar(60),
   cancelamento_data             timestamp(0) without time zone,
   cancelamento_motivo           varchar(255),
-  cancelamento_user             varchar(60)
+  cancelamento_user             varchar(60),
+  -- SITUACAO_WS_OFFLINE 'P': a cancellation the point of sale's off-line side
+  -- has still to take.
+  criacao_data timestamp(0) without time zone NOT NULL DEFAULT localtimestamp(0),
+  situacao_ws_offline varchar(1),
+  cancelamento_protocolo varchar(20)
 );
 CREATE INDEX IF NOT EXISTS cupom_chave ON korva_pdv.cupom (chave_acesso);
 
@@ -149,7 +162,9 @@ CREATE TABLE IF NOT EXISTS korva_pdv.cupom_recebimento (
   id_operadora_cartao    numeric REFERENCES korva_pdv.operadora_cartao,
   rede                   varchar(30),
   nome_adm_cartao        varchar(60),
-  protocolo_autorizacao  varchar(20)
+  protocolo_autorizacao  varchar(20),
+  -- 1: the receipt reached the point of sale's off-line side.
+  recebimento_enviado numeric(1) NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS cupom_recebimento_cupom ON korva_pdv.cupom_recebimento (id_cupom);
 

@@ -6,8 +6,6 @@
 -- its title, so a cancellation removes exactly that one.
 CREATE SEQUENCE korva_fin.sq_conversao_titulo_receber;
 CREATE SEQUENCE korva_fin.sq_item_conversao_receber;
-ALTER TABLE korva_fin.conversao_receber
-  ADD COLUMN IF NOT EXISTS codigo_cliente numeric REFERENCES korva_fin.cliente;
 ALTER TABLE korva_fin.item_conversao_receber
   ALTER COLUMN id_item_conversao_receber SET DEFAULT nextval('korva_fin.sq_item_conversao_receber'),
   ADD COLUMN IF NOT EXISTS id_recebimento_fatura numeric REFERENCES korva_fin.recebimento_fatura;

@@ -8,10 +8,6 @@ ALTER TABLE korva_fin.instrucao_cobranca
   ADD COLUMN IF NOT EXISTS gera_remessa           numeric(1),
   ADD COLUMN IF NOT EXISTS visivel_titulo_receber numeric(1);
 
--- A species change names the account its titles go to.
-ALTER TABLE korva_fin.instrucao_titulo
-  ADD COLUMN IF NOT EXISTS seq_conta_corrente numeric REFERENCES korva_fin.conta_corrente (sequencial_conta_corrente);
-
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS cobranca_eletronica numeric(1);
 

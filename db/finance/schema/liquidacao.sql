@@ -1,12 +1,3 @@
--- ---- Settlement of receivable titles: types, records, bank movements ----
--- Settlement types: RECEBER 1 for receivables; the default account and bank
--- history of a type and whether the user may change them.
-ALTER TABLE korva_fin.tipo_baixa
-  ADD COLUMN IF NOT EXISTS receber                   numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente,
-  ADD COLUMN IF NOT EXISTS permite_alterar_conta     numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS codigo_historico_bancario numeric,
-  ADD COLUMN IF NOT EXISTS permite_alterar_historico numeric(1) DEFAULT 1;
 -- The users a type is granted to, and the accounts it may credit.
 CREATE TABLE korva_fin.tipo_baixa_usuario (
   codigo_tipo_baixa numeric NOT NULL REFERENCES korva_fin.tipo_baixa,
@@ -29,19 +20,6 @@ ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_historico_recebime
 
 -- The bank movement of a receipt; ORIGEM 'R' receivables.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_movimento_bancario;
-ALTER TABLE korva_fin.movimento_bancario
-  ADD COLUMN IF NOT EXISTS codigo_empresa        numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_cobranca   numeric,
-  ADD COLUMN IF NOT EXISTS codigo_objeto_custo   numeric,
-  ADD COLUMN IF NOT EXISTS codigo_empenho        numeric,
-  ADD COLUMN IF NOT EXISTS codigo_historico      numeric,
-  ADD COLUMN IF NOT EXISTS complemento           varchar(200),
-  ADD COLUMN IF NOT EXISTS nominal               varchar(100),
-  ADD COLUMN IF NOT EXISTS data_conciliacao      timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS origem                varchar(1),
-  ADD COLUMN IF NOT EXISTS usuario_estorno       varchar(30),
-  ADD COLUMN IF NOT EXISTS justificativa_estorno varchar(400),
-  ADD COLUMN IF NOT EXISTS data_estorno          timestamp(0) without time zone;
 -- The document check of the bank dialog.
 CREATE INDEX movimento_bancario_documento
   ON korva_fin.movimento_bancario (sequencial_conta_corrente, documento, codigo_especie_movimento);
@@ -91,9 +69,6 @@ ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS rec_desconto2_permite_valor  numeric(1) DEFAULT 1,
   ADD COLUMN IF NOT EXISTS sequencial_especie_cheque    numeric;
 
--- Who may cancel a settlement.
-ALTER TABLE korva_rh.funcionario ADD COLUMN IF NOT EXISTS cancelar_liquidacao numeric(1) DEFAULT 0;
-
 -- The criteria of the open titles: by customer, representative, number,
 -- bank number and due date of the local company's open titles.
 CREATE INDEX titulo_receber_local_cliente_aberto
@@ -128,5 +103,3 @@ CREATE TABLE public.work_recebimento (
 );
 SELECT korva.torna_tabela_sessao('public.work_recebimento');
 
--- The bank dialog's settings: the movement key reserved as the document (1).
-ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS gera_doc_sequencial_bancario numeric(1) DEFAULT 0;

@@ -56,7 +56,3 @@ SELECT c.sequencial_cheque_pre, c.codigo_empresa, c.codigo_empresa_local, c.tipo
   LEFT JOIN korva_fin.cliente cl ON cl.codigo_cliente = c.codigo_cliente
   LEFT JOIN korva_ger.empenho em ON em.codigo_empenho = c.codigo_empenho;
 
--- The cheque reader of a workstation, per company and station (NOME_ESTACAO
--- in upper case, as the module names it); TIPO_LEITOR 'S' serial, 'L' a
--- reader that types.
-ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS utiliza_leitor_cheque numeric(1) DEFAULT 0;

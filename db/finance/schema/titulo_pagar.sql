@@ -1,91 +1,3 @@
--- ---- Payable titles: the record, its approvals, payments and payees ----
-ALTER TABLE korva_fin.titulo_pagar
-  ADD COLUMN IF NOT EXISTS codigo_objeto_custo           numeric,
-  ADD COLUMN IF NOT EXISTS codigo_empenho                numeric,
-  ADD COLUMN IF NOT EXISTS data_vencimento_original      timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS multa                         numeric(15,2) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS mora_diaria                   numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS desconto                      numeric(15,2),
-  ADD COLUMN IF NOT EXISTS data_desconto                 timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_baixa                    timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS valor_pago                    numeric(15,2),
-  ADD COLUMN IF NOT EXISTS usuario_baixa                 varchar(30),
-  ADD COLUMN IF NOT EXISTS codigo_tipo_baixa             varchar(5),
-  ADD COLUMN IF NOT EXISTS justificativa                 varchar(255),
-  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo     numeric,
-  ADD COLUMN IF NOT EXISTS origem                        varchar(1),
-  ADD COLUMN IF NOT EXISTS abatimento                    numeric(15,2) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS despesas                      numeric(15,2) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS codigo_indice                 numeric,
-  ADD COLUMN IF NOT EXISTS numero_titulo_banco           varchar(60),
-  ADD COLUMN IF NOT EXISTS numero_recno_dataflex         numeric,
-  ADD COLUMN IF NOT EXISTS codigo_usuario                numeric,
-  ADD COLUMN IF NOT EXISTS codigo_banco                  numeric,
-  ADD COLUMN IF NOT EXISTS desconto_diario               numeric(15,2) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS juros_multa                   numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS juros_mora                    numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS valor_juros                   numeric(15,2) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada       numeric,
-  ADD COLUMN IF NOT EXISTS finalidade_cheque             varchar(100),
-  ADD COLUMN IF NOT EXISTS finalidade_titulo             varchar(100),
-  ADD COLUMN IF NOT EXISTS codigo_representante          numeric,
-  ADD COLUMN IF NOT EXISTS observacao                    varchar(4000),
-  ADD COLUMN IF NOT EXISTS codigo_cliente                numeric,
-  ADD COLUMN IF NOT EXISTS pedido_cheque                 numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS codigo_banco_fornecedor       numeric,
-  ADD COLUMN IF NOT EXISTS codigo_agencia_fornecedor     varchar(10),
-  ADD COLUMN IF NOT EXISTS digito_agencia_fornecedor     varchar(2),
-  ADD COLUMN IF NOT EXISTS conta_corrente_fornecedor     varchar(20),
-  ADD COLUMN IF NOT EXISTS digito_conta_fornecedor       varchar(2),
-  ADD COLUMN IF NOT EXISTS nosso_numero                  varchar(20),
-  ADD COLUMN IF NOT EXISTS ano_nosso_numero              numeric,
-  ADD COLUMN IF NOT EXISTS carteira                      varchar(5),
-  ADD COLUMN IF NOT EXISTS valor_documento               numeric(15,2),
-  ADD COLUMN IF NOT EXISTS fator_vencimento              varchar(4),
-  ADD COLUMN IF NOT EXISTS campo_livre                   varchar(25),
-  ADD COLUMN IF NOT EXISTS digito_codigo_barra           varchar(1),
-  ADD COLUMN IF NOT EXISTS status_pagfor                 varchar(2),
-  ADD COLUMN IF NOT EXISTS data_baixa_pagfor             timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS modalidade_pagamento          varchar(3) DEFAULT '00',
-  ADD COLUMN IF NOT EXISTS finalidade_doc                varchar(5),
-  ADD COLUMN IF NOT EXISTS tipo_documento                varchar(5),
-  ADD COLUMN IF NOT EXISTS tipo_conta                    varchar(2),
-  ADD COLUMN IF NOT EXISTS instrucao                     varchar(40),
-  ADD COLUMN IF NOT EXISTS valor_carteira                numeric(15,2),
-  ADD COLUMN IF NOT EXISTS taxa_boleto                   numeric(15,2),
-  ADD COLUMN IF NOT EXISTS usuario_aprovacao_pagto       varchar(30),
-  ADD COLUMN IF NOT EXISTS data_aprovacao_pagto          timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS situacao_aprovacao            varchar(1) DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS id_contrato                   numeric,
-  ADD COLUMN IF NOT EXISTS documento                     varchar(60),
-  ADD COLUMN IF NOT EXISTS usuario_criacao               varchar(30),
-  ADD COLUMN IF NOT EXISTS codigo_empresa_local          numeric,
-  ADD COLUMN IF NOT EXISTS usuario_redirecionamento      varchar(30),
-  ADD COLUMN IF NOT EXISTS data_redirecionamento         timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_integracao               timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_envio                    timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_criacao                  timestamp(0) without time zone DEFAULT localtimestamp(0),
-  ADD COLUMN IF NOT EXISTS id_integracao_contabil        numeric,
-  ADD COLUMN IF NOT EXISTS razao_social_favorecido       varchar(100),
-  ADD COLUMN IF NOT EXISTS tipo_pessoa_favorecido        varchar(1),
-  ADD COLUMN IF NOT EXISTS cnpj_cpf_favorecido           varchar(20),
-  ADD COLUMN IF NOT EXISTS excluir_fluxo_caixa           numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS tipo_desconto                 varchar(1),
-  ADD COLUMN IF NOT EXISTS data_fechamento_cambio        timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS valor_fechamento_cambio       numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS compra_gado_aprovada          numeric(1),
-  ADD COLUMN IF NOT EXISTS id_boletim_ocorrencia_dev     numeric,
-  ADD COLUMN IF NOT EXISTS id_boletim_ocorrencia_gnre    numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_tributacao_entrada numeric,
-  ADD COLUMN IF NOT EXISTS codigo_favorecido             numeric,
-  ADD COLUMN IF NOT EXISTS id_cte_viagem                 numeric,
-  ADD COLUMN IF NOT EXISTS titulo_icms_frete             numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS pagamento_antecipado_liberado numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS id_adiantamento_fornecedor    numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_romaneio           numeric,
-  ADD COLUMN IF NOT EXISTS observacao_pagfor             varchar(200),
-  ADD COLUMN IF NOT EXISTS id_conta_corrente_entidade    numeric,
-  ADD COLUMN IF NOT EXISTS id_contrato_cambio            numeric;
 -- The list's blocks: open titles of a company by due date, the creator, the species.
 CREATE INDEX IF NOT EXISTS titulo_pagar_empresa_vencimento
   ON korva_fin.titulo_pagar (codigo_empresa, data_vencimento) WHERE data_baixa IS NULL;
@@ -95,25 +7,9 @@ CREATE INDEX IF NOT EXISTS titulo_pagar_numero ON korva_fin.titulo_pagar (numero
 CREATE INDEX IF NOT EXISTS titulo_pagar_fornecedor ON korva_fin.titulo_pagar (codigo_fornecedor);
 CREATE INDEX IF NOT EXISTS titulo_pagar_nota_entrada ON korva_fin.titulo_pagar (sequencial_nota_entrada);
 
--- Suppliers: identity, trade name, registered bank data and state.
-ALTER TABLE korva_mat.fornecedor
-  ADD COLUMN IF NOT EXISTS nome_fantasia         varchar(100),
-  ADD COLUMN IF NOT EXISTS cgc                   varchar(20),
-  ADD COLUMN IF NOT EXISTS tipo_pessoa           varchar(1),
-  ADD COLUMN IF NOT EXISTS codigo_banco          numeric,
-  ADD COLUMN IF NOT EXISTS codigo_agencia        varchar(10),
-  ADD COLUMN IF NOT EXISTS digito_agencia        varchar(2),
-  ADD COLUMN IF NOT EXISTS conta_corrente        varchar(20),
-  ADD COLUMN IF NOT EXISTS digito_conta_corrente varchar(2),
-  ADD COLUMN IF NOT EXISTS ativo                 numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS bloqueado             numeric(1) DEFAULT 0;
-
 -- Who may change a visaed or approved title, per company.
 ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS altera_titulo_pagar numeric(1) DEFAULT 0;
--- Whether an employee sees every payable title or only their own.
-ALTER TABLE korva_rh.funcionario
-  ADD COLUMN IF NOT EXISTS visualizar_titulo_pagar numeric(1);
 
 -- Visas (V), approvals (A) and refusals (R) of a title's payment, one row each.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_pagar_aprovacao;
@@ -146,7 +42,9 @@ CREATE TABLE IF NOT EXISTS korva_fin.conta_corrente_entidade (
   digito_agencia             varchar(2),
   conta                      varchar(20),
   digito_conta               varchar(2),
-  ativo                      numeric(1) DEFAULT 1
+  ativo                      numeric(1) DEFAULT 1,
+  id_entidade            numeric,
+  id_entidade_favorecido numeric
 );
 
 -- Payments of a title (through a bank movement) and their reversals.
@@ -235,7 +133,9 @@ CREATE TABLE IF NOT EXISTS korva_fin.item_pagamento_eletronico (
   id_item_pagamento_eletronico numeric PRIMARY KEY,
   sequencial_titulo_pagar      numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
   data_envio                   timestamp(0) without time zone,
-  retorno                      varchar(60)
+  retorno                      varchar(60),
+  -- The bank's answer to each instruction ("O" paid, "R" rejected) and the payments made through one.
+  id_titulo_pagar_modalidade    numeric
 );
 CREATE INDEX IF NOT EXISTS item_pagamento_eletronico_titulo
   ON korva_fin.item_pagamento_eletronico (sequencial_titulo_pagar) WHERE retorno IS NULL;
@@ -247,7 +147,76 @@ CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar_modalidade (
   sequencial_titulo_pagar    numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
   modalidade_pagamento       varchar(3),
   descricao_modalidade       varchar(60),
-  valor                      numeric(15,2)
+  valor                      numeric(15,2),
+  -- Payment instructions of a payable title: the paying bank, its modality and the payee's data.
+  codigo_indice                 numeric DEFAULT 1,
+  moeda                         varchar(3),
+  codigo_banco_modalidade       numeric,
+  codigo_compensacao            varchar(3),
+  finalidade_doc                varchar(5),
+  finalidade_ted                varchar(5),
+  comp_tipo_servico             varchar(5),
+  indicativo_forma_pagamento    varchar(2),
+  tipo_documento                varchar(3),
+  campo_livre                   varchar(60),
+  instrucao                     varchar(60),
+  hora_consulta_saldo           varchar(5),
+  codigo_empresa_local          numeric,
+  codigo_filial                 varchar(3),
+  razao_social_favorecido       varchar(100),
+  tipo_pessoa_favorecido        varchar(1),
+  cnpj_cpf_favorecido           varchar(20),
+  codigo_banco_fornecedor       numeric,
+  codigo_agencia_fornecedor     varchar(10),
+  digito_agencia_fornecedor     varchar(2),
+  conta_corrente_fornecedor     varchar(20),
+  digito_conta_fornecedor       varchar(2),
+  tipo_conta                    varchar(2),
+  tipo_chave                    varchar(2),
+  chave_pix                     varchar(100),
+  pix_qrcode                    varchar(500),
+  codigo_barra_boleto           varchar(48),
+  linha_digitavel_boleto        varchar(60),
+  digito_codigo_barra           varchar(1),
+  fator_vencimento              varchar(4),
+  valor_documento               numeric(15,2),
+  nosso_numero                  varchar(20),
+  carteira                      varchar(3),
+  codigo_banco                  numeric,
+  id_tipo_codbar                numeric,
+  data_vencimento_boleto        timestamp(0) without time zone,
+  data_pagamento_boleto         timestamp(0) without time zone,
+  razao_social_pagador          varchar(100),
+  tipo_pessoa_pagador           varchar(1),
+  cnpj_cpf_pagador              varchar(20),
+  razao_social_sacador          varchar(100),
+  tipo_pessoa_sacador           varchar(1),
+  cnpj_cpf_sacador              varchar(20),
+  codigo_rastreamento           varchar(30),
+  reconhecimento_divida         varchar(1),
+  codigo_motivo_alegacao        varchar(2),
+  id_parametro_pagamento_inss   numeric,
+  tipo_contribuinte             varchar(2),
+  id_contribuinte               varchar(20),
+  nome_contribuinte             varchar(100),
+  codigo_receita_tributo        varchar(6),
+  numero_referencia_tributo     varchar(20),
+  codigo_divida_ativa           varchar(20),
+  inscricao_estadual            varchar(20),
+  numero_parcela_notificacao    varchar(20),
+  exercicio                     varchar(8),
+  renavam                       varchar(11),
+  novo_renavam                  varchar(11),
+  unidade_federativa            varchar(2),
+  codigo_municipio              varchar(7),
+  placa                         varchar(8),
+  valor_receita_bruta_acumulada numeric(15,2),
+  valor_honorario               numeric(15,2),
+  valor_outras_entidades        numeric(15,2),
+  pagamento_fgts                numeric(1),
+  id_fgts                       varchar(20),
+  numero_lacre_conect_social    varchar(20),
+  digito_lacre_conect_social    varchar(2)
 );
 CREATE INDEX IF NOT EXISTS titulo_pagar_modalidade_titulo
   ON korva_fin.titulo_pagar_modalidade (sequencial_titulo_pagar);
@@ -258,13 +227,6 @@ SELECT t.sequencial_titulo_pagar, t.codigo_empresa, t.codigo_fornecedor, f.razao
        t.numero_titulo, t.data_emissao, t.data_vencimento, t.valor, t.mora_diaria, t.desconto, t.observacao
   FROM korva_fin.titulo_pagar t
   LEFT JOIN korva_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor;
--- Whether the list offers the payment receipts.
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS recibo_titulo_pagar numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1) DEFAULT 0;
--- A reconciled bank movement is in situation 'C' (the payment history marks it).
-ALTER TABLE korva_fin.movimento_bancario
-  ADD COLUMN IF NOT EXISTS situacao varchar(1);
 -- Open titles are few beside settled ones in a company: the list's estimate
 -- of a company's open titles reads the two columns together.
 CREATE STATISTICS IF NOT EXISTS titulo_pagar_empresa_baixa (mcv) ON codigo_empresa, data_baixa
@@ -274,9 +236,6 @@ CREATE STATISTICS IF NOT EXISTS titulo_pagar_empresa_baixa (mcv) ON codigo_empre
 -- default collection place of payables.
 ALTER TABLE korva_fin.tipo_contrato
   ADD COLUMN IF NOT EXISTS tipo varchar(2);
-ALTER TABLE korva_fin.conta_corrente_entidade
-  ADD COLUMN IF NOT EXISTS id_entidade            numeric,
-  ADD COLUMN IF NOT EXISTS id_entidade_favorecido numeric;
 ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS codigo_empresa_local_tit_pagar numeric;
 CREATE TABLE IF NOT EXISTS korva_fin.historico_ocorrencia (
@@ -285,24 +244,24 @@ CREATE TABLE IF NOT EXISTS korva_fin.historico_ocorrencia (
   id_ocorrencia_pagar     numeric NOT NULL REFERENCES korva_fin.ocorrencia_pagar,
   complemento             varchar(100),
   usuario                 varchar(30),
-  data                    timestamp(0) without time zone
+  data                    timestamp(0) without time zone,
+  observacao              varchar(1024),
+  data_criacao            timestamp(0) without time zone,
+  sequencial_nota_entrada numeric,
+  origem                  varchar(1)
 );
 CREATE INDEX IF NOT EXISTS historico_ocorrencia_titulo ON korva_fin.historico_ocorrencia (sequencial_titulo_pagar);
--- The supplier's own state ("A" active, "I" inactive), besides its entity's.
-ALTER TABLE korva_mat.fornecedor
-  ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'A';
 -- The detail screen's due-date terms, the user's collection place of inbound-invoice titles, the right to change
 -- the allocation of approved titles, and the titles linked by a conversion.
 ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS dias_vencimento_futuro_pagar numeric,
   ADD COLUMN IF NOT EXISTS dias_minimo_vencimento       numeric;
-ALTER TABLE korva_rh.funcionario
-  ADD COLUMN IF NOT EXISTS alterar_distribuicao numeric(1);
 CREATE TABLE IF NOT EXISTS korva_fin.item_conversao_pagar (
   id_item_conversao_pagar   numeric PRIMARY KEY,
   sequencial_conversao      numeric NOT NULL,
   sequencial_titulo_origem  numeric REFERENCES korva_fin.titulo_pagar,
-  sequencial_titulo_destino numeric REFERENCES korva_fin.titulo_pagar
+  sequencial_titulo_destino numeric REFERENCES korva_fin.titulo_pagar,
+  valor numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS item_conversao_pagar_destino ON korva_fin.item_conversao_pagar (sequencial_titulo_destino);
 -- A contract type's default supplier, shown for its contracts without one.

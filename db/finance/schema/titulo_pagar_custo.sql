@@ -10,10 +10,6 @@ CREATE TABLE IF NOT EXISTS korva_ger.empenho_conta (
 CREATE INDEX IF NOT EXISTS empenho_conta_objeto ON korva_ger.empenho_conta (codigo_objeto_custo);
 CREATE INDEX IF NOT EXISTS objeto_custo_funcionario_funcionario
   ON korva_ger.objeto_custo_funcionario (codigo_funcionario);
-ALTER TABLE korva_rh.funcionario
-  ADD COLUMN IF NOT EXISTS permite_excluir_distrib_fin numeric(1) DEFAULT 0;
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS data_sistema_custo_ne timestamp(0) without time zone;
 ALTER TABLE korva_fin.especie_titulo
   ADD COLUMN IF NOT EXISTS obrigatorio_rateio_custo_pagar numeric(1) DEFAULT 0;
 -- A commitment's own minimum term under a company's parameters.
@@ -58,23 +54,11 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_custo (
   sequencial_nota_entrada numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
   codigo_empenho          numeric NOT NULL REFERENCES korva_ger.empenho,
   codigo_objeto_custo     numeric REFERENCES korva_ger.objeto_custo,
-  valor                   numeric(15,2) NOT NULL
+  valor                   numeric(15,2) NOT NULL,
+  codigo_conta_contabil numeric REFERENCES korva_fis.conta_contabil,
+  origem                varchar(1) DEFAULT 'M'
 );
 CREATE INDEX IF NOT EXISTS nota_entrada_custo_nota ON korva_mat.nota_entrada_custo (sequencial_nota_entrada);
--- ---- Payable title: payment receipts ----
--- The receipt's layout ("LAYOUT_B" .. "LAYOUT_F"; anything else the default one).
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS imprime_recibo_pagar varchar(20);
--- Settlement types that pay a title (1), as the receipts count them.
-ALTER TABLE korva_fin.tipo_baixa
-  ADD COLUMN IF NOT EXISTS pagar numeric(1) DEFAULT 0;
--- The supplier's address, printed as the payee of a receipt.
-ALTER TABLE korva_mat.fornecedor
-  ADD COLUMN IF NOT EXISTS endereco varchar(100),
-  ADD COLUMN IF NOT EXISTS numero   varchar(20),
-  ADD COLUMN IF NOT EXISTS cidade   varchar(60),
-  ADD COLUMN IF NOT EXISTS uf       varchar(2),
-  ADD COLUMN IF NOT EXISTS fone     varchar(30);
 -- An occurrence kind whose numeric complement is an amount (1).
 ALTER TABLE korva_fin.ocorrencia_pagar
   ADD COLUMN IF NOT EXISTS complemento numeric(1) DEFAULT 0;

@@ -1,7 +1,3 @@
--- ---- Payable title: payee, conversions and cancellation histories ----
--- The CPF's edit mask, beside the CNPJ's.
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS mascara_cpf varchar(30);
 -- A conversion replaces origin titles of a company by destination titles;
 -- each item takes an amount of one origin title into one destination title.
 CREATE TABLE IF NOT EXISTS korva_fin.conversao_titulo_pagar (
@@ -10,8 +6,6 @@ CREATE TABLE IF NOT EXISTS korva_fin.conversao_titulo_pagar (
   data_conversao       timestamp(0) without time zone NOT NULL,
   usuario              varchar(30)
 );
-ALTER TABLE korva_fin.item_conversao_pagar
-  ADD COLUMN IF NOT EXISTS valor numeric(15,2);
 CREATE INDEX IF NOT EXISTS item_conversao_pagar_origem ON korva_fin.item_conversao_pagar (sequencial_titulo_origem);
 CREATE INDEX IF NOT EXISTS item_conversao_pagar_conversao ON korva_fin.item_conversao_pagar (sequencial_conversao);
 CREATE INDEX IF NOT EXISTS historico_cancelamento_liquida_documento

@@ -3,11 +3,6 @@
 -- creation (the delete order of title-changing kinds), and the inbound
 -- invoice and origin of rows written by the invoice's due-date rules.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_historico_ocorrencia;
-ALTER TABLE korva_fin.historico_ocorrencia
-  ADD COLUMN IF NOT EXISTS observacao              varchar(1024),
-  ADD COLUMN IF NOT EXISTS data_criacao            timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric,
-  ADD COLUMN IF NOT EXISTS origem                  varchar(1);
 -- Occurrences written by the logistics screen, which alone removes them.
 CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_logistica (
   id_ocorrencia_logistica numeric PRIMARY KEY,
@@ -15,5 +10,3 @@ CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_logistica (
   descricao               varchar(100)
 );
 CREATE INDEX IF NOT EXISTS ocorrencia_logistica_historico ON korva_fin.ocorrencia_logistica (id_historico_ocorrencia);
-ALTER TABLE korva_rh.funcionario
-  ADD COLUMN IF NOT EXISTS permite_excluir_ocorrencia numeric(1) DEFAULT 0;

@@ -52,46 +52,16 @@ CREATE INDEX IF NOT EXISTS titulo_receber_bordero ON korva_fin.titulo_receber (s
 -- Currency symbols of the indexes.
 ALTER TABLE korva_fin.indice ADD COLUMN IF NOT EXISTS cifra varchar(5);
 
--- The configuration the receivable screens read.
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS utiliza_replicacao_dados      numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_academico             numeric(1),
-  ADD COLUMN IF NOT EXISTS plano_contas_unificado        numeric(1),
-  ADD COLUMN IF NOT EXISTS moeda_estrangeira1            numeric,
-  ADD COLUMN IF NOT EXISTS moeda_estrangeira2            numeric,
-  ADD COLUMN IF NOT EXISTS controla_lucro_perda          numeric(1),
-  ADD COLUMN IF NOT EXISTS conta_corrente_titulo_receber numeric(1),
-  ADD COLUMN IF NOT EXISTS filtra_agente_titulo_receber  numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_empresa_local         numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_emitente_titulo       numeric(1),
-  ADD COLUMN IF NOT EXISTS conta_moeda_internacional     numeric(1);
-
 -- A company's currency.
 ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric;
-
--- Per-user rights of the receivable screens: see every title (1) and change
--- the header of a title ('1').
-ALTER TABLE korva_rh.funcionario
-  ADD COLUMN IF NOT EXISTS visualizar_titulo_receber numeric(1),
-  ADD COLUMN IF NOT EXISTS alterar_titulo            varchar(1);
-
--- Financial parameters of a company read by the title rules.
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS obrigatorio_objeto_custo    numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS codigo_especie_cobranca     numeric DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS juros_mora                  numeric(7,4),
-  ADD COLUMN IF NOT EXISTS obrig_aprov_receber_manuais numeric(1) DEFAULT 0;
-
-ALTER TABLE korva_ger.empenho
-  ADD COLUMN IF NOT EXISTS sequencial_grupo_empenho numeric REFERENCES korva_ger.grupo_empenho,
-  ADD COLUMN IF NOT EXISTS ativo                    numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS tipo_empenho_financeiro  numeric(1) DEFAULT 1;
 
 -- Branches: CODIGO_EMPRESA_FILIAL is a branch of CODIGO_EMPRESA.
 CREATE TABLE korva_fis.filial (
   codigo_empresa        numeric NOT NULL REFERENCES korva_fis.empresa,
   codigo_empresa_filial numeric NOT NULL REFERENCES korva_fis.empresa,
-  PRIMARY KEY (codigo_empresa, codigo_empresa_filial)
+  PRIMARY KEY (codigo_empresa, codigo_empresa_filial),
+  -- 0: a branch not associated with its head office.
+  coligada numeric(1)
 );
 CREATE INDEX filial_filial ON korva_fis.filial (codigo_empresa_filial);
 
@@ -103,7 +73,12 @@ CREATE TABLE korva_fis.conta_contabil (
   conta                 numeric NOT NULL,
   descricao             varchar(100),
   codigo_conta_pai      numeric REFERENCES korva_fis.conta_contabil,
-  possui_centro_custo   numeric(1) DEFAULT 0
+  possui_centro_custo   numeric(1) DEFAULT 0,
+  -- Inactive accounts take no entries; the classification orders the chart.
+  ativa         numeric(1) DEFAULT 1,
+  classificacao varchar(30),
+  -- A ledger account belongs to a commitment group, as its commitment does.
+  sequencial_grupo_empenho numeric REFERENCES korva_ger.grupo_empenho
 );
 CREATE INDEX conta_contabil_conta ON korva_fis.conta_contabil (conta, codigo_empresa);
 CREATE INDEX conta_contabil_pai ON korva_fis.conta_contabil (codigo_conta_pai);
@@ -121,9 +96,6 @@ CREATE TABLE korva_fin.feriado_empresa (
   PRIMARY KEY (codigo_empresa, data)
 );
 
--- Banks that collect through a correspondent (1); an account at such a bank
--- names its account at the correspondent; ATIVA 'S'/'N'.
-ALTER TABLE korva_fin.banco ADD COLUMN IF NOT EXISTS banco_correspondente numeric(1) DEFAULT 0;
 ALTER TABLE korva_fin.conta_corrente
   ADD COLUMN IF NOT EXISTS seq_conta_correspondente numeric REFERENCES korva_fin.conta_corrente,
   ADD COLUMN IF NOT EXISTS ativa                    varchar(1) DEFAULT 'S';
@@ -146,7 +118,10 @@ CREATE INDEX adiantamento_resarcimento_adiantamento ON korva_fin.adiantamento_re
 CREATE TABLE IF NOT EXISTS korva_mat.vencimentos_nota (
   id_vencimento_nota      numeric PRIMARY KEY,
   sequencial_titulo_pagar numeric REFERENCES korva_fin.titulo_pagar,
-  valor_pago              numeric(15,2)
+  valor_pago              numeric(15,2),
+  -- A due-date row ties a payable title to the inbound invoice it pays (an
+  -- advance title's rows are the invoices that compensate it).
+  sequencial_nota_entrada numeric REFERENCES korva_mat.nota_entrada
 );
 CREATE INDEX IF NOT EXISTS vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
 
@@ -156,7 +131,17 @@ CREATE TABLE korva_fin.tipo_baixa (
   codigo_tipo_baixa      numeric PRIMARY KEY,
   descricao              varchar(60),
   tipo                   varchar(5),
-  gerar_estorno_comissao numeric(1) DEFAULT 0
+  gerar_estorno_comissao numeric(1) DEFAULT 0,
+  -- ---- Settlement of receivable titles: types, records, bank movements ----
+  -- Settlement types: RECEBER 1 for receivables; the default account and bank
+  -- history of a type and whether the user may change them.
+  receber                   numeric(1) DEFAULT 0,
+  sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente,
+  permite_alterar_conta     numeric(1) DEFAULT 1,
+  codigo_historico_bancario numeric,
+  permite_alterar_historico numeric(1) DEFAULT 1,
+  -- Settlement types that pay a title (1), as the receipts count them.
+  pagar numeric(1) DEFAULT 0
 );
 
 -- Bank movements (the credit of a receipt in an account).
@@ -166,7 +151,21 @@ CREATE TABLE korva_fin.movimento_bancario (
   codigo_especie_movimento      varchar(3),
   documento                     varchar(40),
   data                          timestamp(0) without time zone,
-  valor                         numeric(15,2)
+  valor                         numeric(15,2),
+  codigo_empresa        numeric,
+  sequencial_cobranca   numeric,
+  codigo_objeto_custo   numeric,
+  codigo_empenho        numeric,
+  codigo_historico      numeric,
+  complemento           varchar(200),
+  nominal               varchar(100),
+  data_conciliacao      timestamp(0) without time zone,
+  origem                varchar(1),
+  usuario_estorno       varchar(30),
+  justificativa_estorno varchar(400),
+  data_estorno          timestamp(0) without time zone,
+  -- A reconciled bank movement is in situation 'C' (the payment history marks it).
+  situacao varchar(1)
 );
 
 -- Receipts of a title in a bank (currency MOEDA_RECEBIMENTO, an index).
@@ -285,7 +284,6 @@ CREATE TABLE korva_fin.bordero (
   outras_taxas              numeric(15,2),
   valor_liquido             numeric(15,2)
 );
-ALTER TABLE korva_fin.carteira ADD COLUMN IF NOT EXISTS descricao varchar(60);
 
 -- Agents' commissions of titles, with their payable titles.
 CREATE TABLE korva_fin.titulo_conta_corrente_agente (
@@ -334,7 +332,8 @@ CREATE VIEW korva_fin.v_cancelamento_tit_receber AS
 CREATE TABLE korva_fin.conversao_receber (
   sequencial_conversao numeric PRIMARY KEY,
   codigo_empresa       numeric,
-  data                 timestamp(0) without time zone
+  data                 timestamp(0) without time zone,
+  codigo_cliente numeric REFERENCES korva_fin.cliente
 );
 CREATE TABLE korva_fin.item_conversao_receber (
   id_item_conversao_receber numeric PRIMARY KEY,
@@ -342,16 +341,13 @@ CREATE TABLE korva_fin.item_conversao_receber (
   sequencial_titulo_origem  numeric REFERENCES korva_fin.titulo_receber,
   sequencial_titulo_destino numeric REFERENCES korva_fin.titulo_receber,
   tipo_baixa                numeric REFERENCES korva_fin.tipo_baixa,
-  valor                     numeric(15,2)
+  valor                     numeric(15,2),
+  origem varchar(1)
 );
 CREATE INDEX item_conversao_receber_conversao ON korva_fin.item_conversao_receber (sequencial_conversao);
 CREATE INDEX item_conversao_receber_origem ON korva_fin.item_conversao_receber (sequencial_titulo_origem);
 CREATE INDEX item_conversao_receber_destino ON korva_fin.item_conversao_receber (sequencial_titulo_destino);
 
-ALTER TABLE korva_fin.serasa_pefin_item
-  ADD COLUMN IF NOT EXISTS id_serasa_pefin           numeric REFERENCES korva_fin.serasa_pefin,
-  ADD COLUMN IF NOT EXISTS indicador_tipo_comunicado varchar(1),
-  ADD COLUMN IF NOT EXISTS valor_boleto              numeric(15,2);
 CREATE TABLE korva_fin.serasa_pefin_item_documento (
   id_serasa_pefin_item      numeric NOT NULL REFERENCES korva_fin.serasa_pefin_item,
   sequencial_titulo_receber numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,

@@ -23,10 +23,6 @@ CREATE TABLE korva_fin.comentario_titulo_receber (
   sequencial_cheque_pre        numeric
 );
 CREATE INDEX comentario_titulo_receber_titulo ON korva_fin.comentario_titulo_receber (sequencial_titulo_receber);
--- Who may delete comments: their author, or the company's collection users.
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS bo_permite_usuario_excluir numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS bo_permite_outros_excluir  numeric(1) DEFAULT 0;
 CREATE TABLE korva_ven.parametros_usuario_cobranca (
   codigo_empresa numeric NOT NULL REFERENCES korva_fis.empresa,
   usuario        varchar(30) NOT NULL,
@@ -38,26 +34,11 @@ CREATE TABLE korva_ven.parametros_usuario_cobranca (
 -- complementary boleto.
 ALTER TABLE korva_fin.instrucao_cobranca
   ADD COLUMN IF NOT EXISTS atualiza_titulo numeric(1) DEFAULT 0;
-ALTER TABLE korva_fin.item_conversao_receber
-  ADD COLUMN IF NOT EXISTS origem varchar(1);
--- The code of the instruction that withdraws a title from the bank.
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS codigo_instrucao_cancelamento numeric;
 -- The document number the boleto refusal names.
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS numero_documento numeric;
 -- ---- Receivable title detail: collection instructions ----
 CREATE SEQUENCE korva_fin.sq_instrucao_titulo;
-ALTER TABLE korva_fin.instrucao_titulo
-  ADD COLUMN IF NOT EXISTS data                      timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS usuario                   numeric,
-  ADD COLUMN IF NOT EXISTS usuario_criacao           varchar(30) DEFAULT upper(session_user),
-  ADD COLUMN IF NOT EXISTS observacao                varchar(1024),
-  ADD COLUMN IF NOT EXISTS data_criacao              timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS situacao_aprovacao        varchar(1),
-  ADD COLUMN IF NOT EXISTS id_boletim_ocorrencia_dev numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_remessa        numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_retorno        numeric;
 -- NECESSITA_APROVACAO 1: its instructions are approved outside this module;
 -- COMPLEMENTO 1: the type takes a complement; VISIVEL_TITULO_RECEBER 1: it
 -- may be given to a single title.
@@ -72,8 +53,3 @@ ALTER TABLE korva_fin.titulo_pagar_aprovacao
   ALTER COLUMN sequencial_titulo_pagar DROP NOT NULL;
 CREATE INDEX IF NOT EXISTS titulo_pagar_aprovacao_instrucao
   ON korva_fin.titulo_pagar_aprovacao (sequencial_instrucao_receber, tipo);
-ALTER TABLE korva_rh.funcionario
-  ADD COLUMN IF NOT EXISTS permite_excluir_instrucoes numeric(1) DEFAULT 0;
--- Not 0: an approved instruction of a type that needs approval is not changed.
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS aprovacao_pagamento numeric(1) DEFAULT 0;

@@ -1,9 +1,5 @@
 -- ---- Inbound invoice: equipment history and freight apportionment ----
 
--- The asset an item's cost-object share charges (the item screen's
--- distribution writes it).
-ALTER TABLE korva_mat.objeto_custo_item_entrada
-  ADD COLUMN IF NOT EXISTS id_bem numeric REFERENCES korva_fis.bem;
 CREATE INDEX IF NOT EXISTS objeto_custo_item_entrada_bem
   ON korva_mat.objeto_custo_item_entrada (sequencial_nota_entrada, id_bem);
 

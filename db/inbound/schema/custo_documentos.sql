@@ -5,15 +5,8 @@
 -- 'T' from an apportionment table, 'F' from the freight of related invoices.
 -- In the unified chart CODIGO_EMPENHO is the account number of CODIGO_CONTA_CONTABIL.
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_entrada_custo;
-ALTER TABLE korva_mat.nota_entrada_custo
-  ADD COLUMN IF NOT EXISTS codigo_conta_contabil numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS origem                varchar(1) DEFAULT 'M';
 CREATE INDEX IF NOT EXISTS nota_entrada_custo_conta ON korva_mat.nota_entrada_custo (codigo_conta_contabil);
 
--- Inactive accounts take no entries; the classification orders the chart.
-ALTER TABLE korva_fis.conta_contabil
-  ADD COLUMN IF NOT EXISTS ativa         numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS classificacao varchar(30);
 -- The account a commitment always posts to, whatever the cost object.
 ALTER TABLE korva_ger.empenho
   ADD COLUMN IF NOT EXISTS codigo_conta_contabil numeric REFERENCES korva_fis.conta_contabil;
@@ -98,9 +91,5 @@ CREATE INDEX IF NOT EXISTS nota_entrada_numero_documento ON korva_mat.nota_entra
 CREATE INDEX IF NOT EXISTS nota_saida_numero ON korva_mat.nota_saida (nota_saida);
 CREATE INDEX IF NOT EXISTS nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);
 
--- The commitment of an item's cost-object share (the item screen's
--- distribution): a line of the invoice's distribution with it is changed there.
-ALTER TABLE korva_mat.objeto_custo_item_entrada
-  ADD COLUMN IF NOT EXISTS codigo_empenho numeric;
 CREATE INDEX IF NOT EXISTS objeto_custo_item_entrada_empenho
   ON korva_mat.objeto_custo_item_entrada (sequencial_nota_entrada, codigo_empenho);

@@ -54,10 +54,6 @@ CREATE INDEX IF NOT EXISTS parametro_import_xml_cte_componente
 
 -- The supplier-product table as the save fills it.
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_material_fornecedor START 1000;
-ALTER TABLE korva_mat.material_fornecedor
-  ADD COLUMN IF NOT EXISTS sequencial_material_fornecedor numeric,
-  ADD COLUMN IF NOT EXISTS descricao                      varchar(120),
-  ADD COLUMN IF NOT EXISTS codigo_unidade_medida          varchar(6);
 CREATE INDEX IF NOT EXISTS material_fornecedor_codigo
   ON korva_mat.material_fornecedor (codigo_material_fornecedor, codigo_fornecedor);
 CREATE INDEX IF NOT EXISTS fornecedor_cgc ON korva_mat.fornecedor (cgc);

@@ -7,10 +7,6 @@ ALTER TABLE korva_fis.empresa
 CREATE INDEX IF NOT EXISTS ix_categoria_ajustes_efd_busca
   ON korva_mat.categoria_ajustes_efd (uf, finalidade, sequencial_categoria_entrada, id_categoria_ajustes_efd);
 
--- Set by the state authority's resolution outside the item screen.
-ALTER TABLE korva_mat.item_entrada
-  ADD COLUMN IF NOT EXISTS possui_resolucao_icms_sefaz integer DEFAULT 0;
-
 ALTER TABLE korva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS suframa varchar(20),
   ADD COLUMN IF NOT EXISTS data_validade_suframa date,

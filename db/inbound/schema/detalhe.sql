@@ -56,24 +56,14 @@ ALTER TABLE korva_mat.categoria_nota_entrada
 
 ALTER TABLE korva_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS eletronico numeric(1);
 ALTER TABLE korva_mat.estado ADD COLUMN IF NOT EXISTS codigo_orgao_sefaz numeric(2);
-ALTER TABLE korva_mat.fornecedor ADD COLUMN IF NOT EXISTS forma_calculo_difal varchar(2);
-ALTER TABLE korva_ven.boletim_ocorrencia_dev ADD COLUMN IF NOT EXISTS situacao varchar(1);
 ALTER TABLE korva_fis.controle_timbrado ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric;
 
--- A product reception: the invoice it receives (number, series, sender).
-ALTER TABLE korva_ven.recepcao_produto
-  ADD COLUMN IF NOT EXISTS numero_nota    numeric,
-  ADD COLUMN IF NOT EXISTS serie          varchar(3),
-  ADD COLUMN IF NOT EXISTS id_entidade    numeric,
-  ADD COLUMN IF NOT EXISTS tipo_documento varchar(1);
 CREATE INDEX IF NOT EXISTS recepcao_produto_numero_nota ON korva_ven.recepcao_produto (numero_nota, serie);
 
 ALTER TABLE korva_pec.propriedade_rural
   ADD COLUMN IF NOT EXISTS cnpj_propriedade varchar(14),
   ADD COLUMN IF NOT EXISTS id_pecuarista    numeric;
 
-ALTER TABLE korva_mat.ordem_compra_entregue
-  ADD COLUMN IF NOT EXISTS data_emissao timestamp(0) without time zone;
 CREATE OR REPLACE VIEW korva_mat.v_ordem_compra_entregue AS
   SELECT o.id_ordem_compra_entregue, o.sequencial_nota_entrada, o.numero_ordem_compra, o.data_emissao
     FROM korva_mat.ordem_compra_entregue o;
@@ -91,7 +81,13 @@ CREATE INDEX IF NOT EXISTS nota_entrada_ordem_compra_gado_nota
 CREATE TABLE IF NOT EXISTS korva_mat.item_entrada_composto (
   id_item_entrada_composto numeric PRIMARY KEY,
   sequencial_nota_entrada  numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
-  codigo_material          numeric
+  codigo_material          numeric,
+  -- Composite rows of an inbound item: a component of the item's material put
+  -- into stock on its own stock account. They are the stock module's; the
+  -- detail only asks whether an invoice holds any before posting its
+  -- reclassification.
+  sequencial_item_entrada numeric,
+  sequencial_estoque      numeric
 );
 CREATE INDEX IF NOT EXISTS item_entrada_composto_nota ON korva_mat.item_entrada_composto (sequencial_nota_entrada);
 
@@ -100,18 +96,4 @@ ALTER TABLE korva_mat.observacao_imposto
   ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao numeric,
   ADD COLUMN IF NOT EXISTS codigo_empresa         numeric;
 
--- The detail's configuration switches.
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS gerar_item_entrada           numeric(1),
-  ADD COLUMN IF NOT EXISTS visualiza_numero_complemento numeric(1),
-  ADD COLUMN IF NOT EXISTS documento_nota_entrada       numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_objeto_custo_entrada numeric(1);
-
--- What a reception took in: product, warehouse, quantity, weight (the
--- reclassification of an inbound invoice's composition products).
-ALTER TABLE korva_ven.item_recepcao_produto
-  ADD COLUMN IF NOT EXISTS sequencial_produto  numeric,
-  ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric,
-  ADD COLUMN IF NOT EXISTS quantidade          numeric(15,3),
-  ADD COLUMN IF NOT EXISTS peso                numeric(15,3);
 ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS apuracao_quantidade_expedida numeric(1);

@@ -4,21 +4,7 @@
 -- expenses that become lines.
 
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_objeto_custo_item_entrada START 1000000;
-ALTER TABLE korva_mat.objeto_custo_item_entrada
-  ADD COLUMN IF NOT EXISTS id_bem                       numeric,
-  ADD COLUMN IF NOT EXISTS quantidade_combustivel       numeric(15,4),
-  ADD COLUMN IF NOT EXISTS km_atual                     numeric(15),
-  ADD COLUMN IF NOT EXISTS num_os_manutencao_industrial numeric,
-  ADD COLUMN IF NOT EXISTS num_os_frotas                numeric;
 
--- A trip expense of a supplier, free until an inbound item's line takes it.
-ALTER TABLE korva_fis.cte_viagem_despesa
-  ADD COLUMN IF NOT EXISTS codigo_fornecedor     numeric,
-  ADD COLUMN IF NOT EXISTS quantidade            numeric(15,4),
-  ADD COLUMN IF NOT EXISTS despesa_valor         numeric(15,2),
-  ADD COLUMN IF NOT EXISTS id_bem                numeric,
-  ADD COLUMN IF NOT EXISTS codigo_conta_contabil numeric,
-  ADD COLUMN IF NOT EXISTS codigo_objeto_custo   numeric;
 CREATE INDEX IF NOT EXISTS cte_viagem_despesa_fornecedor
   ON korva_fis.cte_viagem_despesa (codigo_fornecedor, id_objeto_custo_item_entrada);
 
@@ -28,20 +14,11 @@ ALTER TABLE korva_mat.grupo
   ADD COLUMN IF NOT EXISTS codigo_empenho               numeric,
   ADD COLUMN IF NOT EXISTS permite_todas_contas_consumo numeric(1) DEFAULT 0;
 
--- A ledger account belongs to a commitment group, as its commitment does.
-ALTER TABLE korva_fis.conta_contabil
-  ADD COLUMN IF NOT EXISTS sequencial_grupo_empenho numeric REFERENCES korva_ger.grupo_empenho;
-
 -- The kind of service order a category demands on direct application:
 -- 'M' industrial maintenance, 'F' fleet.
 ALTER TABLE korva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS tipo_os_aplicacao_direta varchar(1);
 
--- Assets written off take no more costs; fleet equipment is an asset.
-ALTER TABLE korva_fis.bem
-  ADD COLUMN IF NOT EXISTS data_baixa timestamp(0) without time zone;
-ALTER TABLE korva_fro.equipamento
-  ADD COLUMN IF NOT EXISTS id_bem numeric;
 CREATE INDEX IF NOT EXISTS equipamento_bem ON korva_fro.equipamento (id_bem);
 
 ALTER TABLE korva_fro.parametro_empresa
@@ -59,6 +36,3 @@ CREATE INDEX IF NOT EXISTS ordem_servico_frotas_equipamento ON korva_fro.ordem_s
 
 -- Industrial maintenance: the plant's objects (assets) and their service orders.
 CREATE INDEX IF NOT EXISTS objeto_industria_bem ON korva_man.objeto_industria (id_bem);
--- The service order a purchase request was made for (the buying department's).
-ALTER TABLE korva_mat.solicitacao_compra
-  ADD COLUMN IF NOT EXISTS sequencial_ordem_servico numeric;

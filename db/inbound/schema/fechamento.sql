@@ -57,9 +57,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.aprovacao_divergencia_workflow (
 CREATE INDEX IF NOT EXISTS aprovacao_divergencia_workflow_nota
   ON korva_mat.aprovacao_divergencia_workflow (sequencial_nota_entrada, id_aprovacao_diverg_workflow);
 
--- The outbound return invoice an inbound invoice receives.
-ALTER TABLE korva_mat.nota_devolucao
-  ADD COLUMN IF NOT EXISTS id_nota_devolucao numeric GENERATED ALWAYS AS (sequencial_nota_devolucao) STORED;
 CREATE TABLE IF NOT EXISTS korva_mat.entrada_nota_devolucao (
   id_entrada_nota_devolucao numeric PRIMARY KEY,
   sequencial_nota_entrada   numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
@@ -77,28 +74,12 @@ CREATE TABLE IF NOT EXISTS korva_ven.lote_devolucao (
   usuario_fim_processo      varchar(30)
 );
 CREATE INDEX IF NOT EXISTS lote_devolucao_boletim ON korva_ven.lote_devolucao (id_boletim_ocorrencia_dev);
-ALTER TABLE korva_ven.motivo_devolucao_venda
-  ADD COLUMN IF NOT EXISTS gera_recepcao_fisica numeric(1) DEFAULT 0;
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS limite_quebra_peso numeric(15,3) DEFAULT 0;
-ALTER TABLE korva_ven.recepcao_produto
-  ADD COLUMN IF NOT EXISTS data_fim_processo    timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS usuario_fim_processo varchar(30);
 
--- Manifest events: the company that registered the event.
-ALTER TABLE korva_nfe.historico_manifesto
-  ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
-  ADD COLUMN IF NOT EXISTS tipo_consulta  varchar(5);
 CREATE SEQUENCE IF NOT EXISTS korva_nfe.sq_historico_manifesto START 1000000;
 
 -- Write-off of divergences: by whom, and how.
 ALTER TABLE korva_mat.parametro_materiais
   ADD COLUMN IF NOT EXISTS permite_baixar_divergencia_ne numeric(1) DEFAULT 0;
-ALTER TABLE korva_mat.nota_entrada_parametros
-  ADD COLUMN IF NOT EXISTS forma_baixar_divergencia numeric(1) DEFAULT 0;
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS valida_situacao_ne_fechamento numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS versao_controle_estoque       numeric(1) DEFAULT 1;
 
 CREATE INDEX IF NOT EXISTS inventario_produto_produto ON korva_pcp.inventario_produto (sequencial_produto);
 
@@ -108,24 +89,40 @@ ALTER TABLE korva_fin.especie_titulo
 ALTER TABLE korva_fin.parametros
   ADD COLUMN IF NOT EXISTS aprova_titulo_fechamento_nota numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS permite_aprovacao_criador     numeric(1) DEFAULT 0;
-ALTER TABLE korva_mat.fornecedor
-  ADD COLUMN IF NOT EXISTS nome_vendedor varchar(60),
-  ADD COLUMN IF NOT EXISTS cep           varchar(8),
-  ADD COLUMN IF NOT EXISTS bairro        varchar(60);
 
 -- Purchase orders an invoice delivers: their lines (quantity still open,
 -- price) and their purchase process's payment schedule.
 CREATE TABLE IF NOT EXISTS korva_mat.ordem_compra (
   ano_ordem_compra    numeric NOT NULL,
   numero_ordem_compra numeric NOT NULL,
-  PRIMARY KEY (ano_ordem_compra, numero_ordem_compra)
+  PRIMARY KEY (ano_ordem_compra, numero_ordem_compra),
+  codigo_fornecedor numeric REFERENCES korva_mat.fornecedor,
+  ano_processo      numeric,
+  numero_processo   numeric,
+  numero_ordem        varchar(20),
+  codigo_empresa      numeric,
+  data_emissao        timestamp(0) without time zone,
+  data_previsao_entrega timestamp(0) without time zone,
+  codigo_empenho      numeric,
+  codigo_indice       numeric,
+  id_cotacao_compra   numeric REFERENCES korva_mat.cotacao_compra,
+  forma_pagamento     varchar(100),
+  valor_total         numeric(15,2),
+  valor_descontos     numeric(15,2),
+  valor_acrescimos    numeric(15,2),
+  ipi                 numeric(15,2),
+  enviada             numeric(1) DEFAULT 0,
+  aprovado            varchar(1) DEFAULT 'N',
+  data_baixa          timestamp(0) without time zone,
+  id_integracao       varchar(40),
+  -- The materials receipt of an inbound invoice names who authorised and who
+  -- bought its purchase orders. Purchasing (outside the module) writes the
+  -- orders' authority and the users of each authority.
+  tipo_alcada       varchar(1),
+  sequencial_alcada numeric,
+  -- Purchase orders and their requests: the buying department writes them.
+  direta numeric(1) DEFAULT 0
 );
-ALTER TABLE korva_mat.ordem_compra
-  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric REFERENCES korva_mat.fornecedor,
-  ADD COLUMN IF NOT EXISTS ano_processo      numeric,
-  ADD COLUMN IF NOT EXISTS numero_processo   numeric;
-ALTER TABLE korva_mat.ordem_compra_entregue
-  ADD COLUMN IF NOT EXISTS ano_ordem_compra numeric;
 CREATE INDEX IF NOT EXISTS pagamento_compra_processo
   ON korva_mat.pagamento_compra (ano_processo, numero_processo, codigo_fornecedor);
 

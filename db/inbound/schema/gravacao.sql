@@ -21,10 +21,6 @@ ALTER TABLE korva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS empenho_frete numeric(10),
   ADD COLUMN IF NOT EXISTS objeto_custo_frete numeric(10);
 
--- The first purchase closing date: orders delivered before it (or always,
--- when it is empty) get their received quantities at the entry.
-ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS inicio_baixa_oc_fechamento timestamp;
-
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_objeto_custo_item_entrada;
 
 -- One supplier code per supplier and material: two saves learning one pair

@@ -1,8 +1,3 @@
--- The XML import of inbound documents: the issuer's classification read by
--- the mapping screen, the material parameters its save reads, and the
--- lookups of a typed key (duplicate import) and of an issuer by its CNPJ.
-ALTER TABLE korva_mat.fornecedor
-  ADD COLUMN IF NOT EXISTS natureza_estabelecimento numeric(1) DEFAULT 0;
 ALTER TABLE korva_mat.parametro_materiais
   ADD COLUMN IF NOT EXISTS codigo_tipo_ligacao numeric,
   ADD COLUMN IF NOT EXISTS codigo_grupo_tensao numeric;

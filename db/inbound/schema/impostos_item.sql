@@ -9,21 +9,9 @@ CREATE INDEX IF NOT EXISTS nota_entrada_complemento ON korva_mat.nota_entrada (n
 CREATE INDEX IF NOT EXISTS nota_entrada_numero_serie ON korva_mat.nota_entrada (nota_entrada, serie);
 CREATE INDEX IF NOT EXISTS item_entrada_nota_material ON korva_mat.item_entrada (sequencial_nota_entrada, codigo_material);
 
--- An item's own exception to the company's deductions from the PIS/COFINS bases.
-ALTER TABLE korva_mat.item_entrada
-  ADD COLUMN IF NOT EXISTS possui_excecao_base_pis_cofins numeric(1),
-  ADD COLUMN IF NOT EXISTS deduz_icms_base_pis            numeric(1),
-  ADD COLUMN IF NOT EXISTS deduz_icms_base_cofins         numeric(1),
-  ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis            numeric(1),
-  ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins         numeric(1);
-
 -- Whether a credited PIS/COFINS leaves the average cost (the fiscal registry's, written outside the module).
 ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
   ADD COLUMN IF NOT EXISTS incide_custo_medio numeric(1);
-
--- A court injunction that takes the ICMS out of the supplier's PIS/COFINS bases (supplier registry, outside).
-ALTER TABLE korva_mat.fornecedor
-  ADD COLUMN IF NOT EXISTS liminar_excluir_icms_base_pis numeric(1);
 
 -- What the company deducts from the PIS/COFINS bases under such an injunction (company registry, outside).
 ALTER TABLE korva_fis.empresa

@@ -18,26 +18,9 @@ CREATE INDEX IF NOT EXISTS nota_entrada_titulo_pagar ON korva_mat.nota_entrada (
 -- Closings of an entity's current account (purchase commission "CG",
 -- purchase freight "FG") that an inbound invoice settles.
 ALTER TABLE korva_fin.especie_comissao ADD COLUMN IF NOT EXISTS gerar_titulo numeric(1) DEFAULT 0;
-ALTER TABLE korva_ven.conta_corrente_entidade
-  ADD COLUMN IF NOT EXISTS id_entidade                    numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_especie_comissao    numeric REFERENCES korva_fin.especie_comissao,
-  ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar        numeric,
-  ADD COLUMN IF NOT EXISTS tipo                           varchar(2),
-  ADD COLUMN IF NOT EXISTS data_criacao                   timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS id_historico_comissao_entidade numeric,
-  ADD COLUMN IF NOT EXISTS origem                         varchar(1),
-  ADD COLUMN IF NOT EXISTS valor                          numeric(15,2);
 CREATE INDEX IF NOT EXISTS conta_corrente_entidade_tipo ON korva_ven.conta_corrente_entidade (tipo, id_entidade);
 CREATE INDEX IF NOT EXISTS nota_entrada_conta_corrente_entidade ON korva_mat.nota_entrada (id_conta_corrente_entidade);
-ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS ini_fechamento_comissao_compra timestamp(0) without time zone;
 
--- Return-occurrence bulletins taken by an inbound return invoice: their
--- customer, whether goods come back physically, and the taken flag kept for
--- categories whose return invoice the firm does not print.
-ALTER TABLE korva_ven.boletim_ocorrencia_dev
-  ADD COLUMN IF NOT EXISTS codigo_cliente       numeric,
-  ADD COLUMN IF NOT EXISTS gera_recepcao_fisica numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS nota_entrada         numeric(1) DEFAULT 0 NOT NULL;
 CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_cliente_livre
   ON korva_ven.boletim_ocorrencia_dev (codigo_cliente, nota_entrada);
 CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_nota_entrada

@@ -40,19 +40,17 @@ ALTER TABLE korva_ven.entidade
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS consumidor_final numeric(1) DEFAULT 0;
 
--- Whether the unified inbound-invoice screen may be used at all.
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS ativa_nota_entrada_unificada numeric(1) DEFAULT 0;
--- The company's inbound flow ("EN": reception test before closing).
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS fluxo_entrada varchar(2);
-
 -- Inbound-invoice parameters of a company.
 CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_parametros (
   codigo_empresa               numeric PRIMARY KEY REFERENCES korva_fis.empresa,
   mascara_numero_documento     varchar(30),
   permite_varias_ordens_compra numeric(1) DEFAULT 0,
-  utiliza_console_divergencia  numeric(1) DEFAULT 0
+  utiliza_console_divergencia  numeric(1) DEFAULT 0,
+  -- Whether a typed NF-e key of an inbound invoice of the company is checked at
+  -- SEFAZ through the XML-storage service (0 or null: not checked); set by the
+  -- company's materials parameters.
+  consulta_chave_acesso_sefaz numeric(1) DEFAULT 0,
+  forma_baixar_divergencia numeric(1) DEFAULT 0
 );
 
 -- Transfers between the firm's companies that an inbound invoice receives.
@@ -71,7 +69,10 @@ CREATE TABLE IF NOT EXISTS korva_nfe.historico_manifesto (
   data_evento            timestamp(0) without time zone,
   usuario                varchar(30),
   justificativa          varchar(255),
-  webservice_retorno     varchar(4000)
+  webservice_retorno     varchar(4000),
+  -- Manifest events: the company that registered the event.
+  codigo_empresa numeric,
+  tipo_consulta  varchar(5)
 );
 CREATE INDEX IF NOT EXISTS historico_manifesto_chave
   ON korva_nfe.historico_manifesto (chave_acesso, id_historico_manifesto);
@@ -83,7 +84,27 @@ CREATE TABLE IF NOT EXISTS korva_fis.mde_consultaretorno (
   chave                 varchar(44),
   situacao_nfe          varchar(30),
   tipo_consulta         varchar(5),
-  arquivo_xml_invalido  numeric(1) DEFAULT 0
+  arquivo_xml_invalido  numeric(1) DEFAULT 0,
+  -- ---- Received documents, their stored XML and the Multi CT-e import ----
+  -- The database's consultation at the tax authority writes one row per NF-e or
+  -- CT-e key addressed to a company, and its XML (korva_fis.pkg_mde__pr_executar_mde
+  -- marks whether it arrived); the list's "Importação XML" tab reads them.
+  serie                      varchar(3),
+  nnf                        numeric,
+  handle                     numeric,
+  cnpj_emitente              varchar(20),
+  nome_emitente              varchar(100),
+  valor_total                numeric(15,2),
+  dhemi                      timestamp(0) without time zone,
+  xml_download               varchar(1) DEFAULT 'N',
+  xml_exportado              varchar(1) DEFAULT 'N',
+  cienciaoperacao_confirmada varchar(1) DEFAULT 'N',
+  -- ---- Authorised CT-e of a load list registered as received documents ----
+  -- "Resolve" writes one row per CT-e key before importing it as an inbound
+  -- invoice; the key's row is what keeps it from being tried twice.
+  chave_importadamanual varchar(1) DEFAULT 'N',
+  webservice_retorno    varchar(4000),
+  data_hora_criacao     timestamp(0) without time zone
 );
 CREATE INDEX IF NOT EXISTS mde_consultaretorno_chave ON korva_fis.mde_consultaretorno (chave);
 

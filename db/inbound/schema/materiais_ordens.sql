@@ -20,10 +20,6 @@ CREATE UNIQUE INDEX IF NOT EXISTS conversao_unidade_material_unidade
   ON korva_mat.conversao_unidade (codigo_material, unidade_medida_conversao);
 CREATE INDEX IF NOT EXISTS estoque_material_almoxarifado ON korva_mat.estoque (codigo_material, codigo_almoxarifado);
 
--- Purchase orders and their requests: the buying department writes them.
-ALTER TABLE korva_mat.ordem_compra ADD COLUMN IF NOT EXISTS direta numeric(1) DEFAULT 0;
-ALTER TABLE korva_mat.item_compra
-  ADD COLUMN IF NOT EXISTS tipo_aplicacao varchar(1);
 CREATE INDEX IF NOT EXISTS item_compra_material ON korva_mat.item_compra (codigo_material);
 CREATE TABLE IF NOT EXISTS korva_mat.solicitacao_compra (
   id_solicitacao_compra numeric PRIMARY KEY,
@@ -34,7 +30,9 @@ CREATE TABLE IF NOT EXISTS korva_mat.solicitacao_compra (
   tipo                  numeric(1),
   codigo_almoxarifado   numeric,
   codigo_empenho        numeric,
-  codigo_objeto_custo   numeric
+  codigo_objeto_custo   numeric,
+  -- The service order a purchase request was made for (the buying department's).
+  sequencial_ordem_servico numeric
 );
 CREATE INDEX IF NOT EXISTS solicitacao_compra_item ON korva_mat.solicitacao_compra (id_item_compra);
 CREATE INDEX IF NOT EXISTS solicitacao_compra_processo

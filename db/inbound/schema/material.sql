@@ -55,6 +55,3 @@ CREATE INDEX IF NOT EXISTS item_entrada_grade_item_ix ON korva_mat.item_entrada_
 ALTER TABLE korva_ven.categoria_pedido
   ADD COLUMN IF NOT EXISTS remessa_armazenagem numeric(1) DEFAULT 0;
 
--- 1: the material search offers the supplier's own codes (set by the administrator).
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS utiliza_material_fornecedor numeric(1) DEFAULT 0;

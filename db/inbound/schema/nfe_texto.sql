@@ -20,24 +20,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.arquivo_texto_nfe_entrada (
   usuario_criacao         varchar(30)
 );
 
--- Where the file goes, the web emitter's address, whether the conference
--- copy is shown, and the header's settings.
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS pasta_destino_nfe varchar(255),
-  ADD COLUMN IF NOT EXISTS ip_nfe varchar(60),
-  ADD COLUMN IF NOT EXISTS porta_nfe varchar(10),
-  ADD COLUMN IF NOT EXISTS imprime_danfe_conferencia numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS formato_impressao_danfe numeric(1),
-  ADD COLUMN IF NOT EXISTS versao_processo_emissao_nfe varchar(20),
-  ADD COLUMN IF NOT EXISTS casa_decimal_peso_nfe numeric(1) DEFAULT 3,
-  ADD COLUMN IF NOT EXISTS exibe_valor_frete_nfe numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS exibe_peso_nfe_saida numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS exibe_peso_nfe_entrada numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS imprime_icms_frete_nota numeric(1) DEFAULT 0;
-
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS recupera_ipi numeric(1) DEFAULT 0;
-
 ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS inscricao_municipal varchar(20),
   ADD COLUMN IF NOT EXISTS cnae varchar(10);
@@ -49,26 +31,6 @@ ALTER TABLE korva_ven.condicao_pagamento ADD COLUMN IF NOT EXISTS tipo_condicao 
 ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS cgc varchar(20),
   ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1);
-ALTER TABLE korva_mat.item_saida_produto
-  ADD COLUMN IF NOT EXISTS situacao_tributaria_ipi varchar(3),
-  ADD COLUMN IF NOT EXISTS base_ipi numeric(15,2),
-  ADD COLUMN IF NOT EXISTS aliquota_ipi_nfe numeric(7,4),
-  ADD COLUMN IF NOT EXISTS base_icms numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_icms_nfe numeric(15,2),
-  ADD COLUMN IF NOT EXISTS modalidade_bc numeric(1),
-  ADD COLUMN IF NOT EXISTS modalidade_bc_st numeric(1),
-  ADD COLUMN IF NOT EXISTS reducao_bc_st numeric(7,4),
-  ADD COLUMN IF NOT EXISTS base_icms_st numeric(15,2),
-  ADD COLUMN IF NOT EXISTS aliquota_icms_st numeric(7,4),
-  ADD COLUMN IF NOT EXISTS valor_icms_st numeric(15,2),
-  ADD COLUMN IF NOT EXISTS situacao_tributaria_pis varchar(3),
-  ADD COLUMN IF NOT EXISTS base_pis numeric(15,2),
-  ADD COLUMN IF NOT EXISTS aliquota_pis numeric(7,4),
-  ADD COLUMN IF NOT EXISTS valor_pis_nfe numeric(15,2),
-  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(3),
-  ADD COLUMN IF NOT EXISTS base_cofins numeric(15,2),
-  ADD COLUMN IF NOT EXISTS aliquota_cofins numeric(7,4),
-  ADD COLUMN IF NOT EXISTS valor_cofins_nfe numeric(15,2);
 
 -- Inbound invoices as the text reads them.
 ALTER TABLE korva_mat.nota_entrada
@@ -91,21 +53,9 @@ ALTER TABLE korva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS especie_volumes varchar(60),
   ADD COLUMN IF NOT EXISTS observacoes varchar(4000),
   ADD COLUMN IF NOT EXISTS observacoes_adicionais varchar(4000);
-ALTER TABLE korva_mat.item_entrada
-  ADD COLUMN IF NOT EXISTS detalhes varchar(500),
-  ADD COLUMN IF NOT EXISTS unidade_entrada varchar(6),
-  ADD COLUMN IF NOT EXISTS valor_unitario numeric(21,10),
-  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric,
-  ADD COLUMN IF NOT EXISTS situacao_tributaria_icms varchar(3),
-  ADD COLUMN IF NOT EXISTS situacao_tributaria_ipi varchar(3),
-  ADD COLUMN IF NOT EXISTS situacao_tributaria_pis varchar(3),
-  ADD COLUMN IF NOT EXISTS situacao_tributaria_cofins varchar(3);
 ALTER TABLE korva_mat.material
   ADD COLUMN IF NOT EXISTS nome varchar(120),
   ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric;
-ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS id_modelo_documento_efd numeric,
-  ADD COLUMN IF NOT EXISTS imprime_nota numeric(1) DEFAULT 1;
 CREATE TABLE IF NOT EXISTS korva_mat.tributacao_entrada (
   id_tributacao_entrada   numeric PRIMARY KEY,
   sequencial_nota_entrada numeric NOT NULL,
@@ -113,6 +63,20 @@ CREATE TABLE IF NOT EXISTS korva_mat.tributacao_entrada (
   codigo_tipo_tributacao  numeric,
   base_calculo            numeric(15,2),
   aliquota                numeric(7,4),
-  imposto_creditado       numeric(15,2)
+  imposto_creditado       numeric(15,2),
+  codigo_natureza_operacao numeric,
+  observacoes              varchar(200),
+  -- Rows generated from the items are "A", rows typed by hand "M".
+  origem               varchar(1),
+  diferencial_aliquota numeric(9,4),
+  -- Tax rows of an inbound invoice: the generated and typed ICMS/IPI/PIS/COFINS/ISS
+  -- lines, the other taxes and withholdings, and the assessments that close them.
+  reducao_base_icms          numeric(9,4),
+  imposto_calculado          numeric(15,2),
+  id_tributacao_base         numeric,
+  aliquota_icms_corresp      numeric(7,4),
+  destacado                  numeric(1),
+  id_tipo_retencao_irrf      numeric,
+  liberado_imposto_creditado numeric(1)
 );
 CREATE INDEX IF NOT EXISTS tributacao_entrada_nota ON korva_mat.tributacao_entrada (sequencial_nota_entrada);

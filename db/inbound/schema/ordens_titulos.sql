@@ -1,24 +1,6 @@
 -- ---- Inbound invoice: purchase orders it delivers, its payable titles ----
 
 CREATE INDEX IF NOT EXISTS cotacao_compra_fornecedor_cotacao ON korva_mat.cotacao_compra_fornecedor (id_cotacao_compra);
-ALTER TABLE korva_mat.ordem_compra
-  ADD COLUMN IF NOT EXISTS numero_ordem        varchar(20),
-  ADD COLUMN IF NOT EXISTS codigo_empresa      numeric,
-  ADD COLUMN IF NOT EXISTS codigo_fornecedor   numeric REFERENCES korva_mat.fornecedor,
-  ADD COLUMN IF NOT EXISTS data_emissao        timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_previsao_entrega timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS codigo_empenho      numeric,
-  ADD COLUMN IF NOT EXISTS codigo_indice       numeric,
-  ADD COLUMN IF NOT EXISTS id_cotacao_compra   numeric REFERENCES korva_mat.cotacao_compra,
-  ADD COLUMN IF NOT EXISTS forma_pagamento     varchar(100),
-  ADD COLUMN IF NOT EXISTS valor_total         numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_descontos     numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_acrescimos    numeric(15,2),
-  ADD COLUMN IF NOT EXISTS ipi                 numeric(15,2),
-  ADD COLUMN IF NOT EXISTS enviada             numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS aprovado            varchar(1) DEFAULT 'N',
-  ADD COLUMN IF NOT EXISTS data_baixa          timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS id_integracao       varchar(40);
 CREATE INDEX IF NOT EXISTS ordem_compra_numero ON korva_mat.ordem_compra (rtrim(ltrim(numero_ordem)));
 CREATE INDEX IF NOT EXISTS ordem_compra_fornecedor ON korva_mat.ordem_compra (codigo_fornecedor);
 CREATE TABLE IF NOT EXISTS korva_mat.item_compra (
@@ -38,13 +20,11 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_compra (
   acrescimo_valor     numeric(15,2),
   valor_total         numeric(15,2),
   aprovado            numeric(1) DEFAULT 0,
-  FOREIGN KEY (ano_ordem_compra, numero_ordem_compra) REFERENCES korva_mat.ordem_compra
+  FOREIGN KEY (ano_ordem_compra, numero_ordem_compra) REFERENCES korva_mat.ordem_compra,
+  usuario varchar(30),
+  tipo_aplicacao varchar(1)
 );
 CREATE INDEX IF NOT EXISTS item_compra_ordem ON korva_mat.item_compra (ano_ordem_compra, numero_ordem_compra);
--- The head office of a branch supplier (the supplier register writes it).
-ALTER TABLE korva_mat.fornecedor ADD COLUMN IF NOT EXISTS cgc_matriz varchar(20);
--- The account a supplier's titles are booked to (the supplier register writes it).
-ALTER TABLE korva_mat.fornecedor ADD COLUMN IF NOT EXISTS codigo_empenho numeric;
 -- Whether an order's discount reaches the invoice.
 ALTER TABLE korva_mat.parametro_materiais
   ADD COLUMN IF NOT EXISTS considera_desc_oc_ne       numeric(1) DEFAULT 0,
@@ -88,9 +68,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.transp_parametros_parcelas (
 ALTER TABLE korva_ven.transportadora
   ADD COLUMN IF NOT EXISTS id_transp_parametros_regras numeric REFERENCES korva_ven.transp_parametros_regras,
   ADD COLUMN IF NOT EXISTS criterio_aprovacao_parcelas varchar(1);
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS utiliza_fechamento_fin_frete numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS insere_titulo_automatico_nf  numeric(1) DEFAULT 0;
 ALTER TABLE korva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric;
 

@@ -10,12 +10,6 @@ ALTER TABLE korva_fis.tipo_imposto
   ADD COLUMN IF NOT EXISTS reinf_aliquota_20_anos        numeric(9,4),
   ADD COLUMN IF NOT EXISTS reinf_aliquota_25_anos        numeric(9,4),
   ADD COLUMN IF NOT EXISTS permitir_aliquotas_diversas   numeric(1);
--- 1: the supplier pays its social security on gross revenue (CPRB).
-ALTER TABLE korva_mat.fornecedor
-  ADD COLUMN IF NOT EXISTS previdencia_sobre_receita_bru numeric(1);
--- 0: a branch not associated with its head office.
-ALTER TABLE korva_fis.filial
-  ADD COLUMN IF NOT EXISTS coligada numeric(1);
 
 -- The Reinf's own lists.
 CREATE VIEW korva_fis.v_reinf_classificacao_servicos (codigo, descricao) AS
@@ -97,10 +91,4 @@ CREATE TABLE korva_mat.item_entrada_processo (
 CREATE INDEX item_entrada_processo_item ON korva_mat.item_entrada_processo (sequencial_item_entrada, tipo);
 CREATE SEQUENCE korva_mat.sq_item_entrada_processo START 900000;
 
--- An addition of the import declaration: its number (three characters) and
--- the manufacturer's entity are required.
-ALTER TABLE korva_mat.item_entrada_adicao
-  ADD COLUMN IF NOT EXISTS numero_adicao     varchar(3) NOT NULL,
-  ADD COLUMN IF NOT EXISTS codigo_fabricante numeric NOT NULL,
-  ADD COLUMN IF NOT EXISTS desconto          numeric(15,2);
 CREATE SEQUENCE korva_mat.sq_item_entrada_adicao START 900000;

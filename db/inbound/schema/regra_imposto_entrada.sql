@@ -1,8 +1,3 @@
--- ---- Automatic inbound tax rules ----
--- From this day on the inbound imports take ICMS, IPI and PIS/COFINS from the
--- rules below instead of the learned DE-PARA tables; null: off.
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS inicio_imposto_entrada_auto timestamp(0) without time zone;
 
 -- One rule per row, maintained elsewhere; the lookups pick the most specific
 -- valid rule of a level table. "Unset" levels read null and 0 alike, so the

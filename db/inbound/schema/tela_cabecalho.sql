@@ -16,24 +16,6 @@ ALTER TABLE korva_mat.categoria_nota_entrada
   ADD COLUMN IF NOT EXISTS informar_qtde_aux_mov_estoque numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS nfe_produtor_rural            numeric(1) DEFAULT 0;
 
--- The species and series the company numbers its own inbound, return and
--- producer invoices with.
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS especie_materia_prima          varchar(5),
-  ADD COLUMN IF NOT EXISTS serie_materia_prima            varchar(3),
-  ADD COLUMN IF NOT EXISTS especie_devolucao_saida        varchar(5),
-  ADD COLUMN IF NOT EXISTS serie_devolucao_saida          varchar(3),
-  ADD COLUMN IF NOT EXISTS especie_nfe_ent_produtor_rural varchar(5),
-  ADD COLUMN IF NOT EXISTS serie_nfe_ent_produtor_rural   varchar(3);
-
--- The vehicle a carrier usually sends.
-ALTER TABLE korva_ven.transportadora
-  ADD COLUMN IF NOT EXISTS placa_veiculo varchar(10),
-  ADD COLUMN IF NOT EXISTS uf_placa      varchar(2);
-
--- A physical reception's load list number, shown in its search.
-ALTER TABLE korva_ven.recepcao_produto
-  ADD COLUMN IF NOT EXISTS numero_romaneio numeric;
 CREATE INDEX IF NOT EXISTS recepcao_produto_entidade
   ON korva_ven.recepcao_produto (id_entidade, codigo_empresa);
 CREATE INDEX IF NOT EXISTS nota_entrada_recepcao
@@ -55,12 +37,7 @@ CREATE INDEX IF NOT EXISTS fornecedor_cgc ON korva_mat.fornecedor (cgc);
 -- plate takes the national mask.
 ALTER TABLE korva_ven.entidade ADD COLUMN IF NOT EXISTS id_pais numeric;
 
--- From this entry date a return's occurrence bulletin carries its financial
--- rule (refund or compensation); the installation's configuration sets it.
-ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS inicio_nova_dev_financeira timestamp(0) without time zone;
-
 -- A sales-commission closing an inbound invoice settles: the closing's
 -- calculation and, in the configuration, the day the closings began.
 ALTER TABLE korva_fin.conta_corrente_agente ADD COLUMN IF NOT EXISTS id_historico_calculo_comissao numeric;
-ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS inicio_fechamento_comissao timestamp(0) without time zone;
 CREATE INDEX IF NOT EXISTS nota_entrada_conta_corrente_agente ON korva_mat.nota_entrada (id_conta_corrente_agente);

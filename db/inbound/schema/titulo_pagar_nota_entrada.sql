@@ -1,16 +1,14 @@
 -- ---- Payable title: inbound invoices paid and advance compensation ----
 ALTER TABLE korva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS especie varchar(5);
--- A due-date row ties a payable title to the inbound invoice it pays (an
--- advance title's rows are the invoices that compensate it).
-ALTER TABLE korva_mat.vencimentos_nota
-  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric REFERENCES korva_mat.nota_entrada;
 CREATE INDEX IF NOT EXISTS vencimentos_nota_nota ON korva_mat.vencimentos_nota (sequencial_nota_entrada);
 -- Purchase orders an inbound invoice delivers.
 CREATE TABLE IF NOT EXISTS korva_mat.ordem_compra_entregue (
   id_ordem_compra_entregue numeric PRIMARY KEY,
   sequencial_nota_entrada  numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
-  numero_ordem_compra      numeric NOT NULL
+  numero_ordem_compra      numeric NOT NULL,
+  data_emissao timestamp(0) without time zone,
+  ano_ordem_compra numeric
 );
 CREATE INDEX IF NOT EXISTS ordem_compra_entregue_nota ON korva_mat.ordem_compra_entregue (sequencial_nota_entrada);
 -- A livestock settlement: its date, the advance already paid to the

@@ -1,13 +1,3 @@
--- Tax rows of an inbound invoice: the generated and typed ICMS/IPI/PIS/COFINS/ISS
--- lines, the other taxes and withholdings, and the assessments that close them.
-ALTER TABLE korva_mat.tributacao_entrada
-  ADD COLUMN IF NOT EXISTS reducao_base_icms          numeric(9,4),
-  ADD COLUMN IF NOT EXISTS imposto_calculado          numeric(15,2),
-  ADD COLUMN IF NOT EXISTS id_tributacao_base         numeric,
-  ADD COLUMN IF NOT EXISTS aliquota_icms_corresp      numeric(7,4),
-  ADD COLUMN IF NOT EXISTS destacado                  numeric(1),
-  ADD COLUMN IF NOT EXISTS id_tipo_retencao_irrf      numeric,
-  ADD COLUMN IF NOT EXISTS liberado_imposto_creditado numeric(1);
 CREATE INDEX IF NOT EXISTS tributacao_entrada_nota_cfop
   ON korva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_natureza_operacao);
 

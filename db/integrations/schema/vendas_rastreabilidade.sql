@@ -1,12 +1,3 @@
--- ---- Traceability export ----
--- The company's service settings; its password lives in a table of its own
--- that only korva.segredo reads (the parameters are read whole by routines
--- of the callers' rights, so a column grant there would break them).
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS url_safe_trace           varchar(400),
-  ADD COLUMN IF NOT EXISTS usuario_safe_trace       varchar(100),
-  ADD COLUMN IF NOT EXISTS destinatario_safe_trace  varchar(400),
-  ADD COLUMN IF NOT EXISTS id_auto_texto_safe_trace numeric REFERENCES korva.auto_texto;
 CREATE TABLE IF NOT EXISTS korva_ven.parametros_safe_trace (
   codigo_empresa   numeric PRIMARY KEY REFERENCES korva_fis.empresa,
   senha_safe_trace varchar(100)
@@ -48,9 +39,6 @@ CREATE INDEX IF NOT EXISTS unidade_empresa ON korva.unidade (codigo_empresa);
 ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS codigo_barra varchar(20);
 -- A customer's group: those sharing its head office's tax number.
 CREATE INDEX IF NOT EXISTS cliente_grupo_matriz ON korva_fin.cliente ((coalesce(cgc_matriz, cgc)));
-ALTER TABLE korva_fin.cidade
-  ADD COLUMN IF NOT EXISTS latitude  varchar(20),
-  ADD COLUMN IF NOT EXISTS longitude varchar(20);
 
 -- Production: tables, their families and orders.
 CREATE TABLE IF NOT EXISTS korva_pcp.familia (
@@ -69,13 +57,6 @@ CREATE TABLE IF NOT EXISTS korva_pcp.ordem_producao (
 );
 CREATE INDEX IF NOT EXISTS ordem_producao_tabela ON korva_pcp.ordem_producao (id_tabela_pcp);
 
--- Received raw material: its slaughter date and SIF, and the unit it came from.
-ALTER TABLE korva_ven.item_recepcao_produto
-  ADD COLUMN IF NOT EXISTS data_abate timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS sif        varchar(10);
-ALTER TABLE korva_ven.consistencia_item_recepcao
-  ADD COLUMN IF NOT EXISTS codigo_empresa_origem    numeric,
-  ADD COLUMN IF NOT EXISTS id_item_recepcao_produto numeric;
 CREATE INDEX IF NOT EXISTS consistencia_item_recepcao_item
   ON korva_ven.consistencia_item_recepcao (id_item_recepcao_produto);
 

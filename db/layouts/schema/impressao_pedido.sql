@@ -10,13 +10,8 @@ BEGIN
       USING CAST(modelo_impressao_pedido AS varchar);
   END IF;
 END $$;
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS modelo_impressao_pedido varchar(1),
-  ADD COLUMN IF NOT EXISTS filtro_digitacao_pedido varchar(1);
-ALTER TABLE korva_ven.pedido ADD COLUMN IF NOT EXISTS impresso numeric(1) DEFAULT 0;
 -- IPI on the order print: only for a company it falls on.
 ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS incide_ipi numeric(1) DEFAULT 0;
-ALTER TABLE korva.config_korva ADD COLUMN IF NOT EXISTS recupera_ipi numeric(1) DEFAULT 0;
 ALTER TABLE korva_mat.estado ADD COLUMN IF NOT EXISTS codigo_regiao_uf varchar(10);
 ALTER TABLE korva_fin.cliente ADD COLUMN IF NOT EXISTS sequencial_regiao_venda numeric;
 ALTER TABLE korva_ven.produto
@@ -40,7 +35,4 @@ CREATE TABLE IF NOT EXISTS korva_ven.disponibilidade_equipe_venda (
 
 -- Cities and postal codes the postal-code service returns are kept here.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_cidade START WITH 100000;
-ALTER TABLE korva_fin.cep
-  ADD COLUMN IF NOT EXISTS logradouro varchar(200),
-  ADD COLUMN IF NOT EXISTS bairro     varchar(100);
 CREATE INDEX IF NOT EXISTS cidade_nome ON korva_fin.cidade (uf, descricao);

@@ -64,30 +64,15 @@ ALTER TABLE korva_ven.tabela_preco
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
   ADD COLUMN IF NOT EXISTS codigo_indice  numeric;
 
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS almoxarifado_padrao           numeric,
-  ADD COLUMN IF NOT EXISTS habilita_criterio_faturamento numeric(1) DEFAULT 0;
-
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS moeda_estrangeira1          numeric,
-  ADD COLUMN IF NOT EXISTS valor_unitario_tabela_preco varchar(1),
-  ADD COLUMN IF NOT EXISTS utiliza_pedido_plataforma   varchar(1),
-  ADD COLUMN IF NOT EXISTS utiliza_comissao_pedido     numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS utiliza_tabela_preco        numeric(1) DEFAULT 0;
-
--- The user's commission and criteria rights.
-ALTER TABLE korva_rh.funcionario
-  ADD COLUMN IF NOT EXISTS permite_visualizar_comissao  numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS modo_alteracao_comissao      numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS permite_desativar_validacao  numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS visualiza_criterio_expedicao numeric(1) DEFAULT 0;
-
 -- Unit conversions of a material (billing units).
 CREATE TABLE IF NOT EXISTS korva_mat.conversao_unidade (
   codigo_material          numeric NOT NULL,
   unidade_medida_conversao varchar(5) NOT NULL,
   fator                    numeric(15,6),
-  PRIMARY KEY (codigo_material, unidade_medida_conversao)
+  PRIMARY KEY (codigo_material, unidade_medida_conversao),
+  -- Whether a material's conversion row is its default unit; the oldest XML
+  -- screen's save registers a unit new to the material as not the default.
+  unidade_default numeric(1)
 );
 
 CREATE OR REPLACE VIEW korva_mat.v_almoxarifado AS

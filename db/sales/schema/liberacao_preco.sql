@@ -36,9 +36,6 @@ CREATE INDEX IF NOT EXISTS liberacao_preco_empresa ON korva_ven.liberacao_preco
   (codigo_empresa, data_vencimento DESC, id_liberacao_preco DESC);
 CREATE INDEX IF NOT EXISTS liberacao_preco_item ON korva_ven.liberacao_preco (sequencial_item_pedido);
 
-ALTER TABLE korva_rh.funcionario
-  ADD COLUMN IF NOT EXISTS permite_prec_fora_fx_liberacao numeric(1) DEFAULT 0;
-
 -- Surcharge, rounding and discount limit of a table's condition.
 ALTER TABLE korva_ven.tabela_preco_condicao
   ADD COLUMN IF NOT EXISTS acrescimo       numeric(7,4) DEFAULT 0,
@@ -65,10 +62,6 @@ ALTER TABLE korva_ven.item_preco
 -- The main condition of a customer situation.
 ALTER TABLE korva_fin.condicao_situacao
   ADD COLUMN IF NOT EXISTS principal numeric(1) DEFAULT 0;
-ALTER TABLE korva_fin.cliente_tabela_preco
-  ADD COLUMN IF NOT EXISTS padrao numeric(1) DEFAULT 0;
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS liberar_preco_acordo_qtde_neg numeric(1) DEFAULT 0;
 
 -- One row per table and product: a table priced per condition shows its
 -- row of the lowest condition.

@@ -69,9 +69,5 @@ CREATE OR REPLACE VIEW korva_mat.v_almoxarifado AS
     FROM korva_mat.almoxarifado
    WHERE coalesce(ativo, 1) = 1;
 
--- The customer's default table and its situation's principal condition are
--- proposed first.
-ALTER TABLE korva_fin.cliente_tabela_preco
-  ADD COLUMN IF NOT EXISTS padrao numeric(1) DEFAULT 0;
 ALTER TABLE korva_fin.condicao_situacao
   ADD COLUMN IF NOT EXISTS principal numeric(1) DEFAULT 0;

@@ -8,10 +8,6 @@ ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS tempo_incubacao    numeric(7,2),
   ADD COLUMN IF NOT EXISTS principal          numeric(1) DEFAULT 1,
   ADD COLUMN IF NOT EXISTS forma_movimentacao varchar(1);
-ALTER TABLE korva_ven.parametros ADD COLUMN IF NOT EXISTS id_camara_separacao numeric;
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS utiliza_exportacao       numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS versao_estoque_comercial numeric(1) DEFAULT 1;
 
 -- The entry batches of the freight bills are boxes too: the batch number is
 -- theirs, a produced box has its box number instead.
@@ -79,7 +75,6 @@ ALTER TABLE korva_ven.campanha_fifo
 -- quantities the line exports, each with its export registration (R.E.);
 -- what the issued service invoices already exported of an inbound invoice.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido_exportacao;
-ALTER TABLE korva_ven.item_pedido_exportacao ADD COLUMN IF NOT EXISTS sequencial_nota_entrada numeric;
 CREATE INDEX IF NOT EXISTS item_pedido_exportacao_entrada
   ON korva_ven.item_pedido_exportacao (sequencial_nota_entrada, codigo_material);
 ALTER TABLE korva_mat.nota_entrada ADD COLUMN IF NOT EXISTS especie varchar(5);

@@ -1,12 +1,3 @@
--- ---- An order's closing and reopening, and its customer's credit ----
--- 0 when the order is closed; 1 once it is reopened, for the approval to
--- validate it again.
-ALTER TABLE korva_ven.pedido
-  ADD COLUMN IF NOT EXISTS revalidar_pedido numeric(1) DEFAULT 0;
-ALTER TABLE korva_rh.funcionario
-  ADD COLUMN IF NOT EXISTS permite_reabrir_pedido numeric(1) DEFAULT 0;
-ALTER TABLE korva_ven.boletim_ocorrencia_dev
-  ADD COLUMN IF NOT EXISTS pendente_refaturamento numeric(1) DEFAULT 0;
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS forma_analise_credito numeric(1);
 -- The credit-analysis provider's logo, by the customer's analysis type.

@@ -8,7 +8,8 @@ ALTER TABLE korva_ven.tabela_preco
 CREATE TABLE IF NOT EXISTS korva_fin.cliente_tabela_preco (
   codigo_cliente          numeric NOT NULL,
   sequencial_tabela_preco numeric NOT NULL REFERENCES korva_ven.tabela_preco,
-  PRIMARY KEY (codigo_cliente, sequencial_tabela_preco)
+  PRIMARY KEY (codigo_cliente, sequencial_tabela_preco),
+  padrao numeric(1) DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS tabela_preco_numero_idx ON korva_ven.tabela_preco (numero_tabela);
 -- Empty company: the condition is allowed in every company.

@@ -25,7 +25,12 @@ CREATE TABLE IF NOT EXISTS korva_ven.devolucao_cliente_item (
   id_devolucao_cliente_nota numeric NOT NULL REFERENCES korva_ven.devolucao_cliente_nota,
   sequencial_produto        numeric NOT NULL,
   quantidade                numeric(15,3),
-  valor_unitario            numeric(15,4)
+  valor_unitario            numeric(15,4),
+  -- Returns numbered by the configuration: the weight of a returned item, the
+  -- batches it came back from (each a row of the product's current account),
+  -- the material's family and group the Paquimbeira items are read over, the
+  -- product's line by its key, and the remark of an inbound tax line.
+  peso numeric(15,3)
 );
 CREATE INDEX IF NOT EXISTS devolucao_cliente_item_nota ON korva_ven.devolucao_cliente_item (id_devolucao_cliente_nota);
 

@@ -1,9 +1,3 @@
--- Returns numbered by the configuration: the weight of a returned item, the
--- batches it came back from (each a row of the product's current account),
--- the material's family and group the Paquimbeira items are read over, the
--- product's line by its key, and the remark of an inbound tax line.
-ALTER TABLE korva_ven.devolucao_cliente_item
-  ADD COLUMN IF NOT EXISTS peso numeric(15,3);
 
 CREATE TABLE IF NOT EXISTS korva_ven.devolucao_cliente_item_lote (
   id_devolucao_cliente_item_lote numeric PRIMARY KEY,
@@ -21,8 +15,5 @@ ALTER TABLE korva_mat.material
 ALTER TABLE korva_ven.linha
   ADD COLUMN IF NOT EXISTS sequencial_linha numeric UNIQUE;
 
-ALTER TABLE korva_mat.tributacao_entrada
-  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao numeric,
-  ADD COLUMN IF NOT EXISTS observacoes              varchar(200);
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,2);

@@ -3,22 +3,21 @@
 -- Reasons for which customers return goods.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_motivo_devolucao_venda;
 CREATE TABLE IF NOT EXISTS korva_ven.motivo_devolucao_venda (
-  codigo_motivo_devolucao_venda numeric PRIMARY KEY
+  codigo_motivo_devolucao_venda numeric PRIMARY KEY,
+  descricao                     varchar(100),
+  quebra_peso                   numeric(1) DEFAULT 0,
+  confirmar_motivo              numeric(1) DEFAULT 1,
+  id_setor_ocorrencia_devolucao numeric REFERENCES korva_ven.setor_ocorrencia_devolucao,
+  ativo                         numeric(1) DEFAULT 1,
+  gera_entrada_estoque          numeric(1),
+  efetua_abatimento_titulo      numeric(1),
+  codigo_baixa_devolucao        numeric,
+  deduzir_cota_venda            numeric(1),
+  gera_debito_comissao_agente   numeric(1),
+  instrucao_cobranca_com_envio  numeric,
+  instrucao_cobranca_sem_envio  numeric,
+  gera_recepcao_fisica numeric(1) DEFAULT 0
 );
-ALTER TABLE korva_ven.motivo_devolucao_venda
-  ADD COLUMN IF NOT EXISTS descricao                     varchar(100),
-  ADD COLUMN IF NOT EXISTS quebra_peso                   numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS confirmar_motivo              numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS id_setor_ocorrencia_devolucao numeric
-    REFERENCES korva_ven.setor_ocorrencia_devolucao,
-  ADD COLUMN IF NOT EXISTS ativo                         numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS gera_entrada_estoque          numeric(1),
-  ADD COLUMN IF NOT EXISTS efetua_abatimento_titulo      numeric(1),
-  ADD COLUMN IF NOT EXISTS codigo_baixa_devolucao        numeric,
-  ADD COLUMN IF NOT EXISTS deduzir_cota_venda            numeric(1),
-  ADD COLUMN IF NOT EXISTS gera_debito_comissao_agente   numeric(1),
-  ADD COLUMN IF NOT EXISTS instrucao_cobranca_com_envio  numeric,
-  ADD COLUMN IF NOT EXISTS instrucao_cobranca_sem_envio  numeric;
 CREATE INDEX IF NOT EXISTS motivo_devolucao_venda_ativo
   ON korva_ven.motivo_devolucao_venda (ativo, codigo_motivo_devolucao_venda);
 

@@ -1,14 +1,3 @@
--- ---- Route-monitoring SOAP trip export ----
--- The company's service: address, login, the cancellation's anomaly code and
--- the trip's kind and temperatures. Its password lives in a table of its own
--- that only korva.segredo reads (the parameters are read whole).
-ALTER TABLE korva_ven.parametros
-  ADD COLUMN IF NOT EXISTS web_service_url     varchar(400),
-  ADD COLUMN IF NOT EXISTS web_service_usuario varchar(100),
-  ADD COLUMN IF NOT EXISTS codigo_cancelamento varchar(20),
-  ADD COLUMN IF NOT EXISTS tipo_monitoramento  varchar(20),
-  ADD COLUMN IF NOT EXISTS temperatura_minima  numeric(5),
-  ADD COLUMN IF NOT EXISTS temperatura_maxima  numeric(5);
 CREATE TABLE IF NOT EXISTS korva_ven.parametros_monitoramento (
   codigo_empresa    numeric PRIMARY KEY REFERENCES korva_fis.empresa,
   web_service_senha varchar(100)

@@ -1,7 +1,3 @@
--- The order that re-invoices returned goods: what its header checks, its
--- discounts, its price checks and the return details read.
-ALTER TABLE korva.config_korva
-  ADD COLUMN IF NOT EXISTS condicao_pagamento_vista numeric;
 ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS desconto_promocional     numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS desconto_concedido       numeric(1) DEFAULT 0,

@@ -10,16 +10,9 @@ ALTER TABLE korva_ven.item_pedido ADD COLUMN IF NOT EXISTS id_integracao_ravex n
 ALTER TABLE korva_fro.tipo_frota
   ADD COLUMN IF NOT EXISTS capacidade_m3       numeric(15,3),
   ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
-ALTER TABLE korva_fro.equipamento
-  ADD COLUMN IF NOT EXISTS numero_patrimonio varchar(30),
-  ADD COLUMN IF NOT EXISTS id_bem            numeric,
-  ADD COLUMN IF NOT EXISTS codigo_modelo     numeric;
 ALTER TABLE korva_fro.modelo ADD COLUMN IF NOT EXISTS descricao varchar(100);
 -- An order marked integrated by the route planner's send.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_pedido_integracao;
-ALTER TABLE korva_ven.pedido_integracao
-  ADD COLUMN IF NOT EXISTS situacao_pedido varchar(1),
-  ADD COLUMN IF NOT EXISTS nome_arquivo    varchar(100);
 
 -- The fleet as the route planner reads it: each vehicle with its plate,
 -- tare and fleet number.
@@ -40,9 +33,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.retorno_roteirizador (
   nome_arquivo            varchar(100),
   situacao                varchar(1)
 );
-ALTER TABLE korva_ven.retorno_roteirizador_pedido
-  ADD COLUMN IF NOT EXISTS placa              varchar(10),
-  ADD COLUMN IF NOT EXISTS ordem_carregamento numeric;
 CREATE TABLE IF NOT EXISTS korva_ven.retorno_roteirizador_inconsis (
   id_inconsistencia        numeric PRIMARY KEY,
   sequencial_romaneio      numeric,

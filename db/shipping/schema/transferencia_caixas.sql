@@ -17,7 +17,9 @@ CREATE INDEX IF NOT EXISTS controle_etiqueta_caixa ON korva_ven.controle_etiquet
 CREATE TABLE IF NOT EXISTS korva_ven.consistencia_item_recepcao (
   id_consistencia_item_recepcao numeric PRIMARY KEY,
   sequencial_pedido             numeric NOT NULL,
-  numero_caixa                  varchar(20) NOT NULL
+  numero_caixa                  varchar(20) NOT NULL,
+  codigo_empresa_origem    numeric,
+  id_item_recepcao_produto numeric
 );
 CREATE INDEX IF NOT EXISTS consistencia_item_recepcao_caixa
   ON korva_ven.consistencia_item_recepcao (numero_caixa, sequencial_pedido);
@@ -25,12 +27,3 @@ CREATE INDEX IF NOT EXISTS consistencia_item_recepcao_caixa
 CREATE INDEX IF NOT EXISTS item_tabela_pcp_caixa ON korva_pcp.item_tabela_pcp (numero_caixa);
 ALTER TABLE korva_pcp.lote_entrada ADD COLUMN IF NOT EXISTS codigo_sif numeric;
 
--- What a box carries when it changes database.
-ALTER TABLE korva_ven.item_pedido_lote
-  ADD COLUMN IF NOT EXISTS data_devolucao           timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS id_item_recepcao_produto numeric,
-  ADD COLUMN IF NOT EXISTS conta_corrente_cancelada numeric,
-  ADD COLUMN IF NOT EXISTS liberado                 numeric(1),
-  ADD COLUMN IF NOT EXISTS id_lote_validade         numeric,
-  ADD COLUMN IF NOT EXISTS usuario_criacao          varchar(30),
-  ADD COLUMN IF NOT EXISTS id_item_prateleira       numeric;
