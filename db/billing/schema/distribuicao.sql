@@ -3,9 +3,6 @@ ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS romaneio_composicao numeric(1) DEFAULT 0;
 CREATE INDEX IF NOT EXISTS grupo_produto_produto ON korva_ven.grupo_produto (sequencial_produto);
 CREATE INDEX IF NOT EXISTS anexo_cliente_cliente ON korva_fin.anexo_cliente (codigo_cliente);
--- An order item's discount (percent).
-ALTER TABLE korva_ven.item_pedido
-  ADD COLUMN IF NOT EXISTS desconto numeric(9,4);
 -- The invoice items' view also carries the ICMS situation, which the manual
 -- invoices write.
 CREATE OR REPLACE VIEW korva_ven.item_saida_produto AS

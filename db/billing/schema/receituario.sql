@@ -25,5 +25,3 @@ CREATE TABLE IF NOT EXISTS korva_agr.emissao_receituario (
 );
 CREATE INDEX IF NOT EXISTS emissao_receituario_item ON korva_agr.emissao_receituario (id_item_saida_produto);
 
--- The culture an order item is sold for.
-ALTER TABLE korva_ven.item_pedido ADD COLUMN IF NOT EXISTS id_cultura numeric REFERENCES korva_agr.cultura;

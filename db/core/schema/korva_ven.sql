@@ -603,7 +603,58 @@ CREATE TABLE korva_ven.item_pedido (
   rotulo              varchar(30),
   quantidade_original numeric(15,3),
   -- ---- Duplicate layouts: an order item's contractual discount ----
-  desconto_contratual numeric(9,4) DEFAULT 0
+  desconto_contratual numeric(9,4) DEFAULT 0,
+  -- The culture an order item is sold for.
+  id_cultura numeric REFERENCES korva_agr.cultura,
+  -- An order item's discount (percent).
+  desconto numeric(9,4),
+  peso_medio_estoque   numeric(15,3),
+  quantidade_corte     numeric(15,3),
+  composicao           numeric(1) DEFAULT 0,
+  peso_minimo_embarque numeric(15,3),
+  valor_unitario_tabela          numeric(15,4),
+  valor_unitario_minimo          numeric(15,4),
+  peso_minimo_negociado          numeric(15,3),
+  acrescimo_financeiro           numeric(15,4) DEFAULT 0,
+  data_validade                  timestamp(0) without time zone,
+  preco_custo                    numeric(15,4) DEFAULT 0,
+  peso_minimo_expedicao          numeric(15,3),
+  comissao                       numeric(15,4),
+  permite_carregar_producao_dia  numeric(1) DEFAULT 1,
+  peso_bruto                     numeric(15,4),
+  sequencial_produto_faturamento numeric,
+  unidade_medida_faturamento     varchar(5),
+  quantidade_faturamento         numeric(15,3),
+  valor_unitario_faturamento     numeric(15,4),
+  desativar_contrato             numeric(1) DEFAULT 0,
+  id_ordem_venda                 numeric,
+  id_destino_abate               numeric,
+  limite_credito_cliente         numeric(15,2),
+  codigo_item_pedido_cliente     numeric,
+  codigo_produto_cliente         varchar(60),
+  quantidade_auxiliar            numeric(15,3),
+  observacao                     varchar(4000),
+  numero_drawnback               varchar(30),
+  id_campanha_fifo               numeric DEFAULT 0,
+  sequencial_tabela_preco        numeric,
+  id_contrato                    numeric,
+  id_tabela_pcp                  numeric,
+  valor_unitario_us              numeric(15,4),
+  trava_qtde_item_refaturado     numeric(1) DEFAULT 0,
+  -- Product cuts of order lines: what was cut, by whom and why, what has been
+  -- reclaimed into another order since, and when a cut was given up.
+  quantidade_resgatada numeric(15,3),
+  data_corte           timestamp(0) without time zone,
+  usuario_corte        varchar(30),
+  justificativa_corte  varchar(100),
+  data_descarte        timestamp(0) without time zone,
+  usuario_descarte     varchar(30),
+  -- What a return did to an order's line.
+  quantidade_devolvida    numeric(15,3),
+  codigo_motivo_devolucao numeric,
+  tipo_devolucao          varchar(1),
+  descricao_faturamento          varchar(100),
+  id_integracao_ravex numeric
 );
 CREATE INDEX item_pedido_pedido ON korva_ven.item_pedido (sequencial_pedido);
 

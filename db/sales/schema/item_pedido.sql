@@ -5,37 +5,6 @@
 
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido START 1000000;
 
-ALTER TABLE korva_ven.item_pedido
-  ADD COLUMN IF NOT EXISTS valor_unitario_tabela          numeric(15,4),
-  ADD COLUMN IF NOT EXISTS valor_unitario_minimo          numeric(15,4),
-  ADD COLUMN IF NOT EXISTS peso_minimo_negociado          numeric(15,3),
-  ADD COLUMN IF NOT EXISTS acrescimo_financeiro           numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS desconto                       numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS data_validade                  timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS preco_custo                    numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS peso_minimo_expedicao          numeric(15,3),
-  ADD COLUMN IF NOT EXISTS comissao                       numeric(15,4),
-  ADD COLUMN IF NOT EXISTS permite_carregar_producao_dia  numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS peso_bruto                     numeric(15,4),
-  ADD COLUMN IF NOT EXISTS sequencial_produto_faturamento numeric,
-  ADD COLUMN IF NOT EXISTS unidade_medida_faturamento     varchar(5),
-  ADD COLUMN IF NOT EXISTS quantidade_faturamento         numeric(15,3),
-  ADD COLUMN IF NOT EXISTS valor_unitario_faturamento     numeric(15,4),
-  ADD COLUMN IF NOT EXISTS desativar_contrato             numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS id_ordem_venda                 numeric,
-  ADD COLUMN IF NOT EXISTS id_destino_abate               numeric,
-  ADD COLUMN IF NOT EXISTS limite_credito_cliente         numeric(15,2),
-  ADD COLUMN IF NOT EXISTS codigo_item_pedido_cliente     numeric,
-  ADD COLUMN IF NOT EXISTS codigo_produto_cliente         varchar(60),
-  ADD COLUMN IF NOT EXISTS quantidade_auxiliar            numeric(15,3),
-  ADD COLUMN IF NOT EXISTS observacao                     varchar(4000),
-  ADD COLUMN IF NOT EXISTS numero_drawnback               varchar(30),
-  ADD COLUMN IF NOT EXISTS id_campanha_fifo               numeric DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS sequencial_tabela_preco        numeric,
-  ADD COLUMN IF NOT EXISTS id_contrato                    numeric,
-  ADD COLUMN IF NOT EXISTS id_tabela_pcp                  numeric,
-  ADD COLUMN IF NOT EXISTS valor_unitario_us              numeric(15,4),
-  ADD COLUMN IF NOT EXISTS trava_qtde_item_refaturado     numeric(1) DEFAULT 0;
 -- The customer's earlier code of a product: his lines of that product.
 CREATE INDEX IF NOT EXISTS item_pedido_produto_pedido ON korva_ven.item_pedido (sequencial_produto, sequencial_pedido);
 

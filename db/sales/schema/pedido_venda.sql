@@ -8,12 +8,6 @@ CREATE INDEX IF NOT EXISTS pedido_empresa_faturamento ON korva_ven.pedido (codig
 CREATE INDEX IF NOT EXISTS pedido_origem ON korva_ven.pedido (sequencial_pedido_origem);
 CREATE INDEX IF NOT EXISTS nota_saida_sequencial_pedido ON korva_mat.nota_saida (sequencial_pedido);
 
-ALTER TABLE korva_ven.item_pedido
-  ADD COLUMN IF NOT EXISTS peso_medio_estoque   numeric(15,3),
-  ADD COLUMN IF NOT EXISTS quantidade_corte     numeric(15,3),
-  ADD COLUMN IF NOT EXISTS composicao           numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS peso_minimo_embarque numeric(15,3);
-
 ALTER TABLE korva_fin.cliente
   ADD COLUMN IF NOT EXISTS sequencial_tabela_preco     numeric,
   ADD COLUMN IF NOT EXISTS exige_inf_pedido_compra_xml numeric(1) DEFAULT 0;

@@ -40,12 +40,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido_produto (
   PRIMARY KEY (id_devolucao_pedido, sequencial_produto)
 );
 
--- What a return did to an order's line.
-ALTER TABLE korva_ven.item_pedido
-  ADD COLUMN IF NOT EXISTS quantidade_devolvida    numeric(15,3),
-  ADD COLUMN IF NOT EXISTS codigo_motivo_devolucao numeric,
-  ADD COLUMN IF NOT EXISTS tipo_devolucao          varchar(1);
-
 -- The invoice's lines, as the returns screen reads them.
 ALTER TABLE korva_mat.item_nota_saida
   ADD COLUMN IF NOT EXISTS sequencial_produto numeric,

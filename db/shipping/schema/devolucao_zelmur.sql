@@ -6,10 +6,6 @@ ALTER TABLE korva_ven.produto
 ALTER TABLE korva_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS serie   varchar(3),
   ADD COLUMN IF NOT EXISTS especie varchar(5);
-ALTER TABLE korva_ven.item_pedido
-  ADD COLUMN IF NOT EXISTS sequencial_produto_faturamento numeric,
-  ADD COLUMN IF NOT EXISTS descricao_faturamento          varchar(100),
-  ADD COLUMN IF NOT EXISTS unidade_medida_faturamento     varchar(5);
 ALTER TABLE korva_mat.natureza_operacao
   ADD COLUMN IF NOT EXISTS codigo_natureza_reversa numeric(5,1);
 

@@ -6,7 +6,6 @@ ALTER TABLE korva_fin.cliente
 ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS id_uf_ravex     numeric,
   ADD COLUMN IF NOT EXISTS id_cidade_ravex numeric;
-ALTER TABLE korva_ven.item_pedido ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
 ALTER TABLE korva_fro.tipo_frota
   ADD COLUMN IF NOT EXISTS capacidade_m3       numeric(15,3),
   ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
