@@ -2,7 +2,51 @@
 CREATE TABLE korva_fin.conta_corrente (
   sequencial_conta_corrente numeric PRIMARY KEY,
   numero_conta              varchar(20),
-  digito                    varchar(2)
+  digito                    varchar(2),
+  sequencial_agencia             numeric,
+  nome                           varchar(60),
+  codigo_empresa                 numeric,
+  id_tipo_conta                  varchar(5),
+  numero_boleto                  numeric,
+  nosso_numero_ini               numeric,
+  nosso_numero_fim               numeric,
+  flag_mensagem                  numeric(1),
+  quantidade_resta_msg           numeric,
+  imprime_endereco_cedente       numeric(1),
+  endereco                       varchar(100),
+  numero                         varchar(10),
+  bairro                         varchar(60),
+  cidade                         varchar(60),
+  uf                             varchar(2),
+  cep                            varchar(10),
+  uso_banco_cobranca             varchar(20),
+  imprime_digito_verificador     numeric(1),
+  nosso_numero_regra_padrao      numeric(1),
+  aceite_cobranca                varchar(1),
+  codigo_empresa_banco           varchar(20),
+  identificacao_empresa_cobranca varchar(30),
+  utiliza_cobrebemx              numeric(1),
+  linha_digitavel_recib_pagador  numeric(1),
+  nome_beneficiario              varchar(100),
+  prefixo_boleto                 varchar(20),
+  cip                            varchar(3),
+  codigo_cedente                 varchar(20),
+  digito_cedente                 varchar(2),
+  imprime_sacador_avalista       numeric(1),
+  sacador_avalista               varchar(100),
+  cpf_cnpj_avalista              varchar(20),
+  boleto_responsabilidade        varchar(1),
+  codigo_convenio_pagamento      varchar(20),
+  codigo_operacao                varchar(20),
+  posto_agencia                  varchar(5),
+  utiliza_observacao_boleto      numeric(1),
+  observacao_boleto              varchar(4000),
+  gerar_obs_padrao_variaveis     numeric(1),
+  tipo_impressao_plugboleto      numeric(1),
+  -- TIPO_REMESSA 'PM' or 'PA': the account's boletos go through the web service.
+  tipo_remessa varchar(2),
+  seq_conta_correspondente numeric REFERENCES korva_fin.conta_corrente,
+  ativa                    varchar(1) DEFAULT 'S'
 );
 
 CREATE TABLE korva_fin.banco (
@@ -149,7 +193,56 @@ CREATE TABLE korva_fin.parametros (
   obrigatorio_objeto_custo    numeric(1) DEFAULT 0,
   codigo_especie_cobranca     numeric DEFAULT 0,
   juros_mora                  numeric(7,4),
-  obrig_aprov_receber_manuais numeric(1) DEFAULT 0
+  obrig_aprov_receber_manuais numeric(1) DEFAULT 0,
+  -- Financial parameters of a settlement: the accounts of additions and
+  -- discounts, what goes into each, and what the detail dialog lets change.
+  rec_acrescimo1               numeric,
+  rec_acrescimo2               numeric,
+  rec_desconto1                numeric,
+  rec_desconto2                numeric,
+  rec_acrescimo1_multa         numeric(1) DEFAULT 0,
+  rec_acrescimo1_mora          numeric(1) DEFAULT 0,
+  rec_acrescimo2_multa         numeric(1) DEFAULT 0,
+  rec_acrescimo2_mora          numeric(1) DEFAULT 0,
+  rec_desconto1_desconto_ate   numeric(1) DEFAULT 0,
+  rec_desconto2_desconto_ate   numeric(1) DEFAULT 0,
+  rec_desconto1_abatimento     numeric(1) DEFAULT 0,
+  rec_desconto2_abatimento     numeric(1) DEFAULT 0,
+  rec_acrescimo1_permite_conta numeric(1) DEFAULT 1,
+  rec_acrescimo2_permite_conta numeric(1) DEFAULT 1,
+  rec_desconto1_permite_conta  numeric(1) DEFAULT 1,
+  rec_desconto2_permite_conta  numeric(1) DEFAULT 1,
+  rec_acrescimo1_permite_valor numeric(1) DEFAULT 1,
+  rec_acrescimo2_permite_valor numeric(1) DEFAULT 1,
+  rec_desconto1_permite_valor  numeric(1) DEFAULT 1,
+  rec_desconto2_permite_valor  numeric(1) DEFAULT 1,
+  sequencial_especie_cheque    numeric,
+  -- Who may change a visaed or approved title, per company.
+  altera_titulo_pagar numeric(1) DEFAULT 0,
+  codigo_empresa_local_tit_pagar numeric,
+  -- The detail screen's due-date terms, the user's collection place of inbound-invoice titles, the right to change
+  -- the allocation of approved titles, and the titles linked by a conversion.
+  dias_vencimento_futuro_pagar numeric,
+  dias_minimo_vencimento       numeric,
+  -- The instruction the returns process proposes for bonuses.
+  codigo_bonificacao numeric,
+  -- The highest instruction code the batch screen offers, and the codes the
+  -- returns process proposes (electronic species: the first four).
+  codigo_instrucao_cobranca     numeric,
+  classificacao_com_envio       numeric,
+  codigo_instrucao_parcial      numeric,
+  codigo_instrucao_integral     numeric,
+  devolucao_outra_venda_c_envio numeric,
+  classificacao_sem_envio       numeric,
+  instrucao_parcial_deposito    numeric,
+  instrucao_integral_deposito   numeric,
+  devolucao_outra_venda_s_envio numeric,
+  -- A commitment's own minimum term under a company's parameters.
+  id_parametro numeric UNIQUE,
+  -- The occurrence kind that compensates an advance, by company.
+  ocorrencia_adiantamento numeric,
+  aprova_titulo_fechamento_nota numeric(1) DEFAULT 0,
+  permite_aprovacao_criador     numeric(1) DEFAULT 0
 );
 
 CREATE INDEX liberacao_vencimento_pagar_titulo
@@ -194,7 +287,41 @@ CREATE TABLE IF NOT EXISTS korva_fin.cliente (
   suframa                  varchar(20),
   data_validade_suframa    timestamp(0) without time zone,
   limite_credito           numeric(15,2),
-  ponto_referencia         varchar(200)
+  ponto_referencia         varchar(200),
+  codigo_cidade numeric,
+  regime_ricms_decreto_49113 numeric(1) DEFAULT 0,
+  id_situacao_cliente           numeric REFERENCES korva_fin.situacao_cliente,
+  tipo_limite_pedido            varchar(1),
+  limite_pedido                 numeric(15,2),
+  bloqueio_limite               numeric(1),
+  ignorar_limite_credito_matriz numeric(1),
+  utiliza_mora_diaria    numeric(1),
+  percentual_mora_diaria numeric(7,4),
+  sequencial_situacao_cliente numeric,
+  id_setor_entrega numeric,
+  id_pais numeric,
+  sequencial_tabela_preco     numeric,
+  exige_inf_pedido_compra_xml numeric(1) DEFAULT 0,
+  enviar_arquivo_expedicao_email numeric(1) DEFAULT 0,
+  id_layout_arquivo_exp_rec numeric,
+  ativo_safe_trace numeric(1) DEFAULT 0,
+  -- ---- Supplier Pay credit of a load list's invoices ----
+  -- A customer analysed by Supplier Pay has FORMA_ANALISE_CREDITO 2; its
+  -- type says whether FS-DA invoices go to the service before authorisation.
+  forma_analise_credito numeric(1),
+  -- The customer's own freight modality and whether it pays the freight.
+  codigo_modalidade_frete numeric,
+  cobrar_frete_venda      numeric(1) DEFAULT 0,
+  consumidor_final numeric(1) DEFAULT 0,
+  permitir_desconto_especial numeric(1) DEFAULT 0,
+  latitude  numeric(11,7),
+  longitude numeric(11,7),
+  id_integracao_ravex numeric,
+  -- ---- Ravex route planning: orders, vehicles and the planned routes ----
+  -- The state and city Ravex knows a delivery point by.
+  id_uf_ravex     numeric,
+  id_cidade_ravex numeric,
+  contato varchar(100)
 );
 
 ALTER TABLE korva_fin.tipo_comissao ADD COLUMN IF NOT EXISTS composicao varchar(1);
@@ -222,7 +349,29 @@ CREATE TABLE korva_fin.cheque_pre (
   numero_cheque         varchar(20),
   vencimento            timestamp(0) without time zone,
   valor                 numeric(15,2),
-  data_baixa            timestamp(0) without time zone
+  data_baixa            timestamp(0) without time zone,
+  -- Receipts of a title by post-dated cheques.
+  codigo_banco       numeric,
+  sequencial_agencia numeric,
+  numero_conta       varchar(20),
+  codigo_empresa_local      numeric,
+  tipo_pessoa               varchar(1),
+  codigo_agencia            varchar(10),
+  vencimento_original       timestamp(0) without time zone,
+  portador                  varchar(60),
+  sequencial_especie_titulo numeric REFERENCES korva_fin.especie_titulo,
+  codigo_empenho            numeric,
+  numero_cobranca           numeric,
+  codigo_barra              varchar(30),
+  sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente,
+  data                      timestamp(0) without time zone,
+  codigo_representante      numeric,
+  sequencial_cobranca       numeric,
+  codigo_tipo_baixa         numeric,
+  cpf                       varchar(14),
+  data_devolucao            timestamp(0) without time zone,
+  acrescimo                 numeric(15,2),
+  desconto                  numeric(15,2)
 );
 CREATE INDEX cheque_pre_cliente ON korva_fin.cheque_pre (codigo_cliente, codigo_empresa);
 CREATE TABLE korva_fin.movimento_cheque_pre (
@@ -397,10 +546,9 @@ ALTER TABLE korva_fin.local_entrega
 -- 'O': duplicates and invoices print the title's first due date.
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
+-- Keys to korva_fin.cidade, made after korva_fin.cliente.
 ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS codigo_cidade numeric REFERENCES korva_fin.cidade;
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS regime_ricms_decreto_49113 numeric(1) DEFAULT 0;
+  ADD FOREIGN KEY (codigo_cidade) REFERENCES korva_fin.cidade;
 -- ---- Invoiced-documents list: the list's own screen ----
 -- A title deleted with its invoice takes its links along.
 ALTER TABLE korva_fin.relacionamento_titulo_receber
@@ -414,12 +562,6 @@ ALTER TABLE korva_fin.relacionamento_titulo_receber
 -- ---- Document report of the invoiced-documents list ----
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS id_situacao_cliente           numeric REFERENCES korva_fin.situacao_cliente,
-  ADD COLUMN IF NOT EXISTS tipo_limite_pedido            varchar(1),
-  ADD COLUMN IF NOT EXISTS limite_pedido                 numeric(15,2),
-  ADD COLUMN IF NOT EXISTS bloqueio_limite               numeric(1),
-  ADD COLUMN IF NOT EXISTS ignorar_limite_credito_matriz numeric(1);
 CREATE INDEX IF NOT EXISTS cliente_cgc ON korva_fin.cliente (cgc);
 CREATE INDEX IF NOT EXISTS titulo_receber_cliente_aberto ON korva_fin.titulo_receber (codigo_cliente) WHERE data_baixa IS NULL;
 -- ---- Promissory notes: the titles a note stands for ----
@@ -427,7 +569,26 @@ CREATE INDEX IF NOT EXISTS titulo_receber_cliente_aberto ON korva_fin.titulo_rec
 CREATE TABLE IF NOT EXISTS korva_fin.recebimento_titulo (
   id_recebimento_titulo     numeric PRIMARY KEY,
   sequencial_titulo_receber numeric NOT NULL REFERENCES korva_fin.titulo_receber,
-  valor_liquido             numeric(15,2)
+  valor_liquido             numeric(15,2),
+  -- Receipts of a title in a bank (currency MOEDA_RECEBIMENTO, an index).
+  data                          timestamp(0) without time zone,
+  usuario                       varchar(30),
+  data_criacao                  timestamp(0) without time zone,
+  codigo_tipo_baixa             numeric,
+  sequencial_movimento_bancario numeric,
+  valor_bruto                   numeric(15,2),
+  acrescimo1                    numeric(15,2),
+  acrescimo2                    numeric(15,2),
+  desconto1                     numeric(15,2),
+  desconto2                     numeric(15,2),
+  moeda_recebimento             numeric,
+  valor_cotacao                 numeric(15,6),
+  -- Receipts of titles: by bank movement and direct; both keyed by sequences,
+  -- with the accounting accounts of their additions and discounts.
+  conta_acrescimo1 numeric,
+  conta_acrescimo2 numeric,
+  conta_desconto1  numeric,
+  conta_desconto2  numeric
 );
 -- A note's title and the settlements it replaced.
 CREATE TABLE IF NOT EXISTS korva_fin.link_recebimento_nota (
@@ -443,47 +604,9 @@ CREATE TABLE korva_fin.agencia (
   nome               varchar(60)
 );
 CREATE INDEX agencia_banco ON korva_fin.agencia (codigo_banco);
+-- Keys to korva_fin.agencia, made after korva_fin.conta_corrente.
 ALTER TABLE korva_fin.conta_corrente
-  ADD COLUMN IF NOT EXISTS sequencial_agencia             numeric REFERENCES korva_fin.agencia,
-  ADD COLUMN IF NOT EXISTS nome                           varchar(60),
-  ADD COLUMN IF NOT EXISTS codigo_empresa                 numeric,
-  ADD COLUMN IF NOT EXISTS id_tipo_conta                  varchar(5),
-  ADD COLUMN IF NOT EXISTS numero_boleto                  numeric,
-  ADD COLUMN IF NOT EXISTS nosso_numero_ini               numeric,
-  ADD COLUMN IF NOT EXISTS nosso_numero_fim               numeric,
-  ADD COLUMN IF NOT EXISTS flag_mensagem                  numeric(1),
-  ADD COLUMN IF NOT EXISTS quantidade_resta_msg           numeric,
-  ADD COLUMN IF NOT EXISTS imprime_endereco_cedente       numeric(1),
-  ADD COLUMN IF NOT EXISTS endereco                       varchar(100),
-  ADD COLUMN IF NOT EXISTS numero                         varchar(10),
-  ADD COLUMN IF NOT EXISTS bairro                         varchar(60),
-  ADD COLUMN IF NOT EXISTS cidade                         varchar(60),
-  ADD COLUMN IF NOT EXISTS uf                             varchar(2),
-  ADD COLUMN IF NOT EXISTS cep                            varchar(10),
-  ADD COLUMN IF NOT EXISTS uso_banco_cobranca             varchar(20),
-  ADD COLUMN IF NOT EXISTS imprime_digito_verificador     numeric(1),
-  ADD COLUMN IF NOT EXISTS nosso_numero_regra_padrao      numeric(1),
-  ADD COLUMN IF NOT EXISTS aceite_cobranca                varchar(1),
-  ADD COLUMN IF NOT EXISTS codigo_empresa_banco           varchar(20),
-  ADD COLUMN IF NOT EXISTS identificacao_empresa_cobranca varchar(30),
-  ADD COLUMN IF NOT EXISTS utiliza_cobrebemx              numeric(1),
-  ADD COLUMN IF NOT EXISTS linha_digitavel_recib_pagador  numeric(1),
-  ADD COLUMN IF NOT EXISTS nome_beneficiario              varchar(100),
-  ADD COLUMN IF NOT EXISTS prefixo_boleto                 varchar(20),
-  ADD COLUMN IF NOT EXISTS cip                            varchar(3),
-  ADD COLUMN IF NOT EXISTS codigo_cedente                 varchar(20),
-  ADD COLUMN IF NOT EXISTS digito_cedente                 varchar(2),
-  ADD COLUMN IF NOT EXISTS imprime_sacador_avalista       numeric(1),
-  ADD COLUMN IF NOT EXISTS sacador_avalista               varchar(100),
-  ADD COLUMN IF NOT EXISTS cpf_cnpj_avalista              varchar(20),
-  ADD COLUMN IF NOT EXISTS boleto_responsabilidade        varchar(1),
-  ADD COLUMN IF NOT EXISTS codigo_convenio_pagamento      varchar(20),
-  ADD COLUMN IF NOT EXISTS codigo_operacao                varchar(20),
-  ADD COLUMN IF NOT EXISTS posto_agencia                  varchar(5),
-  ADD COLUMN IF NOT EXISTS utiliza_observacao_boleto      numeric(1),
-  ADD COLUMN IF NOT EXISTS observacao_boleto              varchar(4000),
-  ADD COLUMN IF NOT EXISTS gerar_obs_padrao_variaveis     numeric(1),
-  ADD COLUMN IF NOT EXISTS tipo_impressao_plugboleto      numeric(1);
+  ADD FOREIGN KEY (sequencial_agencia) REFERENCES korva_fin.agencia;
 -- An account's own beneficiary settings for the banks that ask for them.
 CREATE TABLE korva_fin.parametros_cobranca (
   sequencial_conta_corrente numeric PRIMARY KEY REFERENCES korva_fin.conta_corrente,
@@ -518,9 +641,6 @@ CREATE UNIQUE INDEX titulo_receber_nosso_numero
     ON korva_fin.titulo_receber (coalesce(banco_correspondente, codigo_banco),
                                  coalesce(seq_conta_correspondente, sequencial_conta_corrente), numero_titulo_banco)
  WHERE btrim(numero_titulo_banco) NOT IN ('', '.');
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS utiliza_mora_diaria    numeric(1),
-  ADD COLUMN IF NOT EXISTS percentual_mora_diaria numeric(7,4);
 -- Postal codes and their city.
 CREATE TABLE korva_fin.cep (
   cep           varchar(10) PRIMARY KEY,
@@ -610,10 +730,10 @@ CREATE TABLE IF NOT EXISTS korva_ger.empenho (
   descricao      varchar(60),
   sequencial_grupo_empenho numeric REFERENCES korva_ger.grupo_empenho,
   ativo                    numeric(1) DEFAULT 1,
-  tipo_empenho_financeiro  numeric(1) DEFAULT 1
+  tipo_empenho_financeiro  numeric(1) DEFAULT 1,
+  -- The account a commitment always posts to, whatever the cost object.
+  codigo_conta_contabil numeric
 );
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS sequencial_situacao_cliente numeric;
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric,
   ADD COLUMN IF NOT EXISTS codigo_empenho            numeric;
@@ -706,9 +826,6 @@ CREATE TABLE korva_fin.serasa_pefin_item (
   numero_titulo_banco      varchar(20),
   sequencial_titulo_gerado numeric REFERENCES korva_fin.titulo_receber ON DELETE SET NULL
 );
--- TIPO_REMESSA 'PM' or 'PA': the account's boletos go through the web service.
-ALTER TABLE korva_fin.conta_corrente
-  ADD COLUMN IF NOT EXISTS tipo_remessa varchar(2);
 ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS id_integracao_plugboleto varchar(100),
   ADD COLUMN IF NOT EXISTS tipo_remessa             varchar(2);

@@ -99,7 +99,110 @@ CREATE TABLE korva_mat.nota_entrada (
   numero_nota  numeric,
   data_entrada timestamp(0) without time zone,
   -- The inbound items' retained ICMS-ST and their company.
-  codigo_empresa numeric
+  codigo_empresa numeric,
+  codigo_fornecedor numeric,
+  data_emissao timestamp(0) without time zone,
+  -- Inbound invoices as the text reads them.
+  nota_entrada numeric,
+  serie varchar(3),
+  id_nota_fiscal numeric,
+  sequencial_categoria numeric,
+  codigo_cliente numeric,
+  sequencial_transportadora numeric,
+  id_propriedade_rural numeric,
+  placa_veiculo varchar(10),
+  uf_placa varchar(2),
+  tipo_frete varchar(1),
+  valor_total numeric(15,2),
+  descontos numeric(15,2),
+  despesas_acessorias numeric(15,2),
+  frete numeric(15,2),
+  peso_liquido numeric(15,3),
+  peso_bruto numeric(15,3),
+  especie_volumes varchar(60),
+  observacoes varchar(4000),
+  observacoes_adicionais varchar(4000),
+  sequencial_carta_frete numeric,
+  -- Returns of customers: the plant's own invoice for goods sent back, over an
+  -- inbound invoice and the outbound invoices it returns.
+  situacao varchar(1),
+  especie varchar(5),
+  -- ---- Inbound-invoice list ----
+  -- The columns the list reads of an inbound invoice; the header rules write them.
+  chave_acesso_nfe        varchar(44),
+  data_baixa_divergencia  timestamp(0) without time zone,
+  importada               numeric(1) DEFAULT 0,
+  id_modelo_documento_efd numeric,
+  codigo_objeto_custo     numeric,
+  codigo_modalidade_transporte numeric,
+  substituicao_icms       numeric(15,2),
+  valor_ipi               numeric(15,2),
+  quantidade_volumes      numeric(15,3),
+  id_controle_timbrado numeric,
+  tipo_ligacao         varchar(2),
+  grupo_tensao         varchar(2),
+  -- An inbound invoice's own cost distribution, from which its titles take theirs.
+  origem      varchar(1),
+  -- The inbound-invoice detail and its header rules (loads after the payables'
+  -- purchase-order links, which its view reads).
+  senha                        numeric,
+  nota_saida                   numeric,
+  conferida                    varchar(1),
+  codigo_empenho               numeric,
+  documento                    varchar(20),
+  numero_complemento           numeric,
+  uf_destino                   varchar(2),
+  nota_complemento             numeric,
+  serie_complemento            varchar(3),
+  codigo_funcionario           numeric,
+  id_boletim_ocorrencia_dev    numeric,
+  id_recepcao_produto          numeric,
+  id_conta_corrente_agente     numeric,
+  id_ordem_compra_animal       numeric,
+  valor_imposto_importacao     numeric(15,2),
+  forma_pagamento              numeric,
+  tipo_documentos_relacionados varchar(2),
+  rateio_manual                numeric(1),
+  id_contrato                  numeric,
+  sequencial_titulo_pagar      numeric,
+  vencimento_parcela           timestamp(0) without time zone,
+  id_conta_corrente_entidade   numeric,
+  voucher                      numeric,
+  voucher_utilizado            numeric,
+  origem_frete                 numeric,
+  destino_frete                numeric,
+  regra_financeira_devolucao   numeric,
+  usuario_baixa_divergencia    varchar(30),
+  justificativa_baixa_divergen varchar(4000),
+  forma_calculo_difal          varchar(2),
+  importacao_drovelin_api      timestamp(0) without time zone,
+  -- An inbound invoice sent to the purchasing console's analysis keeps the
+  -- situation it leaves, to go back to it when the sending is undone.
+  situacao_anterior varchar(1),
+  -- Closing and reopening inbound invoices: the divergences the validation
+  -- writes, their write-off and approval requests, the returns, receptions and
+  -- inventories a close or reopen touches, and the purchase orders it checks.
+  data_criacao               timestamp(0) without time zone DEFAULT LOCALTIMESTAMP(0),
+  autorizacao_baixa_pendente numeric(1) DEFAULT 0,
+  usuario_autorizacao_baixa  varchar(30),
+  suframa varchar(20),
+  data_validade_suframa date,
+  orgao_publico numeric(1) DEFAULT 0,
+  -- ---- Saving an imported document as an inbound invoice ----
+  -- What the save of the XML mapping screen writes on the invoice header that
+  -- no other writer had: the whole document, the user, the book date, the
+  -- issuer's state, the manual-adjustment and transfer marks and the transport
+  -- mode of the category.
+  arquivo_xml text,
+  usuario varchar(30),
+  data_livro timestamp,
+  uf varchar(2),
+  necessita_ajuste_manual numeric(1),
+  valor_transferido numeric(15, 2),
+  complemento numeric(1),
+  impressao_base_icms numeric(1),
+  acerto_pessoa_juridica numeric(1),
+  id_modalidade_transporte numeric(10)
 );
 
 CREATE TABLE korva_mat.item_entrada (
@@ -389,7 +492,10 @@ CREATE INDEX IF NOT EXISTS item_saida_produto_lote_item ON korva_mat.item_saida_
 -- NF-e text files already written for an invoice.
 CREATE TABLE IF NOT EXISTS korva_mat.arquivo_texto_nfe (
   id_arquivo_texto_nfe numeric PRIMARY KEY,
-  sequencial_nota_saida numeric
+  sequencial_nota_saida numeric,
+  nfe text,
+  data_criacao timestamp(0) without time zone,
+  usuario_criacao varchar(30)
 );
 CREATE INDEX IF NOT EXISTS arquivo_texto_nfe_nota ON korva_mat.arquivo_texto_nfe (sequencial_nota_saida);
 
@@ -510,8 +616,9 @@ CREATE TABLE IF NOT EXISTS korva_mat.fornecedor (
   -- lookups of a typed key (duplicate import) and of an issuer by its CNPJ.
   natureza_estabelecimento numeric(1) DEFAULT 0
 );
+-- Keys to korva_mat.fornecedor, made after korva_mat.nota_entrada.
 ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric REFERENCES korva_mat.fornecedor;
+  ADD FOREIGN KEY (codigo_fornecedor) REFERENCES korva_mat.fornecedor;
 CREATE OR REPLACE VIEW korva_ven.item_saida_produto AS
 SELECT sequencial_item_saida_produto id_item_saida_produto, sequencial_nota_saida, sequencial_item_pedido,
        sequencial_produto, quantidade, peso_liquido peso, peso_bruto, valor_unitario, valor_unitario_pauta,

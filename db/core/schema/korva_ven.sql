@@ -256,14 +256,134 @@ CREATE TABLE korva_ven.categoria_pedido (
   tipo_exportacao      varchar(1),
   informar_qtde_aux_mov_estoque numeric(1) DEFAULT 0,
   utiliza_cota_estoque          numeric(1) DEFAULT 0,
-  registro_70 numeric(1) DEFAULT 0
+  registro_70 numeric(1) DEFAULT 0,
+  id_layout_nota_fiscal numeric,
+  permissao_empresa              numeric(1) DEFAULT 0,
+  categoria_default              numeric(1) DEFAULT 0,
+  faturamento_produto_falta      numeric(1) DEFAULT 0,
+  gerar_nota_remessa             numeric(1) DEFAULT 0,
+  utiliza_numeracao_nf_reservada numeric(1) DEFAULT 0,
+  retorno_benef_terceiro         numeric(1) DEFAULT 0,
+  gera_consistencia_entrada      numeric(1) DEFAULT 0,
+  -- Shipments for storage: the outbound invoices an inbound item returns.
+  remessa_armazenagem numeric(1) DEFAULT 0
 );
 
 -- Load lists. A child names its master in sequencial_romaneio_mestre.
 CREATE TABLE korva_ven.romaneio (
   sequencial_romaneio        numeric PRIMARY KEY,
   sequencial_romaneio_mestre numeric REFERENCES korva_ven.romaneio,
-  id_pesagem                 numeric
+  id_pesagem                 numeric,
+  codigo_empresa                numeric REFERENCES korva_fis.empresa,
+  data                          timestamp(0) without time zone,
+  data_saida                    timestamp(0) without time zone,
+  situacao                      varchar(1) DEFAULT 'A',
+  expedido                      numeric(1),
+  liberado                      numeric(1),
+  local_expedicao               varchar(60) DEFAULT 'L',
+  distribuir                    varchar(1),
+  transbordo_carga              numeric(1),
+  possui_romaneio_transbordo    numeric(1) DEFAULT 0,
+  observacoes                   varchar(4000),
+  sequencial_regiao_venda       numeric,
+  usuario_visto                 varchar(30),
+  codigo_objeto_custo           varchar(20),
+  placa_veiculo                 varchar(10),
+  uf_placa                      varchar(2),
+  numero_lacre                  varchar(60),
+  numero_certificado            varchar(60),
+  sequencial_transportadora     numeric,
+  quantidade_gancho             numeric(15,3),
+  quantidade_gancheira          numeric(15,3),
+  codigo_veiculo                numeric,
+  codigo_motorista              numeric,
+  codigo_entregador             numeric,
+  codigo_entregador2            numeric,
+  nome_motorista                varchar(100),
+  frete                         varchar(2),
+  valor_frete                   numeric(15,4),
+  valor_frete_tabela            numeric(15,4),
+  horario_lacre                 varchar(10),
+  numero_container              varchar(30),
+  numero_lacre_agencia          varchar(60),
+  placa_carreta                 varchar(10),
+  placa_carreta2                varchar(10),
+  carregamento                  varchar(60),
+  id_setor_entrega              numeric REFERENCES korva_ven.setor_entrega,
+  id_armazem_exportacao         numeric REFERENCES korva_ven.armazem_exportacao,
+  pagar_descarga                numeric(1),
+  pagar_entrega                 numeric(1),
+  despesa_adicional_frete       numeric(15,2),
+  justificativa_alteracao_frete varchar(4000),
+  usuario_fechamento_frete      varchar(30),
+  data_fechamento_frete         timestamp(0) without time zone,
+  usuario_autorizacao_frete     varchar(30),
+  data_autorizacao_frete        timestamp(0) without time zone,
+  autorizacao_frete_pendente    numeric(1) DEFAULT 0,
+  quantidade_pallet             numeric(15,3),
+  id_cte_pedido                 numeric,
+  selo_fiscal_numero            varchar(20),
+  selo_fiscal_digito            varchar(2),
+  selo_fiscal_serie             varchar(5),
+  sequencial_nota_entrada       numeric,
+  lacre_navio                   varchar(60),
+  lacre_inspecao                varchar(60),
+  codigo_modalidade_frete       numeric,
+  valor_descarga                numeric(15,2),
+  valor_pedagio                 numeric(15,2),
+  valor_seguro                  numeric(15,2),
+  sq_produto_predominante       numeric,
+  tipo_carga                    varchar(2),
+  cep_inicial                   varchar(10),
+  cep_final                     varchar(10),
+  data_liberacao_faturamento    timestamp(0) without time zone,
+  usuario_liberacao_faturamento varchar(30),
+  id_tipo_operacao_transp       numeric,
+  status_monitoramento          varchar(1),
+  id_integracao_ravex           numeric,
+  id_viagem_monitoramento       numeric,
+  -- The weight divergence of a load list and its release.
+  diferenca_peso               numeric(15,3),
+  usuario_liberacao_peso       varchar(30),
+  data_liberacao_peso          timestamp(0) without time zone,
+  justificativa_liberacao_peso varchar(1020),
+  -- ---- Invoicing run ----
+  -- Exit times typed on the load list (HH:MM); EXPORTACAO 1 an export load list.
+  horario_saida         varchar(5),
+  horario_saida_remessa varchar(5),
+  exportacao            numeric(1) DEFAULT 0,
+  embarcacao      varchar(60),
+  tipo_transporte varchar(20),
+  -- ---- Load-list closing screen ----
+  arquivo_importado     bytea,
+  polyline_roteirizador text,
+  protocolo_envio_moni varchar(60),
+  -- A closed load list (its "folder") carries the day it was closed.
+  data_baixa timestamp(0) without time zone,
+  marca_veiculo varchar(15),
+  -- The trip's id at Trafegus.
+  id_viagem_trafegus numeric,
+  -- The trip sent for a load list: its record copies, who sent and cancelled
+  -- it and when (the service's trip number is protocolo_envio_moni).
+  xml_envio_monitoramento     text,
+  xml_retorno_monitoramento   text,
+  data_envio_monitoramento    timestamp(0) without time zone,
+  usuario_envio_monitoramento varchar(30),
+  data_cancelamento_moni      timestamp(0) without time zone,
+  usuario_cancelamento_moni   varchar(30),
+  -- The odometer readings of the trip (the route planner writes the final one).
+  km_inicial numeric(15,2),
+  km_final   numeric(15,2),
+  id_retorno_roteirizador numeric,
+  -- A load list the route import creates carries these as 0.
+  vale                 numeric(15,2),
+  sobra                numeric(15,2),
+  em_expedicao         numeric(1),
+  impresso_faturamento numeric(1),
+  impresso_estoque     numeric(1),
+  nao_possui_bo        numeric(1),
+  nao_possui_cheque    numeric(1),
+  expedicao_palm       numeric(1)
 );
 CREATE INDEX romaneio_pesagem ON korva_ven.romaneio (id_pesagem);
 CREATE INDEX romaneio_mestre ON korva_ven.romaneio (sequencial_romaneio_mestre);
@@ -330,80 +450,15 @@ CREATE TABLE korva_ven.transportadora (
   rntrc               varchar(20),
   liberacao_pagamento numeric(1),
   -- The vehicle a carrier usually sends.
-  uf_placa      varchar(2)
+  uf_placa      varchar(2),
+  id_transp_parametros_regras numeric,
+  criterio_aprovacao_parcelas varchar(1)
 );
 
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_romaneio;
+-- Keys to korva_ven.transportadora, made after korva_ven.romaneio.
 ALTER TABLE korva_ven.romaneio
-  ADD COLUMN IF NOT EXISTS codigo_empresa                numeric REFERENCES korva_fis.empresa,
-  ADD COLUMN IF NOT EXISTS data                          timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_saida                    timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS situacao                      varchar(1) DEFAULT 'A', -- born open: the invoicing lists leave out only 'C'
-  ADD COLUMN IF NOT EXISTS expedido                      numeric(1),
-  ADD COLUMN IF NOT EXISTS liberado                      numeric(1),
-  ADD COLUMN IF NOT EXISTS local_expedicao               varchar(60) DEFAULT 'L', -- shipped from the plant unless a warehouse ('A', 'M') is named
-  ADD COLUMN IF NOT EXISTS distribuir                    varchar(1),
-  ADD COLUMN IF NOT EXISTS transbordo_carga              numeric(1),
-  ADD COLUMN IF NOT EXISTS possui_romaneio_transbordo    numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS observacoes                   varchar(4000),
-  ADD COLUMN IF NOT EXISTS sequencial_regiao_venda       numeric,
-  ADD COLUMN IF NOT EXISTS usuario_visto                 varchar(30),
-  ADD COLUMN IF NOT EXISTS codigo_objeto_custo           varchar(20),
-  ADD COLUMN IF NOT EXISTS placa_veiculo                 varchar(10),
-  ADD COLUMN IF NOT EXISTS uf_placa                      varchar(2),
-  ADD COLUMN IF NOT EXISTS numero_lacre                  varchar(60),
-  ADD COLUMN IF NOT EXISTS numero_certificado            varchar(60),
-  ADD COLUMN IF NOT EXISTS sequencial_transportadora     numeric REFERENCES korva_ven.transportadora,
-  ADD COLUMN IF NOT EXISTS quantidade_gancho             numeric(15,3),
-  ADD COLUMN IF NOT EXISTS quantidade_gancheira          numeric(15,3),
-  ADD COLUMN IF NOT EXISTS codigo_veiculo                numeric,
-  ADD COLUMN IF NOT EXISTS codigo_motorista              numeric,
-  ADD COLUMN IF NOT EXISTS codigo_entregador             numeric,
-  ADD COLUMN IF NOT EXISTS codigo_entregador2            numeric,
-  ADD COLUMN IF NOT EXISTS nome_motorista                varchar(100),
-  ADD COLUMN IF NOT EXISTS frete                         varchar(2),
-  ADD COLUMN IF NOT EXISTS valor_frete                   numeric(15,4),
-  ADD COLUMN IF NOT EXISTS valor_frete_tabela            numeric(15,4),
-  ADD COLUMN IF NOT EXISTS horario_lacre                 varchar(10),
-  ADD COLUMN IF NOT EXISTS numero_container              varchar(30),
-  ADD COLUMN IF NOT EXISTS numero_lacre_agencia          varchar(60),
-  ADD COLUMN IF NOT EXISTS placa_carreta                 varchar(10),
-  ADD COLUMN IF NOT EXISTS placa_carreta2                varchar(10),
-  ADD COLUMN IF NOT EXISTS carregamento                  varchar(60),
-  ADD COLUMN IF NOT EXISTS id_setor_entrega              numeric REFERENCES korva_ven.setor_entrega,
-  ADD COLUMN IF NOT EXISTS id_armazem_exportacao         numeric REFERENCES korva_ven.armazem_exportacao,
-  ADD COLUMN IF NOT EXISTS pagar_descarga                numeric(1),
-  ADD COLUMN IF NOT EXISTS pagar_entrega                 numeric(1),
-  ADD COLUMN IF NOT EXISTS despesa_adicional_frete       numeric(15,2),
-  ADD COLUMN IF NOT EXISTS justificativa_alteracao_frete varchar(4000),
-  ADD COLUMN IF NOT EXISTS usuario_fechamento_frete      varchar(30),
-  ADD COLUMN IF NOT EXISTS data_fechamento_frete         timestamp(0) without time zone,
-  -- Who confirmed the last freight alteration, and whether that confirmation still awaits its save.
-  ADD COLUMN IF NOT EXISTS usuario_autorizacao_frete     varchar(30),
-  ADD COLUMN IF NOT EXISTS data_autorizacao_frete        timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS autorizacao_frete_pendente    numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS quantidade_pallet             numeric(15,3),
-  ADD COLUMN IF NOT EXISTS id_cte_pedido                 numeric,
-  ADD COLUMN IF NOT EXISTS selo_fiscal_numero            varchar(20),
-  ADD COLUMN IF NOT EXISTS selo_fiscal_digito            varchar(2),
-  ADD COLUMN IF NOT EXISTS selo_fiscal_serie             varchar(5),
-  ADD COLUMN IF NOT EXISTS sequencial_nota_entrada       numeric,
-  ADD COLUMN IF NOT EXISTS lacre_navio                   varchar(60),
-  ADD COLUMN IF NOT EXISTS lacre_inspecao                varchar(60),
-  ADD COLUMN IF NOT EXISTS codigo_modalidade_frete       numeric,
-  ADD COLUMN IF NOT EXISTS valor_descarga                numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_pedagio                 numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_seguro                  numeric(15,2),
-  ADD COLUMN IF NOT EXISTS sq_produto_predominante       numeric,
-  ADD COLUMN IF NOT EXISTS tipo_carga                    varchar(2),
-  ADD COLUMN IF NOT EXISTS cep_inicial                   varchar(10),
-  ADD COLUMN IF NOT EXISTS cep_final                     varchar(10),
-  ADD COLUMN IF NOT EXISTS data_liberacao_faturamento    timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS usuario_liberacao_faturamento varchar(30),
-  ADD COLUMN IF NOT EXISTS id_tipo_operacao_transp       numeric,
-  ADD COLUMN IF NOT EXISTS status_monitoramento          varchar(1),
-  ADD COLUMN IF NOT EXISTS id_integracao_ravex           numeric,
-  ADD COLUMN IF NOT EXISTS id_viagem_monitoramento       numeric;
+  ADD FOREIGN KEY (sequencial_transportadora) REFERENCES korva_ven.transportadora;
 -- The invoicing screen reads a period of one company.
 CREATE INDEX romaneio_data_empresa ON korva_ven.romaneio (data, codigo_empresa);
 
@@ -806,25 +861,11 @@ ALTER TABLE korva_ven.item_grupo_icms
 CREATE INDEX IF NOT EXISTS item_grupo_icms_grupo
   ON korva_ven.item_grupo_icms (sequencial_grupo_icms, sequencial_categoria_pedido, destino);
 
--- The weight divergence of a load list and its release.
-ALTER TABLE korva_ven.romaneio
-  ADD COLUMN IF NOT EXISTS diferenca_peso               numeric(15,3),
-  ADD COLUMN IF NOT EXISTS usuario_liberacao_peso       varchar(30),
-  ADD COLUMN IF NOT EXISTS data_liberacao_peso          timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS justificativa_liberacao_peso varchar(1020);
-
 ALTER TABLE korva_ven.linha
   ADD COLUMN IF NOT EXISTS descricao      varchar(100),
   ADD COLUMN IF NOT EXISTS local_embarque numeric(1);
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS codigo_linha numeric REFERENCES korva_ven.linha;
-
--- ---- Invoicing run ----
--- Exit times typed on the load list (HH:MM); EXPORTACAO 1 an export load list.
-ALTER TABLE korva_ven.romaneio
-  ADD COLUMN IF NOT EXISTS horario_saida         varchar(5),
-  ADD COLUMN IF NOT EXISTS horario_saida_remessa varchar(5),
-  ADD COLUMN IF NOT EXISTS exportacao            numeric(1) DEFAULT 0;
 
 -- ---- Invoiced-documents list and outbound layouts ----
 ALTER TABLE korva_ven.entidade
@@ -838,9 +879,6 @@ ALTER TABLE korva_ven.entidade
   ADD COLUMN IF NOT EXISTS cep           varchar(10),
   ADD COLUMN IF NOT EXISTS uf            varchar(2),
   ADD COLUMN IF NOT EXISTS fone          varchar(20);
-ALTER TABLE korva_ven.romaneio
-  ADD COLUMN IF NOT EXISTS embarcacao      varchar(60),
-  ADD COLUMN IF NOT EXISTS tipo_transporte varchar(20);
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS descricao_faturamento varchar(100),
   ADD COLUMN IF NOT EXISTS descricao_exportacao  varchar(100),
@@ -899,10 +937,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_romaneio (
 );
 CREATE INDEX IF NOT EXISTS item_romaneio_nota ON korva_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida);
 CREATE INDEX IF NOT EXISTS item_pedido_lote_item_saida ON korva_ven.item_pedido_lote (id_item_saida_produto);
--- ---- Load-list closing screen ----
-ALTER TABLE korva_ven.romaneio
-  ADD COLUMN IF NOT EXISTS arquivo_importado     bytea,
-  ADD COLUMN IF NOT EXISTS polyline_roteirizador text;
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS peso_liquido                  numeric(15,4),
   ADD COLUMN IF NOT EXISTS codigo_unidade_peso           varchar(5),

@@ -72,7 +72,15 @@ CREATE TABLE IF NOT EXISTS korva_fis.cte_seguro (
   numero_apolice     varchar(20),
   numero_averbacao   varchar(40),
   valor_carga        numeric(15,2),
-  situacao_averbacao varchar(1)
+  situacao_averbacao varchar(1),
+  id_seguradora            numeric,
+  origem_averbacao         varchar(1),
+  xml_retorno_averbacao    text,
+  xml_retorno_cancelamento text,
+  usuario_averbacao        varchar(30),
+  usuario_cancelamento     varchar(30),
+  data_averbacao           timestamp(0) without time zone,
+  data_cancelamento        timestamp(0) without time zone
 );
 CREATE INDEX IF NOT EXISTS cte_seguro_cte ON korva_fis.cte_seguro (id_cte);
 

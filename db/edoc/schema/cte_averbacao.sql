@@ -12,15 +12,9 @@ CREATE TABLE IF NOT EXISTS korva_fis.seguradora (
   numero_dia_envio              numeric(4) DEFAULT 0
 );
 
+-- Keys to korva_fis.seguradora, made after korva_fis.cte_seguro.
 ALTER TABLE korva_fis.cte_seguro
-  ADD COLUMN IF NOT EXISTS id_seguradora            numeric REFERENCES korva_fis.seguradora,
-  ADD COLUMN IF NOT EXISTS origem_averbacao         varchar(1),
-  ADD COLUMN IF NOT EXISTS xml_retorno_averbacao    text,
-  ADD COLUMN IF NOT EXISTS xml_retorno_cancelamento text,
-  ADD COLUMN IF NOT EXISTS usuario_averbacao        varchar(30),
-  ADD COLUMN IF NOT EXISTS usuario_cancelamento     varchar(30),
-  ADD COLUMN IF NOT EXISTS data_averbacao           timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_cancelamento        timestamp(0) without time zone;
+  ADD FOREIGN KEY (id_seguradora) REFERENCES korva_fis.seguradora;
 
 -- The insurance of a trip order, by insurer.
 CREATE TABLE IF NOT EXISTS korva_fis.cte_viagem_pedido_seguro (

@@ -5,8 +5,6 @@ CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_cte_carta_frete_emissao;
 
 -- The inbound invoice that records the freight paid through a letter.
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_entrada_carta_frete START 800000000;
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS sequencial_carta_frete numeric;
 CREATE UNIQUE INDEX IF NOT EXISTS nota_entrada_carta_frete
   ON korva_mat.nota_entrada (sequencial_carta_frete) WHERE sequencial_carta_frete IS NOT NULL;
 

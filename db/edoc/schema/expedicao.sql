@@ -52,10 +52,6 @@ SELECT NF.id_nota_fiscal,
   LEFT JOIN korva_ven.pedido P ON P.sequencial_pedido = NS.sequencial_pedido
   LEFT JOIN korva_ven.romaneio R ON R.sequencial_romaneio = NS.sequencial_romaneio;
 
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS enviar_arquivo_expedicao_email numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS id_layout_arquivo_exp_rec numeric;
-
 -- A notification's attachment is read by the sender with its notification.
 CREATE INDEX IF NOT EXISTS nota_saida_romaneio_nota ON korva_mat.nota_saida (sequencial_romaneio, nota_saida);
 

@@ -25,16 +25,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.historico_transacao_cartao (
 CREATE INDEX IF NOT EXISTS historico_transacao_cartao_pedido
   ON korva_ven.historico_transacao_cartao (sequencial_pedido, operacao);
 
-ALTER TABLE korva_ven.romaneio
-  ADD COLUMN IF NOT EXISTS protocolo_envio_moni varchar(60);
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS ativo_safe_trace numeric(1) DEFAULT 0;
-
--- ---- Supplier Pay credit of a load list's invoices ----
--- A customer analysed by Supplier Pay has FORMA_ANALISE_CREDITO 2; its
--- type says whether FS-DA invoices go to the service before authorisation.
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS forma_analise_credito numeric(1);
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS supplier_pay_data_faturamento timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS supplier_pay_data_cancelada timestamp(0) without time zone;

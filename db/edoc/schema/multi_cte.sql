@@ -33,11 +33,6 @@ CREATE INDEX IF NOT EXISTS item_reduvizo_protocolo ON korva_ven.item_reduvizo (p
 CREATE INDEX IF NOT EXISTS equipamento_numero_placa
   ON korva_fro.equipamento (replace(replace(numero_placa, ' ', ''), '-', ''));
 
--- The odometer readings of the trip (the route planner writes the final one).
-ALTER TABLE korva_ven.romaneio
-  ADD COLUMN IF NOT EXISTS km_inicial numeric(15,2),
-  ADD COLUMN IF NOT EXISTS km_final   numeric(15,2);
-
 -- A material's unit weights (the materials register writes them).
 ALTER TABLE korva_mat.material
   ADD COLUMN IF NOT EXISTS peso_liquido numeric(15,4),

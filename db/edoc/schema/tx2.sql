@@ -15,7 +15,75 @@ CREATE TABLE IF NOT EXISTS korva_mat.categoria_nota_entrada (
   imprime_nota numeric(1) DEFAULT 1,
   -- An inbound category whose invoices ask for an occurrence bulletin: the
   -- return invoices a replacement order refers to.
-  solicitar_boletim_ocorrencia numeric(1) DEFAULT 0
+  solicitar_boletim_ocorrencia numeric(1) DEFAULT 0,
+  id_layout_nota_fiscal numeric,
+  -- Category flags the list reads (null read as 0); a category with
+  -- UTILIZA_PERMISSAO_USUARIO 1 is seen only by the users of its rows below.
+  frete                     numeric(1) DEFAULT 0,
+  devolucao                 numeric(1) DEFAULT 0,
+  obrigatorio_titulo_pagar  numeric(1) DEFAULT 0,
+  livro_fiscal              numeric(1) DEFAULT 0,
+  contabilizar              numeric(1) DEFAULT 0,
+  utiliza_permissao_usuario numeric(1) DEFAULT 0,
+  estoque                        numeric(1),
+  credita_icms                   numeric(1),
+  credita_ipi                    numeric(1),
+  credita_diferencial_aliquota   numeric(1),
+  importacao                     numeric(1),
+  nota_transferencia_icms        numeric(1),
+  utiliza_quantidade_caixa       numeric(1),
+  ressarcimento_st               numeric(1),
+  objeto_custo_item_nota_entrada numeric(1),
+  exige_os_mnt_aplicacao_direta  numeric(1),
+  informar_qtde_aux_mov_estoque  numeric(1),
+  ativa                         numeric(1) DEFAULT 1,
+  exige_ordem_compra_animais    numeric(1),
+  nota_complemento              numeric(1),
+  solicita_numero_recepcao      numeric(1),
+  imprime_nota_devolucao        numeric(1),
+  validar_emissao_ordem_compra  numeric(1),
+  possui_recepcao_fisica        numeric(1),
+  obrigatorio_ordem_compra      numeric(1),
+  valida_comissao               numeric(1),
+  valida_comissao_compra        numeric(1),
+  valida_fechamento_frete_compra numeric(1),
+  efd_registroc100              numeric(1),
+  exige_ordem_abastecimento     numeric(1),
+  contrato_despesa              numeric(1),
+  realizar_apontamento_ret_rem  numeric(1),
+  nfe_estorno numeric(1),
+  -- What a category turns on in the invoice's screen.
+  servicos                      numeric(1) DEFAULT 0,
+  conta_debito                  numeric(1) DEFAULT 0,
+  incluir_esc_pis_cofins        numeric(1) DEFAULT 0,
+  informar_equipamento_item     numeric(1) DEFAULT 0,
+  utiliza_invoice               numeric(1) DEFAULT 0,
+  registro_88_grf               numeric(1) DEFAULT 0,
+  portaria_cat108_2013          numeric(1) DEFAULT 0,
+  relacionar_documentos         numeric(1) DEFAULT 0,
+  credito_icms_ativo_permanente numeric(1) DEFAULT 0,
+  possui_recepcao_material      numeric(1) DEFAULT 0,
+  credito_ciap                  numeric(1) DEFAULT 0,
+  nfe_produtor_rural            numeric(1) DEFAULT 0,
+  -- What an inbound category sets of its freight documents' transport (the
+  -- freight type of the NF-e, the transport modality) and whether their related
+  -- documents are typed by hand.
+  tipo_frete                varchar(1),
+  id_modalidade_transporte  numeric,
+  permitir_digitacao_manual numeric(1),
+  sequencial_especie_titulo numeric,
+  permite_relacionar_romaneio numeric(1) DEFAULT 0,
+  controle_patrimonial          numeric(1),
+  operacao_controle_patrimonial varchar(1),
+  possui_regime_especial        numeric(1),
+  utiliza_despesa_viagem        numeric(1),
+  -- The freight row of a freight category's distribution: its commitment and
+  -- cost object, kept with the category register (outside the module).
+  empenho_frete numeric(10),
+  objeto_custo_frete numeric(10),
+  -- The kind of service order a category demands on direct application:
+  -- 'M' industrial maintenance, 'F' fleet.
+  tipo_os_aplicacao_direta varchar(1)
 );
 
 -- Items of an NF-e as the invoicing run wrote them.

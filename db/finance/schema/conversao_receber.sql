@@ -6,9 +6,9 @@
 -- its title, so a cancellation removes exactly that one.
 CREATE SEQUENCE korva_fin.sq_conversao_titulo_receber;
 CREATE SEQUENCE korva_fin.sq_item_conversao_receber;
+-- korva_fin.item_conversao_receber: defaults and constraints that need what this file makes.
 ALTER TABLE korva_fin.item_conversao_receber
-  ALTER COLUMN id_item_conversao_receber SET DEFAULT nextval('korva_fin.sq_item_conversao_receber'),
-  ADD COLUMN IF NOT EXISTS id_recebimento_fatura numeric REFERENCES korva_fin.recebimento_fatura;
+  ALTER COLUMN id_item_conversao_receber SET DEFAULT nextval('korva_fin.sq_item_conversao_receber');
 CREATE INDEX item_conversao_receber_recebimento ON korva_fin.item_conversao_receber (id_recebimento_fatura);
 -- The columns the conversion writes into each new title.
 ALTER TABLE korva_fin.titulo_receber

@@ -15,19 +15,6 @@ ALTER TABLE korva_fin.especie_cobranca
 ALTER TABLE korva_fin.especie_titulo
   ADD COLUMN IF NOT EXISTS remessa_bancaria numeric(1);
 
--- The highest instruction code the batch screen offers, and the codes the
--- returns process proposes (electronic species: the first four).
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS codigo_instrucao_cobranca     numeric,
-  ADD COLUMN IF NOT EXISTS classificacao_com_envio       numeric,
-  ADD COLUMN IF NOT EXISTS codigo_instrucao_parcial      numeric,
-  ADD COLUMN IF NOT EXISTS codigo_instrucao_integral     numeric,
-  ADD COLUMN IF NOT EXISTS devolucao_outra_venda_c_envio numeric,
-  ADD COLUMN IF NOT EXISTS classificacao_sem_envio       numeric,
-  ADD COLUMN IF NOT EXISTS instrucao_parcial_deposito    numeric,
-  ADD COLUMN IF NOT EXISTS instrucao_integral_deposito   numeric,
-  ADD COLUMN IF NOT EXISTS devolucao_outra_venda_s_envio numeric;
-
 -- The instructions recorded for a goods return.
 CREATE TABLE korva_ven.devolucao_pedido_instrucao (
   id_devolucao_pedido          numeric NOT NULL REFERENCES korva_ven.devolucao_pedido,
@@ -42,5 +29,3 @@ CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_item_conversao_receber;
 
 -- The closed-folders list walks orders to the load lists that hold them.
 CREATE INDEX IF NOT EXISTS item_romaneio_pedido ON korva_ven.item_romaneio (sequencial_pedido);
--- A closed load list (its "folder") carries the day it was closed.
-ALTER TABLE korva_ven.romaneio ADD COLUMN IF NOT EXISTS data_baixa timestamp(0) without time zone;

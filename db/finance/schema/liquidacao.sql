@@ -24,50 +24,28 @@ CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_movimento_bancario;
 CREATE INDEX movimento_bancario_documento
   ON korva_fin.movimento_bancario (sequencial_conta_corrente, documento, codigo_especie_movimento);
 
--- Receipts of titles: by bank movement and direct; both keyed by sequences,
--- with the accounting accounts of their additions and discounts.
+-- Keys to korva_fis.conta_contabil, made after korva_fin.recebimento_titulo.
 ALTER TABLE korva_fin.recebimento_titulo
+  ADD FOREIGN KEY (conta_acrescimo1) REFERENCES korva_fis.conta_contabil,
+  ADD FOREIGN KEY (conta_acrescimo2) REFERENCES korva_fis.conta_contabil,
+  ADD FOREIGN KEY (conta_desconto1) REFERENCES korva_fis.conta_contabil,
+  ADD FOREIGN KEY (conta_desconto2) REFERENCES korva_fis.conta_contabil,
   ALTER COLUMN id_recebimento_titulo SET DEFAULT nextval('korva_fin.sq_recebimento_titulo'),
-  ALTER COLUMN usuario SET DEFAULT upper(session_user),
-  ADD COLUMN IF NOT EXISTS conta_acrescimo1 numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS conta_acrescimo2 numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS conta_desconto1  numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS conta_desconto2  numeric REFERENCES korva_fis.conta_contabil;
+  ALTER COLUMN usuario SET DEFAULT upper(session_user);
 CREATE INDEX IF NOT EXISTS recebimento_titulo_movimento ON korva_fin.recebimento_titulo (sequencial_movimento_bancario);
+-- korva_fin.recebimento_fatura: defaults and constraints that need what this file makes.
 ALTER TABLE korva_fin.recebimento_fatura
   ALTER COLUMN id_recebimento_fatura SET DEFAULT nextval('korva_fin.sq_recebimento_fatura'),
-  ALTER COLUMN usuario SET DEFAULT upper(session_user),
-  ADD COLUMN IF NOT EXISTS conta_acrescimo1 numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS conta_acrescimo2 numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS conta_desconto1  numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS conta_desconto2  numeric REFERENCES korva_fis.conta_contabil;
+  ALTER COLUMN usuario SET DEFAULT upper(session_user);
 ALTER TABLE korva_fin.recebimento_titulo_cheque
   ALTER COLUMN usuario SET DEFAULT upper(session_user);
 
--- Financial parameters of a settlement: the accounts of additions and
--- discounts, what goes into each, and what the detail dialog lets change.
+-- Keys to korva_fis.conta_contabil, made after korva_fin.parametros.
 ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS rec_acrescimo1               numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS rec_acrescimo2               numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS rec_desconto1                numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS rec_desconto2                numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS rec_acrescimo1_multa         numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS rec_acrescimo1_mora          numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS rec_acrescimo2_multa         numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS rec_acrescimo2_mora          numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS rec_desconto1_desconto_ate   numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS rec_desconto2_desconto_ate   numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS rec_desconto1_abatimento     numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS rec_desconto2_abatimento     numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS rec_acrescimo1_permite_conta numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS rec_acrescimo2_permite_conta numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS rec_desconto1_permite_conta  numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS rec_desconto2_permite_conta  numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS rec_acrescimo1_permite_valor numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS rec_acrescimo2_permite_valor numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS rec_desconto1_permite_valor  numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS rec_desconto2_permite_valor  numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS sequencial_especie_cheque    numeric;
+  ADD FOREIGN KEY (rec_acrescimo1) REFERENCES korva_fis.conta_contabil,
+  ADD FOREIGN KEY (rec_acrescimo2) REFERENCES korva_fis.conta_contabil,
+  ADD FOREIGN KEY (rec_desconto1) REFERENCES korva_fis.conta_contabil,
+  ADD FOREIGN KEY (rec_desconto2) REFERENCES korva_fis.conta_contabil;
 
 -- The criteria of the open titles: by customer, representative, number,
 -- bank number and due date of the local company's open titles.

@@ -2,37 +2,15 @@
 -- A cheque as the cheque dialog records it: drawee bank, agency and account,
 -- the CMC-7 line, the account it will be deposited into and the species.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_cheque_pre;
+-- Keys to korva_fin.tipo_baixa, made after korva_fin.cheque_pre.
 ALTER TABLE korva_fin.cheque_pre
-  ADD COLUMN IF NOT EXISTS codigo_empresa_local      numeric,
-  ADD COLUMN IF NOT EXISTS tipo_pessoa               varchar(1),
-  ADD COLUMN IF NOT EXISTS codigo_agencia            varchar(10),
-  ADD COLUMN IF NOT EXISTS vencimento_original       timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS portador                  varchar(60),
-  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric REFERENCES korva_fin.especie_titulo,
-  ADD COLUMN IF NOT EXISTS codigo_empenho            numeric,
-  ADD COLUMN IF NOT EXISTS numero_cobranca           numeric,
-  ADD COLUMN IF NOT EXISTS codigo_barra              varchar(30),
-  ADD COLUMN IF NOT EXISTS sequencial_conta_corrente numeric REFERENCES korva_fin.conta_corrente,
-  ADD COLUMN IF NOT EXISTS data                      timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS codigo_representante      numeric,
-  -- the collection and the settlement type it came from, the drawer's CPF, when it came back unpaid and
-  -- what was added to or taken from it
-  ADD COLUMN IF NOT EXISTS sequencial_cobranca       numeric,
-  ADD COLUMN IF NOT EXISTS codigo_tipo_baixa         numeric REFERENCES korva_fin.tipo_baixa,
-  ADD COLUMN IF NOT EXISTS cpf                       varchar(14),
-  ADD COLUMN IF NOT EXISTS data_devolucao            timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS acrescimo                 numeric(15,2),
-  ADD COLUMN IF NOT EXISTS desconto                  numeric(15,2);
+  ADD FOREIGN KEY (codigo_tipo_baixa) REFERENCES korva_fin.tipo_baixa;
 CREATE INDEX IF NOT EXISTS cheque_pre_data ON korva_fin.cheque_pre (date_trunc('day', data), sequencial_cheque_pre);
 
 -- The receipt of a title by cheques keeps the accounts of its amounts; each
 -- receipt is linked to each cheque of its settlement.
 ALTER TABLE korva_fin.recebimento_titulo_cheque
-  ALTER COLUMN id_recebimento_titulo_cheque SET DEFAULT nextval('korva_fin.sq_recebimento_titulo_cheque'),
-  ADD COLUMN IF NOT EXISTS conta_acrescimo1 numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS conta_acrescimo2 numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS conta_desconto1  numeric REFERENCES korva_fis.conta_contabil,
-  ADD COLUMN IF NOT EXISTS conta_desconto2  numeric REFERENCES korva_fis.conta_contabil;
+  ALTER COLUMN id_recebimento_titulo_cheque SET DEFAULT nextval('korva_fin.sq_recebimento_titulo_cheque');
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_link_recebimento_cheque;
 ALTER TABLE korva_fin.link_recebimento_cheque
   ADD COLUMN IF NOT EXISTS id_link_recebimento_cheque numeric NOT NULL UNIQUE

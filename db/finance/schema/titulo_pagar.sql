@@ -7,10 +7,6 @@ CREATE INDEX IF NOT EXISTS titulo_pagar_numero ON korva_fin.titulo_pagar (numero
 CREATE INDEX IF NOT EXISTS titulo_pagar_fornecedor ON korva_fin.titulo_pagar (codigo_fornecedor);
 CREATE INDEX IF NOT EXISTS titulo_pagar_nota_entrada ON korva_fin.titulo_pagar (sequencial_nota_entrada);
 
--- Who may change a visaed or approved title, per company.
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS altera_titulo_pagar numeric(1) DEFAULT 0;
-
 -- Visas (V), approvals (A) and refusals (R) of a title's payment, one row each.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_pagar_aprovacao;
 CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar_aprovacao (
@@ -18,7 +14,10 @@ CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar_aprovacao (
   sequencial_titulo_pagar   numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
   tipo                      varchar(1) NOT NULL CHECK (tipo IN ('V', 'A', 'R')),
   usuario                   varchar(30),
-  data                      timestamp(0) without time zone
+  data                      timestamp(0) without time zone,
+  -- Visas ('V') and approvals ('A') given to an instruction: rows of the
+  -- payments' approval table, keyed by the instruction instead of a title.
+  sequencial_instrucao_receber numeric
 );
 CREATE INDEX IF NOT EXISTS titulo_pagar_aprovacao_titulo
   ON korva_fin.titulo_pagar_aprovacao (sequencial_titulo_pagar, tipo);
@@ -236,8 +235,6 @@ CREATE STATISTICS IF NOT EXISTS titulo_pagar_empresa_baixa (mcv) ON codigo_empre
 -- default collection place of payables.
 ALTER TABLE korva_fin.tipo_contrato
   ADD COLUMN IF NOT EXISTS tipo varchar(2);
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS codigo_empresa_local_tit_pagar numeric;
 CREATE TABLE IF NOT EXISTS korva_fin.historico_ocorrencia (
   id_historico_ocorrencia numeric PRIMARY KEY,
   sequencial_titulo_pagar numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
@@ -251,11 +248,6 @@ CREATE TABLE IF NOT EXISTS korva_fin.historico_ocorrencia (
   origem                  varchar(1)
 );
 CREATE INDEX IF NOT EXISTS historico_ocorrencia_titulo ON korva_fin.historico_ocorrencia (sequencial_titulo_pagar);
--- The detail screen's due-date terms, the user's collection place of inbound-invoice titles, the right to change
--- the allocation of approved titles, and the titles linked by a conversion.
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS dias_vencimento_futuro_pagar numeric,
-  ADD COLUMN IF NOT EXISTS dias_minimo_vencimento       numeric;
 CREATE TABLE IF NOT EXISTS korva_fin.item_conversao_pagar (
   id_item_conversao_pagar   numeric PRIMARY KEY,
   sequencial_conversao      numeric NOT NULL,

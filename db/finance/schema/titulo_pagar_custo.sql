@@ -12,9 +12,6 @@ CREATE INDEX IF NOT EXISTS objeto_custo_funcionario_funcionario
   ON korva_ger.objeto_custo_funcionario (codigo_funcionario);
 ALTER TABLE korva_fin.especie_titulo
   ADD COLUMN IF NOT EXISTS obrigatorio_rateio_custo_pagar numeric(1) DEFAULT 0;
--- A commitment's own minimum term under a company's parameters.
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS id_parametro numeric UNIQUE;
 CREATE TABLE IF NOT EXISTS korva_fin.parametros_empenho (
   id_parametro           numeric NOT NULL REFERENCES korva_fin.parametros (id_parametro),
   codigo_empenho         numeric NOT NULL REFERENCES korva_ger.empenho,
@@ -45,10 +42,6 @@ CREATE TABLE IF NOT EXISTS korva_ger.tabela_rateio_item (
   id_historico          numeric REFERENCES korva_fis.historico
 );
 CREATE INDEX IF NOT EXISTS tabela_rateio_item_tabela ON korva_ger.tabela_rateio_item (id_tabela_rateio);
--- An inbound invoice's own cost distribution, from which its titles take theirs.
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS origem      varchar(1),
-  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2);
 CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_custo (
   id_nota_entrada_custo   numeric PRIMARY KEY,
   sequencial_nota_entrada numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,

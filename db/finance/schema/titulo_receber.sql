@@ -96,10 +96,6 @@ CREATE TABLE korva_fin.feriado_empresa (
   PRIMARY KEY (codigo_empresa, data)
 );
 
-ALTER TABLE korva_fin.conta_corrente
-  ADD COLUMN IF NOT EXISTS seq_conta_correspondente numeric REFERENCES korva_fin.conta_corrente,
-  ADD COLUMN IF NOT EXISTS ativa                    varchar(1) DEFAULT 'S';
-
 -- Supplier advances and the receivable titles that refund them; the
 -- advance's payable title is paid through KORVA_MAT.VENCIMENTOS_NOTA.
 CREATE TABLE korva_fin.adiantamento_fornecedor (
@@ -121,7 +117,8 @@ CREATE TABLE IF NOT EXISTS korva_mat.vencimentos_nota (
   valor_pago              numeric(15,2),
   -- A due-date row ties a payable title to the inbound invoice it pays (an
   -- advance title's rows are the invoices that compensate it).
-  sequencial_nota_entrada numeric REFERENCES korva_mat.nota_entrada
+  sequencial_nota_entrada numeric REFERENCES korva_mat.nota_entrada,
+  codigo_fornecedor numeric
 );
 CREATE INDEX IF NOT EXISTS vencimentos_nota_titulo ON korva_mat.vencimentos_nota (sequencial_titulo_pagar);
 
@@ -168,28 +165,16 @@ CREATE TABLE korva_fin.movimento_bancario (
   situacao varchar(1)
 );
 
--- Receipts of a title in a bank (currency MOEDA_RECEBIMENTO, an index).
+-- Keys to korva_fin.movimento_bancario, korva_fin.tipo_baixa, made after korva_fin.recebimento_titulo.
 ALTER TABLE korva_fin.recebimento_titulo
-  ADD COLUMN IF NOT EXISTS data                          timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS usuario                       varchar(30),
-  ADD COLUMN IF NOT EXISTS data_criacao                  timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS codigo_tipo_baixa             numeric REFERENCES korva_fin.tipo_baixa,
-  ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric REFERENCES korva_fin.movimento_bancario,
-  ADD COLUMN IF NOT EXISTS valor_bruto                   numeric(15,2),
-  ADD COLUMN IF NOT EXISTS acrescimo1                    numeric(15,2),
-  ADD COLUMN IF NOT EXISTS acrescimo2                    numeric(15,2),
-  ADD COLUMN IF NOT EXISTS desconto1                     numeric(15,2),
-  ADD COLUMN IF NOT EXISTS desconto2                     numeric(15,2),
-  ADD COLUMN IF NOT EXISTS moeda_recebimento             numeric,
-  ADD COLUMN IF NOT EXISTS valor_cotacao                 numeric(15,6);
+  ADD FOREIGN KEY (codigo_tipo_baixa) REFERENCES korva_fin.tipo_baixa,
+  ADD FOREIGN KEY (sequencial_movimento_bancario) REFERENCES korva_fin.movimento_bancario;
 CREATE INDEX IF NOT EXISTS recebimento_titulo_titulo ON korva_fin.recebimento_titulo (sequencial_titulo_receber);
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_recebimento_titulo;
 
--- Receipts of a title by post-dated cheques.
+-- Keys to korva_fin.agencia, made after korva_fin.cheque_pre.
 ALTER TABLE korva_fin.cheque_pre
-  ADD COLUMN IF NOT EXISTS codigo_banco       numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_agencia numeric REFERENCES korva_fin.agencia,
-  ADD COLUMN IF NOT EXISTS numero_conta       varchar(20);
+  ADD FOREIGN KEY (sequencial_agencia) REFERENCES korva_fin.agencia;
 CREATE SEQUENCE korva_fin.sq_recebimento_titulo_cheque;
 CREATE TABLE korva_fin.recebimento_titulo_cheque (
   id_recebimento_titulo_cheque numeric PRIMARY KEY,
@@ -205,7 +190,13 @@ CREATE TABLE korva_fin.recebimento_titulo_cheque (
   desconto2                    numeric(15,2),
   valor_liquido                numeric(15,2),
   moeda_recebimento            numeric,
-  valor_cotacao                numeric(15,6)
+  valor_cotacao                numeric(15,6),
+  -- The receipt of a title by cheques keeps the accounts of its amounts; each
+  -- receipt is linked to each cheque of its settlement.
+  conta_acrescimo1 numeric REFERENCES korva_fis.conta_contabil,
+  conta_acrescimo2 numeric REFERENCES korva_fis.conta_contabil,
+  conta_desconto1  numeric REFERENCES korva_fis.conta_contabil,
+  conta_desconto2  numeric REFERENCES korva_fis.conta_contabil
 );
 CREATE INDEX recebimento_titulo_cheque_titulo ON korva_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
 CREATE TABLE korva_fin.link_recebimento_cheque (
@@ -239,7 +230,11 @@ CREATE TABLE korva_fin.recebimento_fatura (
   data_pagamento               timestamp(0) without time zone,
   numero_fatura                varchar(30),
   observacao                   varchar(4000),
-  id_movimento_contrato_cambio numeric REFERENCES korva_fin.movimento_contrato_cambio
+  id_movimento_contrato_cambio numeric REFERENCES korva_fin.movimento_contrato_cambio,
+  conta_acrescimo1 numeric REFERENCES korva_fis.conta_contabil,
+  conta_acrescimo2 numeric REFERENCES korva_fis.conta_contabil,
+  conta_desconto1  numeric REFERENCES korva_fis.conta_contabil,
+  conta_desconto2  numeric REFERENCES korva_fis.conta_contabil
 );
 CREATE INDEX recebimento_fatura_titulo ON korva_fin.recebimento_fatura (sequencial_titulo_receber);
 CREATE TABLE korva_ger.recebimento_fatura_wf (
@@ -342,7 +337,8 @@ CREATE TABLE korva_fin.item_conversao_receber (
   sequencial_titulo_destino numeric REFERENCES korva_fin.titulo_receber,
   tipo_baixa                numeric REFERENCES korva_fin.tipo_baixa,
   valor                     numeric(15,2),
-  origem varchar(1)
+  origem varchar(1),
+  id_recebimento_fatura numeric REFERENCES korva_fin.recebimento_fatura
 );
 CREATE INDEX item_conversao_receber_conversao ON korva_fin.item_conversao_receber (sequencial_conversao);
 CREATE INDEX item_conversao_receber_origem ON korva_fin.item_conversao_receber (sequencial_titulo_origem);

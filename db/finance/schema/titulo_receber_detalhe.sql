@@ -49,7 +49,6 @@ ALTER TABLE korva_fin.instrucao_cobranca
 -- Visas ('V') and approvals ('A') given to an instruction: rows of the
 -- payments' approval table, keyed by the instruction instead of a title.
 ALTER TABLE korva_fin.titulo_pagar_aprovacao
-  ADD COLUMN IF NOT EXISTS sequencial_instrucao_receber numeric,
   ALTER COLUMN sequencial_titulo_pagar DROP NOT NULL;
 CREATE INDEX IF NOT EXISTS titulo_pagar_aprovacao_instrucao
   ON korva_fin.titulo_pagar_aprovacao (sequencial_instrucao_receber, tipo);

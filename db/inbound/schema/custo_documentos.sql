@@ -7,9 +7,9 @@
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_entrada_custo;
 CREATE INDEX IF NOT EXISTS nota_entrada_custo_conta ON korva_mat.nota_entrada_custo (codigo_conta_contabil);
 
--- The account a commitment always posts to, whatever the cost object.
+-- Keys to korva_fis.conta_contabil, made after korva_ger.empenho.
 ALTER TABLE korva_ger.empenho
-  ADD COLUMN IF NOT EXISTS codigo_conta_contabil numeric REFERENCES korva_fis.conta_contabil;
+  ADD FOREIGN KEY (codigo_conta_contabil) REFERENCES korva_fis.conta_contabil;
 CREATE INDEX IF NOT EXISTS conta_contabil_objeto_custo_objeto ON korva_fis.conta_contabil_objeto_custo (codigo_objeto_custo);
 
 -- The stock-expense account of a material group in a company.
@@ -27,9 +27,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.grupo_conta_contabil (
 ALTER TABLE korva_mat.nota_entrada
   ADD CONSTRAINT nota_entrada_tipo_documentos_relacionados
     CHECK (tipo_documentos_relacionados IN ('NE', 'NS', 'RG', 'NP', 'CT')) NOT VALID;
-ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS permite_relacionar_romaneio numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS relacionar_documentos       numeric(1) DEFAULT 0;
 
 -- Cattle receptions with their freight; producer invoices of a cattle purchase.
 ALTER TABLE korva_pec.recebimento_gado

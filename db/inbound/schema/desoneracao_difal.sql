@@ -7,11 +7,6 @@ ALTER TABLE korva_fis.empresa
 CREATE INDEX IF NOT EXISTS ix_categoria_ajustes_efd_busca
   ON korva_mat.categoria_ajustes_efd (uf, finalidade, sequencial_categoria_entrada, id_categoria_ajustes_efd);
 
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS suframa varchar(20),
-  ADD COLUMN IF NOT EXISTS data_validade_suframa date,
-  ADD COLUMN IF NOT EXISTS orgao_publico numeric(1) DEFAULT 0;
-
 -- "DIF (+)" marked by itself on the company's inbound items.
 ALTER TABLE korva_mat.parametro_materiais
   ADD COLUMN IF NOT EXISTS marcar_auto_nota_entrada_difal numeric(1) DEFAULT 0;

@@ -1,58 +1,7 @@
--- The inbound-invoice detail and its header rules (loads after the payables'
--- purchase-order links, which its view reads).
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS senha                        numeric,
-  ADD COLUMN IF NOT EXISTS nota_saida                   numeric,
-  ADD COLUMN IF NOT EXISTS conferida                    varchar(1),
-  ADD COLUMN IF NOT EXISTS codigo_empenho               numeric,
-  ADD COLUMN IF NOT EXISTS documento                    varchar(20),
-  ADD COLUMN IF NOT EXISTS numero_complemento           numeric,
-  ADD COLUMN IF NOT EXISTS uf_destino                   varchar(2),
-  ADD COLUMN IF NOT EXISTS nota_complemento             numeric,
-  ADD COLUMN IF NOT EXISTS serie_complemento            varchar(3),
-  ADD COLUMN IF NOT EXISTS codigo_funcionario           numeric,
-  ADD COLUMN IF NOT EXISTS id_boletim_ocorrencia_dev    numeric,
-  ADD COLUMN IF NOT EXISTS id_recepcao_produto          numeric,
-  ADD COLUMN IF NOT EXISTS id_conta_corrente_agente     numeric,
-  ADD COLUMN IF NOT EXISTS id_ordem_compra_animal       numeric,
-  ADD COLUMN IF NOT EXISTS valor_imposto_importacao     numeric(15,2),
-  ADD COLUMN IF NOT EXISTS forma_pagamento              numeric,
-  ADD COLUMN IF NOT EXISTS tipo_documentos_relacionados varchar(2),
-  ADD COLUMN IF NOT EXISTS rateio_manual                numeric(1),
-  ADD COLUMN IF NOT EXISTS id_contrato                  numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_titulo_pagar      numeric,
-  ADD COLUMN IF NOT EXISTS vencimento_parcela           timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS id_conta_corrente_entidade   numeric,
-  ADD COLUMN IF NOT EXISTS voucher                      numeric,
-  ADD COLUMN IF NOT EXISTS voucher_utilizado            numeric,
-  ADD COLUMN IF NOT EXISTS origem_frete                 numeric,
-  ADD COLUMN IF NOT EXISTS destino_frete                numeric,
-  ADD COLUMN IF NOT EXISTS regra_financeira_devolucao   numeric,
-  ADD COLUMN IF NOT EXISTS usuario_baixa_divergencia    varchar(30),
-  ADD COLUMN IF NOT EXISTS justificativa_baixa_divergen varchar(4000),
-  ADD COLUMN IF NOT EXISTS forma_calculo_difal          varchar(2),
-  ADD COLUMN IF NOT EXISTS importacao_drovelin_api      timestamp(0) without time zone;
 -- The duplicate-number check and the numbering of own documents.
 CREATE INDEX IF NOT EXISTS nota_entrada_numero ON korva_mat.nota_entrada (codigo_empresa, nota_entrada, serie);
 
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_senha_nota;
-
-ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS ativa                         numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS exige_ordem_compra_animais    numeric(1),
-  ADD COLUMN IF NOT EXISTS nota_complemento              numeric(1),
-  ADD COLUMN IF NOT EXISTS solicita_numero_recepcao      numeric(1),
-  ADD COLUMN IF NOT EXISTS imprime_nota_devolucao        numeric(1),
-  ADD COLUMN IF NOT EXISTS validar_emissao_ordem_compra  numeric(1),
-  ADD COLUMN IF NOT EXISTS possui_recepcao_fisica        numeric(1),
-  ADD COLUMN IF NOT EXISTS obrigatorio_ordem_compra      numeric(1),
-  ADD COLUMN IF NOT EXISTS valida_comissao               numeric(1),
-  ADD COLUMN IF NOT EXISTS valida_comissao_compra        numeric(1),
-  ADD COLUMN IF NOT EXISTS valida_fechamento_frete_compra numeric(1),
-  ADD COLUMN IF NOT EXISTS efd_registroc100              numeric(1),
-  ADD COLUMN IF NOT EXISTS exige_ordem_abastecimento     numeric(1),
-  ADD COLUMN IF NOT EXISTS contrato_despesa              numeric(1),
-  ADD COLUMN IF NOT EXISTS realizar_apontamento_ret_rem  numeric(1);
 
 ALTER TABLE korva_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS eletronico numeric(1);
 ALTER TABLE korva_mat.estado ADD COLUMN IF NOT EXISTS codigo_orgao_sefaz numeric(2);

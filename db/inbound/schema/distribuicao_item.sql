@@ -14,11 +14,6 @@ ALTER TABLE korva_mat.grupo
   ADD COLUMN IF NOT EXISTS codigo_empenho               numeric,
   ADD COLUMN IF NOT EXISTS permite_todas_contas_consumo numeric(1) DEFAULT 0;
 
--- The kind of service order a category demands on direct application:
--- 'M' industrial maintenance, 'F' fleet.
-ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS tipo_os_aplicacao_direta varchar(1);
-
 CREATE INDEX IF NOT EXISTS equipamento_bem ON korva_fro.equipamento (id_bem);
 
 ALTER TABLE korva_fro.parametro_empresa

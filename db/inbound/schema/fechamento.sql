@@ -1,11 +1,3 @@
--- Closing and reopening inbound invoices: the divergences the validation
--- writes, their write-off and approval requests, the returns, receptions and
--- inventories a close or reopen touches, and the purchase orders it checks.
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS data_criacao               timestamp(0) without time zone DEFAULT LOCALTIMESTAMP(0),
-  -- A second user's confirmation of the next write-off (that user's routine).
-  ADD COLUMN IF NOT EXISTS autorizacao_baixa_pendente numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS usuario_autorizacao_baixa  varchar(30);
 
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_entrada_divergencia;
 CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_divergencia (
@@ -86,9 +78,6 @@ CREATE INDEX IF NOT EXISTS inventario_produto_produto ON korva_pcp.inventario_pr
 ALTER TABLE korva_fin.especie_titulo
   ADD COLUMN IF NOT EXISTS necessita_aprovacao numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS id_tipo_alcada      numeric;
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS aprova_titulo_fechamento_nota numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS permite_aprovacao_criador     numeric(1) DEFAULT 0;
 
 -- Purchase orders an invoice delivers: their lines (quantity still open,
 -- price) and their purchase process's payment schedule.

@@ -1,10 +1,6 @@
 ALTER TABLE korva_mat.parametro_materiais
   ADD COLUMN IF NOT EXISTS codigo_tipo_ligacao numeric,
   ADD COLUMN IF NOT EXISTS codigo_grupo_tensao numeric;
-ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS solicitar_boletim_ocorrencia numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS contrato_despesa numeric(1),
-  ADD COLUMN IF NOT EXISTS exige_ordem_compra_animais numeric(1);
 
 CREATE INDEX IF NOT EXISTS nota_entrada_empresa_chave ON korva_mat.nota_entrada (codigo_empresa, chave_acesso_nfe);
 CREATE INDEX IF NOT EXISTS entidade_cpf_cnpj ON korva_ven.entidade (cpf_cnpj);

@@ -1,10 +1,6 @@
 -- The inbound item's taxes recomputed from its situations and its stock unit
 -- cost over the invoices that complement one another.
 
--- The walks from an invoice to its complements and back.
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS nota_complemento  numeric,
-  ADD COLUMN IF NOT EXISTS serie_complemento varchar(3);
 CREATE INDEX IF NOT EXISTS nota_entrada_complemento ON korva_mat.nota_entrada (nota_complemento, serie_complemento);
 CREATE INDEX IF NOT EXISTS nota_entrada_numero_serie ON korva_mat.nota_entrada (nota_entrada, serie);
 CREATE INDEX IF NOT EXISTS item_entrada_nota_material ON korva_mat.item_entrada (sequencial_nota_entrada, codigo_material);
@@ -20,5 +16,3 @@ ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis    numeric(1),
   ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins numeric(1);
 
-ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS devolucao numeric(1) DEFAULT 0;

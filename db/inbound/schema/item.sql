@@ -1,9 +1,4 @@
 
-ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS controle_patrimonial          numeric(1),
-  ADD COLUMN IF NOT EXISTS operacao_controle_patrimonial varchar(1),
-  ADD COLUMN IF NOT EXISTS possui_regime_especial        numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_despesa_viagem        numeric(1);
 
 -- Situations written by the fiscal registry outside the module.
 ALTER TABLE korva_fis.situacao_tributaria

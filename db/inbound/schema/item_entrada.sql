@@ -39,19 +39,6 @@ CREATE TABLE IF NOT EXISTS korva_fis.bem (
   data_baixa                  date
 );
 
-ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS estoque                        numeric(1),
-  ADD COLUMN IF NOT EXISTS credita_icms                   numeric(1),
-  ADD COLUMN IF NOT EXISTS credita_ipi                    numeric(1),
-  ADD COLUMN IF NOT EXISTS credita_diferencial_aliquota   numeric(1),
-  ADD COLUMN IF NOT EXISTS importacao                     numeric(1),
-  ADD COLUMN IF NOT EXISTS nota_transferencia_icms        numeric(1),
-  ADD COLUMN IF NOT EXISTS utiliza_quantidade_caixa       numeric(1),
-  ADD COLUMN IF NOT EXISTS ressarcimento_st               numeric(1),
-  ADD COLUMN IF NOT EXISTS objeto_custo_item_nota_entrada numeric(1),
-  ADD COLUMN IF NOT EXISTS exige_os_mnt_aplicacao_direta  numeric(1),
-  ADD COLUMN IF NOT EXISTS informar_qtde_aux_mov_estoque  numeric(1);
-
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS embalagem_coletiva numeric(15,3);
 

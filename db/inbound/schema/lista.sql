@@ -1,29 +1,8 @@
--- ---- Inbound-invoice list ----
--- The columns the list reads of an inbound invoice; the header rules write them.
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS chave_acesso_nfe        varchar(44),
-  ADD COLUMN IF NOT EXISTS data_baixa_divergencia  timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS importada               numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS id_modelo_documento_efd numeric,
-  ADD COLUMN IF NOT EXISTS codigo_objeto_custo     numeric,
-  ADD COLUMN IF NOT EXISTS codigo_modalidade_transporte numeric,
-  ADD COLUMN IF NOT EXISTS substituicao_icms       numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_ipi               numeric(15,2),
-  ADD COLUMN IF NOT EXISTS quantidade_volumes      numeric(15,3);
 -- The list's default open: a company's last days; a key search.
 CREATE INDEX IF NOT EXISTS nota_entrada_empresa_data ON korva_mat.nota_entrada (codigo_empresa, data_entrada);
 CREATE INDEX IF NOT EXISTS nota_entrada_chave_acesso ON korva_mat.nota_entrada (chave_acesso_nfe);
 CREATE INDEX IF NOT EXISTS devolucao_cliente_nota_entrada ON korva_ven.devolucao_cliente (sequencial_nota_entrada);
 
--- Category flags the list reads (null read as 0); a category with
--- UTILIZA_PERMISSAO_USUARIO 1 is seen only by the users of its rows below.
-ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS frete                     numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS devolucao                 numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS obrigatorio_titulo_pagar  numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS livro_fiscal              numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS contabilizar              numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS utiliza_permissao_usuario numeric(1) DEFAULT 0;
 CREATE TABLE IF NOT EXISTS korva_mat.categoria_entrada_usuario (
   sequencial_categoria numeric NOT NULL REFERENCES korva_mat.categoria_nota_entrada,
   usuario              varchar(30) NOT NULL,
@@ -37,8 +16,6 @@ ALTER TABLE korva_nfe.nota_fiscal
 -- The simplified tax regime of an entity; a customer buying as final consumer.
 ALTER TABLE korva_ven.entidade
   ADD COLUMN IF NOT EXISTS simples_nacional numeric(1) DEFAULT 0;
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS consumidor_final numeric(1) DEFAULT 0;
 
 -- Inbound-invoice parameters of a company.
 CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_parametros (
@@ -107,10 +84,5 @@ CREATE TABLE IF NOT EXISTS korva_fis.mde_consultaretorno (
   data_hora_criacao     timestamp(0) without time zone
 );
 CREATE INDEX IF NOT EXISTS mde_consultaretorno_chave ON korva_fis.mde_consultaretorno (chave);
-
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS id_controle_timbrado numeric,
-  ADD COLUMN IF NOT EXISTS tipo_ligacao         varchar(2),
-  ADD COLUMN IF NOT EXISTS grupo_tensao         varchar(2);
 
 CREATE INDEX IF NOT EXISTS item_reduvizo_cte_chave ON korva_ven.item_reduvizo (cte_chave_acesso);

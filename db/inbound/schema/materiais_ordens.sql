@@ -49,8 +49,6 @@ CREATE INDEX IF NOT EXISTS item_compra_custo_item ON korva_mat.item_compra_custo
 ALTER TABLE korva_mat.cotacao_compra
   ADD COLUMN IF NOT EXISTS ano_processo    numeric,
   ADD COLUMN IF NOT EXISTS numero_processo numeric;
--- Shipments for storage: the outbound invoices an inbound item returns.
-ALTER TABLE korva_ven.categoria_pedido ADD COLUMN IF NOT EXISTS remessa_armazenagem numeric(1) DEFAULT 0;
 CREATE INDEX IF NOT EXISTS nota_saida_cliente_situacao ON korva_mat.nota_saida (codigo_cliente, situacao);
 
 -- Rural producer invoices a CT-e or NF-e refers to (cattle reception writes them).

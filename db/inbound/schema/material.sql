@@ -52,6 +52,3 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_entrada_grade (
 );
 CREATE INDEX IF NOT EXISTS item_entrada_grade_item_ix ON korva_mat.item_entrada_grade (sequencial_item_entrada);
 
-ALTER TABLE korva_ven.categoria_pedido
-  ADD COLUMN IF NOT EXISTS remessa_armazenagem numeric(1) DEFAULT 0;
-

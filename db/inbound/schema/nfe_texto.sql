@@ -6,11 +6,9 @@
 ALTER TABLE korva_mat.arquivo_texto_nfe DROP COLUMN IF EXISTS id_arquivo_texto_nfe;
 DROP INDEX IF EXISTS korva_mat.arquivo_texto_nfe_nota;
 DELETE FROM korva_mat.arquivo_texto_nfe WHERE sequencial_nota_saida IS NULL;
+-- korva_mat.arquivo_texto_nfe: defaults and constraints that need what this file makes.
 ALTER TABLE korva_mat.arquivo_texto_nfe
-  ALTER COLUMN sequencial_nota_saida SET NOT NULL,
-  ADD COLUMN IF NOT EXISTS nfe text,
-  ADD COLUMN IF NOT EXISTS data_criacao timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS usuario_criacao varchar(30);
+  ALTER COLUMN sequencial_nota_saida SET NOT NULL;
 ALTER TABLE korva_mat.arquivo_texto_nfe ADD PRIMARY KEY (sequencial_nota_saida);
 
 CREATE TABLE IF NOT EXISTS korva_mat.arquivo_texto_nfe_entrada (
@@ -24,7 +22,6 @@ ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS inscricao_municipal varchar(20),
   ADD COLUMN IF NOT EXISTS cnae varchar(10);
 
-ALTER TABLE korva_fin.cliente ADD COLUMN IF NOT EXISTS id_pais numeric;
 ALTER TABLE korva_agr.propriedade_rural ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20);
 ALTER TABLE korva_fis.pais ADD COLUMN IF NOT EXISTS codigo_bacen numeric(5);
 ALTER TABLE korva_ven.condicao_pagamento ADD COLUMN IF NOT EXISTS tipo_condicao numeric(1);
@@ -32,27 +29,6 @@ ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS cgc varchar(20),
   ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1);
 
--- Inbound invoices as the text reads them.
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS nota_entrada numeric,
-  ADD COLUMN IF NOT EXISTS serie varchar(3),
-  ADD COLUMN IF NOT EXISTS id_nota_fiscal numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_categoria numeric,
-  ADD COLUMN IF NOT EXISTS codigo_cliente numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_transportadora numeric,
-  ADD COLUMN IF NOT EXISTS id_propriedade_rural numeric,
-  ADD COLUMN IF NOT EXISTS placa_veiculo varchar(10),
-  ADD COLUMN IF NOT EXISTS uf_placa varchar(2),
-  ADD COLUMN IF NOT EXISTS tipo_frete varchar(1),
-  ADD COLUMN IF NOT EXISTS valor_total numeric(15,2),
-  ADD COLUMN IF NOT EXISTS descontos numeric(15,2),
-  ADD COLUMN IF NOT EXISTS despesas_acessorias numeric(15,2),
-  ADD COLUMN IF NOT EXISTS frete numeric(15,2),
-  ADD COLUMN IF NOT EXISTS peso_liquido numeric(15,3),
-  ADD COLUMN IF NOT EXISTS peso_bruto numeric(15,3),
-  ADD COLUMN IF NOT EXISTS especie_volumes varchar(60),
-  ADD COLUMN IF NOT EXISTS observacoes varchar(4000),
-  ADD COLUMN IF NOT EXISTS observacoes_adicionais varchar(4000);
 ALTER TABLE korva_mat.material
   ADD COLUMN IF NOT EXISTS nome varchar(120),
   ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric;

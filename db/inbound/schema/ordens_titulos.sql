@@ -34,8 +34,8 @@ ALTER TABLE korva_mat.parametro_materiais
 -- A delivery link: the invoice and the order's key; the old rows kept their
 -- own key, new ones take it from the sequence.
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_ordem_compra_entregue;
+-- korva_mat.ordem_compra_entregue: defaults and constraints that need what this file makes.
 ALTER TABLE korva_mat.ordem_compra_entregue
-  ADD COLUMN IF NOT EXISTS ano_ordem_compra numeric,
   ALTER COLUMN id_ordem_compra_entregue SET DEFAULT nextval('korva_mat.sq_ordem_compra_entregue');
 SELECT setval('korva_mat.sq_ordem_compra_entregue', 100000);
 CREATE UNIQUE INDEX IF NOT EXISTS ordem_compra_entregue_chave
@@ -65,11 +65,9 @@ CREATE TABLE IF NOT EXISTS korva_ven.transp_parametros_parcelas (
   dias_vencimento               numeric NOT NULL DEFAULT 0,
   UNIQUE (id_transp_parametros_regras, numero)
 );
+-- Keys to korva_ven.transp_parametros_regras, made after korva_ven.transportadora.
 ALTER TABLE korva_ven.transportadora
-  ADD COLUMN IF NOT EXISTS id_transp_parametros_regras numeric REFERENCES korva_ven.transp_parametros_regras,
-  ADD COLUMN IF NOT EXISTS criterio_aprovacao_parcelas varchar(1);
-ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric;
+  ADD FOREIGN KEY (id_transp_parametros_regras) REFERENCES korva_ven.transp_parametros_regras;
 
 -- Withheld taxes that make payable titles, and their title set-up by company.
 ALTER TABLE korva_fis.tipo_imposto
@@ -79,8 +77,8 @@ ALTER TABLE korva_fis.tipo_imposto
 -- The attached advances and contract titles of an invoice: one due-date row
 -- per title and invoice.
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_vencimentos_nota START 100000;
+-- korva_mat.vencimentos_nota: defaults and constraints that need what this file makes.
 ALTER TABLE korva_mat.vencimentos_nota
-  ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric,
   ALTER COLUMN id_vencimento_nota SET DEFAULT nextval('korva_mat.sq_vencimentos_nota');
 
 -- Payable titles as the inbound invoice's grid and its payment protocol read

@@ -1,21 +1,5 @@
 -- ---- Inbound-invoice header: the category's switches, the parties and the lookups ----
 
--- What a category turns on in the invoice's screen.
-ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS servicos                      numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS conta_debito                  numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS incluir_esc_pis_cofins        numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS informar_equipamento_item     numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS utiliza_invoice               numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS registro_88_grf               numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS portaria_cat108_2013          numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS relacionar_documentos         numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS credito_icms_ativo_permanente numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS possui_recepcao_material      numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS credito_ciap                  numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS informar_qtde_aux_mov_estoque numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS nfe_produtor_rural            numeric(1) DEFAULT 0;
-
 CREATE INDEX IF NOT EXISTS recepcao_produto_entidade
   ON korva_ven.recepcao_produto (id_entidade, codigo_empresa);
 CREATE INDEX IF NOT EXISTS nota_entrada_recepcao

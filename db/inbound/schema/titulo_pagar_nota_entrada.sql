@@ -1,6 +1,3 @@
--- ---- Payable title: inbound invoices paid and advance compensation ----
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS especie varchar(5);
 CREATE INDEX IF NOT EXISTS vencimentos_nota_nota ON korva_mat.vencimentos_nota (sequencial_nota_entrada);
 -- Purchase orders an inbound invoice delivers.
 CREATE TABLE IF NOT EXISTS korva_mat.ordem_compra_entregue (
@@ -29,9 +26,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.adiantamento_viagem (
   sequencial_titulo_pagar numeric REFERENCES korva_fin.titulo_pagar
 );
 CREATE INDEX IF NOT EXISTS adiantamento_viagem_titulo ON korva_ven.adiantamento_viagem (sequencial_titulo_pagar);
--- The occurrence kind that compensates an advance, by company.
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS ocorrencia_adiantamento numeric;
 -- Part of a title's payment taken from an advance title of the supplier.
 CREATE TABLE IF NOT EXISTS korva_fin.pagamento_tit_com_adiantamento (
   id_pagamento_tit_com_adiantamento numeric PRIMARY KEY,

@@ -13,7 +13,6 @@ END $$;
 -- IPI on the order print: only for a company it falls on.
 ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS incide_ipi numeric(1) DEFAULT 0;
 ALTER TABLE korva_mat.estado ADD COLUMN IF NOT EXISTS codigo_regiao_uf varchar(10);
-ALTER TABLE korva_fin.cliente ADD COLUMN IF NOT EXISTS sequencial_regiao_venda numeric;
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS sequencial_grupo_icms numeric,
   ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric,

@@ -8,10 +8,12 @@ CREATE TABLE IF NOT EXISTS korva_fis.layout_nota_fiscal (
   descricao             varchar(40) NOT NULL UNIQUE,
   layout                bytea
 );
+-- Keys to korva_fis.layout_nota_fiscal, made after korva_ven.categoria_pedido.
 ALTER TABLE korva_ven.categoria_pedido
-  ADD COLUMN IF NOT EXISTS id_layout_nota_fiscal numeric REFERENCES korva_fis.layout_nota_fiscal;
+  ADD FOREIGN KEY (id_layout_nota_fiscal) REFERENCES korva_fis.layout_nota_fiscal;
+-- Keys to korva_fis.layout_nota_fiscal, made after korva_mat.categoria_nota_entrada.
 ALTER TABLE korva_mat.categoria_nota_entrada
-  ADD COLUMN IF NOT EXISTS id_layout_nota_fiscal numeric REFERENCES korva_fis.layout_nota_fiscal;
+  ADD FOREIGN KEY (id_layout_nota_fiscal) REFERENCES korva_fis.layout_nota_fiscal;
 
 ALTER TABLE korva_ven.ordem_venda
   ADD COLUMN IF NOT EXISTS numero_referencia_frigorifico varchar(30),

@@ -9,9 +9,5 @@ CREATE UNIQUE INDEX IF NOT EXISTS local_entrega_sequencial ON korva_fin.local_en
 CREATE INDEX IF NOT EXISTS local_entrega_cliente ON korva_fin.local_entrega (codigo_cliente);
 CREATE INDEX IF NOT EXISTS controle_pedido_entregas_boletim
   ON korva_ven.controle_pedido_entregas (sequencial_pedido, id_boletim_ocorrencia_dev);
--- The customer's own freight modality and whether it pays the freight.
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS codigo_modalidade_frete numeric,
-  ADD COLUMN IF NOT EXISTS cobrar_frete_venda      numeric(1) DEFAULT 0;
 ALTER TABLE korva_ven.porto
   ADD COLUMN IF NOT EXISTS uf varchar(2);

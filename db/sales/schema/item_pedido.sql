@@ -77,7 +77,12 @@ CREATE INDEX IF NOT EXISTS pedido_distribuicao_rede_item ON korva_ven.pedido_dis
 CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido (
   id_devolucao_pedido numeric PRIMARY KEY,
   sequencial_pedido   numeric,
-  data                timestamp(0) without time zone
+  data                timestamp(0) without time zone,
+  sequencial_nota_saida          numeric,
+  codigo_motivo_devolucao        numeric,
+  tipo_devolucao                 varchar(1),
+  sequencial_pedido_abatimento   numeric,
+  usuario                        varchar(30)
 );
 CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido_refaturado (
   id_devolucao_pedido numeric NOT NULL REFERENCES korva_ven.devolucao_pedido,

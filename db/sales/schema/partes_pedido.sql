@@ -1,15 +1,6 @@
 -- The parties of a sales order (customer, agent, category, sales team) and
 -- what the order's save checks about them.
 
-ALTER TABLE korva_ven.categoria_pedido
-  ADD COLUMN IF NOT EXISTS permissao_empresa              numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS categoria_default              numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS faturamento_produto_falta      numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS gerar_nota_remessa             numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS utiliza_numeracao_nf_reservada numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS retorno_benef_terceiro         numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS gera_consistencia_entrada      numeric(1) DEFAULT 0;
-
 -- Which categories an agent, a customer, a company may use; "DEFAULT" marks
 -- the one proposed.
 CREATE TABLE IF NOT EXISTS korva_ven.categoria_pedido_representante (

@@ -9,7 +9,5 @@ ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS desconto_promocional numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS desconto_concedido   numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS desconto_especial    numeric(1) DEFAULT 0;
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS permitir_desconto_especial numeric(1) DEFAULT 0;
 ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS desconto_suframa numeric(7,4);

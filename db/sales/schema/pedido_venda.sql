@@ -8,10 +8,6 @@ CREATE INDEX IF NOT EXISTS pedido_empresa_faturamento ON korva_ven.pedido (codig
 CREATE INDEX IF NOT EXISTS pedido_origem ON korva_ven.pedido (sequencial_pedido_origem);
 CREATE INDEX IF NOT EXISTS nota_saida_sequencial_pedido ON korva_mat.nota_saida (sequencial_pedido);
 
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS sequencial_tabela_preco     numeric,
-  ADD COLUMN IF NOT EXISTS exige_inf_pedido_compra_xml numeric(1) DEFAULT 0;
-
 ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS tipo_agente  varchar(1),
   ADD COLUMN IF NOT EXISTS venda_padrao varchar(1);

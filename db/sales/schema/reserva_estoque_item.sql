@@ -77,7 +77,6 @@ ALTER TABLE korva_ven.campanha_fifo
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido_exportacao;
 CREATE INDEX IF NOT EXISTS item_pedido_exportacao_entrada
   ON korva_ven.item_pedido_exportacao (sequencial_nota_entrada, codigo_material);
-ALTER TABLE korva_mat.nota_entrada ADD COLUMN IF NOT EXISTS especie varchar(5);
 CREATE TABLE IF NOT EXISTS korva_mat.item_nota_exportacao (
   id_item_nota_exportacao      numeric PRIMARY KEY,
   sequencial_item_nota_servico numeric NOT NULL REFERENCES korva_mat.item_nota_servico,

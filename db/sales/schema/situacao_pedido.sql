@@ -1,5 +1,3 @@
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS forma_analise_credito numeric(1);
 -- The credit-analysis provider's logo, by the customer's analysis type.
 ALTER TABLE korva_fin.tipo_analise_credito
   ADD COLUMN IF NOT EXISTS id_tipo_analise_credito numeric GENERATED ALWAYS AS (forma_analise_credito) STORED,

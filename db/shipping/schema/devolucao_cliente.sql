@@ -1,7 +1,3 @@
--- Returns of customers: the plant's own invoice for goods sent back, over an
--- inbound invoice and the outbound invoices it returns.
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS situacao varchar(1);
 
 CREATE TABLE IF NOT EXISTS korva_ven.devolucao_cliente (
   id_devolucao_cliente    numeric PRIMARY KEY,

@@ -24,13 +24,9 @@ CREATE INDEX IF NOT EXISTS motivo_devolucao_venda_ativo
 -- A registered return: the order and invoice returned, why, how, and the
 -- order whose titles take the abatement.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_devolucao_pedido;
+-- Keys to korva_ven.motivo_devolucao_venda, made after korva_ven.devolucao_pedido.
 ALTER TABLE korva_ven.devolucao_pedido
-  ADD COLUMN IF NOT EXISTS sequencial_nota_saida          numeric,
-  ADD COLUMN IF NOT EXISTS codigo_motivo_devolucao        numeric
-    REFERENCES korva_ven.motivo_devolucao_venda,
-  ADD COLUMN IF NOT EXISTS tipo_devolucao                 varchar(1),
-  ADD COLUMN IF NOT EXISTS sequencial_pedido_abatimento   numeric,
-  ADD COLUMN IF NOT EXISTS usuario                        varchar(30);
+  ADD FOREIGN KEY (codigo_motivo_devolucao) REFERENCES korva_ven.motivo_devolucao_venda;
 CREATE INDEX IF NOT EXISTS devolucao_pedido_pedido ON korva_ven.devolucao_pedido (sequencial_pedido);
 -- The products a return applied to its orders, each once (written by the
 -- abatement routine only).
@@ -49,10 +45,6 @@ ALTER TABLE korva_mat.item_nota_saida
   ADD COLUMN IF NOT EXISTS valor_total        numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_desconto     numeric(15,2),
   ADD COLUMN IF NOT EXISTS valor_icms_st      numeric(15,2);
-
--- The instruction the returns process proposes for bonuses.
-ALTER TABLE korva_fin.parametros
-  ADD COLUMN IF NOT EXISTS codigo_bonificacao numeric;
 
 -- The payable title launched for a return.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_devolucao_pedido_pagar;

@@ -3,9 +3,6 @@
 -- with its billing description and unit, and the reverse nature of operation.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,2);
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS serie   varchar(3),
-  ADD COLUMN IF NOT EXISTS especie varchar(5);
 ALTER TABLE korva_mat.natureza_operacao
   ADD COLUMN IF NOT EXISTS codigo_natureza_reversa numeric(5,1);
 

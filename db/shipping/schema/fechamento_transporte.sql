@@ -6,8 +6,6 @@ ALTER TABLE korva_fis.cte_pedido
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
   ADD COLUMN IF NOT EXISTS data_emissao   timestamp(0) without time zone;
 
-ALTER TABLE korva_mat.nota_entrada
-  ADD COLUMN IF NOT EXISTS data_emissao timestamp(0) without time zone;
 CREATE INDEX IF NOT EXISTS nota_entrada_fornecedor ON korva_mat.nota_entrada (codigo_fornecedor);
 CREATE INDEX IF NOT EXISTS romaneio_nota_entrada ON korva_ven.romaneio (sequencial_nota_entrada);
 
@@ -101,8 +99,6 @@ CREATE INDEX IF NOT EXISTS nota_saida_nota_fiscal ON korva_mat.nota_saida (id_no
 -- ---- The carrier's price table by distance and weight bands ----
 ALTER TABLE korva_fro.tipo_frota
   ADD COLUMN IF NOT EXISTS capacidade_kg numeric(15,3);
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS id_setor_entrega numeric;
 ALTER TABLE korva_ven.preco_frete_faixa_km
   ADD COLUMN IF NOT EXISTS id_preco_frete_destino_item numeric,
   ADD COLUMN IF NOT EXISTS faixa_km_inicial            numeric(15,2),

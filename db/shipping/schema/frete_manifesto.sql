@@ -1,8 +1,6 @@
 -- Freight bills from invoiced load lists and the paper cargo manifests that
 -- group a bill's invoices.
 
-ALTER TABLE korva_ven.romaneio ADD COLUMN IF NOT EXISTS marca_veiculo varchar(15);
-
 CREATE UNIQUE INDEX IF NOT EXISTS lote_entrada_numero ON korva_pcp.lote_entrada (numero_lote);
 
 -- ---- Cargo manifests ----

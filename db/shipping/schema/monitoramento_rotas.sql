@@ -2,24 +2,12 @@ CREATE TABLE IF NOT EXISTS korva_ven.parametros_monitoramento (
   codigo_empresa    numeric PRIMARY KEY REFERENCES korva_fis.empresa,
   web_service_senha varchar(100)
 );
--- The trip sent for a load list: its record copies, who sent and cancelled
--- it and when (the service's trip number is protocolo_envio_moni).
-ALTER TABLE korva_ven.romaneio
-  ADD COLUMN IF NOT EXISTS xml_envio_monitoramento     text,
-  ADD COLUMN IF NOT EXISTS xml_retorno_monitoramento   text,
-  ADD COLUMN IF NOT EXISTS data_envio_monitoramento    timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS usuario_envio_monitoramento varchar(30),
-  ADD COLUMN IF NOT EXISTS data_cancelamento_moni      timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS usuario_cancelamento_moni   varchar(30);
 -- Where a delivery is made: the place's own code and coordinates, the
 -- customer's when it has no delivery location.
 ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS codigo_local varchar(20),
   ADD COLUMN IF NOT EXISTS latitude     numeric(11,7),
   ADD COLUMN IF NOT EXISTS longitude    numeric(11,7);
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS latitude  numeric(11,7),
-  ADD COLUMN IF NOT EXISTS longitude numeric(11,7);
 ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS fone   varchar(20),
   ADD COLUMN IF NOT EXISTS e_mail varchar(100);

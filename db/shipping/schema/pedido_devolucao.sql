@@ -3,8 +3,6 @@ ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS desconto_concedido       numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS desconto_especial        numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS percentual_limite_pedido numeric(7,2);
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS permitir_desconto_especial numeric(1) DEFAULT 0;
 -- A price table may take its floor from a base table.
 ALTER TABLE korva_ven.tabela_preco
   ADD COLUMN IF NOT EXISTS sequencial_tabela_base numeric REFERENCES korva_ven.tabela_preco;

@@ -7,7 +7,6 @@ ALTER TABLE korva_fro.proprietario
   ADD COLUMN IF NOT EXISTS descricao           varchar(100),
   ADD COLUMN IF NOT EXISTS cnpj_cpf            varchar(20),
   ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
-ALTER TABLE korva_fin.cliente ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
 ALTER TABLE korva_fin.local_entrega ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
 ALTER TABLE korva_fin.tipo_cliente ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
 ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;

@@ -1,8 +1,3 @@
--- ---- Ravex route planning: orders, vehicles and the planned routes ----
--- The state and city Ravex knows a delivery point by.
-ALTER TABLE korva_fin.cliente
-  ADD COLUMN IF NOT EXISTS id_uf_ravex     numeric,
-  ADD COLUMN IF NOT EXISTS id_cidade_ravex numeric;
 ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS id_uf_ravex     numeric,
   ADD COLUMN IF NOT EXISTS id_cidade_ravex numeric;
@@ -41,19 +36,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.retorno_roteirizador_inconsis (
   sequencial_pedido        numeric,
   placa                    varchar(10)
 );
-ALTER TABLE korva_ven.romaneio ADD COLUMN IF NOT EXISTS id_retorno_roteirizador numeric;
 -- The route's plate against the fleet's, blanks for hyphens, active ones.
 CREATE INDEX IF NOT EXISTS equipamento_placa_roteirizador
   ON korva_fro.equipamento ((replace(trim(placa), '-', ' '))) WHERE ativo_inativo = 'A';
-ALTER TABLE korva_fin.cliente ADD COLUMN IF NOT EXISTS contato varchar(100);
 ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS unidade_medida_indea varchar(6);
--- A load list the route import creates carries these as 0.
-ALTER TABLE korva_ven.romaneio
-  ADD COLUMN IF NOT EXISTS vale                 numeric(15,2),
-  ADD COLUMN IF NOT EXISTS sobra                numeric(15,2),
-  ADD COLUMN IF NOT EXISTS em_expedicao         numeric(1),
-  ADD COLUMN IF NOT EXISTS impresso_faturamento numeric(1),
-  ADD COLUMN IF NOT EXISTS impresso_estoque     numeric(1),
-  ADD COLUMN IF NOT EXISTS nao_possui_bo        numeric(1),
-  ADD COLUMN IF NOT EXISTS nao_possui_cheque    numeric(1),
-  ADD COLUMN IF NOT EXISTS expedicao_palm       numeric(1);
