@@ -5,5 +5,6 @@ ALTER TABLE korva_mat.material
   ADD COLUMN IF NOT EXISTS utiliza_lote_validade varchar(1);
 CREATE OR REPLACE VIEW korva_mat.v_material AS
   SELECT m.codigo_material, m.utiliza_lote_validade FROM korva_mat.material m;
+-- Columns of the host's table korva_ven.produto that billing reads.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS sequencial_linha numeric;

@@ -2,6 +2,7 @@
 -- pests, application forms, the prescription texts of a product and culture,
 -- and the prescriptions issued per invoice item.
 
+-- Columns of the host's table korva_agr.propriedade_rural that billing reads.
 ALTER TABLE korva_agr.propriedade_rural
   ADD COLUMN IF NOT EXISTS endereco    varchar(100),
   ADD COLUMN IF NOT EXISTS cidade      varchar(60),

@@ -1,5 +1,6 @@
 -- Agribusiness: rural properties named on invoices.
 
+-- Columns of the host's table korva_agr.propriedade_rural that core reads.
 ALTER TABLE korva_agr.propriedade_rural
   ADD COLUMN IF NOT EXISTS nome varchar(100),
   ADD COLUMN IF NOT EXISTS uf   varchar(2);

@@ -324,15 +324,19 @@ CREATE TABLE IF NOT EXISTS korva_fin.cliente (
   contato varchar(100)
 );
 
+-- Columns of the host's table korva_fin.tipo_comissao that core reads.
 ALTER TABLE korva_fin.tipo_comissao ADD COLUMN IF NOT EXISTS composicao varchar(1);
 
+-- Columns of the host's table korva_fin.representante that core reads.
 ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS id_entidade      numeric,
   ADD COLUMN IF NOT EXISTS id_tipo_comissao numeric,
   ADD COLUMN IF NOT EXISTS razao_social     varchar(100);
 
+-- Columns of the host's table korva_fin.regiao_venda that core reads.
 ALTER TABLE korva_fin.regiao_venda ADD COLUMN IF NOT EXISTS descricao varchar(100);
 
+-- Columns of the host's table korva_fin.local_entrega that core reads.
 ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS endereco varchar(100),
   ADD COLUMN IF NOT EXISTS numero   varchar(10),
@@ -534,11 +538,14 @@ CREATE TABLE korva_fin.historico_bloqueio_cliente (
 );
 CREATE INDEX historico_bloqueio_cliente_cliente ON korva_fin.historico_bloqueio_cliente (codigo_cliente, data);
 
+-- Columns of the host's table korva_fin.representante that core reads.
 ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS nome_fantasia varchar(60),
   ADD COLUMN IF NOT EXISTS fone          varchar(20);
+-- Columns of the host's table korva_fin.local_entrega that core reads.
 ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS razao_social varchar(100);
+-- Columns of the host's table korva_fin.local_entrega that core reads.
 ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS bairro varchar(60),
   ADD COLUMN IF NOT EXISTS cep    varchar(10);
@@ -625,6 +632,7 @@ CREATE TABLE korva_fin.carteira (
   PRIMARY KEY (codigo_banco, codigo_carteira),
   descricao varchar(60)
 );
+-- Columns of the host's table korva_fin.especie_cobranca that core reads.
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS valor_minimo                 numeric(15,2),
   ADD COLUMN IF NOT EXISTS taxa_adicional               numeric(15,2),
@@ -707,6 +715,7 @@ CREATE TABLE korva_fin.divergencia_homologacao_boleto (
   valor_novo                varchar(4000)
 );
 SELECT korva.torna_tabela_sessao('korva_fin.divergencia_homologacao_boleto');
+-- Columns of the host's table korva_fin.especie_cobranca that core reads.
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS codigo_banco           numeric,
   ADD COLUMN IF NOT EXISTS valor_minimo_boleto    numeric(15,2),
@@ -723,6 +732,7 @@ CREATE TABLE IF NOT EXISTS korva_fin.titulo_receber_observacao (
 );
 CREATE INDEX IF NOT EXISTS titulo_receber_observacao_titulo
   ON korva_fin.titulo_receber_observacao (sequencial_titulo_receber);
+-- Columns of the host's table korva_fin.indice that core reads.
 ALTER TABLE korva_fin.indice
   ADD COLUMN IF NOT EXISTS mascara varchar(30);
 CREATE TABLE IF NOT EXISTS korva_ger.empenho (
@@ -734,6 +744,7 @@ CREATE TABLE IF NOT EXISTS korva_ger.empenho (
   -- The account a commitment always posts to, whatever the cost object.
   codigo_conta_contabil numeric
 );
+-- Columns of the host's table korva_fin.especie_cobranca that core reads.
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric,
   ADD COLUMN IF NOT EXISTS codigo_empenho            numeric;
@@ -826,6 +837,7 @@ CREATE TABLE korva_fin.serasa_pefin_item (
   numero_titulo_banco      varchar(20),
   sequencial_titulo_gerado numeric REFERENCES korva_fin.titulo_receber ON DELETE SET NULL
 );
+-- Not in korva_fin.titulo_receber's CREATE TABLE: the view korva_fin.v_titulo_receber, made before, takes its columns by *.
 ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS id_integracao_plugboleto varchar(100),
   ADD COLUMN IF NOT EXISTS tipo_remessa             varchar(2);

@@ -401,6 +401,7 @@ CREATE TABLE korva_ven.entidade_email (
   email             varchar(200) NOT NULL
 );
 CREATE INDEX entidade_email_entidade ON korva_ven.entidade_email (id_entidade);
+-- Columns of the host's table korva_ven.entidade that core reads.
 ALTER TABLE korva_ven.entidade ADD COLUMN cpf_cnpj varchar(20);
 
 CREATE TABLE korva_ven.documentos_transportadora (
@@ -410,6 +411,7 @@ CREATE TABLE korva_ven.documentos_transportadora (
   PRIMARY KEY (codigo_empresa, id_entidade)
 );
 
+-- Columns of the host's table korva_ven.produto that core reads.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS codigo_produto  varchar(20),
   ADD COLUMN IF NOT EXISTS descricao       varchar(120),
@@ -788,6 +790,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_pedido_lote (
 );
 CREATE INDEX IF NOT EXISTS item_pedido_lote_item ON korva_ven.item_pedido_lote (sequencial_item_pedido);
 
+-- Columns of the host's table korva_ven.condicao_pagamento that core reads.
 ALTER TABLE korva_ven.condicao_pagamento
   ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento numeric,
   ADD COLUMN IF NOT EXISTS descricao                 varchar(100);
@@ -806,6 +809,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.envio_arquivo_faturamento (
 );
 CREATE INDEX IF NOT EXISTS envio_arquivo_faturamento_pedido ON korva_ven.envio_arquivo_faturamento (sequencial_pedido);
 
+-- Columns of the host's table korva_ven.container that core reads.
 ALTER TABLE korva_ven.container
   ADD COLUMN IF NOT EXISTS sequencial_pedido       numeric,
   ADD COLUMN IF NOT EXISTS numero_container        varchar(30),
@@ -852,6 +856,7 @@ CREATE INDEX IF NOT EXISTS distribuicao_marchant_item_dist ON korva_ven.distribu
 -- and tax situation; CALCULA_ICMSST_RETIDO_ANT 1 computes the ICMS-ST retained earlier.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS sequencial_grupo_icms numeric;
+-- Columns of the host's table korva_ven.item_grupo_icms that core reads.
 ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS sequencial_grupo_icms       numeric,
   ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric,
@@ -861,9 +866,11 @@ ALTER TABLE korva_ven.item_grupo_icms
 CREATE INDEX IF NOT EXISTS item_grupo_icms_grupo
   ON korva_ven.item_grupo_icms (sequencial_grupo_icms, sequencial_categoria_pedido, destino);
 
+-- Columns of the host's table korva_ven.linha that core reads.
 ALTER TABLE korva_ven.linha
   ADD COLUMN IF NOT EXISTS descricao      varchar(100),
   ADD COLUMN IF NOT EXISTS local_embarque numeric(1);
+-- Columns of the host's table korva_ven.produto that core reads.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS codigo_linha numeric REFERENCES korva_ven.linha;
 
@@ -879,15 +886,18 @@ ALTER TABLE korva_ven.entidade
   ADD COLUMN IF NOT EXISTS cep           varchar(10),
   ADD COLUMN IF NOT EXISTS uf            varchar(2),
   ADD COLUMN IF NOT EXISTS fone          varchar(20);
+-- Columns of the host's table korva_ven.produto that core reads.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS descricao_faturamento varchar(100),
   ADD COLUMN IF NOT EXISTS descricao_exportacao  varchar(100),
   ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5),
   ADD COLUMN IF NOT EXISTS tipo_frete            varchar(1);
+-- Columns of the host's table korva_ven.item_grupo_icms that core reads.
 ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS aliquota_icms numeric(7,2),
   ADD COLUMN IF NOT EXISTS observacao    varchar(2000);
 
+-- Columns of the host's table korva_ven.item_grupo_icms that core reads.
 ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS reducao                    numeric(7,4),
   ADD COLUMN IF NOT EXISTS codigo_natureza_operacao   numeric(6,1),
@@ -918,6 +928,7 @@ ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS valor_unitario_retencao   numeric(15,4),
   ADD COLUMN IF NOT EXISTS aliquota_retencao         numeric(7,4),
   ADD COLUMN IF NOT EXISTS metodo_conversao_unidade  varchar(1);
+-- Columns of the host's table korva_ven.item_grupo_icms that core reads.
 ALTER TABLE korva_ven.item_grupo_icms
   ADD COLUMN IF NOT EXISTS margem_lucro            numeric(7,4),
   ADD COLUMN IF NOT EXISTS reducao_substituicao    numeric(7,4),
@@ -937,6 +948,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_romaneio (
 );
 CREATE INDEX IF NOT EXISTS item_romaneio_nota ON korva_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida);
 CREATE INDEX IF NOT EXISTS item_pedido_lote_item_saida ON korva_ven.item_pedido_lote (id_item_saida_produto);
+-- Columns of the host's table korva_ven.produto that core reads.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS peso_liquido                  numeric(15,4),
   ADD COLUMN IF NOT EXISTS codigo_unidade_peso           varchar(5),
@@ -949,6 +961,7 @@ ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric REFERENCES korva_fis.classificacao_fiscal;
 CREATE INDEX IF NOT EXISTS pedido_cliente_emissao ON korva_ven.pedido (codigo_cliente, data_emissao);
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido_lote;
+-- Columns of the host's table korva_ven.armazem_exportacao that core reads.
 ALTER TABLE korva_ven.armazem_exportacao
   ADD COLUMN IF NOT EXISTS id_entidade                  numeric,
   ADD COLUMN IF NOT EXISTS id_layout_integracao_ret_fat numeric;
@@ -993,10 +1006,12 @@ CREATE TABLE IF NOT EXISTS korva_ven.historico_limite_credito_rpl (
 CREATE INDEX IF NOT EXISTS historico_limite_credito_rpl_cliente
   ON korva_ven.historico_limite_credito_rpl (codigo_cliente, data_atualizacao, id_historico_limite_credito);
 ALTER TABLE korva_ven.pedido ALTER COLUMN valor_frete TYPE numeric(15,4);
+-- Columns of the host's table korva_ven.produto that core reads.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS embalagem_individual numeric(15,4),
   ADD COLUMN IF NOT EXISTS quantidade_embalagem numeric(15,3),
   ADD COLUMN IF NOT EXISTS tara_producao        numeric(15,4);
+-- Columns of the host's table korva_ven.setor_entrega that core reads.
 ALTER TABLE korva_ven.setor_entrega
   ADD COLUMN IF NOT EXISTS distancia_km numeric(15,2);
 -- Gross weight of an order item, as every freight query counts it.

@@ -2,6 +2,7 @@
 -- cancellation, the cash closings it is checked against, the payment forms'
 -- SEFAZ codes, and the SAT settings of the points of sale and companies.
 
+-- Columns of the host's table korva_pdv.forma_pagamento that edoc reads.
 ALTER TABLE korva_pdv.forma_pagamento
   ADD COLUMN IF NOT EXISTS ativo numeric(1) NOT NULL DEFAULT 1;
 

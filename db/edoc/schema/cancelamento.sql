@@ -1,6 +1,7 @@
 -- ---- Cancellation of NF-e and printed invoices ----
 -- The justification the database keeps for a cancellation, and the
 -- authority's cancellation XML as the manager hands it back.
+-- Not in korva_nfe.nota_fiscal's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS justificativa_cancelamento varchar(255),
   ADD COLUMN IF NOT EXISTS xml_cancelamento           text;

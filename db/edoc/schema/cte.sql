@@ -161,6 +161,7 @@ CREATE OR REPLACE VIEW korva_fis.v_cte AS
     FROM korva_fis.cte c;
 
 -- The technical responsible the CT-e record names.
+-- Not in korva_nfe.parametros's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
 ALTER TABLE korva_nfe.parametros
   ADD COLUMN IF NOT EXISTS cnpj_resp_tecnico  varchar(14),
   ADD COLUMN IF NOT EXISTS nome_resp_tecnico  varchar(60),

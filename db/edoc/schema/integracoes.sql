@@ -25,6 +25,7 @@ CREATE TABLE IF NOT EXISTS korva_ven.historico_transacao_cartao (
 CREATE INDEX IF NOT EXISTS historico_transacao_cartao_pedido
   ON korva_ven.historico_transacao_cartao (sequencial_pedido, operacao);
 
+-- Not in korva_nfe.nota_fiscal's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS supplier_pay_data_faturamento timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS supplier_pay_data_cancelada timestamp(0) without time zone;

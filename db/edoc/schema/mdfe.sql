@@ -7,6 +7,7 @@ CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_mdfe_motorista;
 -- The keys of the other group rows.
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_mdfe_grupo;
 
+-- Not in korva_fis.mdfe's CREATE TABLE: the view korva_fis.v_mdfe, made before, takes its columns by *.
 ALTER TABLE korva_fis.mdfe
   ADD COLUMN IF NOT EXISTS situacao_fechamento            varchar(1),
   ADD COLUMN IF NOT EXISTS modelo_codigo_documento        varchar(2),
@@ -93,6 +94,7 @@ BEGIN
 END $$;
 
 -- The FS-DA security code of an NF-e printed in that form.
+-- Not in korva_nfe.nota_fiscal's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
 ALTER TABLE korva_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS chave_acesso_contingencia varchar(36);
 
 -- The tag queries read the view.

@@ -1,5 +1,6 @@
 -- ---- NF-e transmission, modes and contingency ----
 -- The authorised XML the manager hands back, and the justification's date.
+-- Not in korva_nfe.nota_fiscal's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS arquivo_nfe     text,
   ADD COLUMN IF NOT EXISTS especie         varchar(10),

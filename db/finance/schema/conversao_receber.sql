@@ -11,6 +11,7 @@ ALTER TABLE korva_fin.item_conversao_receber
   ALTER COLUMN id_item_conversao_receber SET DEFAULT nextval('korva_fin.sq_item_conversao_receber');
 CREATE INDEX item_conversao_receber_recebimento ON korva_fin.item_conversao_receber (id_recebimento_fatura);
 -- The columns the conversion writes into each new title.
+-- Not in korva_fin.titulo_receber's CREATE TABLE: the view korva_fin.v_titulo_receber, made before, takes its columns by *.
 ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS codigo_empresa_origem numeric,
   ADD COLUMN IF NOT EXISTS juros                 numeric(15,2) DEFAULT 0,

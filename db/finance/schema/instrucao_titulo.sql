@@ -8,6 +8,7 @@ ALTER TABLE korva_fin.instrucao_cobranca
   ADD COLUMN IF NOT EXISTS gera_remessa           numeric(1),
   ADD COLUMN IF NOT EXISTS visivel_titulo_receber numeric(1);
 
+-- Columns of the host's table korva_fin.especie_cobranca that finance reads.
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS cobranca_eletronica numeric(1);
 

@@ -10,6 +10,7 @@ CREATE TABLE IF NOT EXISTS korva_ger.empenho_conta (
 CREATE INDEX IF NOT EXISTS empenho_conta_objeto ON korva_ger.empenho_conta (codigo_objeto_custo);
 CREATE INDEX IF NOT EXISTS objeto_custo_funcionario_funcionario
   ON korva_ger.objeto_custo_funcionario (codigo_funcionario);
+-- Columns of the host's table korva_fin.especie_titulo that finance reads.
 ALTER TABLE korva_fin.especie_titulo
   ADD COLUMN IF NOT EXISTS obrigatorio_rateio_custo_pagar numeric(1) DEFAULT 0;
 CREATE TABLE IF NOT EXISTS korva_fin.parametros_empenho (

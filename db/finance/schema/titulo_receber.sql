@@ -2,6 +2,7 @@
 -- The title row as the receivable screens read and write it. The creation
 -- columns are the database's (defaults set beside korva.sysdate() in the
 -- routines); approval columns are written by the approval's own statement.
+-- Not in korva_fin.titulo_receber's CREATE TABLE: the view korva_fin.v_titulo_receber, made before, takes its columns by *.
 ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS manual                         numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS id_contrato                    numeric,
@@ -53,6 +54,7 @@ CREATE INDEX IF NOT EXISTS titulo_receber_bordero ON korva_fin.titulo_receber (s
 ALTER TABLE korva_fin.indice ADD COLUMN IF NOT EXISTS cifra varchar(5);
 
 -- A company's currency.
+-- Not in korva_fis.empresa's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
 ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric;
 
 -- Branches: CODIGO_EMPRESA_FILIAL is a branch of CODIGO_EMPRESA.
@@ -351,6 +353,7 @@ CREATE TABLE korva_fin.serasa_pefin_item_documento (
 );
 CREATE INDEX serasa_pefin_item_documento_titulo ON korva_fin.serasa_pefin_item_documento (sequencial_titulo_receber);
 
+-- Columns of the host's table korva_ven.container that finance reads.
 ALTER TABLE korva_ven.container ADD COLUMN IF NOT EXISTS id_invoice numeric REFERENCES korva_ven.invoice;
 
 -- The document a title came from, by its links.

@@ -35,6 +35,7 @@ CREATE TABLE korva_ven.parametros_usuario_cobranca (
 ALTER TABLE korva_fin.instrucao_cobranca
   ADD COLUMN IF NOT EXISTS atualiza_titulo numeric(1) DEFAULT 0;
 -- The document number the boleto refusal names.
+-- Not in korva_nfe.nota_fiscal's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS numero_documento numeric;
 -- ---- Receivable title detail: collection instructions ----

@@ -42,6 +42,7 @@ ALTER TABLE korva_pec.nota_fiscal_produtor
 CREATE INDEX IF NOT EXISTS nota_fiscal_produtor_ordem ON korva_pec.nota_fiscal_produtor (id_ordem_compra_gado);
 
 CREATE INDEX IF NOT EXISTS relacionamento_entidade_tipo ON korva_ven.relacionamento_entidade (id_tipo_entidade);
+-- Columns of the host's table korva_pec.propriedade_rural that inbound reads.
 ALTER TABLE korva_pec.propriedade_rural
   ADD COLUMN IF NOT EXISTS telefone varchar(30);
 CREATE INDEX IF NOT EXISTS propriedade_rural_entidade ON korva_pec.propriedade_rural (id_entidade);

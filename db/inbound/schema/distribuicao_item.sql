@@ -16,6 +16,7 @@ ALTER TABLE korva_mat.grupo
 
 CREATE INDEX IF NOT EXISTS equipamento_bem ON korva_fro.equipamento (id_bem);
 
+-- Columns of the host's table korva_fro.parametro_empresa that inbound reads.
 ALTER TABLE korva_fro.parametro_empresa
   ADD COLUMN IF NOT EXISTS codigo_grupo_combustivel   numeric,
   ADD COLUMN IF NOT EXISTS codigo_familia_combustivel numeric;

@@ -75,6 +75,7 @@ ALTER TABLE korva_mat.parametro_materiais
 
 CREATE INDEX IF NOT EXISTS inventario_produto_produto ON korva_pcp.inventario_produto (sequencial_produto);
 
+-- Columns of the host's table korva_fin.especie_titulo that inbound reads.
 ALTER TABLE korva_fin.especie_titulo
   ADD COLUMN IF NOT EXISTS necessita_aprovacao numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS id_tipo_alcada      numeric;

@@ -1,3 +1,4 @@
+-- Columns of the host's table korva_mat.parametro_materiais that inbound reads.
 ALTER TABLE korva_mat.parametro_materiais
   ADD COLUMN IF NOT EXISTS codigo_tipo_ligacao numeric,
   ADD COLUMN IF NOT EXISTS codigo_grupo_tensao numeric;

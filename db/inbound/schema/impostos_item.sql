@@ -10,6 +10,7 @@ ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
   ADD COLUMN IF NOT EXISTS incide_custo_medio numeric(1);
 
 -- What the company deducts from the PIS/COFINS bases under such an injunction (company registry, outside).
+-- Not in korva_fis.empresa's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
 ALTER TABLE korva_fis.empresa
   ADD COLUMN IF NOT EXISTS deduz_icms_pis         numeric(1),
   ADD COLUMN IF NOT EXISTS deduz_icms_cofins      numeric(1),

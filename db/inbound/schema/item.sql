@@ -4,9 +4,11 @@
 ALTER TABLE korva_fis.situacao_tributaria
   ADD COLUMN IF NOT EXISTS descricao               varchar(200),
   ADD COLUMN IF NOT EXISTS codigo_tipo_diferimento numeric;
+-- Columns of the host's table korva_fis.situacao_tributaria_ipi that inbound reads.
 ALTER TABLE korva_fis.situacao_tributaria_ipi
   ADD COLUMN IF NOT EXISTS operacao                varchar(1),
   ADD COLUMN IF NOT EXISTS tributado_aliquota_zero numeric(1);
+-- Columns of the host's table korva_fis.situacao_tributaria_pis_cofins that inbound reads.
 ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
   ADD COLUMN IF NOT EXISTS operacao              varchar(1),
   ADD COLUMN IF NOT EXISTS permite_pessoa_fisica numeric(1);

@@ -10,6 +10,7 @@ CREATE TABLE IF NOT EXISTS korva_mat.categoria_entrada_usuario (
 );
 
 -- Who issued an NF-e row: 0 the firm itself, 1 a supplier.
+-- Not in korva_nfe.nota_fiscal's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS emitente numeric(1) DEFAULT 0;
 

@@ -46,6 +46,7 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_compra_custo (
   valor                numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS item_compra_custo_item ON korva_mat.item_compra_custo (id_item_compra);
+-- Columns of the host's table korva_mat.cotacao_compra that inbound reads.
 ALTER TABLE korva_mat.cotacao_compra
   ADD COLUMN IF NOT EXISTS ano_processo    numeric,
   ADD COLUMN IF NOT EXISTS numero_processo numeric;

@@ -15,6 +15,7 @@ ALTER TABLE korva_mat.material
   ADD COLUMN IF NOT EXISTS iva_caixa numeric,
   ADD COLUMN IF NOT EXISTS iva_aliquota numeric(7,2);
 
+-- Columns of the host's table korva_mat.parametro_materiais that inbound reads.
 ALTER TABLE korva_mat.parametro_materiais
   ADD COLUMN IF NOT EXISTS desconto_automatico_custo numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS percentual_desconto_custo numeric(7,4);

@@ -1,6 +1,7 @@
 CREATE INDEX IF NOT EXISTS tributacao_entrada_nota_cfop
   ON korva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_natureza_operacao);
 
+-- Columns of the host's table korva_fis.tipo_imposto that inbound reads.
 ALTER TABLE korva_fis.tipo_imposto
   ADD COLUMN IF NOT EXISTS entrada                     numeric(1),
   ADD COLUMN IF NOT EXISTS retencao_fonte              numeric(1),

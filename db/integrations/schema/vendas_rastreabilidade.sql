@@ -36,6 +36,7 @@ CREATE TABLE IF NOT EXISTS korva.unidade (
 );
 CREATE INDEX IF NOT EXISTS unidade_empresa ON korva.unidade (codigo_empresa);
 
+-- Columns of the host's table korva_ven.produto that integrations reads.
 ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS codigo_barra varchar(20);
 -- A customer's group: those sharing its head office's tax number.
 CREATE INDEX IF NOT EXISTS cliente_grupo_matriz ON korva_fin.cliente ((coalesce(cgc_matriz, cgc)));
@@ -81,6 +82,7 @@ CREATE INDEX IF NOT EXISTS recebimento_gado_ordem ON korva_pec.recebimento_gado 
 CREATE INDEX IF NOT EXISTS nota_fiscal_produtor_recebimento ON korva_pec.nota_fiscal_produtor (id_recebimento_gado);
 CREATE INDEX IF NOT EXISTS gta_recebimento ON korva_pec.gta (id_recebimento_gado);
 CREATE INDEX IF NOT EXISTS item_recebimento_gado_recebimento ON korva_pec.item_recebimento_gado (id_recebimento_gado);
+-- Columns of the host's table korva_pec.lote_abate that integrations reads.
 ALTER TABLE korva_pec.lote_abate
   ADD COLUMN IF NOT EXISTS data                 timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS sequencia            numeric,

@@ -11,8 +11,11 @@ BEGIN
   END IF;
 END $$;
 -- IPI on the order print: only for a company it falls on.
+-- Not in korva_fis.empresa's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
 ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS incide_ipi numeric(1) DEFAULT 0;
+-- Columns of the host's table korva_mat.estado that layouts reads.
 ALTER TABLE korva_mat.estado ADD COLUMN IF NOT EXISTS codigo_regiao_uf varchar(10);
+-- Columns of the host's table korva_ven.produto that layouts reads.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS sequencial_grupo_icms numeric,
   ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric,

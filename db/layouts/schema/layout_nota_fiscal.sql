@@ -15,6 +15,7 @@ ALTER TABLE korva_ven.categoria_pedido
 ALTER TABLE korva_mat.categoria_nota_entrada
   ADD FOREIGN KEY (id_layout_nota_fiscal) REFERENCES korva_fis.layout_nota_fiscal;
 
+-- Columns of the host's table korva_ven.ordem_venda that layouts reads.
 ALTER TABLE korva_ven.ordem_venda
   ADD COLUMN IF NOT EXISTS numero_referencia_frigorifico varchar(30),
   ADD COLUMN IF NOT EXISTS valor_adiantamento            numeric(15,2),

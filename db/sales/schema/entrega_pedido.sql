@@ -9,5 +9,6 @@ CREATE UNIQUE INDEX IF NOT EXISTS local_entrega_sequencial ON korva_fin.local_en
 CREATE INDEX IF NOT EXISTS local_entrega_cliente ON korva_fin.local_entrega (codigo_cliente);
 CREATE INDEX IF NOT EXISTS controle_pedido_entregas_boletim
   ON korva_ven.controle_pedido_entregas (sequencial_pedido, id_boletim_ocorrencia_dev);
+-- Columns of the host's table korva_ven.porto that sales reads.
 ALTER TABLE korva_ven.porto
   ADD COLUMN IF NOT EXISTS uf varchar(2);

@@ -28,6 +28,7 @@ ALTER TABLE korva_ven.item_preco DROP CONSTRAINT IF EXISTS item_preco_pkey;
 ALTER TABLE korva_ven.item_preco
   ADD PRIMARY KEY (sequencial_tabela_preco, sequencial_produto, sequencial_condicao_pagamento);
 
+-- Columns of the host's table korva_ven.tabela_preco that sales reads.
 ALTER TABLE korva_ven.tabela_preco
   ADD COLUMN IF NOT EXISTS id_tipo_tabela numeric REFERENCES korva_ven.tipo_tabela,
   ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
@@ -52,10 +53,12 @@ CREATE OR REPLACE VIEW korva_mat.v_almoxarifado AS
 CREATE INDEX IF NOT EXISTS historico_bloqueio_material_material
   ON korva_mat.historico_bloqueio_material (codigo_material, data);
 
+-- Columns of the host's table korva_ven.ordem_venda that sales reads.
 ALTER TABLE korva_ven.ordem_venda ADD COLUMN IF NOT EXISTS descricao varchar(100);
 CREATE INDEX IF NOT EXISTS ordem_venda_item_produto ON korva_ven.ordem_venda_item (sequencial_produto);
 
 CREATE INDEX IF NOT EXISTS distribuicao_pedido_pedido ON korva_ven.distribuicao_pedido (sequencial_pedido);
+-- Columns of the host's table korva_ven.item_distribuicao_pedido that sales reads.
 ALTER TABLE korva_ven.item_distribuicao_pedido
   ADD COLUMN IF NOT EXISTS id_distribuicao_pedido numeric;
 

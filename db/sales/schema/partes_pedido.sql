@@ -60,5 +60,6 @@ CREATE OR REPLACE VIEW korva_mat.v_almoxarifado AS
     FROM korva_mat.almoxarifado
    WHERE coalesce(ativo, 1) = 1;
 
+-- Columns of the host's table korva_fin.condicao_situacao that sales reads.
 ALTER TABLE korva_fin.condicao_situacao
   ADD COLUMN IF NOT EXISTS principal numeric(1) DEFAULT 0;

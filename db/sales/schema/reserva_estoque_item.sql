@@ -4,6 +4,7 @@
 -- boxes or whole pallets of its product. A box or pallet is reserved once:
 -- the unique keys behind the reservation routines say so.
 
+-- Columns of the host's table korva_ven.produto that sales reads.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS tempo_incubacao    numeric(7,2),
   ADD COLUMN IF NOT EXISTS principal          numeric(1) DEFAULT 1,
@@ -12,6 +13,7 @@ ALTER TABLE korva_ven.produto
 -- The entry batches of the freight bills are boxes too: the batch number is
 -- theirs, a produced box has its box number instead.
 ALTER TABLE korva_pcp.lote_entrada ALTER COLUMN numero_lote DROP NOT NULL;
+-- Columns of the host's table korva_pcp.lote_entrada that sales reads.
 ALTER TABLE korva_pcp.lote_entrada
   ADD COLUMN IF NOT EXISTS numero_caixa             numeric,
   ADD COLUMN IF NOT EXISTS sequencial_produto       numeric,

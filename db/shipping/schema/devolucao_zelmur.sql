@@ -3,6 +3,7 @@
 -- with its billing description and unit, and the reverse nature of operation.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS aliquota_ipi numeric(7,2);
+-- Columns of the host's table korva_mat.natureza_operacao that shipping reads.
 ALTER TABLE korva_mat.natureza_operacao
   ADD COLUMN IF NOT EXISTS codigo_natureza_reversa numeric(5,1);
 

@@ -8,8 +8,10 @@ ALTER TABLE korva_fin.local_entrega
   ADD COLUMN IF NOT EXISTS codigo_local varchar(20),
   ADD COLUMN IF NOT EXISTS latitude     numeric(11,7),
   ADD COLUMN IF NOT EXISTS longitude    numeric(11,7);
+-- Columns of the host's table korva_fin.representante that shipping reads.
 ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS fone   varchar(20),
   ADD COLUMN IF NOT EXISTS e_mail varchar(100);
+-- Columns of the host's table korva_ven.produto that shipping reads.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS embalagem_coletiva numeric(15,4);

@@ -1,3 +1,4 @@
+-- Columns of the host's table korva_fin.representante that shipping reads.
 ALTER TABLE korva_fin.representante
   ADD COLUMN IF NOT EXISTS desconto_promocional     numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS desconto_concedido       numeric(1) DEFAULT 0,
@@ -17,6 +18,7 @@ ALTER TABLE korva_ven.devolucao_pedido_refaturado
 -- released an agent-account row and how.
 ALTER TABLE korva_fin.especie_comissao
   ADD COLUMN IF NOT EXISTS operacao varchar(1);
+-- Columns of the host's table korva_fin.conta_corrente_agente that shipping reads.
 ALTER TABLE korva_fin.conta_corrente_agente
   ADD COLUMN IF NOT EXISTS tipo_liberacao varchar(1),
   ADD COLUMN IF NOT EXISTS usuario        varchar(30);
