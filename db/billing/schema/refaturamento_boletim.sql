@@ -11,11 +11,5 @@ ALTER TABLE korva_ven.boletim_ocorrencia_dev_item
   ADD COLUMN IF NOT EXISTS cliente_destino_refaturamento numeric;
 CREATE INDEX IF NOT EXISTS boletim_ocorrencia_dev_item_boletim
   ON korva_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_produto);
--- The link order - report - load list of a re-invoicing.
-CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_boletim_pedido_refaturado;
-ALTER TABLE korva_ven.boletim_pedido_refaturado
-  ADD COLUMN IF NOT EXISTS id_boletim_pedido_refaturado numeric
-    DEFAULT nextval('korva_ven.sq_boletim_pedido_refaturado'),
-  ADD COLUMN IF NOT EXISTS sequencial_romaneio numeric;
 CREATE INDEX IF NOT EXISTS boletim_pedido_refaturado_boletim
   ON korva_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_romaneio);

@@ -167,6 +167,7 @@ CREATE TABLE korva_fin.relacionamento_titulo_receber (
 CREATE INDEX relacionamento_titulo_receber_titulo ON korva_fin.relacionamento_titulo_receber (sequencial_titulo_receber);
 CREATE INDEX relacionamento_titulo_receber_nota ON korva_fin.relacionamento_titulo_receber (sequencial_nota_saida);
 
+CREATE SEQUENCE korva_fin.sq_homologacao_boleto;
 -- Boleto printing approved per account and collection species.
 CREATE TABLE korva_fin.homologacao_boleto (
   id_especie_cobranca       numeric NOT NULL,
@@ -174,7 +175,12 @@ CREATE TABLE korva_fin.homologacao_boleto (
   versao_patch              varchar(50),
   homologado                numeric(1),
   chave_boleto              varchar(200),
-  PRIMARY KEY (id_especie_cobranca, sequencial_conta_corrente)
+  PRIMARY KEY (id_especie_cobranca, sequencial_conta_corrente),
+  -- ---- Approval of boleto configurations ----
+  id_homologacao_boleto numeric NOT NULL DEFAULT nextval('korva_fin.sq_homologacao_boleto'),
+  data_chave_boleto     timestamp(0) without time zone,
+  usuario_chave_boleto  varchar(30),
+  versao_chave_boleto   numeric
 );
 
 -- Financial parameters of a company: how a title's parcel suffix is written.
@@ -687,12 +693,7 @@ CREATE TABLE korva_fin.instrucao_banco (
   PRIMARY KEY (codigo_instrucao_cobranca, codigo_banco)
 );
 -- ---- Approval of boleto configurations ----
-CREATE SEQUENCE korva_fin.sq_homologacao_boleto;
 ALTER TABLE korva_fin.homologacao_boleto
-  ADD COLUMN IF NOT EXISTS id_homologacao_boleto numeric NOT NULL DEFAULT nextval('korva_fin.sq_homologacao_boleto'),
-  ADD COLUMN IF NOT EXISTS data_chave_boleto     timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS usuario_chave_boleto  varchar(30),
-  ADD COLUMN IF NOT EXISTS versao_chave_boleto   numeric,
   ALTER COLUMN chave_boleto TYPE text;
 ALTER TABLE korva_fin.homologacao_boleto ADD CONSTRAINT homologacao_boleto_id UNIQUE (id_homologacao_boleto);
 CREATE SEQUENCE korva_fin.sq_historico_homologacao;

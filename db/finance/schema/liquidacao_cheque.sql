@@ -11,10 +11,6 @@ CREATE INDEX IF NOT EXISTS cheque_pre_data ON korva_fin.cheque_pre (date_trunc('
 -- receipt is linked to each cheque of its settlement.
 ALTER TABLE korva_fin.recebimento_titulo_cheque
   ALTER COLUMN id_recebimento_titulo_cheque SET DEFAULT nextval('korva_fin.sq_recebimento_titulo_cheque');
-CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_link_recebimento_cheque;
-ALTER TABLE korva_fin.link_recebimento_cheque
-  ADD COLUMN IF NOT EXISTS id_link_recebimento_cheque numeric NOT NULL UNIQUE
-    DEFAULT nextval('korva_fin.sq_link_recebimento_cheque');
 CREATE INDEX IF NOT EXISTS link_recebimento_cheque_cheque ON korva_fin.link_recebimento_cheque (sequencial_cheque_pre);
 
 -- The cheque list of the settlement: the cheque with the names it shows.

@@ -201,10 +201,12 @@ CREATE TABLE korva_fin.recebimento_titulo_cheque (
   conta_desconto2  numeric REFERENCES korva_fis.conta_contabil
 );
 CREATE INDEX recebimento_titulo_cheque_titulo ON korva_fin.recebimento_titulo_cheque (sequencial_titulo_receber);
+CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_link_recebimento_cheque;
 CREATE TABLE korva_fin.link_recebimento_cheque (
   id_recebimento_titulo_cheque numeric NOT NULL REFERENCES korva_fin.recebimento_titulo_cheque,
   sequencial_cheque_pre        numeric NOT NULL REFERENCES korva_fin.cheque_pre,
-  PRIMARY KEY (id_recebimento_titulo_cheque, sequencial_cheque_pre)
+  PRIMARY KEY (id_recebimento_titulo_cheque, sequencial_cheque_pre),
+  id_link_recebimento_cheque numeric NOT NULL UNIQUE DEFAULT nextval('korva_fin.sq_link_recebimento_cheque')
 );
 CREATE TABLE korva_fin.transacao_baixas_efetuadas (
   id_transacao_baixas_efetuadas numeric PRIMARY KEY,

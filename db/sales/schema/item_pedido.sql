@@ -87,10 +87,13 @@ CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido (
   sequencial_pedido_abatimento   numeric,
   usuario                        varchar(30)
 );
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_devolucao_pedido_refaturado;
 CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido_refaturado (
   id_devolucao_pedido numeric NOT NULL REFERENCES korva_ven.devolucao_pedido,
   sequencial_pedido   numeric NOT NULL,
-  PRIMARY KEY (id_devolucao_pedido, sequencial_pedido)
+  PRIMARY KEY (id_devolucao_pedido, sequencial_pedido),
+  -- Each link of a return to the order re-invoicing it has its own key.
+  id_devolucao_pedido_refaturado numeric DEFAULT nextval('korva_ven.sq_devolucao_pedido_refaturado')
 );
 CREATE INDEX IF NOT EXISTS devolucao_pedido_refaturado_pedido ON korva_ven.devolucao_pedido_refaturado (sequencial_pedido);
 

@@ -54,11 +54,15 @@ CREATE TABLE IF NOT EXISTS korva_ven.ocorrencia_pedido (
 );
 CREATE INDEX IF NOT EXISTS ocorrencia_pedido_pedido ON korva_ven.ocorrencia_pedido (sequencial_pedido);
 
+CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_boletim_pedido_refaturado;
 -- An order re-invoiced from a return occurrence report.
 CREATE TABLE IF NOT EXISTS korva_ven.boletim_pedido_refaturado (
   sequencial_pedido          numeric NOT NULL,
   id_boletim_ocorrencia_dev  numeric,
-  sequencial_item_pedido     numeric
+  sequencial_item_pedido     numeric,
+  -- The link order - report - load list of a re-invoicing.
+  id_boletim_pedido_refaturado numeric DEFAULT nextval('korva_ven.sq_boletim_pedido_refaturado'),
+  sequencial_romaneio numeric
 );
 CREATE INDEX IF NOT EXISTS boletim_pedido_refaturado_pedido ON korva_ven.boletim_pedido_refaturado (sequencial_pedido);
 

@@ -8,12 +8,6 @@ ALTER TABLE korva_fin.representante
 ALTER TABLE korva_ven.tabela_preco
   ADD COLUMN IF NOT EXISTS sequencial_tabela_base numeric REFERENCES korva_ven.tabela_preco;
 
--- Each link of a return to the order re-invoicing it has its own key.
-CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_devolucao_pedido_refaturado;
-ALTER TABLE korva_ven.devolucao_pedido_refaturado
-  ADD COLUMN IF NOT EXISTS id_devolucao_pedido_refaturado numeric
-    DEFAULT nextval('korva_ven.sq_devolucao_pedido_refaturado');
-
 -- Commission species that reverse a commission (OPERACAO 'D'), and who
 -- released an agent-account row and how.
 ALTER TABLE korva_fin.especie_comissao
