@@ -174,7 +174,7 @@ CREATE TABLE korva_fin.homologacao_boleto (
   sequencial_conta_corrente numeric NOT NULL REFERENCES korva_fin.conta_corrente,
   versao_patch              varchar(50),
   homologado                numeric(1),
-  chave_boleto              varchar(200),
+  chave_boleto              text,
   PRIMARY KEY (id_especie_cobranca, sequencial_conta_corrente),
   -- ---- Approval of boleto configurations ----
   id_homologacao_boleto numeric NOT NULL DEFAULT nextval('korva_fin.sq_homologacao_boleto'),
@@ -692,9 +692,6 @@ CREATE TABLE korva_fin.instrucao_banco (
   nao_enviar                numeric(1),
   PRIMARY KEY (codigo_instrucao_cobranca, codigo_banco)
 );
--- ---- Approval of boleto configurations ----
-ALTER TABLE korva_fin.homologacao_boleto
-  ALTER COLUMN chave_boleto TYPE text;
 ALTER TABLE korva_fin.homologacao_boleto ADD CONSTRAINT homologacao_boleto_id UNIQUE (id_homologacao_boleto);
 CREATE SEQUENCE korva_fin.sq_historico_homologacao;
 CREATE TABLE korva_fin.historico_homologacao (

@@ -432,7 +432,7 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_saida_produto (
   peso_bruto                    numeric(15,3),
   valor_unitario                numeric(15,4),
   valor_total                   numeric(15,2),
-  desconto              numeric(7,2),
+  desconto              numeric(7,2) DEFAULT 0,
   codigo_unidade_medida varchar(5),
   -- The item's IPI, as the invoice's taxes left it.
   aliquota_ipi numeric(7,2),
@@ -494,7 +494,7 @@ CREATE INDEX IF NOT EXISTS item_saida_produto_lote_item ON korva_mat.item_saida_
 -- NF-e text files already written for an invoice.
 CREATE TABLE IF NOT EXISTS korva_mat.arquivo_texto_nfe (
   id_arquivo_texto_nfe numeric PRIMARY KEY,
-  sequencial_nota_saida numeric,
+  sequencial_nota_saida numeric NOT NULL,
   nfe text,
   data_criacao timestamp(0) without time zone,
   usuario_criacao varchar(30)
@@ -643,7 +643,6 @@ ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS marca          varchar(30);
 CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (sequencial_nota_saida);
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_tributacao_saida;
-ALTER TABLE korva_mat.item_saida_produto ALTER COLUMN desconto SET DEFAULT 0;
 -- ---- Manual invoices: their service items, plate and own IPI ----
 CREATE TABLE IF NOT EXISTS korva_mat.item_nota_servico (
   sequencial_item_nota_servico numeric PRIMARY KEY,

@@ -242,7 +242,7 @@ CREATE TABLE korva_ven.categoria_pedido (
   vencimento_nota          varchar(1),
   tolerancia                numeric(7,2),
   bloqueio_por_limite       numeric(1),
-  necessita_aprovacao       numeric(1),
+  necessita_aprovacao       varchar(1),
   sub_operacao              varchar(10),
   venda_exportacao_indireta numeric(1),
   frete_valor_fixo numeric(1),
@@ -501,7 +501,7 @@ CREATE TABLE korva_ven.pedido (
   desconto_promocional  numeric(7,2),
   desconto_concedido    numeric(7,2),
   sequencial_redespacho numeric,
-  valor_frete           numeric(15,2),
+  valor_frete           numeric(15,4),
   desconto_duplicata    numeric(7,2),
   mercado               varchar(1),
   data_impressao_nota   timestamp(0) without time zone,
@@ -1005,7 +1005,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.historico_limite_credito_rpl (
 );
 CREATE INDEX IF NOT EXISTS historico_limite_credito_rpl_cliente
   ON korva_ven.historico_limite_credito_rpl (codigo_cliente, data_atualizacao, id_historico_limite_credito);
-ALTER TABLE korva_ven.pedido ALTER COLUMN valor_frete TYPE numeric(15,4);
 -- Columns of the host's table korva_ven.produto that core reads.
 ALTER TABLE korva_ven.produto
   ADD COLUMN IF NOT EXISTS embalagem_individual numeric(15,4),

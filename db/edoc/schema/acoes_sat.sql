@@ -13,5 +13,3 @@ CREATE TABLE IF NOT EXISTS korva_pdv.fechamento (
 );
 CREATE INDEX IF NOT EXISTS fechamento_pdv ON korva_pdv.fechamento (sequencial_pdv, data_fechamento);
 
--- A CF-e's series is the SAT device's nine-digit serial number.
-ALTER TABLE korva_pdv.cupom ALTER COLUMN serie_nfe TYPE varchar(9);

@@ -69,7 +69,7 @@ CREATE TABLE IF NOT EXISTS korva_pdv.cupom (
   numero_cupom                  numeric NOT NULL,
   serie                         varchar(3),
   numero_documento              numeric,
-  serie_nfe                     varchar(3),
+  serie_nfe                     varchar(9),
   tipo_nota                     varchar(4) NOT NULL DEFAULT 'NFCE',
   codigo_modelo_documento       varchar(2) NOT NULL DEFAULT '65',
   id_modelo_documento_efd       numeric REFERENCES korva_pdv.modelo_documento_efd,

@@ -5,10 +5,6 @@
 -- SQ_ITEM_CONVERSAO_RECEBER). An origin item keeps the receipt that settled
 -- its title, so a cancellation removes exactly that one.
 CREATE SEQUENCE korva_fin.sq_conversao_titulo_receber;
-CREATE SEQUENCE korva_fin.sq_item_conversao_receber;
--- korva_fin.item_conversao_receber: defaults and constraints that need what this file makes.
-ALTER TABLE korva_fin.item_conversao_receber
-  ALTER COLUMN id_item_conversao_receber SET DEFAULT nextval('korva_fin.sq_item_conversao_receber');
 CREATE INDEX item_conversao_receber_recebimento ON korva_fin.item_conversao_receber (id_recebimento_fatura);
 -- The columns the conversion writes into each new title.
 -- Not in korva_fin.titulo_receber's CREATE TABLE: the view korva_fin.v_titulo_receber, made before, takes its columns by *.

@@ -34,12 +34,6 @@ ALTER TABLE korva_fin.recebimento_titulo
   ALTER COLUMN id_recebimento_titulo SET DEFAULT nextval('korva_fin.sq_recebimento_titulo'),
   ALTER COLUMN usuario SET DEFAULT upper(session_user);
 CREATE INDEX IF NOT EXISTS recebimento_titulo_movimento ON korva_fin.recebimento_titulo (sequencial_movimento_bancario);
--- korva_fin.recebimento_fatura: defaults and constraints that need what this file makes.
-ALTER TABLE korva_fin.recebimento_fatura
-  ALTER COLUMN id_recebimento_fatura SET DEFAULT nextval('korva_fin.sq_recebimento_fatura'),
-  ALTER COLUMN usuario SET DEFAULT upper(session_user);
-ALTER TABLE korva_fin.recebimento_titulo_cheque
-  ALTER COLUMN usuario SET DEFAULT upper(session_user);
 
 -- Keys to korva_fis.conta_contabil, made after korva_fin.parametros.
 ALTER TABLE korva_fin.parametros

@@ -7,10 +7,6 @@ ALTER TABLE korva_fin.cheque_pre
   ADD FOREIGN KEY (codigo_tipo_baixa) REFERENCES korva_fin.tipo_baixa;
 CREATE INDEX IF NOT EXISTS cheque_pre_data ON korva_fin.cheque_pre (date_trunc('day', data), sequencial_cheque_pre);
 
--- The receipt of a title by cheques keeps the accounts of its amounts; each
--- receipt is linked to each cheque of its settlement.
-ALTER TABLE korva_fin.recebimento_titulo_cheque
-  ALTER COLUMN id_recebimento_titulo_cheque SET DEFAULT nextval('korva_fin.sq_recebimento_titulo_cheque');
 CREATE INDEX IF NOT EXISTS link_recebimento_cheque_cheque ON korva_fin.link_recebimento_cheque (sequencial_cheque_pre);
 
 -- The cheque list of the settlement: the cheque with the names it shows.

@@ -11,7 +11,7 @@ CREATE INDEX IF NOT EXISTS titulo_pagar_nota_entrada ON korva_fin.titulo_pagar (
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_titulo_pagar_aprovacao;
 CREATE TABLE IF NOT EXISTS korva_fin.titulo_pagar_aprovacao (
   id_titulo_pagar_aprovacao numeric PRIMARY KEY,
-  sequencial_titulo_pagar   numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
+  sequencial_titulo_pagar   numeric REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
   tipo                      varchar(1) NOT NULL CHECK (tipo IN ('V', 'A', 'R')),
   usuario                   varchar(30),
   data                      timestamp(0) without time zone,

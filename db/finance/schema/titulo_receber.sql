@@ -179,10 +179,10 @@ ALTER TABLE korva_fin.cheque_pre
   ADD FOREIGN KEY (sequencial_agencia) REFERENCES korva_fin.agencia;
 CREATE SEQUENCE korva_fin.sq_recebimento_titulo_cheque;
 CREATE TABLE korva_fin.recebimento_titulo_cheque (
-  id_recebimento_titulo_cheque numeric PRIMARY KEY,
+  id_recebimento_titulo_cheque numeric DEFAULT nextval('korva_fin.sq_recebimento_titulo_cheque') PRIMARY KEY,
   sequencial_titulo_receber    numeric NOT NULL REFERENCES korva_fin.titulo_receber,
   data                         timestamp(0) without time zone,
-  usuario                      varchar(30),
+  usuario                      varchar(30) DEFAULT upper(session_user),
   data_criacao                 timestamp(0) without time zone,
   codigo_tipo_baixa            numeric REFERENCES korva_fin.tipo_baixa,
   valor_bruto                  numeric(15,2),
@@ -217,10 +217,10 @@ CREATE INDEX transacao_baixas_efetuadas_cheque ON korva_fin.transacao_baixas_efe
 
 CREATE SEQUENCE korva_fin.sq_recebimento_fatura;
 CREATE TABLE korva_fin.recebimento_fatura (
-  id_recebimento_fatura        numeric PRIMARY KEY,
+  id_recebimento_fatura        numeric DEFAULT nextval('korva_fin.sq_recebimento_fatura') PRIMARY KEY,
   sequencial_titulo_receber    numeric NOT NULL REFERENCES korva_fin.titulo_receber,
   data                         timestamp(0) without time zone,
-  usuario                      varchar(30),
+  usuario                      varchar(30) DEFAULT upper(session_user),
   data_criacao                 timestamp(0) without time zone,
   codigo_tipo_baixa            numeric REFERENCES korva_fin.tipo_baixa,
   valor_bruto                  numeric(15,2),
@@ -334,8 +334,9 @@ CREATE TABLE korva_fin.conversao_receber (
   data                 timestamp(0) without time zone,
   codigo_cliente numeric REFERENCES korva_fin.cliente
 );
+CREATE SEQUENCE korva_fin.sq_item_conversao_receber;
 CREATE TABLE korva_fin.item_conversao_receber (
-  id_item_conversao_receber numeric PRIMARY KEY,
+  id_item_conversao_receber numeric DEFAULT nextval('korva_fin.sq_item_conversao_receber') PRIMARY KEY,
   sequencial_conversao      numeric NOT NULL REFERENCES korva_fin.conversao_receber,
   sequencial_titulo_origem  numeric REFERENCES korva_fin.titulo_receber,
   sequencial_titulo_destino numeric REFERENCES korva_fin.titulo_receber,

@@ -47,9 +47,5 @@ ALTER TABLE korva_fin.instrucao_cobranca
   ADD COLUMN IF NOT EXISTS necessita_aprovacao    numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS complemento            numeric(1) DEFAULT 0,
   ADD COLUMN IF NOT EXISTS visivel_titulo_receber numeric(1) DEFAULT 1;
--- Visas ('V') and approvals ('A') given to an instruction: rows of the
--- payments' approval table, keyed by the instruction instead of a title.
-ALTER TABLE korva_fin.titulo_pagar_aprovacao
-  ALTER COLUMN sequencial_titulo_pagar DROP NOT NULL;
 CREATE INDEX IF NOT EXISTS titulo_pagar_aprovacao_instrucao
   ON korva_fin.titulo_pagar_aprovacao (sequencial_instrucao_receber, tipo);

@@ -58,7 +58,7 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_documentos (
   nota_entrada_relacionada       numeric REFERENCES korva_mat.nota_entrada,
   nota_saida_relacionada         numeric REFERENCES korva_mat.nota_saida,
   id_nota_fiscal_produtor        numeric REFERENCES korva_pec.nota_fiscal_produtor,
-  tipo                           varchar(1) NOT NULL CHECK (tipo IN ('E', 'S', 'R', 'P', 'C', 'I')),
+  tipo                           varchar(1) CHECK (tipo IN ('E', 'S', 'R', 'P', 'C', 'I')),
   id_recebimento_gado            numeric REFERENCES korva_pec.recebimento_gado,
   valor_rateio                   numeric(15,2),
   sequencial_romaneio            numeric REFERENCES korva_ven.romaneio,

@@ -1,5 +1,3 @@
--- The flags read "S"/"N".
-ALTER TABLE korva_fis.mde_consultaretorno ALTER COLUMN arquivo_xml_invalido DROP DEFAULT;
 ALTER TABLE korva_fis.mde_consultaretorno
   ALTER COLUMN arquivo_xml_invalido TYPE varchar(1)
   USING CASE WHEN arquivo_xml_invalido::text IN ('1', 'S') THEN 'S' ELSE 'N' END;

@@ -62,7 +62,7 @@ CREATE TABLE IF NOT EXISTS korva_fis.mde_consultaretorno (
   chave                 varchar(44),
   situacao_nfe          varchar(30),
   tipo_consulta         varchar(5),
-  arquivo_xml_invalido  numeric(1) DEFAULT 0,
+  arquivo_xml_invalido  numeric(1),
   -- ---- Received documents, their stored XML and the Multi CT-e import ----
   -- The database's consultation at the tax authority writes one row per NF-e or
   -- CT-e key addressed to a company, and its XML (korva_fis.pkg_mde__pr_executar_mde

@@ -59,8 +59,6 @@ ALTER TABLE korva_pec.nota_fiscal_produtor
   ADD COLUMN IF NOT EXISTS chave_acesso                varchar(44);
 CREATE INDEX IF NOT EXISTS nota_fiscal_produtor_numero
   ON korva_pec.nota_fiscal_produtor (numero_nota_fiscal_produtor, serie);
--- A referenced document of another model is kept by its two keys alone, without a kind.
-ALTER TABLE korva_mat.nota_entrada_documentos ALTER COLUMN tipo DROP NOT NULL;
 
 -- The accounts a material's group allows (the materials register writes them).
 ALTER TABLE korva_mat.grupo

@@ -6,9 +6,6 @@
 ALTER TABLE korva_mat.arquivo_texto_nfe DROP COLUMN IF EXISTS id_arquivo_texto_nfe;
 DROP INDEX IF EXISTS korva_mat.arquivo_texto_nfe_nota;
 DELETE FROM korva_mat.arquivo_texto_nfe WHERE sequencial_nota_saida IS NULL;
--- korva_mat.arquivo_texto_nfe: defaults and constraints that need what this file makes.
-ALTER TABLE korva_mat.arquivo_texto_nfe
-  ALTER COLUMN sequencial_nota_saida SET NOT NULL;
 ALTER TABLE korva_mat.arquivo_texto_nfe ADD PRIMARY KEY (sequencial_nota_saida);
 
 CREATE TABLE IF NOT EXISTS korva_mat.arquivo_texto_nfe_entrada (

@@ -33,10 +33,6 @@ ALTER TABLE korva_mat.parametro_materiais
 
 -- A delivery link: the invoice and the order's key; the old rows kept their
 -- own key, new ones take it from the sequence.
-CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_ordem_compra_entregue;
--- korva_mat.ordem_compra_entregue: defaults and constraints that need what this file makes.
-ALTER TABLE korva_mat.ordem_compra_entregue
-  ALTER COLUMN id_ordem_compra_entregue SET DEFAULT nextval('korva_mat.sq_ordem_compra_entregue');
 SELECT setval('korva_mat.sq_ordem_compra_entregue', 100000);
 CREATE UNIQUE INDEX IF NOT EXISTS ordem_compra_entregue_chave
   ON korva_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra);

@@ -1,7 +1,8 @@
 CREATE INDEX IF NOT EXISTS vencimentos_nota_nota ON korva_mat.vencimentos_nota (sequencial_nota_entrada);
+CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_ordem_compra_entregue;
 -- Purchase orders an inbound invoice delivers.
 CREATE TABLE IF NOT EXISTS korva_mat.ordem_compra_entregue (
-  id_ordem_compra_entregue numeric PRIMARY KEY,
+  id_ordem_compra_entregue numeric DEFAULT nextval('korva_mat.sq_ordem_compra_entregue') PRIMARY KEY,
   sequencial_nota_entrada  numeric NOT NULL REFERENCES korva_mat.nota_entrada ON DELETE CASCADE,
   numero_ordem_compra      numeric NOT NULL,
   data_emissao timestamp(0) without time zone,

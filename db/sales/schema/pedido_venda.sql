@@ -25,9 +25,6 @@ ALTER TABLE korva_ven.tabela_preco
   ADD COLUMN IF NOT EXISTS tipo_qtde_negociada      varchar(1),
   ADD COLUMN IF NOT EXISTS variacao_unidade_vendida numeric(1) DEFAULT 0;
 
--- A category that needs approval says 'S'.
-ALTER TABLE korva_ven.categoria_pedido ALTER COLUMN necessita_aprovacao TYPE varchar(1);
-
 -- Columns of the host's table korva_fin.especie_cobranca that sales reads.
 ALTER TABLE korva_fin.especie_cobranca
   ADD COLUMN IF NOT EXISTS valida_minimo_parcelas numeric(1) DEFAULT 0,
