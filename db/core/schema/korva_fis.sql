@@ -45,7 +45,27 @@ CREATE TABLE korva_fis.empresa (
   complemento       varchar(60),
   codigo_municipio  numeric(7),
   codigo_uf         numeric(2),
-  inscricao_estadual_st varchar(20)
+  inscricao_estadual_st varchar(20),
+  inscricao_municipal varchar(20),
+  cnae varchar(10),
+  -- A company's currency.
+  codigo_indice numeric,
+  codigo_historico_recebimento numeric,
+  -- IPI on the order print: only for a company it falls on.
+  incide_ipi numeric(1) DEFAULT 0,
+  -- What the company deducts from the PIS/COFINS bases under such an injunction (company registry, outside).
+  deduz_icms_pis         numeric(1),
+  deduz_icms_cofins      numeric(1),
+  deduz_fecp_base_pis    numeric(1),
+  deduz_fecp_base_cofins numeric(1),
+  -- The ICMS relief of inbound items: the companies that grant it only for CSTs
+  -- with a registered benefit, those benefits, the EFD adjustment codes by state
+  -- and inbound category, and the header's SUFRAMA and public-body data.
+  exige_beneficio_fiscal_icms numeric(1) DEFAULT 0,
+  incidencia_trib_pis_cofins numeric(1),
+  -- The cost object a company's inbound titles are charged to when they are
+  -- stored as they are made (the company register writes it).
+  codigo_objeto_custo numeric REFERENCES korva_ger.objeto_custo
 );
 
 -- Inconsistencies that on-line accounting found, shown after a "CTB_ONLINE"

@@ -33,7 +33,12 @@ CREATE TABLE korva_nfe.parametros (
   versao_xml varchar(10) DEFAULT '4.00',
   regime_tributario numeric(1) DEFAULT 3,
   fuso_horario varchar(6) DEFAULT '-03:00',
-  inclui_valor_container_xml numeric(1) DEFAULT 0
+  inclui_valor_container_xml numeric(1) DEFAULT 0,
+  -- The technical responsible the CT-e record names.
+  cnpj_resp_tecnico  varchar(14),
+  nome_resp_tecnico  varchar(60),
+  email_resp_tecnico varchar(60),
+  fone_resp_tecnico  varchar(14)
 );
 
 -- Electronic invoices: SITUACAO 'A' authorised; FORMA_EMISSAO 1 normal emission.

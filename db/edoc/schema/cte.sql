@@ -160,10 +160,3 @@ CREATE OR REPLACE VIEW korva_fis.v_cte AS
          substr(c.chave_acesso, 44, 1) chave_acesso_dv
     FROM korva_fis.cte c;
 
--- The technical responsible the CT-e record names.
--- Not in korva_nfe.parametros's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
-ALTER TABLE korva_nfe.parametros
-  ADD COLUMN IF NOT EXISTS cnpj_resp_tecnico  varchar(14),
-  ADD COLUMN IF NOT EXISTS nome_resp_tecnico  varchar(60),
-  ADD COLUMN IF NOT EXISTS email_resp_tecnico varchar(60),
-  ADD COLUMN IF NOT EXISTS fone_resp_tecnico  varchar(14);

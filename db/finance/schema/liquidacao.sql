@@ -16,9 +16,6 @@ CREATE TABLE korva_fin.tipo_baixa_especie_cobranca (
   PRIMARY KEY (codigo_tipo_baixa, id_especie_cobranca)
 );
 
--- Not in korva_fis.empresa's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
-ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_historico_recebimento numeric;
-
 -- The bank movement of a receipt; ORIGEM 'R' receivables.
 CREATE SEQUENCE IF NOT EXISTS korva_fin.sq_movimento_bancario;
 -- The document check of the bank dialog.

@@ -53,10 +53,6 @@ CREATE INDEX IF NOT EXISTS titulo_receber_bordero ON korva_fin.titulo_receber (s
 -- Currency symbols of the indexes.
 ALTER TABLE korva_fin.indice ADD COLUMN IF NOT EXISTS cifra varchar(5);
 
--- A company's currency.
--- Not in korva_fis.empresa's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
-ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_indice numeric;
-
 -- Branches: CODIGO_EMPRESA_FILIAL is a branch of CODIGO_EMPRESA.
 CREATE TABLE korva_fis.filial (
   codigo_empresa        numeric NOT NULL REFERENCES korva_fis.empresa,

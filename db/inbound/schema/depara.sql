@@ -65,9 +65,6 @@ ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
   ADD COLUMN IF NOT EXISTS aliq_pis_cumulativo        numeric(9,4),
   ADD COLUMN IF NOT EXISTS aliq_cofins_nao_cumulativo numeric(9,4),
   ADD COLUMN IF NOT EXISTS aliq_cofins_cumulativo     numeric(9,4);
--- Not in korva_fis.empresa's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
-ALTER TABLE korva_fis.empresa
-  ADD COLUMN IF NOT EXISTS incidencia_trib_pis_cofins numeric(1);
 
 -- The latest earlier item of a material, CFOP and supplier.
 CREATE INDEX IF NOT EXISTS item_entrada_material_cfop

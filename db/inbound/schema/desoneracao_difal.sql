@@ -1,9 +1,3 @@
--- The ICMS relief of inbound items: the companies that grant it only for CSTs
--- with a registered benefit, those benefits, the EFD adjustment codes by state
--- and inbound category, and the header's SUFRAMA and public-body data.
--- Not in korva_fis.empresa's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
-ALTER TABLE korva_fis.empresa
-  ADD COLUMN IF NOT EXISTS exige_beneficio_fiscal_icms numeric(1) DEFAULT 0;
 
 CREATE INDEX IF NOT EXISTS ix_categoria_ajustes_efd_busca
   ON korva_mat.categoria_ajustes_efd (uf, finalidade, sequencial_categoria_entrada, id_categoria_ajustes_efd);

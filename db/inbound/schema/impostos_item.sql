@@ -9,11 +9,3 @@ CREATE INDEX IF NOT EXISTS item_entrada_nota_material ON korva_mat.item_entrada 
 ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
   ADD COLUMN IF NOT EXISTS incide_custo_medio numeric(1);
 
--- What the company deducts from the PIS/COFINS bases under such an injunction (company registry, outside).
--- Not in korva_fis.empresa's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
-ALTER TABLE korva_fis.empresa
-  ADD COLUMN IF NOT EXISTS deduz_icms_pis         numeric(1),
-  ADD COLUMN IF NOT EXISTS deduz_icms_cofins      numeric(1),
-  ADD COLUMN IF NOT EXISTS deduz_fecp_base_pis    numeric(1),
-  ADD COLUMN IF NOT EXISTS deduz_fecp_base_cofins numeric(1);
-

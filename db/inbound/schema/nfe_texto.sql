@@ -15,11 +15,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.arquivo_texto_nfe_entrada (
   usuario_criacao         varchar(30)
 );
 
--- Not in korva_fis.empresa's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
-ALTER TABLE korva_fis.empresa
-  ADD COLUMN IF NOT EXISTS inscricao_municipal varchar(20),
-  ADD COLUMN IF NOT EXISTS cnae varchar(10);
-
 -- Columns of the host's table korva_agr.propriedade_rural that inbound reads.
 ALTER TABLE korva_agr.propriedade_rural ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20);
 -- Columns of the host's table korva_fis.pais that inbound reads.

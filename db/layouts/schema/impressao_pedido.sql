@@ -10,9 +10,6 @@ BEGIN
       USING CAST(modelo_impressao_pedido AS varchar);
   END IF;
 END $$;
--- IPI on the order print: only for a company it falls on.
--- Not in korva_fis.empresa's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
-ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS incide_ipi numeric(1) DEFAULT 0;
 -- Columns of the host's table korva_mat.estado that layouts reads.
 ALTER TABLE korva_mat.estado ADD COLUMN IF NOT EXISTS codigo_regiao_uf varchar(10);
 -- Columns of the host's table korva_ven.produto that layouts reads.
