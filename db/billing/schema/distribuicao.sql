@@ -1,6 +1,3 @@
--- ROMANEIO_COMPOSICAO 1: the product ships as its components' lots.
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS romaneio_composicao numeric(1) DEFAULT 0;
 CREATE INDEX IF NOT EXISTS grupo_produto_produto ON korva_ven.grupo_produto (sequencial_produto);
 CREATE INDEX IF NOT EXISTS anexo_cliente_cliente ON korva_fin.anexo_cliente (codigo_cliente);
 -- The invoice items' view also carries the ICMS situation, which the manual
@@ -11,10 +8,6 @@ SELECT sequencial_item_saida_produto id_item_saida_produto, sequencial_nota_said
        tipo_unidade_medida, sequencial_conta_corrente, desconto, codigo_natureza_operacao, aliquota_icms,
        aliquota_reducao, codigo_unidade_medida, valor_total, codigo_situacao_tributaria
   FROM korva_mat.item_saida_produto;
--- ---- Marchant distributions by quantity and by weight ----
--- A product's average weight per unit, shown as "Peso Médio".
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS peso_bruto numeric(15,3);
 CREATE INDEX IF NOT EXISTS distribuicao_marchant_cliente
   ON korva_ven.distribuicao_marchant (sequencial_pedido, codigo_cliente);
 CREATE INDEX IF NOT EXISTS distribuicao_marchant_item_produto

@@ -2,13 +2,6 @@
 -- pests, application forms, the prescription texts of a product and culture,
 -- and the prescriptions issued per invoice item.
 
--- Columns of the host's table korva_agr.propriedade_rural that billing reads.
-ALTER TABLE korva_agr.propriedade_rural
-  ADD COLUMN IF NOT EXISTS endereco    varchar(100),
-  ADD COLUMN IF NOT EXISTS cidade      varchar(60),
-  ADD COLUMN IF NOT EXISTS cep         varchar(10),
-  ADD COLUMN IF NOT EXISTS complemento varchar(200);
-
 CREATE INDEX IF NOT EXISTS agronomo_art_agronomo ON korva_agr.agronomo_art (id_agronomo);
 
 CREATE INDEX IF NOT EXISTS receituario_produto_cultura ON korva_agr.receituario (sequencial_produto, id_cultura);

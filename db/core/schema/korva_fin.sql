@@ -330,25 +330,6 @@ CREATE TABLE IF NOT EXISTS korva_fin.cliente (
   contato varchar(100)
 );
 
--- Columns of the host's table korva_fin.tipo_comissao that core reads.
-ALTER TABLE korva_fin.tipo_comissao ADD COLUMN IF NOT EXISTS composicao varchar(1);
-
--- Columns of the host's table korva_fin.representante that core reads.
-ALTER TABLE korva_fin.representante
-  ADD COLUMN IF NOT EXISTS id_entidade      numeric,
-  ADD COLUMN IF NOT EXISTS id_tipo_comissao numeric,
-  ADD COLUMN IF NOT EXISTS razao_social     varchar(100);
-
--- Columns of the host's table korva_fin.regiao_venda that core reads.
-ALTER TABLE korva_fin.regiao_venda ADD COLUMN IF NOT EXISTS descricao varchar(100);
-
--- Columns of the host's table korva_fin.local_entrega that core reads.
-ALTER TABLE korva_fin.local_entrega
-  ADD COLUMN IF NOT EXISTS endereco varchar(100),
-  ADD COLUMN IF NOT EXISTS numero   varchar(10),
-  ADD COLUMN IF NOT EXISTS cidade   varchar(60),
-  ADD COLUMN IF NOT EXISTS uf       varchar(2);
-
 CREATE INDEX titulo_receber_cliente ON korva_fin.titulo_receber (codigo_cliente, codigo_empresa_local);
 
 -- Post-dated cheques and their movements (TIPO 2: returned).
@@ -544,21 +525,6 @@ CREATE TABLE korva_fin.historico_bloqueio_cliente (
 );
 CREATE INDEX historico_bloqueio_cliente_cliente ON korva_fin.historico_bloqueio_cliente (codigo_cliente, data);
 
--- Columns of the host's table korva_fin.representante that core reads.
-ALTER TABLE korva_fin.representante
-  ADD COLUMN IF NOT EXISTS nome_fantasia varchar(60),
-  ADD COLUMN IF NOT EXISTS fone          varchar(20);
--- Columns of the host's table korva_fin.local_entrega that core reads.
-ALTER TABLE korva_fin.local_entrega
-  ADD COLUMN IF NOT EXISTS razao_social varchar(100);
--- Columns of the host's table korva_fin.local_entrega that core reads.
-ALTER TABLE korva_fin.local_entrega
-  ADD COLUMN IF NOT EXISTS bairro varchar(60),
-  ADD COLUMN IF NOT EXISTS cep    varchar(10);
-
--- 'O': duplicates and invoices print the title's first due date.
-ALTER TABLE korva_fin.especie_cobranca
-  ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
 -- Keys to korva_fin.cidade, made after korva_fin.cliente.
 ALTER TABLE korva_fin.cliente
   ADD FOREIGN KEY (codigo_cidade) REFERENCES korva_fin.cidade;
@@ -572,9 +538,6 @@ ALTER TABLE korva_fin.relacionamento_titulo_receber
   ADD CONSTRAINT relacionamento_titulo_receber_sequencial_nota_saida_fkey
     FOREIGN KEY (sequencial_nota_saida) REFERENCES korva_mat.nota_saida ON DELETE CASCADE;
 
--- ---- Document report of the invoiced-documents list ----
-ALTER TABLE korva_fin.especie_cobranca
-  ADD COLUMN IF NOT EXISTS impressao_vencimento_fat varchar(1);
 CREATE INDEX IF NOT EXISTS cliente_cgc ON korva_fin.cliente (cgc);
 CREATE INDEX IF NOT EXISTS titulo_receber_cliente_aberto ON korva_fin.titulo_receber (codigo_cliente) WHERE data_baixa IS NULL;
 -- ---- Promissory notes: the titles a note stands for ----
@@ -638,16 +601,6 @@ CREATE TABLE korva_fin.carteira (
   PRIMARY KEY (codigo_banco, codigo_carteira),
   descricao varchar(60)
 );
--- Columns of the host's table korva_fin.especie_cobranca that core reads.
-ALTER TABLE korva_fin.especie_cobranca
-  ADD COLUMN IF NOT EXISTS valor_minimo                 numeric(15,2),
-  ADD COLUMN IF NOT EXISTS taxa_adicional               numeric(15,2),
-  ADD COLUMN IF NOT EXISTS multa                        numeric(7,4),
-  ADD COLUMN IF NOT EXISTS percentual_mora_diaria       numeric(7,4),
-  ADD COLUMN IF NOT EXISTS nao_emite_boleto_faturamento numeric(1),
-  ADD COLUMN IF NOT EXISTS tipo_identificador_boleto    numeric,
-  ADD COLUMN IF NOT EXISTS cobranca_registrada          numeric(1),
-  ADD COLUMN IF NOT EXISTS codigo_carteira              varchar(5);
 -- A nosso número names one title of its bank and account (the counter's:
 -- the correspondent ones when the title has them); '.' and blanks are titles
 -- still to be numbered. A title that names no account is not held to it.
@@ -713,12 +666,6 @@ CREATE TABLE korva_fin.divergencia_homologacao_boleto (
   valor_novo                varchar(4000)
 );
 SELECT korva.torna_tabela_sessao('korva_fin.divergencia_homologacao_boleto');
--- Columns of the host's table korva_fin.especie_cobranca that core reads.
-ALTER TABLE korva_fin.especie_cobranca
-  ADD COLUMN IF NOT EXISTS codigo_banco           numeric,
-  ADD COLUMN IF NOT EXISTS valor_minimo_boleto    numeric(15,2),
-  ADD COLUMN IF NOT EXISTS taxa_adicional         numeric(15,2),
-  ADD COLUMN IF NOT EXISTS percentual_mora_diaria numeric(9,4);
 -- Remarks of a title, printed on its duplicate and boleto.
 CREATE TABLE IF NOT EXISTS korva_fin.titulo_receber_observacao (
   id_titulo_receber_observacao numeric PRIMARY KEY,
@@ -730,9 +677,6 @@ CREATE TABLE IF NOT EXISTS korva_fin.titulo_receber_observacao (
 );
 CREATE INDEX IF NOT EXISTS titulo_receber_observacao_titulo
   ON korva_fin.titulo_receber_observacao (sequencial_titulo_receber);
--- Columns of the host's table korva_fin.indice that core reads.
-ALTER TABLE korva_fin.indice
-  ADD COLUMN IF NOT EXISTS mascara varchar(30);
 CREATE TABLE IF NOT EXISTS korva_ger.empenho (
   codigo_empenho numeric PRIMARY KEY,
   descricao      varchar(60),
@@ -742,10 +686,6 @@ CREATE TABLE IF NOT EXISTS korva_ger.empenho (
   -- The account a commitment always posts to, whatever the cost object.
   codigo_conta_contabil numeric
 );
--- Columns of the host's table korva_fin.especie_cobranca that core reads.
-ALTER TABLE korva_fin.especie_cobranca
-  ADD COLUMN IF NOT EXISTS sequencial_especie_titulo numeric,
-  ADD COLUMN IF NOT EXISTS codigo_empenho            numeric;
 CREATE INDEX IF NOT EXISTS relacionamento_titulo_receber_nota
   ON korva_fin.relacionamento_titulo_receber (sequencial_nota_saida);
 

@@ -360,9 +360,6 @@ CREATE TABLE korva_fis.controle_data_faturamento (
   UNIQUE (codigo_empresa, data_faturamento)
 );
 
--- Columns of the host's table korva_fis.modelo_documento_efd that core reads.
-ALTER TABLE korva_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS modelo varchar(5);
-
 -- Cargo manifests (MDF-e) of load lists: stand-in with the columns the
 -- invoicing screen reads.
 CREATE TABLE IF NOT EXISTS korva_fis.mdfe (
@@ -402,8 +399,6 @@ CREATE TABLE IF NOT EXISTS korva_fis.mdfe (
 CREATE INDEX IF NOT EXISTS mdfe_romaneio ON korva_fis.mdfe (sequencial_romaneio);
 CREATE OR REPLACE VIEW korva_fis.v_mdfe AS SELECT * FROM korva_fis.mdfe;
 
--- Columns of the host's table korva_fis.cte_viagem that core reads.
-ALTER TABLE korva_fis.cte_viagem ADD COLUMN IF NOT EXISTS id_cte numeric;
 CREATE INDEX IF NOT EXISTS cte_viagem_pedido_nota ON korva_fis.cte_viagem_pedido (sequencial_nota_saida);
 
 -- ---- Invoicing run ----
@@ -422,9 +417,6 @@ CREATE TABLE IF NOT EXISTS korva_fis.tributacao_saida (
   observacoes              varchar(400)
 );
 CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (sequencial_nota_saida);
-
--- Columns of the host's table korva_fis.situacao_tributaria that core reads.
-ALTER TABLE korva_fis.situacao_tributaria ADD COLUMN IF NOT EXISTS substituicao_tributaria numeric(1) DEFAULT 0;
 
 -- The companies each user may work for; users see only their own rows,
 -- through korva.empresas_permitidas.

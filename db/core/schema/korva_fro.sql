@@ -36,8 +36,3 @@ CREATE TABLE IF NOT EXISTS korva_fro.equipamento (
   codigo_modelo     numeric
 );
 
--- Columns of the host's table korva_fro.tipo_frota that core reads.
-ALTER TABLE korva_fro.tipo_frota
-  ADD COLUMN IF NOT EXISTS descricao                  varchar(100),
-  ADD COLUMN IF NOT EXISTS peso_maximo_frota_balancao numeric(15,3),
-  ADD COLUMN IF NOT EXISTS peso_minimo_frota_balancao numeric(15,3);

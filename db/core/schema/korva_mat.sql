@@ -397,9 +397,6 @@ CREATE INDEX nota_saida_empresa_data ON korva_mat.nota_saida (codigo_empresa, da
 CREATE INDEX nota_saida_pedido ON korva_mat.nota_saida ((coalesce(sq_pedido_remessa_conta_ordem, sequencial_pedido)));
 CREATE INDEX nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);
 
--- Columns of the host's table korva_mat.item_nota_saida that core reads.
-ALTER TABLE korva_mat.item_nota_saida
-  ADD COLUMN IF NOT EXISTS sequencial_nota_saida       numeric;
 CREATE INDEX IF NOT EXISTS item_nota_saida_nota ON korva_mat.item_nota_saida (sequencial_nota_saida);
 
 -- Return invoices of outbound invoices.
@@ -410,9 +407,6 @@ CREATE TABLE korva_mat.nota_devolucao (
   id_nota_devolucao numeric GENERATED ALWAYS AS (sequencial_nota_devolucao) STORED
 );
 CREATE INDEX nota_devolucao_nota ON korva_mat.nota_devolucao (sequencial_nota_saida);
-
--- Columns of the host's table korva_mat.material that core reads.
-ALTER TABLE korva_mat.material ADD COLUMN IF NOT EXISTS id_tipo_item_efd numeric;
 
 -- ---- Invoicing run ----
 -- NOTA_SAIDA is the invoice's number, highest + 1 per company, species and
@@ -524,13 +518,7 @@ CREATE INDEX IF NOT EXISTS integracao_log_pendente_chave
   ON korva_mat.integracao_log (id_integracao_recurso, chave) WHERE resolve_integracao = 1;
 
 CREATE INDEX IF NOT EXISTS item_entrada_material ON korva_mat.item_entrada (codigo_material);
--- The region of a state, matched with the ICMS groups' destination.
-ALTER TABLE korva_mat.estado
-  ADD COLUMN IF NOT EXISTS codigo_regiao_uf varchar(10);
 
--- Columns of the host's table korva_mat.natureza_operacao that core reads.
-ALTER TABLE korva_mat.natureza_operacao
-  ADD COLUMN IF NOT EXISTS descricao varchar(100);
 -- The last form number printed per company (read under an exclusive lock).
 CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_sequencia (
   codigo_empresa numeric PRIMARY KEY,
@@ -546,14 +534,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_desconto (
 );
 CREATE INDEX IF NOT EXISTS nota_saida_desconto_nota ON korva_mat.nota_saida_desconto (sequencial_nota_saida);
 
--- Columns of the host's table korva_mat.unidade_medida that core reads.
-ALTER TABLE korva_mat.unidade_medida ADD COLUMN IF NOT EXISTS descricao varchar(60);
--- Columns of the host's table korva_mat.grupo_material that core reads.
-ALTER TABLE korva_mat.grupo_material ADD COLUMN IF NOT EXISTS nome varchar(60);
--- Columns of the host's table korva_mat.material that core reads.
-ALTER TABLE korva_mat.material
-  ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5),
-  ADD COLUMN IF NOT EXISTS codigo_grupo_material numeric;
 -- ---- Invoiced-documents list: the list's own screen ----
 -- Deleting an invoice from the list takes its items, their lots and its
 -- discounts with it.
@@ -636,11 +616,6 @@ SELECT id_item_saida_produto_lote, sequencial_item_saida_produto id_item_saida_p
        numero_caixa, data_producao, numero_lote, quantidade, id_item_pedido_lote
   FROM korva_mat.item_saida_produto_lote;
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_saida_desconto;
--- Columns of the host's table korva_ven.produto that core reads.
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS peso_bruto     numeric(15,4),
-  ADD COLUMN IF NOT EXISTS especie_volume varchar(30),
-  ADD COLUMN IF NOT EXISTS marca          varchar(30);
 CREATE INDEX IF NOT EXISTS tributacao_saida_nota ON korva_fis.tributacao_saida (sequencial_nota_saida);
 CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_tributacao_saida;
 -- ---- Manual invoices: their service items, plate and own IPI ----

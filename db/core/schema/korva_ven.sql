@@ -388,11 +388,6 @@ CREATE TABLE korva_ven.romaneio (
 CREATE INDEX romaneio_pesagem ON korva_ven.romaneio (id_pesagem);
 CREATE INDEX romaneio_mestre ON korva_ven.romaneio (sequencial_romaneio_mestre);
 
--- E-mail addresses of the entities, by type (TIPO_MAIL: 'FI' Financeiro,
--- 'FA' Faturamento, 'CO' Comercial, 'EX' Exportação, 'PE' Pessoal,
--- 'CP' Compras; a missing type counts as 'PE').
-ALTER TABLE korva_ven.entidade ADD COLUMN IF NOT EXISTS codigo_entidade numeric;
-
 CREATE SEQUENCE korva_ven.sq_entidade_email;
 CREATE TABLE korva_ven.entidade_email (
   id_entidade_email numeric PRIMARY KEY,
@@ -401,8 +396,6 @@ CREATE TABLE korva_ven.entidade_email (
   email             varchar(200) NOT NULL
 );
 CREATE INDEX entidade_email_entidade ON korva_ven.entidade_email (id_entidade);
--- Columns of the host's table korva_ven.entidade that core reads.
-ALTER TABLE korva_ven.entidade ADD COLUMN cpf_cnpj varchar(20);
 
 CREATE TABLE korva_ven.documentos_transportadora (
   codigo_empresa      numeric NOT NULL REFERENCES korva_fis.empresa,
@@ -410,12 +403,6 @@ CREATE TABLE korva_ven.documentos_transportadora (
   id_modelo_documento numeric NOT NULL REFERENCES korva.modelo_documento,
   PRIMARY KEY (codigo_empresa, id_entidade)
 );
-
--- Columns of the host's table korva_ven.produto that core reads.
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS codigo_produto  varchar(20),
-  ADD COLUMN IF NOT EXISTS descricao       varchar(120),
-  ADD COLUMN IF NOT EXISTS codigo_material numeric;
 
 -- Carriers.
 CREATE TABLE korva_ven.transportadora (
@@ -790,11 +777,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_pedido_lote (
 );
 CREATE INDEX IF NOT EXISTS item_pedido_lote_item ON korva_ven.item_pedido_lote (sequencial_item_pedido);
 
--- Columns of the host's table korva_ven.condicao_pagamento that core reads.
-ALTER TABLE korva_ven.condicao_pagamento
-  ADD COLUMN IF NOT EXISTS codigo_condicao_pagamento numeric,
-  ADD COLUMN IF NOT EXISTS descricao                 varchar(100);
-
 -- Per-customer export files: COMANDO names the export routine.
 CREATE TABLE IF NOT EXISTS korva_ven.arquivo_faturamento (
   id_arquivo_faturamento numeric PRIMARY KEY,
@@ -809,12 +791,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.envio_arquivo_faturamento (
 );
 CREATE INDEX IF NOT EXISTS envio_arquivo_faturamento_pedido ON korva_ven.envio_arquivo_faturamento (sequencial_pedido);
 
--- Columns of the host's table korva_ven.container that core reads.
-ALTER TABLE korva_ven.container
-  ADD COLUMN IF NOT EXISTS sequencial_pedido       numeric,
-  ADD COLUMN IF NOT EXISTS numero_container        varchar(30),
-  ADD COLUMN IF NOT EXISTS valor_frete             numeric(15,2),
-  ADD COLUMN IF NOT EXISTS faturamento_antecipado  numeric(1) DEFAULT 0;
 CREATE INDEX IF NOT EXISTS container_pedido ON korva_ven.container (sequencial_pedido);
 
 -- Export allocations of order items.
@@ -852,56 +828,13 @@ CREATE TABLE IF NOT EXISTS korva_ven.distribuicao_marchant_item (
 );
 CREATE INDEX IF NOT EXISTS distribuicao_marchant_item_dist ON korva_ven.distribuicao_marchant_item (id_distribuicao_marchant);
 
--- Tax rules of a product's ICMS group per order category, destination region
--- and tax situation; CALCULA_ICMSST_RETIDO_ANT 1 computes the ICMS-ST retained earlier.
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS sequencial_grupo_icms numeric;
--- Columns of the host's table korva_ven.item_grupo_icms that core reads.
-ALTER TABLE korva_ven.item_grupo_icms
-  ADD COLUMN IF NOT EXISTS sequencial_grupo_icms       numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_categoria_pedido numeric,
-  ADD COLUMN IF NOT EXISTS destino                     varchar(10),
-  ADD COLUMN IF NOT EXISTS codigo_situacao_tributaria  varchar(3),
-  ADD COLUMN IF NOT EXISTS calcula_icmsst_retido_ant   numeric(1);
 CREATE INDEX IF NOT EXISTS item_grupo_icms_grupo
   ON korva_ven.item_grupo_icms (sequencial_grupo_icms, sequencial_categoria_pedido, destino);
 
--- Columns of the host's table korva_ven.linha that core reads.
-ALTER TABLE korva_ven.linha
-  ADD COLUMN IF NOT EXISTS descricao      varchar(100),
-  ADD COLUMN IF NOT EXISTS local_embarque numeric(1);
--- Columns of the host's table korva_ven.produto that core reads.
+-- Keys to korva_ven.linha, made after korva_ven.produto.
 ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS codigo_linha numeric REFERENCES korva_ven.linha;
+  ADD FOREIGN KEY (codigo_linha) REFERENCES korva_ven.linha;
 
--- ---- Invoiced-documents list and outbound layouts ----
-ALTER TABLE korva_ven.entidade
-  ADD COLUMN IF NOT EXISTS tipo_entidade varchar(1),
-  ADD COLUMN IF NOT EXISTS cpf_cnpj      varchar(20),
-  ADD COLUMN IF NOT EXISTS rg_inscricao  varchar(20),
-  ADD COLUMN IF NOT EXISTS endereco      varchar(100),
-  ADD COLUMN IF NOT EXISTS numero        varchar(10),
-  ADD COLUMN IF NOT EXISTS bairro        varchar(60),
-  ADD COLUMN IF NOT EXISTS cidade        varchar(60),
-  ADD COLUMN IF NOT EXISTS cep           varchar(10),
-  ADD COLUMN IF NOT EXISTS uf            varchar(2),
-  ADD COLUMN IF NOT EXISTS fone          varchar(20);
--- Columns of the host's table korva_ven.produto that core reads.
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS descricao_faturamento varchar(100),
-  ADD COLUMN IF NOT EXISTS descricao_exportacao  varchar(100),
-  ADD COLUMN IF NOT EXISTS codigo_unidade_medida varchar(5),
-  ADD COLUMN IF NOT EXISTS tipo_frete            varchar(1);
--- Columns of the host's table korva_ven.item_grupo_icms that core reads.
-ALTER TABLE korva_ven.item_grupo_icms
-  ADD COLUMN IF NOT EXISTS aliquota_icms numeric(7,2),
-  ADD COLUMN IF NOT EXISTS observacao    varchar(2000);
-
--- Columns of the host's table korva_ven.item_grupo_icms that core reads.
-ALTER TABLE korva_ven.item_grupo_icms
-  ADD COLUMN IF NOT EXISTS reducao                    numeric(7,4),
-  ADD COLUMN IF NOT EXISTS codigo_natureza_operacao   numeric(6,1),
-  ADD COLUMN IF NOT EXISTS regime_ricms_decreto_49113 numeric(1) DEFAULT 0;
 -- Entries of an entity's current account; an invoice's carry its number.
 CREATE TABLE IF NOT EXISTS korva_ven.conta_corrente_entidade (
   id_conta_corrente_entidade numeric PRIMARY KEY,
@@ -917,24 +850,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.conta_corrente_entidade (
   valor                          numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS conta_corrente_entidade_nota ON korva_ven.conta_corrente_entidade (sequencial_nota_saida);
--- Packing, retained-tax and PIS/Cofins data of a product (read on its base
--- product: same material, one per box, the material's unit).
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS quantidade_caixa          numeric(15,4),
-  ADD COLUMN IF NOT EXISTS embalagem                 varchar(60),
-  ADD COLUMN IF NOT EXISTS observacao                varchar(500),
-  ADD COLUMN IF NOT EXISTS substituicao_pis_cofins   numeric(1),
-  ADD COLUMN IF NOT EXISTS substituicao_retencao     numeric(1),
-  ADD COLUMN IF NOT EXISTS valor_unitario_retencao   numeric(15,4),
-  ADD COLUMN IF NOT EXISTS aliquota_retencao         numeric(7,4),
-  ADD COLUMN IF NOT EXISTS metodo_conversao_unidade  varchar(1);
--- Columns of the host's table korva_ven.item_grupo_icms that core reads.
-ALTER TABLE korva_ven.item_grupo_icms
-  ADD COLUMN IF NOT EXISTS margem_lucro            numeric(7,4),
-  ADD COLUMN IF NOT EXISTS reducao_substituicao    numeric(7,4),
-  ADD COLUMN IF NOT EXISTS anulacao_proporcional   numeric(7,4),
-  ADD COLUMN IF NOT EXISTS icms_interno            numeric(7,4),
-  ADD COLUMN IF NOT EXISTS desconta_diferenca_icms numeric(1);
 -- ---- Invoiced-documents list: the list's own screen ----
 -- The invoices of a load list as loaded (meatpacking lines).
 CREATE TABLE IF NOT EXISTS korva_ven.item_romaneio (
@@ -948,23 +863,12 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_romaneio (
 );
 CREATE INDEX IF NOT EXISTS item_romaneio_nota ON korva_ven.item_romaneio (sequencial_romaneio, sequencial_nota_saida);
 CREATE INDEX IF NOT EXISTS item_pedido_lote_item_saida ON korva_ven.item_pedido_lote (id_item_saida_produto);
--- Columns of the host's table korva_ven.produto that core reads.
+-- Keys to korva_ven.embalagem, made after korva_ven.produto.
 ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS peso_liquido                  numeric(15,4),
-  ADD COLUMN IF NOT EXISTS codigo_unidade_peso           varchar(5),
-  ADD COLUMN IF NOT EXISTS inf_peso_bruto_fecha_romaneio numeric(1),
-  ADD COLUMN IF NOT EXISTS tipo_classificacao            varchar(5),
-  ADD COLUMN IF NOT EXISTS id_embalagem                  numeric REFERENCES korva_ven.embalagem;
+  ADD FOREIGN KEY (id_embalagem) REFERENCES korva_ven.embalagem;
 CREATE INDEX IF NOT EXISTS produto_codigo ON korva_ven.produto (codigo_produto);
--- The product's fiscal classification (NCM, letter code, IPI rate).
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric REFERENCES korva_fis.classificacao_fiscal;
 CREATE INDEX IF NOT EXISTS pedido_cliente_emissao ON korva_ven.pedido (codigo_cliente, data_emissao);
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido_lote;
--- Columns of the host's table korva_ven.armazem_exportacao that core reads.
-ALTER TABLE korva_ven.armazem_exportacao
-  ADD COLUMN IF NOT EXISTS id_entidade                  numeric,
-  ADD COLUMN IF NOT EXISTS id_layout_integracao_ret_fat numeric;
 CREATE INDEX IF NOT EXISTS layout_imp_registro_layout ON korva_ven.layout_imp_registro (id_layout_integracao);
 CREATE INDEX IF NOT EXISTS layout_imp_campo_registro ON korva_ven.layout_imp_campo (id_layout_imp_registro);
 -- Findings of a warehouse return file ('O' mandatory).
@@ -1005,14 +909,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.historico_limite_credito_rpl (
 );
 CREATE INDEX IF NOT EXISTS historico_limite_credito_rpl_cliente
   ON korva_ven.historico_limite_credito_rpl (codigo_cliente, data_atualizacao, id_historico_limite_credito);
--- Columns of the host's table korva_ven.produto that core reads.
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS embalagem_individual numeric(15,4),
-  ADD COLUMN IF NOT EXISTS quantidade_embalagem numeric(15,3),
-  ADD COLUMN IF NOT EXISTS tara_producao        numeric(15,4);
--- Columns of the host's table korva_ven.setor_entrega that core reads.
-ALTER TABLE korva_ven.setor_entrega
-  ADD COLUMN IF NOT EXISTS distancia_km numeric(15,2);
 -- Gross weight of an order item, as every freight query counts it.
 CREATE OR REPLACE VIEW korva_ven.v_peso_bruto_item_pedido AS
 SELECT i.sequencial_item_pedido, i.sequencial_pedido,
@@ -1051,9 +947,6 @@ CREATE INDEX IF NOT EXISTS preco_frete_destino_item_calculo
   ON korva_ven.preco_frete_destino_item (id_calculo_frete, id_setor_entrega);
 CREATE INDEX IF NOT EXISTS preco_frete_destino_frota_item
   ON korva_ven.preco_frete_destino_frota (id_preco_frete_destino_item, codigo_tipo);
--- The entity's trade name (who pays a load list's freight).
-ALTER TABLE korva_ven.entidade
-  ADD COLUMN IF NOT EXISTS fantasia varchar(100);
 -- National sanitary certificates (CSN) of a load list.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_romaneio_certificado;
 CREATE TABLE IF NOT EXISTS korva_ven.romaneio_certificado (

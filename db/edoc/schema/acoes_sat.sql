@@ -2,10 +2,6 @@
 -- cancellation, the cash closings it is checked against, the payment forms'
 -- SEFAZ codes, and the SAT settings of the points of sale and companies.
 
--- Columns of the host's table korva_pdv.forma_pagamento that edoc reads.
-ALTER TABLE korva_pdv.forma_pagamento
-  ADD COLUMN IF NOT EXISTS ativo numeric(1) NOT NULL DEFAULT 1;
-
 CREATE TABLE IF NOT EXISTS korva_pdv.fechamento (
   id_fechamento   numeric PRIMARY KEY,
   sequencial_pdv  numeric NOT NULL REFERENCES korva_pdv.pdv,

@@ -60,6 +60,3 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_recepcao_produto (
 );
 CREATE INDEX IF NOT EXISTS item_recepcao_produto_recepcao ON korva_ven.item_recepcao_produto (id_recepcao_produto);
 
--- A material shipped as a virtual composition of others.
-ALTER TABLE korva_mat.material
-  ADD COLUMN IF NOT EXISTS composicao_virtual numeric(1);

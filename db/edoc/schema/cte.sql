@@ -7,12 +7,6 @@ CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_cte_numero_lote;
 CREATE INDEX IF NOT EXISTS cte_chave ON korva_fis.cte (chave_acesso);
 CREATE INDEX IF NOT EXISTS cte_viagem_pedido_proprio ON korva_fis.cte (id_cte_viagem_pedido);
 
--- The trip's issuer (its CT-e are those of the same CPF/CNPJ) and what a trip
--- order says about the previous documents' issuer.
-ALTER TABLE korva_fis.cte_viagem
-  ADD COLUMN IF NOT EXISTS id_emitente    numeric,
-  ADD COLUMN IF NOT EXISTS codigo_empresa numeric;
-
 CREATE TABLE IF NOT EXISTS korva_fis.cte_carta_frete_emissao (
   id_cte_carta_frete_emissao numeric PRIMARY KEY,
   sequencial_carta_frete     numeric NOT NULL,

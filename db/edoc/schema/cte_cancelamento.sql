@@ -1,7 +1,3 @@
--- ---- CT-e cancellation and voiding ----
--- The state's time zone goes with a CT-e's cancellation event.
-ALTER TABLE korva_mat.estado
-  ADD COLUMN IF NOT EXISTS fuso_horario varchar(6) DEFAULT '-03:00';
 
 -- The receivable titles a CT-e's freight made; a received one holds the
 -- CT-e's cancellation back.

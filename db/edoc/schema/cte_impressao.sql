@@ -8,6 +8,3 @@ CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_entrada_carta_frete START 800000
 CREATE UNIQUE INDEX IF NOT EXISTS nota_entrada_carta_frete
   ON korva_mat.nota_entrada (sequencial_carta_frete) WHERE sequencial_carta_frete IS NOT NULL;
 
--- The ICMS situation's text on the conference DACTE.
-ALTER TABLE korva_fis.situacao_tributaria
-  ADD COLUMN IF NOT EXISTS descricao varchar(100);

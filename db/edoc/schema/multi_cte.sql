@@ -33,10 +33,6 @@ CREATE INDEX IF NOT EXISTS item_reduvizo_protocolo ON korva_ven.item_reduvizo (p
 CREATE INDEX IF NOT EXISTS equipamento_numero_placa
   ON korva_fro.equipamento (replace(replace(numero_placa, ' ', ''), '-', ''));
 
--- A material's unit weights (the materials register writes them).
-ALTER TABLE korva_mat.material
-  ADD COLUMN IF NOT EXISTS peso_liquido numeric(15,4),
-  ADD COLUMN IF NOT EXISTS peso_bruto   numeric(15,4);
 -- A load list's re-delivered orders.
 CREATE INDEX IF NOT EXISTS controle_pedido_entregas_reentrega
   ON korva_ven.controle_pedido_entregas (sequencial_romaneio_reentrega);

@@ -301,10 +301,6 @@ CREATE TABLE IF NOT EXISTS korva_nfe.nota_fiscal_autoriza_xml (
 );
 CREATE INDEX IF NOT EXISTS nota_fiscal_autoriza_xml_nota ON korva_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal);
 
--- Card payments: the acquirer of a collection species and the card
--- transactions of an order; the brands' codes of the NF-e layout.
-ALTER TABLE korva_fin.especie_cobranca
-  ADD COLUMN IF NOT EXISTS cnpj_adquirente varchar(14);
 CREATE INDEX IF NOT EXISTS pedido_transacao_cartao_pedido ON korva_ven.pedido_transacao_cartao (sequencial_pedido);
 INSERT INTO korva_nfe.bandeira_cartao (descricao, codigo) VALUES
   ('VISA', '01'), ('MASTERCARD', '02'), ('AMEREICAN EXPRESS', '03'), ('SOROCRED', '04'),

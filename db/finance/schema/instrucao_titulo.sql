@@ -1,21 +1,6 @@
 -- ---- Collection instructions of many titles, their returns mode, and the
 -- complementary and substitute titles of a boleto ----
 
--- GERA_REMESSA 1: the instruction goes to the bank in a remittance;
--- COMPLEMENTO 1: it takes a complement of its TIPO_COMPLEMENTO.
-ALTER TABLE korva_fin.instrucao_cobranca
-  ADD COLUMN IF NOT EXISTS complemento            numeric(1),
-  ADD COLUMN IF NOT EXISTS gera_remessa           numeric(1),
-  ADD COLUMN IF NOT EXISTS visivel_titulo_receber numeric(1);
-
--- Columns of the host's table korva_fin.especie_cobranca that finance reads.
-ALTER TABLE korva_fin.especie_cobranca
-  ADD COLUMN IF NOT EXISTS cobranca_eletronica numeric(1);
-
--- REMESSA_BANCARIA 1: titles of the species go to the bank.
-ALTER TABLE korva_fin.especie_titulo
-  ADD COLUMN IF NOT EXISTS remessa_bancaria numeric(1);
-
 -- The instructions recorded for a goods return.
 CREATE TABLE korva_ven.devolucao_pedido_instrucao (
   id_devolucao_pedido          numeric NOT NULL REFERENCES korva_ven.devolucao_pedido,

@@ -231,10 +231,6 @@ SELECT t.sequencial_titulo_pagar, t.codigo_empresa, t.codigo_fornecedor, f.razao
 CREATE STATISTICS IF NOT EXISTS titulo_pagar_empresa_baixa (mcv) ON codigo_empresa, data_baixa
   FROM korva_fin.titulo_pagar;
 
--- Read by the payable title's save rules: the contract's kind, the payee account's two entities, the company's
--- default collection place of payables.
-ALTER TABLE korva_fin.tipo_contrato
-  ADD COLUMN IF NOT EXISTS tipo varchar(2);
 CREATE TABLE IF NOT EXISTS korva_fin.historico_ocorrencia (
   id_historico_ocorrencia numeric PRIMARY KEY,
   sequencial_titulo_pagar numeric NOT NULL REFERENCES korva_fin.titulo_pagar ON DELETE CASCADE,
@@ -256,8 +252,5 @@ CREATE TABLE IF NOT EXISTS korva_fin.item_conversao_pagar (
   valor numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS item_conversao_pagar_destino ON korva_fin.item_conversao_pagar (sequencial_titulo_destino);
--- A contract type's default supplier, shown for its contracts without one.
-ALTER TABLE korva_fin.tipo_contrato
-  ADD COLUMN IF NOT EXISTS codigo_fornecedor_tit numeric;
 -- The academic module's enrolments, as far as an academic payable title reads them: the enrolled person, the
 -- class and its course, whose company the title must share.

@@ -10,9 +10,6 @@ CREATE TABLE IF NOT EXISTS korva_ger.empenho_conta (
 CREATE INDEX IF NOT EXISTS empenho_conta_objeto ON korva_ger.empenho_conta (codigo_objeto_custo);
 CREATE INDEX IF NOT EXISTS objeto_custo_funcionario_funcionario
   ON korva_ger.objeto_custo_funcionario (codigo_funcionario);
--- Columns of the host's table korva_fin.especie_titulo that finance reads.
-ALTER TABLE korva_fin.especie_titulo
-  ADD COLUMN IF NOT EXISTS obrigatorio_rateio_custo_pagar numeric(1) DEFAULT 0;
 CREATE TABLE IF NOT EXISTS korva_fin.parametros_empenho (
   id_parametro           numeric NOT NULL REFERENCES korva_fin.parametros (id_parametro),
   codigo_empenho         numeric NOT NULL REFERENCES korva_ger.empenho,
@@ -53,6 +50,3 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_custo (
   origem                varchar(1) DEFAULT 'M'
 );
 CREATE INDEX IF NOT EXISTS nota_entrada_custo_nota ON korva_mat.nota_entrada_custo (sequencial_nota_entrada);
--- An occurrence kind whose numeric complement is an amount (1).
-ALTER TABLE korva_fin.ocorrencia_pagar
-  ADD COLUMN IF NOT EXISTS complemento numeric(1) DEFAULT 0;

@@ -50,9 +50,6 @@ CREATE INDEX IF NOT EXISTS titulo_receber_empresa_baixa ON korva_fin.titulo_rece
 CREATE INDEX IF NOT EXISTS titulo_receber_usuario_criacao ON korva_fin.titulo_receber (usuario_criacao);
 CREATE INDEX IF NOT EXISTS titulo_receber_bordero ON korva_fin.titulo_receber (sequencial_bordero);
 
--- Currency symbols of the indexes.
-ALTER TABLE korva_fin.indice ADD COLUMN IF NOT EXISTS cifra varchar(5);
-
 -- Branches: CODIGO_EMPRESA_FILIAL is a branch of CODIGO_EMPRESA.
 CREATE TABLE korva_fis.filial (
   codigo_empresa        numeric NOT NULL REFERENCES korva_fis.empresa,
@@ -352,8 +349,9 @@ CREATE TABLE korva_fin.serasa_pefin_item_documento (
 );
 CREATE INDEX serasa_pefin_item_documento_titulo ON korva_fin.serasa_pefin_item_documento (sequencial_titulo_receber);
 
--- Columns of the host's table korva_ven.container that finance reads.
-ALTER TABLE korva_ven.container ADD COLUMN IF NOT EXISTS id_invoice numeric REFERENCES korva_ven.invoice;
+-- Keys to korva_ven.invoice, made after korva_ven.container.
+ALTER TABLE korva_ven.container
+  ADD FOREIGN KEY (id_invoice) REFERENCES korva_ven.invoice;
 
 -- The document a title came from, by its links.
 CREATE VIEW korva_fin.v_relacionamento_titulo_receb AS

@@ -28,24 +28,11 @@ CREATE TABLE korva_ven.parametros_usuario_cobranca (
   usuario        varchar(30) NOT NULL,
   PRIMARY KEY (codigo_empresa, usuario)
 );
--- ---- Receivable title detail: boletos ----
--- ATUALIZA_TITULO 1: the instruction changes the title's data. A conversion
--- item of ORIGEM 'B' made its destination title from a substitute or
--- complementary boleto.
-ALTER TABLE korva_fin.instrucao_cobranca
-  ADD COLUMN IF NOT EXISTS atualiza_titulo numeric(1) DEFAULT 0;
 -- The document number the boleto refusal names.
 -- Not in korva_nfe.nota_fiscal's CREATE TABLE: the view korva_nfe.vw_nfe2, made before, takes its columns by *.
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS numero_documento numeric;
 -- ---- Receivable title detail: collection instructions ----
 CREATE SEQUENCE korva_fin.sq_instrucao_titulo;
--- NECESSITA_APROVACAO 1: its instructions are approved outside this module;
--- COMPLEMENTO 1: the type takes a complement; VISIVEL_TITULO_RECEBER 1: it
--- may be given to a single title.
-ALTER TABLE korva_fin.instrucao_cobranca
-  ADD COLUMN IF NOT EXISTS necessita_aprovacao    numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS complemento            numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS visivel_titulo_receber numeric(1) DEFAULT 1;
 CREATE INDEX IF NOT EXISTS titulo_pagar_aprovacao_instrucao
   ON korva_fin.titulo_pagar_aprovacao (sequencial_instrucao_receber, tipo);

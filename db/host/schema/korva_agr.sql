@@ -3,7 +3,15 @@
 
 -- ---- Print data sets ----
 CREATE TABLE IF NOT EXISTS korva_agr.propriedade_rural (
-  id_propriedade_rural numeric PRIMARY KEY
+  id_propriedade_rural numeric PRIMARY KEY,
+  nome varchar(100),
+  uf   varchar(2),
+  -- Read by the outbound print of invoices naming a property.
+  endereco           varchar(100),
+  inscricao_estadual varchar(20),
+  cidade             varchar(60),
+  cep                varchar(10),
+  complemento varchar(200)
 );
 
 CREATE TABLE IF NOT EXISTS korva_agr.agronomo (

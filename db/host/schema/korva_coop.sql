@@ -7,5 +7,12 @@ CREATE TABLE IF NOT EXISTS korva_coop.propriedade_rural (
   endereco             varchar(100),
   cidade               varchar(60),
   cep                  varchar(10),
-  uf                   varchar(2)
+  uf                   varchar(2),
+  -- Read by the outbound and return prints of invoices naming a property.
+  bairro             varchar(60),
+  cnpj               varchar(14),
+  inscricao_estadual varchar(20),
+  telefone           varchar(20),
+  -- A cooperative's property belongs to a member (the cooperative register writes it).
+  id_entidade numeric
 );

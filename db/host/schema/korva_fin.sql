@@ -15,29 +15,98 @@ CREATE TABLE korva_fin.liberacao_vencimento_pagar (
 CREATE TABLE korva_fin.especie_cobranca (
   id_especie_cobranca numeric PRIMARY KEY,
   descricao           varchar(60),
-  tipo                varchar(2)
+  tipo                varchar(2),
+  -- 'O': duplicates and invoices print the title's first due date.
+  impressao_vencimento_fat varchar(1),
+  valor_minimo                 numeric(15,2),
+  taxa_adicional               numeric(15,2),
+  multa                        numeric(7,4),
+  percentual_mora_diaria       numeric(7,4),
+  nao_emite_boleto_faturamento numeric(1),
+  tipo_identificador_boleto    numeric,
+  cobranca_registrada          numeric(1),
+  codigo_carteira              varchar(5),
+  codigo_banco           numeric,
+  valor_minimo_boleto    numeric(15,2),
+  sequencial_especie_titulo numeric,
+  codigo_empenho            numeric,
+  -- Card payments: the acquirer of a collection species and the card
+  -- transactions of an order; the brands' codes of the NF-e layout.
+  cnpj_adquirente varchar(14),
+  valida_minimo_parcelas numeric(1) DEFAULT 0,
+  valor_minimo_parcela   numeric(15,2),
+  tipo_integracao_api    numeric,
+  -- The checkout API that serves a card species (TIPO_INTEGRACAO_API 1).
+  id_integracao_api        numeric,
+  id_auto_texto_integracao numeric,
+  cobranca_eletronica numeric(1)
 );
 
 CREATE TABLE IF NOT EXISTS korva_fin.tipo_comissao (
-  id_tipo_comissao numeric PRIMARY KEY
+  id_tipo_comissao numeric PRIMARY KEY,
+  composicao varchar(1),
+  -- Commission of an agent's commission type by product line.
+  percentual numeric(7,4)
 );
 
 CREATE TABLE IF NOT EXISTS korva_fin.representante (
-  codigo_representante numeric PRIMARY KEY
+  codigo_representante numeric PRIMARY KEY,
+  id_entidade      numeric,
+  id_tipo_comissao numeric,
+  razao_social     varchar(100),
+  nome_fantasia varchar(60),
+  fone          varchar(20),
+  tipo_agente  varchar(1),
+  venda_padrao varchar(1),
+  desconto_promocional numeric(1) DEFAULT 0,
+  desconto_concedido   numeric(1) DEFAULT 0,
+  desconto_especial    numeric(1) DEFAULT 0,
+  percentual_limite_pedido numeric(7,2),
+  e_mail varchar(100)
 );
 
 CREATE TABLE IF NOT EXISTS korva_fin.regiao_venda (
-  sequencial_regiao_venda numeric PRIMARY KEY
+  sequencial_regiao_venda numeric PRIMARY KEY,
+  descricao varchar(100),
+  nome                   varchar(60),
+  sequencial_setor_venda numeric
 );
 
 CREATE TABLE IF NOT EXISTS korva_fin.local_entrega (
-  id_local_entrega numeric PRIMARY KEY
+  id_local_entrega numeric PRIMARY KEY,
+  endereco varchar(100),
+  numero   varchar(10),
+  cidade   varchar(60),
+  uf       varchar(2),
+  razao_social varchar(100),
+  bairro varchar(60),
+  cep    varchar(10),
+  cgc varchar(20),
+  tipo_pessoa varchar(1),
+  -- ---- An order's delivery: the customer's places, re-deliveries, freight ----
+  sequencial_local_entrega numeric,
+  codigo_cliente           numeric,
+  descricao                varchar(100),
+  numero_matricula         varchar(30),
+  cnpj_cobranca            varchar(20),
+  -- A delivery place's city (its IBGE code sent with the trip's points), as the
+  -- customer has it.
+  codigo_cidade numeric,
+  -- Where a delivery is made: the place's own code and coordinates, the
+  -- customer's when it has no delivery location.
+  codigo_local varchar(20),
+  latitude     numeric(11,7),
+  longitude    numeric(11,7),
+  id_integracao_ravex numeric,
+  id_uf_ravex     numeric,
+  id_cidade_ravex numeric
 );
 
 -- ---- Invoiced-documents list and outbound layouts ----
 CREATE TABLE IF NOT EXISTS korva_fin.tipo_cliente (
   sequencial_tipo_cliente numeric PRIMARY KEY,
-  descricao               varchar(60)
+  descricao               varchar(60),
+  id_integracao_ravex numeric
 );
 
 -- Price indexes by day (an index without a row for the day is 1).
@@ -62,13 +131,30 @@ CREATE TABLE korva_fin.instrucao_cobranca (
   descricao                 varchar(100),
   campo_modificacao         varchar(1),
   tipo_complemento          varchar(1),
-  tipo_modificacao          varchar(1)
+  tipo_modificacao          varchar(1),
+  -- ---- Receivable title detail: boletos ----
+  -- ATUALIZA_TITULO 1: the instruction changes the title's data. A conversion
+  -- item of ORIGEM 'B' made its destination title from a substitute or
+  -- complementary boleto.
+  atualiza_titulo numeric(1) DEFAULT 0,
+  -- NECESSITA_APROVACAO 1: its instructions are approved outside this module;
+  -- COMPLEMENTO 1: the type takes a complement; VISIVEL_TITULO_RECEBER 1: it
+  -- may be given to a single title.
+  necessita_aprovacao    numeric(1) DEFAULT 0,
+  complemento            numeric(1) DEFAULT 0,
+  visivel_titulo_receber numeric(1) DEFAULT 1,
+  -- GERA_REMESSA 1: the instruction goes to the bank in a remittance;
+  -- COMPLEMENTO 1: it takes a complement of its TIPO_COMPLEMENTO.
+  gera_remessa           numeric(1)
 );
 
 -- Correction indexes of titles.
 CREATE TABLE IF NOT EXISTS korva_fin.indice (
   codigo_indice numeric PRIMARY KEY,
-  descricao     varchar(60)
+  descricao     varchar(60),
+  mascara varchar(30),
+  -- Currency symbols of the indexes.
+  cifra varchar(5)
 );
 
 -- Point-of-sale sales, to a rural property of the cooperative.
@@ -81,19 +167,31 @@ CREATE TABLE IF NOT EXISTS korva_fin.venda_pdv (
 CREATE TABLE IF NOT EXISTS korva_fin.especie_titulo (
   sequencial_especie_titulo numeric PRIMARY KEY,
   codigo_especie            varchar(5),
-  descricao                 varchar(60)
+  descricao                 varchar(60),
+  -- REMESSA_BANCARIA 1: titles of the species go to the bank.
+  remessa_bancaria numeric(1),
+  obrigatorio_rateio_custo_pagar numeric(1) DEFAULT 0,
+  necessita_aprovacao numeric(1) DEFAULT 0,
+  id_tipo_alcada      numeric
 );
 
 CREATE TABLE IF NOT EXISTS korva_fin.cliente_representante (
   codigo_cliente       numeric NOT NULL,
   codigo_representante numeric NOT NULL,
-  PRIMARY KEY (codigo_cliente, codigo_representante)
+  PRIMARY KEY (codigo_cliente, codigo_representante),
+  -- A customer's link to an agent is in force while it has no exclusion.
+  data_exclusao    timestamp(0) without time zone,
+  usuario_exclusao varchar(30)
 );
 
 CREATE TABLE IF NOT EXISTS korva_fin.condicao_situacao (
   sequencial_situacao_cliente   numeric NOT NULL,
   sequencial_condicao_pagamento numeric NOT NULL,
-  PRIMARY KEY (sequencial_situacao_cliente, sequencial_condicao_pagamento)
+  PRIMARY KEY (sequencial_situacao_cliente, sequencial_condicao_pagamento),
+  -- Empty company: the condition is allowed in every company.
+  codigo_empresa numeric,
+  -- The main condition of a customer situation.
+  principal numeric(1) DEFAULT 0
 );
 
 -- Attachments of a customer; the tax-registry consultation of an order
@@ -173,7 +271,13 @@ CREATE TABLE IF NOT EXISTS korva_fin.especie_cobranca_cliente (
 -- Commission entries of an agent, by order.
 CREATE TABLE IF NOT EXISTS korva_fin.especie_comissao (
   id_especie_comissao numeric PRIMARY KEY,
-  nome                varchar(60)
+  nome                varchar(60),
+  -- Commission species that reverse a commission (OPERACAO 'D'), and who
+  -- released an agent-account row and how.
+  operacao varchar(1),
+  -- Closings of an entity's current account (purchase commission "CG",
+  -- purchase freight "FG") that an inbound invoice settles.
+  gerar_titulo numeric(1) DEFAULT 0
 );
 
 CREATE TABLE IF NOT EXISTS korva_fin.conta_corrente_agente (
@@ -188,7 +292,12 @@ CREATE TABLE IF NOT EXISTS korva_fin.conta_corrente_agente (
   sequencial_titulo_liberacao numeric,
   valor_base                  numeric(15,2),
   aliquota_comissao           numeric(7,4),
-  valor                       numeric(15,2)
+  valor                       numeric(15,2),
+  tipo_liberacao varchar(1),
+  usuario        varchar(30),
+  -- A sales-commission closing an inbound invoice settles: the closing's
+  -- calculation and, in the configuration, the day the closings began.
+  id_historico_calculo_comissao numeric
 );
 
 -- Bank histories and movement species (TIPO 'C' credit, 'D' debit).
@@ -215,7 +324,12 @@ CREATE TABLE IF NOT EXISTS korva_fin.especie_titulo_usuario (
 -- Contracts and their types; exchange contracts with their rate.
 CREATE TABLE IF NOT EXISTS korva_fin.tipo_contrato (
   id_tipo_contrato numeric PRIMARY KEY,
-  descricao        varchar(60)
+  descricao        varchar(60),
+  -- Read by the payable title's save rules: the contract's kind, the payee account's two entities, the company's
+  -- default collection place of payables.
+  tipo varchar(2),
+  -- A contract type's default supplier, shown for its contracts without one.
+  codigo_fornecedor_tit numeric
 );
 
 CREATE TABLE IF NOT EXISTS korva_fin.contrato (
@@ -226,7 +340,10 @@ CREATE TABLE IF NOT EXISTS korva_fin.contrato (
   numero_contrato   varchar(30),
   data_inicio       timestamp(0) without time zone,
   data_fim          timestamp(0) without time zone,
-  valor             numeric(15,2)
+  valor             numeric(15,2),
+  -- Expense contracts: their description; a contract's parcels are its
+  -- payable titles (titulo_pagar.id_contrato).
+  descricao varchar(250)
 );
 
 -- Occurrences of payable titles; those that update the title's rebate add up to it.
@@ -236,7 +353,9 @@ CREATE TABLE IF NOT EXISTS korva_fin.ocorrencia_pagar (
   tipo_complemento    varchar(1),
   campo_modificacao   varchar(1),
   tipo_modificacao    varchar(1),
-  atualiza_titulo     numeric(1) DEFAULT 0
+  atualiza_titulo     numeric(1) DEFAULT 0,
+  -- An occurrence kind whose numeric complement is an amount (1).
+  complemento numeric(1) DEFAULT 0
 );
 
 CREATE TABLE IF NOT EXISTS korva_fin.parametro_local_cobranca (
@@ -274,7 +393,10 @@ CREATE TABLE IF NOT EXISTS korva_fin.motivo_devolucao (
 CREATE TABLE IF NOT EXISTS korva_fin.tipo_analise_credito (
   forma_analise_credito   numeric(1) PRIMARY KEY,
   descricao               varchar(60),
-  supplier_envio_nfe_fsda numeric(1) DEFAULT 0
+  supplier_envio_nfe_fsda numeric(1) DEFAULT 0,
+  -- The credit-analysis provider's logo, by the customer's analysis type.
+  id_tipo_analise_credito numeric GENERATED ALWAYS AS (forma_analise_credito) STORED,
+  supplier_logotipo bytea
 );
 
 -- The sales regions an agent serves and the charge species of a region.

@@ -6,13 +6,28 @@ CREATE SEQUENCE IF NOT EXISTS korva_fis.sq_mde_xmlnfe;
 -- Tax situations (CST) and whether their ICMS is deferred (1).
 CREATE TABLE korva_fis.situacao_tributaria (
   codigo_situacao_tributaria varchar(3) PRIMARY KEY,
-  diferimento                numeric(1)
+  diferimento                numeric(1),
+  substituicao_tributaria numeric(1) DEFAULT 0,
+  -- The ICMS situation's text on the conference DACTE.
+  descricao varchar(100),
+  reducao_base_icms numeric(7,4),
+  codigo_tipo_reducao numeric DEFAULT 0,
+  codigo_tipo_tributacao numeric,
+  -- Situations written by the fiscal registry outside the module.
+  codigo_tipo_diferimento numeric
 );
 
 CREATE TABLE korva_fis.cte_viagem (
   id_cte_viagem              numeric PRIMARY KEY,
   subcontratacao             numeric(1),
-  subcontratado_id_entidade  numeric
+  subcontratado_id_entidade  numeric,
+  id_cte numeric,
+  -- The trip's issuer (its CT-e are those of the same CPF/CNPJ) and what a trip
+  -- order says about the previous documents' issuer.
+  id_emitente    numeric,
+  codigo_empresa numeric,
+  -- A CT-e trip's issue date; its fuel orders are paid by one inbound invoice.
+  data_emissao timestamp(0) without time zone
 );
 
 -- Freight modalities of the NF-e (9: no freight).
@@ -23,7 +38,14 @@ CREATE TABLE korva_fis.modalidade_frete_nfe (
 
 -- Document models of the tax records (55 NF-e, ...).
 CREATE TABLE IF NOT EXISTS korva_fis.modelo_documento_efd (
-  codigo_modelo_documento numeric PRIMARY KEY
+  codigo_modelo_documento numeric PRIMARY KEY,
+  modelo varchar(5),
+  eletronico numeric(1),
+  -- The document model's defaults and series format, and the reversal
+  -- category, read by the inbound-invoice detail's model and series exits.
+  especie_padrao varchar(5),
+  serie_padrao   varchar(3),
+  formato_serie  varchar(20)
 );
 
 -- Item types of the tax records.
@@ -35,7 +57,8 @@ CREATE TABLE IF NOT EXISTS korva_fis.tipo_item_efd (
 CREATE TABLE IF NOT EXISTS korva_fis.pais (
   id_pais     numeric PRIMARY KEY,
   codigo_pais varchar(5),
-  nome        varchar(60)
+  nome        varchar(60),
+  codigo_bacen numeric(5)
 );
 
 -- Fiscal classifications of products: the letter code printed on the items,
@@ -45,7 +68,13 @@ CREATE TABLE IF NOT EXISTS korva_fis.classificacao_fiscal (
   codigo_classificacao    varchar(5),
   codigo_ncm              varchar(10),
   descricao               varchar(100),
-  aliquota_ipi            numeric(7,2)
+  aliquota_ipi            numeric(7,2),
+  -- A fiscal classification may carry its own DIFAL form as an exception.
+  forma_calculo_difal        varchar(2),
+  possui_excecao_regra_difal numeric(1),
+  -- The presumed PIS/COFINS credit of a fiscal classification, in percent
+  -- (the fiscal registry's).
+  credito_presumido_pis_cofins numeric(9,4)
 );
 
 -- ---- Load-list closing screen: the CT-e orders of carriers ----
@@ -53,12 +82,35 @@ CREATE TABLE IF NOT EXISTS korva_fis.cte_pedido (
   id_cte_pedido        numeric PRIMARY KEY,
   id_entidade_emitente numeric,
   situacao             varchar(1) DEFAULT 'A',
-  valor_pedido         numeric(15,2)
+  valor_pedido         numeric(15,2),
+  codigo_empresa numeric,
+  data_emissao   timestamp(0) without time zone
 );
 
 CREATE TABLE IF NOT EXISTS korva_fis.tipo_imposto (
   codigo_tipo_imposto numeric PRIMARY KEY,
-  descricao           varchar(40)
+  descricao           varchar(40),
+  entrada                     numeric(1),
+  retencao_fonte              numeric(1),
+  incluir_dirf                numeric(1),
+  tipo_aliquota_imp_retencao  varchar(1),
+  aliquota_fixa_imp_retencao  numeric(7,4),
+  permitir_todas_categorias   numeric(1),
+  base_calculo_cumulativa     numeric(1),
+  -- Withheld taxes that make payable titles, and their title set-up by company.
+  gera_titulo_pagar          numeric(1) DEFAULT 0,
+  considera_valor_financeiro numeric(1) DEFAULT 0,
+  -- Social-security retention of inbound service items (EFD-Reinf): the tax
+  -- types' rates, the supplier's gross-revenue option, the suspension processes
+  -- (kept by the fiscal registry, outside the module) and what each leaves
+  -- unwithheld on an item. Then the additions of an import item.
+  reinf_retencao_previdenciaria numeric(1),
+  reinf_aliquota_principal      numeric(9,4),
+  reinf_aliquota_cprb           numeric(9,4),
+  reinf_aliquota_15_anos        numeric(9,4),
+  reinf_aliquota_20_anos        numeric(9,4),
+  reinf_aliquota_25_anos        numeric(9,4),
+  permitir_aliquotas_diversas   numeric(1)
 );
 
 CREATE TABLE IF NOT EXISTS korva_fis.categoria_cte (
@@ -112,7 +164,8 @@ CREATE TABLE IF NOT EXISTS korva_fis.relacionamento_retencao_iva (
 CREATE TABLE IF NOT EXISTS korva_fis.controle_timbrado (
   id_controle_timbrado numeric PRIMARY KEY,
   numero_timbrado      varchar(20),
-  data_validade        timestamp(0) without time zone
+  data_validade        timestamp(0) without time zone,
+  codigo_fornecedor numeric
 );
 
 CREATE TABLE IF NOT EXISTS korva_fis.v_tipo_ligacao (
@@ -136,7 +189,9 @@ CREATE TABLE IF NOT EXISTS korva_fis.historico (
 CREATE TABLE IF NOT EXISTS korva_fis.situacao_tributaria_ipi (
   codigo_situacao_ipi    varchar(3) PRIMARY KEY,
   descricao              varchar(200),
-  codigo_tipo_tributacao numeric
+  codigo_tipo_tributacao numeric,
+  operacao                varchar(1),
+  tributado_aliquota_zero numeric(1)
 );
 
 -- The PIS/COFINS situations as the fiscal registry keeps them (written
@@ -145,7 +200,24 @@ CREATE TABLE IF NOT EXISTS korva_fis.situacao_tributaria_pis_cofins (
   codigo_situacao_tributaria varchar(3) PRIMARY KEY,
   descricao                  varchar(200),
   codigo_tipo_tributacao     numeric,
-  tributado_aliquota_zero    numeric(1)
+  tributado_aliquota_zero    numeric(1),
+  operacao              varchar(1),
+  permite_pessoa_fisica numeric(1),
+  -- Whether a credited PIS/COFINS leaves the average cost (the fiscal registry's, written outside the module).
+  incide_custo_medio numeric(1),
+  -- Default PIS/COFINS rates of a situation by regime, and the company's regime
+  -- (1 or null non-cumulative); written by the fiscal registry outside the module.
+  aliq_pis_nao_cumulativo    numeric(9,4),
+  aliq_pis_cumulativo        numeric(9,4),
+  aliq_cofins_nao_cumulativo numeric(9,4),
+  aliq_cofins_cumulativo     numeric(9,4),
+  -- A PIS/COFINS situation's own exclusions from the bases, copied into the
+  -- item that takes it (the fiscal registry's, written outside the module).
+  possui_excecao_base_pis_cofins numeric(1),
+  deduz_icms_base_pis            numeric(1),
+  deduz_icms_base_cofins         numeric(1),
+  deduz_fecp_base_pis            numeric(1),
+  deduz_fecp_base_cofins         numeric(1)
 );
 
 -- The stored XML of a key.

@@ -4,7 +4,9 @@
 -- Production planning: slaughter transfer orders that close a load list by
 -- themselves (stand-in).
 CREATE TABLE IF NOT EXISTS korva_pcp.ordem_transferencia (
-  id_ordem_transferencia numeric PRIMARY KEY
+  id_ordem_transferencia numeric PRIMARY KEY,
+  transf_romaneio numeric,
+  transf_sequencial_pedido numeric
 );
 
 -- The SIGSIF slaughter assessment of a day and the lots it covers; once
@@ -46,7 +48,28 @@ CREATE TABLE korva_pcp.parametro_balanca (
 CREATE TABLE IF NOT EXISTS korva_pcp.lote_entrada (
   id_lote_entrada numeric PRIMARY KEY,
   numero_lote     varchar(30) NOT NULL,
-  tara_total      numeric(15,3)
+  tara_total      numeric(15,3),
+  -- When a box's carcasses were slaughtered, as production labels it: the
+  -- receipts' traceability page names its day, the traceability export its date.
+  data_abate timestamp(0) without time zone,
+  numero_caixa             numeric,
+  sequencial_produto       numeric,
+  id_pallet                numeric,
+  id_endereco_almoxarifado numeric REFERENCES korva_mat.endereco_almoxarifado,
+  data_producao            timestamp(0) without time zone,
+  data_etiqueta            timestamp(0) without time zone,
+  data_impressao           timestamp(0) without time zone,
+  data_validade            timestamp(0) without time zone,
+  quantidade               numeric(15,3),
+  peso_liquido             numeric(15,3),
+  expedido                 numeric(1) NOT NULL DEFAULT 0,
+  cancelado                numeric(1) NOT NULL DEFAULT 0,
+  codigo_sif numeric,
+  -- A batch (a box) is reserved for an order item, made in a production table.
+  id_item_pedido_lote      numeric,
+  id_tabela_pcp            numeric,
+  id_item_recepcao_produto numeric,
+  id_pallet_expedicao      numeric
 );
 
 CREATE TABLE IF NOT EXISTS korva_pcp.pallet (

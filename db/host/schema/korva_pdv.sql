@@ -106,7 +106,8 @@ CREATE TABLE IF NOT EXISTS korva_pdv.forma_pagamento (
   id_forma_pagamento         numeric PRIMARY KEY,
   descricao                  varchar(60) NOT NULL,
   codigo_forma_pgto_sefaz    varchar(2) NOT NULL,
-  desc_meio_pagamento_sefaz  varchar(60)
+  desc_meio_pagamento_sefaz  varchar(60),
+  ativo numeric(1) NOT NULL DEFAULT 1
 );
 
 -- Card operators of the TEF networks and the entity (its CNPJ) of each.

@@ -16,7 +16,16 @@ CREATE TABLE IF NOT EXISTS korva_pec.propriedade_rural (
   numero               varchar(10),
   bairro               varchar(60),
   cep                  varchar(10),
-  inscricao_produtor   varchar(20)
+  inscricao_produtor   varchar(20),
+  id_entidade numeric,
+  cpf_cnpj    varchar(20),
+  -- Slaughter: the cattle purchase, its farm and receipts, the slaughter batch
+  -- and each animal's registration with its carcass.
+  cnpj_propriedade varchar(20),
+  nirf             varchar(20),
+  numero_car       varchar(60),
+  id_pecuarista    numeric,
+  telefone varchar(30)
 );
 
 -- The early-slaughter incentive map of the settlement of an inbound NF-e.
@@ -36,7 +45,11 @@ CREATE TABLE IF NOT EXISTS korva_pec.parametros (
 CREATE TABLE IF NOT EXISTS korva_pec.acerto (
   id_acerto            numeric PRIMARY KEY,
   id_ordem_compra_gado numeric NOT NULL,
-  codigo_empresa       numeric
+  codigo_empresa       numeric,
+  -- A livestock settlement: its date, the advance already paid to the
+  -- producer, and the payable titles that pay it.
+  data_acerto        timestamp(0) without time zone,
+  valor_adiantamento numeric(15,2)
 );
 
 CREATE TABLE IF NOT EXISTS korva_pec.acerto_nota_fiscal (
@@ -48,7 +61,10 @@ CREATE TABLE IF NOT EXISTS korva_pec.acerto_nota_fiscal (
 CREATE TABLE IF NOT EXISTS korva_pec.lote_abate (
   id_lote_abate  numeric PRIMARY KEY,
   codigo_empresa numeric,
-  data_abate     date NOT NULL
+  data_abate     date NOT NULL,
+  data                 timestamp(0) without time zone,
+  sequencia            numeric,
+  id_ordem_compra_gado numeric
 );
 
 CREATE TABLE IF NOT EXISTS korva_pec.acerto_lote (
@@ -95,18 +111,34 @@ CREATE TABLE IF NOT EXISTS korva_pec.preco_frete (
 CREATE TABLE IF NOT EXISTS korva_pec.ordem_compra_gado (
   id_ordem_compra_gado     numeric PRIMARY KEY,
   id_propriedade_rural     numeric REFERENCES korva_pec.propriedade_rural,
-  id_entidade_proprietario numeric
+  id_entidade_proprietario numeric,
+  -- Cattle purchase orders (the livestock purchase writes them) with their
+  -- value and issue date, linked to the invoices that settle them.
+  valor_total  numeric(15,2),
+  data_emissao timestamp(0) without time zone
 );
 
 CREATE TABLE IF NOT EXISTS korva_pec.recebimento_gado (
   id_recebimento_gado  numeric PRIMARY KEY,
-  id_ordem_compra_gado numeric NOT NULL REFERENCES korva_pec.ordem_compra_gado
+  id_ordem_compra_gado numeric NOT NULL REFERENCES korva_pec.ordem_compra_gado,
+  -- Cattle receptions with their freight; producer invoices of a cattle purchase.
+  data_emissao timestamp(0) without time zone,
+  valor_frete  numeric(15,2)
 );
 
 CREATE TABLE IF NOT EXISTS korva_pec.nota_fiscal_produtor (
   id_nota_fiscal_produtor numeric PRIMARY KEY,
   id_recebimento_gado     numeric NOT NULL REFERENCES korva_pec.recebimento_gado,
-  numero_nota             numeric
+  numero_nota             numeric,
+  id_ordem_compra_gado numeric REFERENCES korva_pec.ordem_compra_gado,
+  id_entidade          numeric,
+  data_emissao         timestamp(0) without time zone,
+  especie              varchar(5),
+  serie                varchar(3),
+  -- Rural producer invoices a CT-e or NF-e refers to (cattle reception writes them).
+  numero_nota_fiscal_produtor numeric,
+  valor_total                 numeric(15,2),
+  chave_acesso                varchar(44)
 );
 
 CREATE TABLE IF NOT EXISTS korva_pec.gta (

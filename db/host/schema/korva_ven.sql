@@ -4,28 +4,113 @@
 CREATE TABLE korva_ven.entidade (
   id_entidade numeric PRIMARY KEY,
   nome        varchar(100),
-  ativa       numeric(1) DEFAULT 1
+  ativa       numeric(1) DEFAULT 1,
+  -- E-mail addresses of the entities, by type (TIPO_MAIL: 'FI' Financeiro,
+  -- 'FA' Faturamento, 'CO' Comercial, 'EX' Exportação, 'PE' Pessoal,
+  -- 'CP' Compras; a missing type counts as 'PE').
+  codigo_entidade numeric,
+  cpf_cnpj varchar(20),
+  -- ---- Invoiced-documents list and outbound layouts ----
+  tipo_entidade varchar(1),
+  rg_inscricao  varchar(20),
+  endereco      varchar(100),
+  numero        varchar(10),
+  bairro        varchar(60),
+  cidade        varchar(60),
+  cep           varchar(10),
+  uf            varchar(2),
+  fone          varchar(20),
+  -- The entity's trade name (who pays a load list's freight).
+  fantasia varchar(100),
+  -- The service taker's municipal registration.
+  inscricao_municipal varchar(20),
+  -- The simplified tax regime of an entity; a customer buying as final consumer.
+  simples_nacional numeric(1) DEFAULT 0,
+  -- The entity's country (the entity register writes it): a Brazilian supplier's
+  -- plate takes the national mask.
+  id_pais numeric
 );
 
 -- Products (stand-in: code, description and material).
 CREATE TABLE IF NOT EXISTS korva_ven.produto (
-  sequencial_produto numeric PRIMARY KEY
+  sequencial_produto numeric PRIMARY KEY,
+  codigo_produto  varchar(20),
+  descricao       varchar(120),
+  codigo_material numeric,
+  -- Tax rules of a product's ICMS group per order category, destination region
+  -- and tax situation; CALCULA_ICMSST_RETIDO_ANT 1 computes the ICMS-ST retained earlier.
+  sequencial_grupo_icms numeric,
+  codigo_linha numeric,
+  descricao_faturamento varchar(100),
+  descricao_exportacao  varchar(100),
+  codigo_unidade_medida varchar(5),
+  tipo_frete            varchar(1),
+  -- Packing, retained-tax and PIS/Cofins data of a product (read on its base
+  -- product: same material, one per box, the material's unit).
+  quantidade_caixa          numeric(15,4),
+  embalagem                 varchar(60),
+  observacao                varchar(500),
+  substituicao_pis_cofins   numeric(1),
+  substituicao_retencao     numeric(1),
+  valor_unitario_retencao   numeric(15,4),
+  aliquota_retencao         numeric(7,4),
+  metodo_conversao_unidade  varchar(1),
+  peso_liquido                  numeric(15,4),
+  codigo_unidade_peso           varchar(5),
+  inf_peso_bruto_fecha_romaneio numeric(1),
+  tipo_classificacao            varchar(5),
+  id_embalagem                  numeric,
+  -- The product's fiscal classification (NCM, letter code, IPI rate).
+  id_classificacao_fiscal numeric REFERENCES korva_fis.classificacao_fiscal,
+  embalagem_individual numeric(15,4),
+  quantidade_embalagem numeric(15,3),
+  tara_producao        numeric(15,4),
+  peso_bruto     numeric(15,4),
+  especie_volume varchar(30),
+  marca          varchar(30),
+  -- ROMANEIO_COMPOSICAO 1: the product ships as its components' lots.
+  romaneio_composicao numeric(1) DEFAULT 0,
+  -- ---- Sanitary certificates and transit guides of manual invoices ----
+  -- What the certificate screen and its layouts read besides the invoice.
+  descricao_certificado varchar(120),
+  comestivel            numeric(1),
+  -- Product lines and the representatives they are released to.
+  sequencial_linha              numeric,
+  tipo_unidade_expedicao        varchar(1) DEFAULT 'U',
+  forma_expedicao_padrao        varchar(1) DEFAULT 'L',
+  permite_carregar_producao_dia numeric(1) DEFAULT 1,
+  aliquota_ipi numeric(7,2),
+  id_tipo_conservacao numeric,
+  tempo_incubacao    numeric(7,2),
+  principal          numeric(1) DEFAULT 1,
+  forma_movimentacao varchar(1),
+  codigo_barra varchar(20),
+  embalagem_coletiva numeric(15,3),
+  apuracao_quantidade_expedida numeric(1),
+  id_integracao_ravex numeric,
+  unidade_medida_indea varchar(6)
 );
 
 CREATE TABLE korva_ven.setor_entrega (
   id_setor_entrega     numeric PRIMARY KEY,
   codigo_setor_entrega varchar(20),
-  descricao            varchar(100)
+  descricao            varchar(100),
+  distancia_km numeric(15,2)
 );
 
 CREATE TABLE korva_ven.armazem_exportacao (
   id_armazem_exportacao numeric PRIMARY KEY,
-  nome                  varchar(100)
+  nome                  varchar(100),
+  id_entidade                  numeric,
+  id_layout_integracao_ret_fat numeric
 );
 
 -- Payment conditions and their instalments (days after the previous one).
 CREATE TABLE IF NOT EXISTS korva_ven.condicao_pagamento (
-  sequencial_condicao_pagamento numeric PRIMARY KEY
+  sequencial_condicao_pagamento numeric PRIMARY KEY,
+  codigo_condicao_pagamento numeric,
+  descricao                 varchar(100),
+  tipo_condicao numeric(1)
 );
 
 CREATE TABLE IF NOT EXISTS korva_ven.parcela_condicao (
@@ -38,16 +123,41 @@ CREATE TABLE IF NOT EXISTS korva_ven.parcela_condicao (
 
 -- Containers of export orders; FATURAMENTO_ANTECIPADO 1: invoiced in advance.
 CREATE TABLE IF NOT EXISTS korva_ven.container (
-  id_container numeric PRIMARY KEY
+  id_container numeric PRIMARY KEY,
+  sequencial_pedido       numeric,
+  numero_container        varchar(30),
+  valor_frete             numeric(15,2),
+  faturamento_antecipado  numeric(1) DEFAULT 0,
+  id_invoice numeric,
+  valor_taxa_cambio numeric(15,6)
 );
 
 CREATE TABLE IF NOT EXISTS korva_ven.item_grupo_icms (
-  id_item_grupo_icms numeric PRIMARY KEY
+  id_item_grupo_icms numeric PRIMARY KEY,
+  sequencial_grupo_icms       numeric,
+  sequencial_categoria_pedido numeric,
+  destino                     varchar(10),
+  codigo_situacao_tributaria  varchar(3),
+  calcula_icmsst_retido_ant   numeric(1),
+  aliquota_icms numeric(7,2),
+  observacao    varchar(2000),
+  reducao                    numeric(7,4),
+  codigo_natureza_operacao   numeric(6,1),
+  regime_ricms_decreto_49113 numeric(1) DEFAULT 0,
+  margem_lucro            numeric(7,4),
+  reducao_substituicao    numeric(7,4),
+  anulacao_proporcional   numeric(7,4),
+  icms_interno            numeric(7,4),
+  desconta_diferenca_icms numeric(1),
+  desconto_suframa numeric(7,4)
 );
 
 -- Product lines: LOCAL_EMBARQUE 1 boxed goods, 2 hanging goods.
 CREATE TABLE IF NOT EXISTS korva_ven.linha (
-  codigo_linha numeric PRIMARY KEY
+  codigo_linha numeric PRIMARY KEY,
+  descricao      varchar(100),
+  local_embarque numeric(1),
+  sequencial_linha numeric UNIQUE
 );
 
 -- ---- Print data sets ----
@@ -62,7 +172,31 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_preco (
   sequencial_tabela_preco numeric NOT NULL,
   sequencial_produto      numeric NOT NULL,
   preco                   numeric(15,4),
-  PRIMARY KEY (sequencial_tabela_preco, sequencial_produto)
+  PRIMARY KEY (sequencial_tabela_preco, sequencial_produto),
+  -- Prices of a table's products; a table of price type 'CO' prices a product
+  -- per payment condition, the others carry condition 0.
+  sequencial_condicao_pagamento numeric NOT NULL DEFAULT 0,
+  preco_minimo                  numeric(15,4),
+  preco_promocao                numeric(15,4),
+  preco_maximo                  numeric(15,4),
+  venda_liberada                numeric(1) DEFAULT 1,
+  -- A product's discount, cost and the six quantity ranges of a table that
+  -- varies by sold unit (each range adds its value to the discounted price).
+  permite_desconto     numeric(1) DEFAULT 0,
+  desconto             numeric(7,4) DEFAULT 0,
+  preco_custo          numeric(15,4),
+  faixa1               numeric(15,3),
+  faixa2               numeric(15,3),
+  faixa3               numeric(15,3),
+  faixa4               numeric(15,3),
+  faixa5               numeric(15,3),
+  faixa6               numeric(15,3),
+  vlr_desconto_faixa   numeric(15,4) DEFAULT 0,
+  vlr_desconto_faixa2  numeric(15,4) DEFAULT 0,
+  vlr_desconto_faixa3  numeric(15,4) DEFAULT 0,
+  vlr_desconto_faixa4  numeric(15,4) DEFAULT 0,
+  vlr_desconto_faixa5  numeric(15,4) DEFAULT 0,
+  vlr_desconto_faixa6  numeric(15,4) DEFAULT 0
 );
 
 -- Packaging of a product (its weight per shipped unit).
@@ -132,17 +266,34 @@ CREATE TABLE IF NOT EXISTS korva_ven.preco_frete_destino_frota (
 
 -- EAN codes of a company's products ('P', by product code) and materials ('M').
 CREATE TABLE IF NOT EXISTS korva_ven.produto_ean (
-  id_produto_ean numeric PRIMARY KEY
+  id_produto_ean numeric PRIMARY KEY,
+  codigo_empresa      numeric,
+  natureza            varchar(1),
+  codigo_produto      varchar(20),
+  codigo_ean          varchar(20),
+  padrao_codigo_barra varchar(5)
 );
 
 -- Distance bands of a destination price, with their bonuses.
 CREATE TABLE IF NOT EXISTS korva_ven.preco_frete_faixa_km (
-  id_preco_frete_faixa_km numeric PRIMARY KEY
+  id_preco_frete_faixa_km numeric PRIMARY KEY,
+  id_preco_frete_destino_item numeric,
+  faixa_km_inicial            numeric(15,2),
+  faixa_km_final              numeric(15,2),
+  fator                       numeric(15,4),
+  tipo                        varchar(1),
+  valor_bonus_km              numeric(15,4),
+  valor_bonus_km_peso         numeric(15,4),
+  peso_maximo                 numeric(15,3)
 );
 
 -- Weight bands of a fleet type's price.
 CREATE TABLE IF NOT EXISTS korva_ven.preco_frete_faixa_kg (
-  id_preco_frete_faixa_kg numeric PRIMARY KEY
+  id_preco_frete_faixa_kg numeric PRIMARY KEY,
+  id_preco_frete_destino_frota numeric,
+  peso_inicial                 numeric(15,3),
+  peso_final                   numeric(15,3),
+  valor                        numeric(15,4)
 );
 
 -- Components of a composite product, QUANTIDADE per unit.
@@ -166,7 +317,20 @@ CREATE TABLE IF NOT EXISTS korva_ven.grupo_produto (
 CREATE TABLE IF NOT EXISTS korva_ven.tabela_preco (
   sequencial_tabela_preco numeric PRIMARY KEY,
   descricao               varchar(100),
-  codigo_indice           numeric
+  codigo_indice           numeric,
+  numero_tabela            numeric,
+  tipo_preco               varchar(1),
+  tipo_qtde_negociada      varchar(1),
+  variacao_unidade_vendida numeric(1) DEFAULT 0,
+  id_tipo_tabela numeric,
+  codigo_empresa numeric,
+  -- Which price tables and payment conditions an order may use: the tables of
+  -- a representative and of a customer, the situation history of a table and
+  -- the conditions of a table priced by condition.
+  -- The price kinds are two letters: "CA", "CO", "UN".
+  cancelado numeric(1) DEFAULT 0,
+  -- A price table may take its floor from a base table.
+  sequencial_tabela_base numeric REFERENCES korva_ven.tabela_preco
 );
 
 -- The container product of an order item exported: its drawback and export registration.
@@ -191,7 +355,17 @@ CREATE TABLE IF NOT EXISTS korva_ven.pedido_transacao_cartao (
 CREATE TABLE IF NOT EXISTS korva_ven.boletim_ocorrencia_dev_item (
   id_boletim_ocorrencia_dev_item numeric PRIMARY KEY,
   id_boletim_ocorrencia_dev      numeric,
-  sequencial_pedido              numeric
+  sequencial_pedido              numeric,
+  -- A report item: the returned product (or the order line it came from),
+  -- what came back and the customer it goes to when invoiced again (empty:
+  -- whoever the re-invoicing order is for).
+  sequencial_produto            numeric,
+  sequencial_item_pedido        numeric,
+  quantidade                    numeric(15,3),
+  peso                          numeric(15,3),
+  valor_unitario                numeric(15,4),
+  codigo_unidade_medida         varchar(3),
+  cliente_destino_refaturamento numeric
 );
 
 -- Export invoices of a container.
@@ -215,7 +389,12 @@ CREATE TABLE IF NOT EXISTS korva_ven.tipo_faturamento (
 -- products loaded in them.
 CREATE TABLE IF NOT EXISTS korva_ven.ordem_venda (
   id_ordem_venda numeric PRIMARY KEY,
-  codigo_moeda   numeric REFERENCES korva_fin.indice
+  codigo_moeda   numeric REFERENCES korva_fin.indice,
+  descricao varchar(100),
+  numero_referencia_frigorifico varchar(30),
+  valor_adiantamento            numeric(15,2),
+  id_navio                      numeric,
+  id_incoterms                  numeric
 );
 
 CREATE TABLE IF NOT EXISTS korva_ven.container_produto (
@@ -245,7 +424,8 @@ CREATE TABLE IF NOT EXISTS korva_ven.secao_comercial (
 
 CREATE TABLE IF NOT EXISTS korva_ven.porto (
   sequencial_porto numeric PRIMARY KEY,
-  descricao        varchar(60)
+  descricao        varchar(60),
+  uf varchar(2)
 );
 
 -- Chain distribution of a platform order among its end customers.
@@ -254,7 +434,8 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_distribuicao_pedido (
   sequencial_pedido           numeric NOT NULL,
   sequencial_item_pedido      numeric,
   codigo_cliente              numeric,
-  quantidade                  numeric(15,3)
+  quantidade                  numeric(15,3),
+  id_distribuicao_pedido numeric
 );
 
 -- Price history of an order line; LIBERACAO = 1 marks a released price.
@@ -303,7 +484,13 @@ CREATE TABLE IF NOT EXISTS korva_ven.campanha_fifo (
   sequencial_produto numeric,
   preco              numeric(15,4),
   data_inicial       timestamp(0) without time zone,
-  data_final         timestamp(0) without time zone
+  data_final         timestamp(0) without time zone,
+  -- FIFO campaigns: a company's, in force between two days, for some
+  -- products, agents and price tables.
+  codigo_empresa        numeric,
+  id_faixa_fifo         numeric,
+  data_vigencia_inicial timestamp(0) without time zone,
+  data_vigencia_final   timestamp(0) without time zone
 );
 
 CREATE TABLE IF NOT EXISTS korva_ven.ordem_venda_item (
@@ -343,7 +530,11 @@ CREATE TABLE IF NOT EXISTS korva_ven.ocorrencia_tabela_preco (
 CREATE TABLE IF NOT EXISTS korva_ven.tabela_preco_condicao (
   sequencial_tabela_preco       numeric NOT NULL REFERENCES korva_ven.tabela_preco,
   sequencial_condicao_pagamento numeric NOT NULL REFERENCES korva_ven.condicao_pagamento,
-  PRIMARY KEY (sequencial_tabela_preco, sequencial_condicao_pagamento)
+  PRIMARY KEY (sequencial_tabela_preco, sequencial_condicao_pagamento),
+  -- Surcharge, rounding and discount limit of a table's condition.
+  acrescimo       numeric(7,4) DEFAULT 0,
+  precisao        numeric(2) DEFAULT 2,
+  limite_desconto numeric(7,4) DEFAULT 0
 );
 
 -- Why an order was cancelled; reason 1 is the system's own (never offered).
@@ -470,7 +661,11 @@ CREATE TABLE IF NOT EXISTS korva_ven.v_propriedade_rural (
   id_propriedade_rural numeric PRIMARY KEY,
   descricao            varchar(100),
   cep                  varchar(9),
-  codigo_cidade        numeric
+  codigo_cidade        numeric,
+  -- A producer's rural properties: whose they are and how the search names them.
+  id_entidade        numeric,
+  inscricao_produtor varchar(20),
+  endereco           varchar(100)
 );
 
 -- The agents of a sales team.
@@ -492,14 +687,22 @@ CREATE TABLE IF NOT EXISTS korva_ven.condicao_desconto (
   desconto_instrucao            numeric(7,4),
   desconto_financeiro_acrescido numeric(7,4),
   desconto_instrucao_acrescido  numeric(7,4),
-  incluir_rede                  numeric(1) DEFAULT 0
+  incluir_rede                  numeric(1) DEFAULT 0,
+  -- ---- An order's discounts: the agent's rights, the customer's, the conditions, Suframa ----
+  desconto_promocional     numeric(7,4),
+  desconto_promocional_ate numeric(7,4),
+  desconto_especial        numeric(7,4),
+  desconto_especial_ate    numeric(7,4),
+  desconto_financeiro_ate  numeric(7,4)
 );
 
 -- The commercial sections a customer buys in.
 CREATE TABLE IF NOT EXISTS korva_ven.secao_comercial_cliente (
   codigo_cliente     numeric NOT NULL,
   id_secao_comercial numeric NOT NULL REFERENCES korva_ven.secao_comercial,
-  PRIMARY KEY (codigo_cliente, id_secao_comercial)
+  PRIMARY KEY (codigo_cliente, id_secao_comercial),
+  -- A customer's commercial section brings its own price table.
+  sequencial_tabela_preco numeric REFERENCES korva_ven.tabela_preco
 );
 
 -- Picking occurrences of a pallet; one without DATA_ESTORNO is in force.

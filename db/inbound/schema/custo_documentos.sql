@@ -28,23 +28,12 @@ ALTER TABLE korva_mat.nota_entrada
   ADD CONSTRAINT nota_entrada_tipo_documentos_relacionados
     CHECK (tipo_documentos_relacionados IN ('NE', 'NS', 'RG', 'NP', 'CT')) NOT VALID;
 
--- Cattle receptions with their freight; producer invoices of a cattle purchase.
-ALTER TABLE korva_pec.recebimento_gado
-  ADD COLUMN IF NOT EXISTS data_emissao timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS valor_frete  numeric(15,2);
+-- korva_pec.nota_fiscal_produtor: defaults and constraints that need what this file makes.
 ALTER TABLE korva_pec.nota_fiscal_produtor
-  ALTER COLUMN id_recebimento_gado DROP NOT NULL,
-  ADD COLUMN IF NOT EXISTS id_ordem_compra_gado numeric REFERENCES korva_pec.ordem_compra_gado,
-  ADD COLUMN IF NOT EXISTS id_entidade          numeric,
-  ADD COLUMN IF NOT EXISTS data_emissao         timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS especie              varchar(5),
-  ADD COLUMN IF NOT EXISTS serie                varchar(3);
+  ALTER COLUMN id_recebimento_gado DROP NOT NULL;
 CREATE INDEX IF NOT EXISTS nota_fiscal_produtor_ordem ON korva_pec.nota_fiscal_produtor (id_ordem_compra_gado);
 
 CREATE INDEX IF NOT EXISTS relacionamento_entidade_tipo ON korva_ven.relacionamento_entidade (id_tipo_entidade);
--- Columns of the host's table korva_pec.propriedade_rural that inbound reads.
-ALTER TABLE korva_pec.propriedade_rural
-  ADD COLUMN IF NOT EXISTS telefone varchar(30);
 CREATE INDEX IF NOT EXISTS propriedade_rural_entidade ON korva_pec.propriedade_rural (id_entidade);
 
 -- The documents an inbound invoice refers to. TIPO: 'E' inbound invoice,

@@ -58,14 +58,6 @@ CREATE INDEX IF NOT EXISTS material_fornecedor_codigo
   ON korva_mat.material_fornecedor (codigo_material_fornecedor, codigo_fornecedor);
 CREATE INDEX IF NOT EXISTS fornecedor_cgc ON korva_mat.fornecedor (cgc);
 
--- Default PIS/COFINS rates of a situation by regime, and the company's regime
--- (1 or null non-cumulative); written by the fiscal registry outside the module.
-ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
-  ADD COLUMN IF NOT EXISTS aliq_pis_nao_cumulativo    numeric(9,4),
-  ADD COLUMN IF NOT EXISTS aliq_pis_cumulativo        numeric(9,4),
-  ADD COLUMN IF NOT EXISTS aliq_cofins_nao_cumulativo numeric(9,4),
-  ADD COLUMN IF NOT EXISTS aliq_cofins_cumulativo     numeric(9,4);
-
 -- The latest earlier item of a material, CFOP and supplier.
 CREATE INDEX IF NOT EXISTS item_entrada_material_cfop
   ON korva_mat.item_entrada (codigo_material, codigo_natureza_operacao, sequencial_nota_entrada);

@@ -2,10 +2,6 @@
 CREATE INDEX IF NOT EXISTS ix_categoria_ajustes_efd_busca
   ON korva_mat.categoria_ajustes_efd (uf, finalidade, sequencial_categoria_entrada, id_categoria_ajustes_efd);
 
--- "DIF (+)" marked by itself on the company's inbound items.
-ALTER TABLE korva_mat.parametro_materiais
-  ADD COLUMN IF NOT EXISTS marcar_auto_nota_entrada_difal numeric(1) DEFAULT 0;
-
 -- Stock units per purchase unit of a material: its conversion row's factor,
 -- null without one.
 CREATE OR REPLACE FUNCTION korva_mat.f_fator_conversao_compra(p_codigo_material numeric, p_unidade varchar)

@@ -3,19 +3,7 @@ CREATE INDEX IF NOT EXISTS nota_entrada_numero ON korva_mat.nota_entrada (codigo
 
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_senha_nota;
 
--- Columns of the host's table korva_fis.modelo_documento_efd that inbound reads.
-ALTER TABLE korva_fis.modelo_documento_efd ADD COLUMN IF NOT EXISTS eletronico numeric(1);
--- Columns of the host's table korva_mat.estado that inbound reads.
-ALTER TABLE korva_mat.estado ADD COLUMN IF NOT EXISTS codigo_orgao_sefaz numeric(2);
--- Columns of the host's table korva_fis.controle_timbrado that inbound reads.
-ALTER TABLE korva_fis.controle_timbrado ADD COLUMN IF NOT EXISTS codigo_fornecedor numeric;
-
 CREATE INDEX IF NOT EXISTS recepcao_produto_numero_nota ON korva_ven.recepcao_produto (numero_nota, serie);
-
--- Columns of the host's table korva_pec.propriedade_rural that inbound reads.
-ALTER TABLE korva_pec.propriedade_rural
-  ADD COLUMN IF NOT EXISTS cnpj_propriedade varchar(14),
-  ADD COLUMN IF NOT EXISTS id_pecuarista    numeric;
 
 CREATE OR REPLACE VIEW korva_mat.v_ordem_compra_entregue AS
   SELECT o.id_ordem_compra_entregue, o.sequencial_nota_entrada, o.numero_ordem_compra, o.data_emissao
@@ -44,10 +32,3 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_entrada_composto (
 );
 CREATE INDEX IF NOT EXISTS item_entrada_composto_nota ON korva_mat.item_entrada_composto (sequencial_nota_entrada);
 
--- A tax observation for one company, or for every company (null).
-ALTER TABLE korva_mat.observacao_imposto
-  ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao numeric,
-  ADD COLUMN IF NOT EXISTS codigo_empresa         numeric;
-
--- Columns of the host's table korva_ven.produto that inbound reads.
-ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS apuracao_quantidade_expedida numeric(1);

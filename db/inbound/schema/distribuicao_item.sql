@@ -8,18 +8,7 @@ CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_objeto_custo_item_entrada START 10000
 CREATE INDEX IF NOT EXISTS cte_viagem_despesa_fornecedor
   ON korva_fis.cte_viagem_despesa (codigo_fornecedor, id_objeto_custo_item_entrada);
 
--- A material group's own commitment, or the commitments it allows, or any
--- consumption account.
-ALTER TABLE korva_mat.grupo
-  ADD COLUMN IF NOT EXISTS codigo_empenho               numeric,
-  ADD COLUMN IF NOT EXISTS permite_todas_contas_consumo numeric(1) DEFAULT 0;
-
 CREATE INDEX IF NOT EXISTS equipamento_bem ON korva_fro.equipamento (id_bem);
-
--- Columns of the host's table korva_fro.parametro_empresa that inbound reads.
-ALTER TABLE korva_fro.parametro_empresa
-  ADD COLUMN IF NOT EXISTS codigo_grupo_combustivel   numeric,
-  ADD COLUMN IF NOT EXISTS codigo_familia_combustivel numeric;
 
 -- Fleet service orders of an equipment; open while not closed.
 CREATE TABLE IF NOT EXISTS korva_fro.ordem_servico (

@@ -69,16 +69,7 @@ CREATE INDEX IF NOT EXISTS lote_devolucao_boletim ON korva_ven.lote_devolucao (i
 
 CREATE SEQUENCE IF NOT EXISTS korva_nfe.sq_historico_manifesto START 1000000;
 
--- Write-off of divergences: by whom, and how.
-ALTER TABLE korva_mat.parametro_materiais
-  ADD COLUMN IF NOT EXISTS permite_baixar_divergencia_ne numeric(1) DEFAULT 0;
-
 CREATE INDEX IF NOT EXISTS inventario_produto_produto ON korva_pcp.inventario_produto (sequencial_produto);
-
--- Columns of the host's table korva_fin.especie_titulo that inbound reads.
-ALTER TABLE korva_fin.especie_titulo
-  ADD COLUMN IF NOT EXISTS necessita_aprovacao numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS id_tipo_alcada      numeric;
 
 -- Purchase orders an invoice delivers: their lines (quantity still open,
 -- price) and their purchase process's payment schedule.

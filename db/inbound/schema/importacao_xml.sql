@@ -1,7 +1,3 @@
--- Columns of the host's table korva_mat.parametro_materiais that inbound reads.
-ALTER TABLE korva_mat.parametro_materiais
-  ADD COLUMN IF NOT EXISTS codigo_tipo_ligacao numeric,
-  ADD COLUMN IF NOT EXISTS codigo_grupo_tensao numeric;
 
 CREATE INDEX IF NOT EXISTS nota_entrada_empresa_chave ON korva_mat.nota_entrada (codigo_empresa, chave_acesso_nfe);
 CREATE INDEX IF NOT EXISTS entidade_cpf_cnpj ON korva_ven.entidade (cpf_cnpj);

@@ -5,7 +5,3 @@ CREATE INDEX IF NOT EXISTS nota_entrada_complemento ON korva_mat.nota_entrada (n
 CREATE INDEX IF NOT EXISTS nota_entrada_numero_serie ON korva_mat.nota_entrada (nota_entrada, serie);
 CREATE INDEX IF NOT EXISTS item_entrada_nota_material ON korva_mat.item_entrada (sequencial_nota_entrada, codigo_material);
 
--- Whether a credited PIS/COFINS leaves the average cost (the fiscal registry's, written outside the module).
-ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
-  ADD COLUMN IF NOT EXISTS incide_custo_medio numeric(1);
-

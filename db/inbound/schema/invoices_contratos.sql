@@ -9,15 +9,9 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_invoice (
 );
 CREATE INDEX IF NOT EXISTS nota_entrada_invoice_nota ON korva_mat.nota_entrada_invoice (sequencial_nota_entrada);
 
--- Expense contracts: their description; a contract's parcels are its
--- payable titles (titulo_pagar.id_contrato).
-ALTER TABLE korva_fin.contrato ADD COLUMN IF NOT EXISTS descricao varchar(250);
 CREATE INDEX IF NOT EXISTS titulo_pagar_contrato ON korva_fin.titulo_pagar (id_contrato);
 CREATE INDEX IF NOT EXISTS nota_entrada_titulo_pagar ON korva_mat.nota_entrada (sequencial_titulo_pagar);
 
--- Closings of an entity's current account (purchase commission "CG",
--- purchase freight "FG") that an inbound invoice settles.
-ALTER TABLE korva_fin.especie_comissao ADD COLUMN IF NOT EXISTS gerar_titulo numeric(1) DEFAULT 0;
 CREATE INDEX IF NOT EXISTS conta_corrente_entidade_tipo ON korva_ven.conta_corrente_entidade (tipo, id_entidade);
 CREATE INDEX IF NOT EXISTS nota_entrada_conta_corrente_entidade ON korva_mat.nota_entrada (id_conta_corrente_entidade);
 

@@ -1,23 +1,5 @@
 
 
--- Situations written by the fiscal registry outside the module.
-ALTER TABLE korva_fis.situacao_tributaria
-  ADD COLUMN IF NOT EXISTS descricao               varchar(200),
-  ADD COLUMN IF NOT EXISTS codigo_tipo_diferimento numeric;
--- Columns of the host's table korva_fis.situacao_tributaria_ipi that inbound reads.
-ALTER TABLE korva_fis.situacao_tributaria_ipi
-  ADD COLUMN IF NOT EXISTS operacao                varchar(1),
-  ADD COLUMN IF NOT EXISTS tributado_aliquota_zero numeric(1);
--- Columns of the host's table korva_fis.situacao_tributaria_pis_cofins that inbound reads.
-ALTER TABLE korva_fis.situacao_tributaria_pis_cofins
-  ADD COLUMN IF NOT EXISTS operacao              varchar(1),
-  ADD COLUMN IF NOT EXISTS permite_pessoa_fisica numeric(1);
-
--- A fiscal classification may carry its own DIFAL form as an exception.
-ALTER TABLE korva_fis.classificacao_fiscal
-  ADD COLUMN IF NOT EXISTS forma_calculo_difal        varchar(2),
-  ADD COLUMN IF NOT EXISTS possui_excecao_regra_difal numeric(1);
-
 -- How the retained ICMS-ST of an item was assessed.
 CREATE OR REPLACE VIEW korva_fis.vw_formato_icms_st_retido AS
 SELECT v.codigo, v.descricao

@@ -1,8 +1,5 @@
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_entrada START 900000;
 
--- Columns of the host's table korva_fis.situacao_tributaria that inbound reads.
-ALTER TABLE korva_fis.situacao_tributaria
-  ADD COLUMN IF NOT EXISTS codigo_tipo_tributacao numeric;
 -- Fixed assets (the item screen makes them from the items it posts): an
 -- item may be aggregated to one by its code.
 CREATE TABLE IF NOT EXISTS korva_fis.bem (
@@ -39,10 +36,6 @@ CREATE TABLE IF NOT EXISTS korva_fis.bem (
   data_aquisicao              date,
   data_baixa                  date
 );
-
--- Columns of the host's table korva_ven.produto that inbound reads.
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS embalagem_coletiva numeric(15,3);
 
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_tributacao_entrada START 900000;
 

@@ -14,10 +14,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.categoria_entrada_usuario (
 ALTER TABLE korva_nfe.nota_fiscal
   ADD COLUMN IF NOT EXISTS emitente numeric(1) DEFAULT 0;
 
--- The simplified tax regime of an entity; a customer buying as final consumer.
-ALTER TABLE korva_ven.entidade
-  ADD COLUMN IF NOT EXISTS simples_nacional numeric(1) DEFAULT 0;
-
 -- Inbound-invoice parameters of a company.
 CREATE TABLE IF NOT EXISTS korva_mat.nota_entrada_parametros (
   codigo_empresa               numeric PRIMARY KEY REFERENCES korva_fis.empresa,

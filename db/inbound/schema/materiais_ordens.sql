@@ -1,12 +1,5 @@
 -- ---- XML import: materials, units, stock locations and purchase orders of the mapped items ----
 
--- The material register (materials' own module) writes these: whether it is
--- usable ('D'), applied directly, its stock location and import code.
-ALTER TABLE korva_mat.material
-  ADD COLUMN IF NOT EXISTS situacao                  varchar(1),
-  ADD COLUMN IF NOT EXISTS aplicacao_direta          numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS codigo_almoxarifado       numeric,
-  ADD COLUMN IF NOT EXISTS codigo_produto_importacao varchar(60);
 CREATE OR REPLACE VIEW korva_mat.v_material AS
   SELECT m.codigo_material, m.utiliza_lote_validade, m.nome, m.codigo_unidade_medida, m.situacao,
          m.codigo_produto_importacao
@@ -46,21 +39,8 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_compra_custo (
   valor                numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS item_compra_custo_item ON korva_mat.item_compra_custo (id_item_compra);
--- Columns of the host's table korva_mat.cotacao_compra that inbound reads.
-ALTER TABLE korva_mat.cotacao_compra
-  ADD COLUMN IF NOT EXISTS ano_processo    numeric,
-  ADD COLUMN IF NOT EXISTS numero_processo numeric;
 CREATE INDEX IF NOT EXISTS nota_saida_cliente_situacao ON korva_mat.nota_saida (codigo_cliente, situacao);
 
--- Rural producer invoices a CT-e or NF-e refers to (cattle reception writes them).
-ALTER TABLE korva_pec.nota_fiscal_produtor
-  ADD COLUMN IF NOT EXISTS numero_nota_fiscal_produtor numeric,
-  ADD COLUMN IF NOT EXISTS valor_total                 numeric(15,2),
-  ADD COLUMN IF NOT EXISTS chave_acesso                varchar(44);
 CREATE INDEX IF NOT EXISTS nota_fiscal_produtor_numero
   ON korva_pec.nota_fiscal_produtor (numero_nota_fiscal_produtor, serie);
 
--- The accounts a material's group allows (the materials register writes them).
-ALTER TABLE korva_mat.grupo
-  ADD COLUMN IF NOT EXISTS codigo_empenho               numeric,
-  ADD COLUMN IF NOT EXISTS permite_todas_contas_consumo numeric(1) DEFAULT 0;

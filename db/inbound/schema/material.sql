@@ -1,24 +1,4 @@
--- The material entry of an inbound item: what the stock register keeps of a
--- material for it (situation, warehouse, direct application, IPI in the ICMS
--- base, the IVA defaults), the company's automatic cost discount, the size
--- grids of purchase-order items and their copies on inbound items, the fuel
--- group and family of a company, and the storage-remittance flag of an order
--- category. The stock register and the purchase module write these.
-ALTER TABLE korva_mat.material
-  ADD COLUMN IF NOT EXISTS situacao varchar(1) DEFAULT 'D',
-  ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric,
-  ADD COLUMN IF NOT EXISTS aplicacao_direta numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS destaca_ipi_base_calculo_icms numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS iva_codigo_cfop numeric,
-  ADD COLUMN IF NOT EXISTS iva_rubro varchar(10),
-  ADD COLUMN IF NOT EXISTS iva_inciso varchar(10),
-  ADD COLUMN IF NOT EXISTS iva_caixa numeric,
-  ADD COLUMN IF NOT EXISTS iva_aliquota numeric(7,2);
 
--- Columns of the host's table korva_mat.parametro_materiais that inbound reads.
-ALTER TABLE korva_mat.parametro_materiais
-  ADD COLUMN IF NOT EXISTS desconto_automatico_custo numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS percentual_desconto_custo numeric(7,4);
 
 -- The supplier's own code finds its material.
 CREATE INDEX IF NOT EXISTS material_fornecedor_codigo_ix

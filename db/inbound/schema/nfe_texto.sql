@@ -15,21 +15,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.arquivo_texto_nfe_entrada (
   usuario_criacao         varchar(30)
 );
 
--- Columns of the host's table korva_agr.propriedade_rural that inbound reads.
-ALTER TABLE korva_agr.propriedade_rural ADD COLUMN IF NOT EXISTS inscricao_estadual varchar(20);
--- Columns of the host's table korva_fis.pais that inbound reads.
-ALTER TABLE korva_fis.pais ADD COLUMN IF NOT EXISTS codigo_bacen numeric(5);
--- Columns of the host's table korva_ven.condicao_pagamento that inbound reads.
-ALTER TABLE korva_ven.condicao_pagamento ADD COLUMN IF NOT EXISTS tipo_condicao numeric(1);
--- Columns of the host's table korva_fin.local_entrega that inbound reads.
-ALTER TABLE korva_fin.local_entrega
-  ADD COLUMN IF NOT EXISTS cgc varchar(20),
-  ADD COLUMN IF NOT EXISTS tipo_pessoa varchar(1);
-
--- Columns of the host's table korva_mat.material that inbound reads.
-ALTER TABLE korva_mat.material
-  ADD COLUMN IF NOT EXISTS nome varchar(120),
-  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric;
 CREATE TABLE IF NOT EXISTS korva_mat.tributacao_entrada (
   id_tributacao_entrada   numeric PRIMARY KEY,
   sequencial_nota_entrada numeric NOT NULL,

@@ -25,11 +25,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.item_compra (
   tipo_aplicacao varchar(1)
 );
 CREATE INDEX IF NOT EXISTS item_compra_ordem ON korva_mat.item_compra (ano_ordem_compra, numero_ordem_compra);
--- Whether an order's discount reaches the invoice.
-ALTER TABLE korva_mat.parametro_materiais
-  ADD COLUMN IF NOT EXISTS considera_desc_oc_ne       numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS sequencial_especie_default numeric,
-  ADD COLUMN IF NOT EXISTS complemento_titulo         numeric(1) DEFAULT 0;
 
 -- A delivery link: the invoice and the order's key; the old rows kept their
 -- own key, new ones take it from the sequence.
@@ -65,11 +60,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.transp_parametros_parcelas (
 ALTER TABLE korva_ven.transportadora
   ADD FOREIGN KEY (id_transp_parametros_regras) REFERENCES korva_ven.transp_parametros_regras;
 
--- Withheld taxes that make payable titles, and their title set-up by company.
-ALTER TABLE korva_fis.tipo_imposto
-  ADD COLUMN IF NOT EXISTS gera_titulo_pagar          numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS considera_valor_financeiro numeric(1) DEFAULT 0;
-
 -- The attached advances and contract titles of an invoice: one due-date row
 -- per title and invoice.
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_vencimentos_nota START 100000;
@@ -93,14 +83,7 @@ SELECT t.sequencial_titulo_pagar, t.codigo_empresa, t.codigo_fornecedor, f.razao
   LEFT JOIN korva_fin.indice i ON i.codigo_indice = t.codigo_indice
   LEFT JOIN korva_fin.especie_titulo e ON e.sequencial_especie_titulo = t.sequencial_especie_titulo;
 
--- Cattle purchase orders (the livestock purchase writes them) with their
--- value and issue date, linked to the invoices that settle them.
-ALTER TABLE korva_pec.ordem_compra_gado
-  ADD COLUMN IF NOT EXISTS valor_total  numeric(15,2),
-  ADD COLUMN IF NOT EXISTS data_emissao timestamp(0) without time zone;
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_nota_entrada_ord_comp_gado;
 CREATE UNIQUE INDEX IF NOT EXISTS nota_entrada_ordem_compra_gado_chave
   ON korva_mat.nota_entrada_ordem_compra_gado (sequencial_nota_entrada, id_ordem_compra_animal);
--- A CT-e trip's issue date; its fuel orders are paid by one inbound invoice.
-ALTER TABLE korva_fis.cte_viagem ADD COLUMN IF NOT EXISTS data_emissao timestamp(0) without time zone;
 CREATE INDEX IF NOT EXISTS cte_viagem_abastecimento_nota ON korva_fis.cte_viagem_abastecimento (sequencial_nota_entrada);

@@ -1,15 +1,3 @@
--- Social-security retention of inbound service items (EFD-Reinf): the tax
--- types' rates, the supplier's gross-revenue option, the suspension processes
--- (kept by the fiscal registry, outside the module) and what each leaves
--- unwithheld on an item. Then the additions of an import item.
-ALTER TABLE korva_fis.tipo_imposto
-  ADD COLUMN IF NOT EXISTS reinf_retencao_previdenciaria numeric(1),
-  ADD COLUMN IF NOT EXISTS reinf_aliquota_principal      numeric(9,4),
-  ADD COLUMN IF NOT EXISTS reinf_aliquota_cprb           numeric(9,4),
-  ADD COLUMN IF NOT EXISTS reinf_aliquota_15_anos        numeric(9,4),
-  ADD COLUMN IF NOT EXISTS reinf_aliquota_20_anos        numeric(9,4),
-  ADD COLUMN IF NOT EXISTS reinf_aliquota_25_anos        numeric(9,4),
-  ADD COLUMN IF NOT EXISTS permitir_aliquotas_diversas   numeric(1);
 
 -- The Reinf's own lists.
 CREATE VIEW korva_fis.v_reinf_classificacao_servicos (codigo, descricao) AS

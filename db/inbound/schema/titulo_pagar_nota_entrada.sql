@@ -9,11 +9,6 @@ CREATE TABLE IF NOT EXISTS korva_mat.ordem_compra_entregue (
   ano_ordem_compra numeric
 );
 CREATE INDEX IF NOT EXISTS ordem_compra_entregue_nota ON korva_mat.ordem_compra_entregue (sequencial_nota_entrada);
--- A livestock settlement: its date, the advance already paid to the
--- producer, and the payable titles that pay it.
-ALTER TABLE korva_pec.acerto
-  ADD COLUMN IF NOT EXISTS data_acerto        timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS valor_adiantamento numeric(15,2);
 CREATE TABLE IF NOT EXISTS korva_pec.acerto_forma_pagamento (
   id_acerto_forma_pagamento numeric PRIMARY KEY,
   id_acerto                 numeric NOT NULL REFERENCES korva_pec.acerto,

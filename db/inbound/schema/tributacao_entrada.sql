@@ -1,16 +1,6 @@
 CREATE INDEX IF NOT EXISTS tributacao_entrada_nota_cfop
   ON korva_mat.tributacao_entrada (sequencial_nota_entrada, codigo_natureza_operacao);
 
--- Columns of the host's table korva_fis.tipo_imposto that inbound reads.
-ALTER TABLE korva_fis.tipo_imposto
-  ADD COLUMN IF NOT EXISTS entrada                     numeric(1),
-  ADD COLUMN IF NOT EXISTS retencao_fonte              numeric(1),
-  ADD COLUMN IF NOT EXISTS incluir_dirf                numeric(1),
-  ADD COLUMN IF NOT EXISTS tipo_aliquota_imp_retencao  varchar(1),
-  ADD COLUMN IF NOT EXISTS aliquota_fixa_imp_retencao  numeric(7,4),
-  ADD COLUMN IF NOT EXISTS permitir_todas_categorias   numeric(1),
-  ADD COLUMN IF NOT EXISTS base_calculo_cumulativa     numeric(1);
-
 -- The rows as the detail's grids read them: the key under the grids' name,
 -- the CFOP's name, the taxation kind's text and the withholding code.
 CREATE OR REPLACE VIEW korva_mat.v_tributacao_entrada AS

@@ -36,8 +36,6 @@ CREATE TABLE IF NOT EXISTS korva.unidade (
 );
 CREATE INDEX IF NOT EXISTS unidade_empresa ON korva.unidade (codigo_empresa);
 
--- Columns of the host's table korva_ven.produto that integrations reads.
-ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS codigo_barra varchar(20);
 -- A customer's group: those sharing its head office's tax number.
 CREATE INDEX IF NOT EXISTS cliente_grupo_matriz ON korva_fin.cliente ((coalesce(cgc_matriz, cgc)));
 
@@ -61,32 +59,16 @@ CREATE INDEX IF NOT EXISTS ordem_producao_tabela ON korva_pcp.ordem_producao (id
 CREATE INDEX IF NOT EXISTS consistencia_item_recepcao_item
   ON korva_ven.consistencia_item_recepcao (id_item_recepcao_produto);
 
--- A batch (a box) is reserved for an order item, made in a production table.
-ALTER TABLE korva_pcp.lote_entrada
-  ADD COLUMN IF NOT EXISTS id_item_pedido_lote      numeric,
-  ADD COLUMN IF NOT EXISTS id_tabela_pcp            numeric,
-  ADD COLUMN IF NOT EXISTS id_item_recepcao_produto numeric,
-  ADD COLUMN IF NOT EXISTS data_abate               timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS id_pallet_expedicao      numeric;
 CREATE INDEX IF NOT EXISTS lote_entrada_item_pedido_lote ON korva_pcp.lote_entrada (id_item_pedido_lote);
 CREATE INDEX IF NOT EXISTS lote_entrada_tabela_pcp ON korva_pcp.lote_entrada (id_tabela_pcp);
 
--- Slaughter: the cattle purchase, its farm and receipts, the slaughter batch
--- and each animal's registration with its carcass.
-ALTER TABLE korva_pec.propriedade_rural
-  ADD COLUMN IF NOT EXISTS id_entidade      numeric,
-  ADD COLUMN IF NOT EXISTS cnpj_propriedade varchar(20),
-  ADD COLUMN IF NOT EXISTS nirf             varchar(20),
-  ADD COLUMN IF NOT EXISTS numero_car       varchar(60);
 CREATE INDEX IF NOT EXISTS recebimento_gado_ordem ON korva_pec.recebimento_gado (id_ordem_compra_gado);
 CREATE INDEX IF NOT EXISTS nota_fiscal_produtor_recebimento ON korva_pec.nota_fiscal_produtor (id_recebimento_gado);
 CREATE INDEX IF NOT EXISTS gta_recebimento ON korva_pec.gta (id_recebimento_gado);
 CREATE INDEX IF NOT EXISTS item_recebimento_gado_recebimento ON korva_pec.item_recebimento_gado (id_recebimento_gado);
--- Columns of the host's table korva_pec.lote_abate that integrations reads.
+-- Keys to korva_pec.ordem_compra_gado, made after korva_pec.lote_abate.
 ALTER TABLE korva_pec.lote_abate
-  ADD COLUMN IF NOT EXISTS data                 timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS sequencia            numeric,
-  ADD COLUMN IF NOT EXISTS id_ordem_compra_gado numeric REFERENCES korva_pec.ordem_compra_gado;
+  ADD FOREIGN KEY (id_ordem_compra_gado) REFERENCES korva_pec.ordem_compra_gado;
 CREATE TABLE IF NOT EXISTS korva_pec.carcaca_pesagem (
   id_carcaca_pesagem numeric PRIMARY KEY,
   peso1              numeric(15,3),

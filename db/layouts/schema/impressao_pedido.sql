@@ -10,15 +10,6 @@ BEGIN
       USING CAST(modelo_impressao_pedido AS varchar);
   END IF;
 END $$;
--- Columns of the host's table korva_mat.estado that layouts reads.
-ALTER TABLE korva_mat.estado ADD COLUMN IF NOT EXISTS codigo_regiao_uf varchar(10);
--- Columns of the host's table korva_ven.produto that layouts reads.
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS sequencial_grupo_icms numeric,
-  ADD COLUMN IF NOT EXISTS id_classificacao_fiscal numeric,
-  ADD COLUMN IF NOT EXISTS tipo_classificacao varchar(5),
-  ADD COLUMN IF NOT EXISTS codigo_unidade_peso varchar(5),
-  ADD COLUMN IF NOT EXISTS peso_bruto numeric(15,3);
 
 CREATE INDEX IF NOT EXISTS disponibilidade_venda_dia ON korva_ven.disponibilidade_venda (codigo_empresa, data);
 CREATE INDEX IF NOT EXISTS disponibilidade_produto_venda

@@ -15,12 +15,10 @@ ALTER TABLE korva_ven.categoria_pedido
 ALTER TABLE korva_mat.categoria_nota_entrada
   ADD FOREIGN KEY (id_layout_nota_fiscal) REFERENCES korva_fis.layout_nota_fiscal;
 
--- Columns of the host's table korva_ven.ordem_venda that layouts reads.
+-- Keys to korva_ven.incoterms, korva_ven.navio, made after korva_ven.ordem_venda.
 ALTER TABLE korva_ven.ordem_venda
-  ADD COLUMN IF NOT EXISTS numero_referencia_frigorifico varchar(30),
-  ADD COLUMN IF NOT EXISTS valor_adiantamento            numeric(15,2),
-  ADD COLUMN IF NOT EXISTS id_navio                      numeric REFERENCES korva_ven.navio,
-  ADD COLUMN IF NOT EXISTS id_incoterms                  numeric REFERENCES korva_ven.incoterms;
+  ADD FOREIGN KEY (id_navio) REFERENCES korva_ven.navio,
+  ADD FOREIGN KEY (id_incoterms) REFERENCES korva_ven.incoterms;
 
 -- IVA withholding receipts: one receipt per supplier payment, over the
 -- payable titles it relates; the withholding rates and the receipt's layout

@@ -1,7 +1,3 @@
--- The checkout API that serves a card species (TIPO_INTEGRACAO_API 1).
-ALTER TABLE korva_fin.especie_cobranca
-  ADD COLUMN IF NOT EXISTS id_integracao_api        numeric,
-  ADD COLUMN IF NOT EXISTS id_auto_texto_integracao numeric;
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_historico_transacao_cartao;
 
 -- The router's result rows of an order.

@@ -8,31 +8,13 @@ CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido START 1000000;
 -- The customer's earlier code of a product: his lines of that product.
 CREATE INDEX IF NOT EXISTS item_pedido_produto_pedido ON korva_ven.item_pedido (sequencial_produto, sequencial_pedido);
 
--- Product lines and the representatives they are released to.
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS sequencial_linha              numeric,
-  ADD COLUMN IF NOT EXISTS quantidade_embalagem          numeric(15,4),
-  ADD COLUMN IF NOT EXISTS tipo_unidade_expedicao        varchar(1) DEFAULT 'U',
-  ADD COLUMN IF NOT EXISTS forma_expedicao_padrao        varchar(1) DEFAULT 'L',
-  ADD COLUMN IF NOT EXISTS permite_carregar_producao_dia numeric(1) DEFAULT 1;
-
--- Prices of a table's products; a table of price type 'CO' prices a product
--- per payment condition, the others carry condition 0.
-ALTER TABLE korva_ven.item_preco
-  ADD COLUMN IF NOT EXISTS sequencial_condicao_pagamento numeric NOT NULL DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS preco_minimo                  numeric(15,4),
-  ADD COLUMN IF NOT EXISTS preco_promocao                numeric(15,4),
-  ADD COLUMN IF NOT EXISTS preco_maximo                  numeric(15,4),
-  ADD COLUMN IF NOT EXISTS venda_liberada                numeric(1) DEFAULT 1;
 ALTER TABLE korva_ven.item_preco DROP CONSTRAINT IF EXISTS item_preco_pkey;
 ALTER TABLE korva_ven.item_preco
   ADD PRIMARY KEY (sequencial_tabela_preco, sequencial_produto, sequencial_condicao_pagamento);
 
--- Columns of the host's table korva_ven.tabela_preco that sales reads.
+-- Keys to korva_ven.tipo_tabela, made after korva_ven.tabela_preco.
 ALTER TABLE korva_ven.tabela_preco
-  ADD COLUMN IF NOT EXISTS id_tipo_tabela numeric REFERENCES korva_ven.tipo_tabela,
-  ADD COLUMN IF NOT EXISTS codigo_empresa numeric,
-  ADD COLUMN IF NOT EXISTS codigo_indice  numeric;
+  ADD FOREIGN KEY (id_tipo_tabela) REFERENCES korva_ven.tipo_tabela;
 
 -- Unit conversions of a material (billing units).
 CREATE TABLE IF NOT EXISTS korva_mat.conversao_unidade (
@@ -53,14 +35,9 @@ CREATE OR REPLACE VIEW korva_mat.v_almoxarifado AS
 CREATE INDEX IF NOT EXISTS historico_bloqueio_material_material
   ON korva_mat.historico_bloqueio_material (codigo_material, data);
 
--- Columns of the host's table korva_ven.ordem_venda that sales reads.
-ALTER TABLE korva_ven.ordem_venda ADD COLUMN IF NOT EXISTS descricao varchar(100);
 CREATE INDEX IF NOT EXISTS ordem_venda_item_produto ON korva_ven.ordem_venda_item (sequencial_produto);
 
 CREATE INDEX IF NOT EXISTS distribuicao_pedido_pedido ON korva_ven.distribuicao_pedido (sequencial_pedido);
--- Columns of the host's table korva_ven.item_distribuicao_pedido that sales reads.
-ALTER TABLE korva_ven.item_distribuicao_pedido
-  ADD COLUMN IF NOT EXISTS id_distribuicao_pedido numeric;
 
 -- A line's share among the chain's customers.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_pedido_distribuicao_rede;
@@ -99,5 +76,3 @@ CREATE INDEX IF NOT EXISTS devolucao_pedido_refaturado_pedido ON korva_ven.devol
 
 CREATE INDEX IF NOT EXISTS conta_corrente_agente_pedido ON korva_fin.conta_corrente_agente (sequencial_pedido);
 
--- Commission of an agent's commission type by product line.
-ALTER TABLE korva_fin.tipo_comissao ADD COLUMN IF NOT EXISTS percentual numeric(7,4);

@@ -36,33 +36,6 @@ CREATE INDEX IF NOT EXISTS liberacao_preco_empresa ON korva_ven.liberacao_preco
   (codigo_empresa, data_vencimento DESC, id_liberacao_preco DESC);
 CREATE INDEX IF NOT EXISTS liberacao_preco_item ON korva_ven.liberacao_preco (sequencial_item_pedido);
 
--- Surcharge, rounding and discount limit of a table's condition.
-ALTER TABLE korva_ven.tabela_preco_condicao
-  ADD COLUMN IF NOT EXISTS acrescimo       numeric(7,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS precisao        numeric(2) DEFAULT 2,
-  ADD COLUMN IF NOT EXISTS limite_desconto numeric(7,4) DEFAULT 0;
--- A product's discount, cost and the six quantity ranges of a table that
--- varies by sold unit (each range adds its value to the discounted price).
-ALTER TABLE korva_ven.item_preco
-  ADD COLUMN IF NOT EXISTS permite_desconto     numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS desconto             numeric(7,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS preco_custo          numeric(15,4),
-  ADD COLUMN IF NOT EXISTS faixa1               numeric(15,3),
-  ADD COLUMN IF NOT EXISTS faixa2               numeric(15,3),
-  ADD COLUMN IF NOT EXISTS faixa3               numeric(15,3),
-  ADD COLUMN IF NOT EXISTS faixa4               numeric(15,3),
-  ADD COLUMN IF NOT EXISTS faixa5               numeric(15,3),
-  ADD COLUMN IF NOT EXISTS faixa6               numeric(15,3),
-  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa   numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa2  numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa3  numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa4  numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa5  numeric(15,4) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS vlr_desconto_faixa6  numeric(15,4) DEFAULT 0;
--- The main condition of a customer situation.
-ALTER TABLE korva_fin.condicao_situacao
-  ADD COLUMN IF NOT EXISTS principal numeric(1) DEFAULT 0;
-
 -- One row per table and product: a table priced per condition shows its
 -- row of the lowest condition.
 CREATE OR REPLACE VIEW korva_ven.v_tabela_preco_variacao AS

@@ -30,10 +30,6 @@ CREATE INDEX IF NOT EXISTS regiao_representante_regiao ON korva_fin.regiao_repre
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_condicao_desconto;
 CREATE INDEX IF NOT EXISTS condicao_desconto_cliente ON korva_ven.condicao_desconto (codigo_cliente);
 
--- A customer's link to an agent is in force while it has no exclusion.
-ALTER TABLE korva_fin.cliente_representante
-  ADD COLUMN IF NOT EXISTS data_exclusao    timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS usuario_exclusao varchar(30);
 CREATE INDEX IF NOT EXISTS cliente_representante_representante
   ON korva_fin.cliente_representante (codigo_representante, codigo_cliente);
 CREATE INDEX IF NOT EXISTS cliente_id_entidade ON korva_fin.cliente (id_entidade);
@@ -52,14 +48,8 @@ CREATE OR REPLACE VIEW korva_ven.v_entidade AS
   SELECT e.id_entidade, e.codigo_entidade, coalesce(e.fantasia, e.nome) fantasia, e.nome, e.cpf_cnpj, e.ativa
     FROM korva_ven.entidade e;
 
--- A third party's own stock lives in a warehouse tied to its entity.
-ALTER TABLE korva_mat.almoxarifado
-  ADD COLUMN IF NOT EXISTS id_entidade_relacionada numeric;
 CREATE OR REPLACE VIEW korva_mat.v_almoxarifado AS
   SELECT codigo_almoxarifado, codigo_empresa, descricao, id_entidade_relacionada
     FROM korva_mat.almoxarifado
    WHERE coalesce(ativo, 1) = 1;
 
--- Columns of the host's table korva_fin.condicao_situacao that sales reads.
-ALTER TABLE korva_fin.condicao_situacao
-  ADD COLUMN IF NOT EXISTS principal numeric(1) DEFAULT 0;

@@ -8,29 +8,6 @@ CREATE INDEX IF NOT EXISTS pedido_empresa_faturamento ON korva_ven.pedido (codig
 CREATE INDEX IF NOT EXISTS pedido_origem ON korva_ven.pedido (sequencial_pedido_origem);
 CREATE INDEX IF NOT EXISTS nota_saida_sequencial_pedido ON korva_mat.nota_saida (sequencial_pedido);
 
--- Columns of the host's table korva_fin.representante that sales reads.
-ALTER TABLE korva_fin.representante
-  ADD COLUMN IF NOT EXISTS tipo_agente  varchar(1),
-  ADD COLUMN IF NOT EXISTS venda_padrao varchar(1);
-
--- Columns of the host's table korva_fin.regiao_venda that sales reads.
-ALTER TABLE korva_fin.regiao_venda
-  ADD COLUMN IF NOT EXISTS nome                   varchar(60),
-  ADD COLUMN IF NOT EXISTS sequencial_setor_venda numeric;
-
--- Columns of the host's table korva_ven.tabela_preco that sales reads.
-ALTER TABLE korva_ven.tabela_preco
-  ADD COLUMN IF NOT EXISTS numero_tabela            numeric,
-  ADD COLUMN IF NOT EXISTS tipo_preco               varchar(1),
-  ADD COLUMN IF NOT EXISTS tipo_qtde_negociada      varchar(1),
-  ADD COLUMN IF NOT EXISTS variacao_unidade_vendida numeric(1) DEFAULT 0;
-
--- Columns of the host's table korva_fin.especie_cobranca that sales reads.
-ALTER TABLE korva_fin.especie_cobranca
-  ADD COLUMN IF NOT EXISTS valida_minimo_parcelas numeric(1) DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS valor_minimo_parcela   numeric(15,2),
-  ADD COLUMN IF NOT EXISTS tipo_integracao_api    numeric;
-
 CREATE INDEX IF NOT EXISTS inutilizacao_nfe_pedido ON korva_mat.inutilizacao_nfe (sequencial_pedido);
 
 CREATE INDEX IF NOT EXISTS equipe_venda_usuario_username ON korva_ven.equipe_venda_usuario (username);
@@ -67,9 +44,3 @@ CREATE INDEX IF NOT EXISTS item_distribuicao_pedido_pedido ON korva_ven.item_dis
 
 CREATE INDEX IF NOT EXISTS item_pedido_log_item ON korva_ven.item_pedido_log (sequencial_item_pedido);
 
--- The currency sign of an index, shown beside the price table.
-ALTER TABLE korva_fin.indice
-  ADD COLUMN IF NOT EXISTS cifra varchar(5);
--- Columns of the host's table korva_pcp.ordem_transferencia that sales reads.
-ALTER TABLE korva_pcp.ordem_transferencia
-  ADD COLUMN IF NOT EXISTS transf_sequencial_pedido numeric;

@@ -4,29 +4,12 @@
 -- boxes or whole pallets of its product. A box or pallet is reserved once:
 -- the unique keys behind the reservation routines say so.
 
--- Columns of the host's table korva_ven.produto that sales reads.
-ALTER TABLE korva_ven.produto
-  ADD COLUMN IF NOT EXISTS tempo_incubacao    numeric(7,2),
-  ADD COLUMN IF NOT EXISTS principal          numeric(1) DEFAULT 1,
-  ADD COLUMN IF NOT EXISTS forma_movimentacao varchar(1);
-
 -- The entry batches of the freight bills are boxes too: the batch number is
 -- theirs, a produced box has its box number instead.
 ALTER TABLE korva_pcp.lote_entrada ALTER COLUMN numero_lote DROP NOT NULL;
--- Columns of the host's table korva_pcp.lote_entrada that sales reads.
+-- Keys to korva_pcp.pallet, made after korva_pcp.lote_entrada.
 ALTER TABLE korva_pcp.lote_entrada
-  ADD COLUMN IF NOT EXISTS numero_caixa             numeric,
-  ADD COLUMN IF NOT EXISTS sequencial_produto       numeric,
-  ADD COLUMN IF NOT EXISTS id_pallet                numeric REFERENCES korva_pcp.pallet,
-  ADD COLUMN IF NOT EXISTS id_endereco_almoxarifado numeric REFERENCES korva_mat.endereco_almoxarifado,
-  ADD COLUMN IF NOT EXISTS data_producao            timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_etiqueta            timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_impressao           timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_validade            timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS quantidade               numeric(15,3),
-  ADD COLUMN IF NOT EXISTS peso_liquido             numeric(15,3),
-  ADD COLUMN IF NOT EXISTS expedido                 numeric(1) NOT NULL DEFAULT 0,
-  ADD COLUMN IF NOT EXISTS cancelado                numeric(1) NOT NULL DEFAULT 0;
+  ADD FOREIGN KEY (id_pallet) REFERENCES korva_pcp.pallet;
 -- The selection dialogs and the stock read a product's boxes still stored;
 -- the shipped ones, most of the table, stay out of the index.
 CREATE INDEX IF NOT EXISTS lote_entrada_disponivel ON korva_pcp.lote_entrada (sequencial_produto, id_pallet)
@@ -63,14 +46,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_reserva_caixa (
 );
 CREATE UNIQUE INDEX IF NOT EXISTS item_reserva_caixa_lote ON korva_ven.item_reserva_caixa (id_lote_entrada);
 CREATE INDEX IF NOT EXISTS item_reserva_caixa_item ON korva_ven.item_reserva_caixa (sequencial_item_pedido);
-
--- FIFO campaigns: a company's, in force between two days, for some
--- products, agents and price tables.
-ALTER TABLE korva_ven.campanha_fifo
-  ADD COLUMN IF NOT EXISTS codigo_empresa        numeric,
-  ADD COLUMN IF NOT EXISTS id_faixa_fifo         numeric,
-  ADD COLUMN IF NOT EXISTS data_vigencia_inicial timestamp(0) without time zone,
-  ADD COLUMN IF NOT EXISTS data_vigencia_final   timestamp(0) without time zone;
 
 -- ---- Export data of an order line ----
 -- For an indirect export, the inbound invoices bought for export whose

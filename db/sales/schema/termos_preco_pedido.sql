@@ -3,7 +3,6 @@
 -- the conditions of a table priced by condition.
 -- The price kinds are two letters: "CA", "CO", "UN".
 ALTER TABLE korva_ven.tabela_preco
-  ADD COLUMN IF NOT EXISTS cancelado numeric(1) DEFAULT 0,
   ALTER COLUMN tipo_preco TYPE varchar(2);
 CREATE TABLE IF NOT EXISTS korva_fin.cliente_tabela_preco (
   codigo_cliente          numeric NOT NULL,
@@ -12,6 +11,3 @@ CREATE TABLE IF NOT EXISTS korva_fin.cliente_tabela_preco (
   padrao numeric(1) DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS tabela_preco_numero_idx ON korva_ven.tabela_preco (numero_tabela);
--- Empty company: the condition is allowed in every company.
-ALTER TABLE korva_fin.condicao_situacao
-  ADD COLUMN IF NOT EXISTS codigo_empresa numeric;

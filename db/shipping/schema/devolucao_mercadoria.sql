@@ -36,16 +36,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido_produto (
   PRIMARY KEY (id_devolucao_pedido, sequencial_produto)
 );
 
--- The invoice's lines, as the returns screen reads them.
-ALTER TABLE korva_mat.item_nota_saida
-  ADD COLUMN IF NOT EXISTS sequencial_produto numeric,
-  ADD COLUMN IF NOT EXISTS quantidade         numeric(15,3),
-  ADD COLUMN IF NOT EXISTS quantidade_caixa   numeric(15,3),
-  ADD COLUMN IF NOT EXISTS valor_unitario     numeric(15,4),
-  ADD COLUMN IF NOT EXISTS valor_total        numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_desconto     numeric(15,2),
-  ADD COLUMN IF NOT EXISTS valor_icms_st      numeric(15,2);
-
 -- The payable title launched for a return.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_devolucao_pedido_pagar;
 CREATE TABLE IF NOT EXISTS korva_ven.devolucao_pedido_pagar (

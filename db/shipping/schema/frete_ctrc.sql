@@ -1,17 +1,7 @@
 -- Road freight bills (CTRC): the bill, its carried invoices, the cargo
 -- natures and freight prices it reads, and what its lookups need.
 
--- Columns of the host's table korva_pec.propriedade_rural that shipping reads.
-ALTER TABLE korva_pec.propriedade_rural
-  ADD COLUMN IF NOT EXISTS id_entidade numeric,
-  ADD COLUMN IF NOT EXISTS cpf_cnpj    varchar(20);
 CREATE INDEX IF NOT EXISTS propriedade_rural_entidade ON korva_pec.propriedade_rural (id_entidade);
-
--- Columns of the host's table korva_fis.situacao_tributaria that shipping reads.
-ALTER TABLE korva_fis.situacao_tributaria ADD COLUMN IF NOT EXISTS codigo_tipo_reducao numeric DEFAULT 0;
-
--- Columns of the host's table korva_ven.produto that shipping reads.
-ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS id_tipo_conservacao numeric;
 
 -- The company's CT-e counter (korva_mat.gerar_numero_cte).
 CREATE TABLE IF NOT EXISTS korva_mat.numero_cte (

@@ -1,13 +1,3 @@
--- Columns of the host's table korva_fin.local_entrega that shipping reads.
-ALTER TABLE korva_fin.local_entrega
-  ADD COLUMN IF NOT EXISTS id_uf_ravex     numeric,
-  ADD COLUMN IF NOT EXISTS id_cidade_ravex numeric;
--- Columns of the host's table korva_fro.tipo_frota that shipping reads.
-ALTER TABLE korva_fro.tipo_frota
-  ADD COLUMN IF NOT EXISTS capacidade_m3       numeric(15,3),
-  ADD COLUMN IF NOT EXISTS id_integracao_ravex numeric;
--- Columns of the host's table korva_fro.modelo that shipping reads.
-ALTER TABLE korva_fro.modelo ADD COLUMN IF NOT EXISTS descricao varchar(100);
 -- An order marked integrated by the route planner's send.
 CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_pedido_integracao;
 
@@ -42,5 +32,3 @@ CREATE TABLE IF NOT EXISTS korva_ven.retorno_roteirizador_inconsis (
 -- The route's plate against the fleet's, blanks for hyphens, active ones.
 CREATE INDEX IF NOT EXISTS equipamento_placa_roteirizador
   ON korva_fro.equipamento ((replace(trim(placa), '-', ' '))) WHERE ativo_inativo = 'A';
--- Columns of the host's table korva_ven.produto that shipping reads.
-ALTER TABLE korva_ven.produto ADD COLUMN IF NOT EXISTS unidade_medida_indea varchar(6);

@@ -25,6 +25,4 @@ CREATE INDEX IF NOT EXISTS consistencia_item_recepcao_caixa
   ON korva_ven.consistencia_item_recepcao (numero_caixa, sequencial_pedido);
 
 CREATE INDEX IF NOT EXISTS item_tabela_pcp_caixa ON korva_pcp.item_tabela_pcp (numero_caixa);
--- Columns of the host's table korva_pcp.lote_entrada that shipping reads.
-ALTER TABLE korva_pcp.lote_entrada ADD COLUMN IF NOT EXISTS codigo_sif numeric;
 
