@@ -302,14 +302,6 @@ CREATE TABLE IF NOT EXISTS korva_nfe.nota_fiscal_autoriza_xml (
 CREATE INDEX IF NOT EXISTS nota_fiscal_autoriza_xml_nota ON korva_nfe.nota_fiscal_autoriza_xml (id_nota_fiscal);
 
 CREATE INDEX IF NOT EXISTS pedido_transacao_cartao_pedido ON korva_ven.pedido_transacao_cartao (sequencial_pedido);
-INSERT INTO korva_nfe.bandeira_cartao (descricao, codigo) VALUES
-  ('VISA', '01'), ('MASTERCARD', '02'), ('AMEREICAN EXPRESS', '03'), ('SOROCRED', '04'),
-  ('DINERS CLUB', '05'), ('ELO', '06'), ('HIPERCARD', '07'), ('AURA', '08'), ('CABAL', '09'),
-  ('ALELO', '10'), ('BANES CARD', '11'), ('CALCARD', '12'), ('CREDZ', '13'), ('DISCOVER', '14'),
-  ('GOODCARD', '15'), ('GREENCARD', '16'), ('HIPER', '17'), ('JCB', '18'), ('MAIS', '19'),
-  ('MAXVAN', '20'), ('POLICARD', '21'), ('REDECOMPRAS', '22'), ('SODEXO', '23'), ('VALECARD', '24'),
-  ('VEROCHEQUE', '25'), ('VR', '26'), ('TICKET', '27')
-ON CONFLICT DO NOTHING;
 
 -- Shipment abroad of an export, as foreign trade recorded it.
 CREATE TABLE IF NOT EXISTS korva_nfe.comercio_exterior (
