@@ -158,9 +158,10 @@ CREATE TABLE korva_fin.titulo_receber (
 -- Links of a title to its order and outbound invoice.
 CREATE TABLE korva_fin.relacionamento_titulo_receber (
   id_relacionamento_titulo_receber numeric PRIMARY KEY,
-  sequencial_titulo_receber        numeric NOT NULL REFERENCES korva_fin.titulo_receber,
+  -- A title deleted with its invoice takes its links along.
+  sequencial_titulo_receber        numeric NOT NULL REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
   sequencial_pedido                numeric,
-  sequencial_nota_saida            numeric REFERENCES korva_mat.nota_saida,
+  sequencial_nota_saida            numeric REFERENCES korva_mat.nota_saida ON DELETE CASCADE,
   titulo_adiantamento numeric(1) DEFAULT 0,
   id_venda_pdv numeric REFERENCES korva_fin.venda_pdv
 );
@@ -528,15 +529,6 @@ CREATE INDEX historico_bloqueio_cliente_cliente ON korva_fin.historico_bloqueio_
 -- Keys to korva_fin.cidade, made after korva_fin.cliente.
 ALTER TABLE korva_fin.cliente
   ADD FOREIGN KEY (codigo_cidade) REFERENCES korva_fin.cidade;
--- ---- Invoiced-documents list: the list's own screen ----
--- A title deleted with its invoice takes its links along.
-ALTER TABLE korva_fin.relacionamento_titulo_receber
-  DROP CONSTRAINT IF EXISTS relacionamento_titulo_receber_sequencial_titulo_receber_fkey,
-  ADD CONSTRAINT relacionamento_titulo_receber_sequencial_titulo_receber_fkey
-    FOREIGN KEY (sequencial_titulo_receber) REFERENCES korva_fin.titulo_receber ON DELETE CASCADE,
-  DROP CONSTRAINT IF EXISTS relacionamento_titulo_receber_sequencial_nota_saida_fkey,
-  ADD CONSTRAINT relacionamento_titulo_receber_sequencial_nota_saida_fkey
-    FOREIGN KEY (sequencial_nota_saida) REFERENCES korva_mat.nota_saida ON DELETE CASCADE;
 
 CREATE INDEX IF NOT EXISTS cliente_cgc ON korva_fin.cliente (cgc);
 CREATE INDEX IF NOT EXISTS titulo_receber_cliente_aberto ON korva_fin.titulo_receber (codigo_cliente) WHERE data_baixa IS NULL;

@@ -418,7 +418,8 @@ CREATE INDEX IF NOT EXISTS nota_saida_numero ON korva_mat.nota_saida (codigo_emp
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_saida_produto;
 CREATE TABLE IF NOT EXISTS korva_mat.item_saida_produto (
   sequencial_item_saida_produto numeric PRIMARY KEY,
-  sequencial_nota_saida         numeric NOT NULL REFERENCES korva_mat.nota_saida,
+  -- Deleting an invoice from the invoiced-documents list takes its items, their lots and its discounts with it.
+  sequencial_nota_saida         numeric NOT NULL REFERENCES korva_mat.nota_saida ON DELETE CASCADE,
   sequencial_item_pedido        numeric,
   sequencial_produto            numeric,
   quantidade                    numeric(15,3),
@@ -474,7 +475,8 @@ CREATE INDEX IF NOT EXISTS item_saida_produto_nota ON korva_mat.item_saida_produ
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_item_saida_produto_lote;
 CREATE TABLE IF NOT EXISTS korva_mat.item_saida_produto_lote (
   id_item_saida_produto_lote    numeric PRIMARY KEY,
-  sequencial_item_saida_produto numeric NOT NULL REFERENCES korva_mat.item_saida_produto,
+  -- Goes with its item (the invoiced-documents list deletes invoices whole).
+  sequencial_item_saida_produto numeric NOT NULL REFERENCES korva_mat.item_saida_produto ON DELETE CASCADE,
   id_item_pedido_lote           numeric,
   numero_lote                   varchar(30),
   quantidade                    numeric(15,3),
@@ -527,28 +529,13 @@ CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_sequencia (
 -- Discounts of an outbound invoice by kind (PR, CO, ES, SF, IC, SP, SC, TR).
 CREATE TABLE IF NOT EXISTS korva_mat.nota_saida_desconto (
   id_nota_saida_desconto numeric PRIMARY KEY,
-  sequencial_nota_saida  numeric NOT NULL REFERENCES korva_mat.nota_saida,
+  -- Goes with its invoice (the invoiced-documents list deletes invoices whole).
+  sequencial_nota_saida  numeric NOT NULL REFERENCES korva_mat.nota_saida ON DELETE CASCADE,
   tipo                   varchar(2) NOT NULL,
   percentual             numeric(7,2),
   valor                  numeric(15,2)
 );
 CREATE INDEX IF NOT EXISTS nota_saida_desconto_nota ON korva_mat.nota_saida_desconto (sequencial_nota_saida);
-
--- ---- Invoiced-documents list: the list's own screen ----
--- Deleting an invoice from the list takes its items, their lots and its
--- discounts with it.
-ALTER TABLE korva_mat.item_saida_produto
-  DROP CONSTRAINT IF EXISTS item_saida_produto_sequencial_nota_saida_fkey,
-  ADD CONSTRAINT item_saida_produto_sequencial_nota_saida_fkey
-    FOREIGN KEY (sequencial_nota_saida) REFERENCES korva_mat.nota_saida ON DELETE CASCADE;
-ALTER TABLE korva_mat.item_saida_produto_lote
-  DROP CONSTRAINT IF EXISTS item_saida_produto_lote_sequencial_item_saida_produto_fkey,
-  ADD CONSTRAINT item_saida_produto_lote_sequencial_item_saida_produto_fkey
-    FOREIGN KEY (sequencial_item_saida_produto) REFERENCES korva_mat.item_saida_produto ON DELETE CASCADE;
-ALTER TABLE korva_mat.nota_saida_desconto
-  DROP CONSTRAINT IF EXISTS nota_saida_desconto_sequencial_nota_saida_fkey,
-  ADD CONSTRAINT nota_saida_desconto_sequencial_nota_saida_fkey
-    FOREIGN KEY (sequencial_nota_saida) REFERENCES korva_mat.nota_saida ON DELETE CASCADE;
 
 -- ---- Printed numbers ----
 -- A printed invoice's number is unique in its company, species and series:

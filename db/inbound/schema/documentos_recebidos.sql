@@ -1,7 +1,3 @@
-ALTER TABLE korva_fis.mde_consultaretorno
-  ALTER COLUMN arquivo_xml_invalido TYPE varchar(1)
-  USING CASE WHEN arquivo_xml_invalido::text IN ('1', 'S') THEN 'S' ELSE 'N' END;
-ALTER TABLE korva_fis.mde_consultaretorno ALTER COLUMN arquivo_xml_invalido SET DEFAULT 'N';
 CREATE INDEX IF NOT EXISTS mde_consultaretorno_empresa
   ON korva_fis.mde_consultaretorno (codigo_empresa, id_mdeconsultaretorno DESC);
 CREATE INDEX IF NOT EXISTS mde_consultaretorno_emissao

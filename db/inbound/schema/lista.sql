@@ -58,7 +58,8 @@ CREATE TABLE IF NOT EXISTS korva_fis.mde_consultaretorno (
   chave                 varchar(44),
   situacao_nfe          varchar(30),
   tipo_consulta         varchar(5),
-  arquivo_xml_invalido  numeric(1),
+  -- 'S' when the stored XML could not be read.
+  arquivo_xml_invalido  varchar(1) DEFAULT 'N',
   -- ---- Received documents, their stored XML and the Multi CT-e import ----
   -- The database's consultation at the tax authority writes one row per NF-e or
   -- CT-e key addressed to a company, and its XML (korva_fis.pkg_mde__pr_executar_mde
