@@ -181,7 +181,8 @@ CREATE TABLE korva_fin.homologacao_boleto (
   id_homologacao_boleto numeric NOT NULL DEFAULT nextval('korva_fin.sq_homologacao_boleto'),
   data_chave_boleto     timestamp(0) without time zone,
   usuario_chave_boleto  varchar(30),
-  versao_chave_boleto   numeric
+  versao_chave_boleto   numeric,
+  CONSTRAINT homologacao_boleto_id UNIQUE (id_homologacao_boleto)
 );
 
 -- Financial parameters of a company: how a title's parcel suffix is written.
@@ -637,7 +638,6 @@ CREATE TABLE korva_fin.instrucao_banco (
   nao_enviar                numeric(1),
   PRIMARY KEY (codigo_instrucao_cobranca, codigo_banco)
 );
-ALTER TABLE korva_fin.homologacao_boleto ADD CONSTRAINT homologacao_boleto_id UNIQUE (id_homologacao_boleto);
 CREATE SEQUENCE korva_fin.sq_historico_homologacao;
 CREATE TABLE korva_fin.historico_homologacao (
   id_historico_homologacao  numeric PRIMARY KEY,

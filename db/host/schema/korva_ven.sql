@@ -172,7 +172,6 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_preco (
   sequencial_tabela_preco numeric NOT NULL,
   sequencial_produto      numeric NOT NULL,
   preco                   numeric(15,4),
-  PRIMARY KEY (sequencial_tabela_preco, sequencial_produto),
   -- Prices of a table's products; a table of price type 'CO' prices a product
   -- per payment condition, the others carry condition 0.
   sequencial_condicao_pagamento numeric NOT NULL DEFAULT 0,
@@ -196,7 +195,8 @@ CREATE TABLE IF NOT EXISTS korva_ven.item_preco (
   vlr_desconto_faixa3  numeric(15,4) DEFAULT 0,
   vlr_desconto_faixa4  numeric(15,4) DEFAULT 0,
   vlr_desconto_faixa5  numeric(15,4) DEFAULT 0,
-  vlr_desconto_faixa6  numeric(15,4) DEFAULT 0
+  vlr_desconto_faixa6  numeric(15,4) DEFAULT 0,
+  PRIMARY KEY (sequencial_tabela_preco, sequencial_produto, sequencial_condicao_pagamento)
 );
 
 -- Packaging of a product (its weight per shipped unit).

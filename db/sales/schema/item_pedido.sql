@@ -8,10 +8,6 @@ CREATE SEQUENCE IF NOT EXISTS korva_ven.sq_item_pedido START 1000000;
 -- The customer's earlier code of a product: his lines of that product.
 CREATE INDEX IF NOT EXISTS item_pedido_produto_pedido ON korva_ven.item_pedido (sequencial_produto, sequencial_pedido);
 
-ALTER TABLE korva_ven.item_preco DROP CONSTRAINT IF EXISTS item_preco_pkey;
-ALTER TABLE korva_ven.item_preco
-  ADD PRIMARY KEY (sequencial_tabela_preco, sequencial_produto, sequencial_condicao_pagamento);
-
 -- Keys to korva_ven.tipo_tabela, made after korva_ven.tabela_preco.
 ALTER TABLE korva_ven.tabela_preco
   ADD FOREIGN KEY (id_tipo_tabela) REFERENCES korva_ven.tipo_tabela;
