@@ -1,5 +1,6 @@
 #include "host/EmbeddedCluster.h"
 #include "host/BuildPaths.h"
+#include "host/LoadPlan.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -266,15 +267,14 @@ QString EmbeddedCluster::fillDemo()
         }
         return {};
     }
-    const QDir demo(demoFolder());
-    const QStringList files = demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+    const QStringList files = loadPlanFiles(sourcePath(QStringLiteral("db")), u"demo");
     const QByteArray password = generatePassword();
     superuser.exec(QStringLiteral("BEGIN"));
     try {
         // The schema's owner writes the rows, as it made the tables.
         superuser.exec(QStringLiteral("SET LOCAL ROLE korva_owner"));
         for (const QString& name : files) {
-            QFile file(demo.filePath(name));
+            QFile file(name);
             if (!file.open(QIODevice::ReadOnly))
                 throw std::runtime_error("cannot read " + file.fileName().toStdString());
             superuser.exec(QString::fromUtf8(file.readAll()));

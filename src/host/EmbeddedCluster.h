@@ -44,7 +44,7 @@ public:
     // starts it when it does not run.
     void prepare();
     PgConnection connectDemoUser() const;
-    // Fills an empty database with db/demo and gives the second user a new
+    // Fills an empty database with the demo files of db/plan and gives the second user a new
     // password, which it answers; with data already there it moves a demo
     // of an earlier day to today and answers an empty text.
     QString fillDemo();

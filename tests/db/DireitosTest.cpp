@@ -60,7 +60,7 @@ protected:
 };
 
 // What a plain user role may do, object by object, against the reviewed
-// table (db/grants.sql is the source; a change there changes this file).
+// table (db/*/grants.sql are the source; a change there changes this file).
 TEST_F(DireitosTest, ThePlainUserRoleHoldsExactlyTheReviewedRights)
 {
     // A plant's foreign tables of its master are listed with the rest.

@@ -1,5 +1,6 @@
 #include "host/DemoServices.h"
 #include "host/DemoSettings.h"
+#include "host/LoadPlan.h"
 #include "host/Loopback.h"
 #include "support/Golden.h"
 #include "support/TestDatabase.h"
@@ -120,9 +121,8 @@ TEST(DemoServices, WritesTheAddressesIntoTheSettingsAndTheDemoRows)
         PQclear(r);
         return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK ? std::string() : error;
     };
-    const QDir demo(test::sourceDir() + u"/db/demo"_s);
-    for (const QString& name : demo.entryList({u"*.sql"_s}, QDir::Files, QDir::Name)) {
-        QFile f(demo.filePath(name));
+    for (const QString& name : host::loadPlanFiles(test::sourceDir() + u"/db"_s, u"demo")) {
+        QFile f(name);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         ASSERT_EQ(exec("SELECT set_config('korva.data_servidor', '', false);\n" + f.readAll()), "")
             << name.toStdString();

@@ -76,7 +76,7 @@ protected:
         ambiente.insert(u"KORVA_OWNER_PASSWORD"_s, u"dono-do-par"_s);
         ambiente.insert(u"PGPASSWORD"_s, s_env.value(u"PAR_ADMIN_SENHA"_s));
         roda(u"dbload"_s, {u"--conexao"_s, tls(u"PAR_CA"_s) + u" host=localhost user=instalador port="_s + primaria(),
-                           u"korva_par"_s},
+                           u"korva_par"_s, u"--com-host"_s},
              ambiente);
         // The firm's users, made by its installer; the workstation's password file.
         host::PgConnection admin = host::PgConnection::open(

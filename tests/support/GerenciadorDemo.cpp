@@ -68,21 +68,21 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager, const QDate& dia)
                                   {u"dtautorizacao"_s, dia.toString(u"dd/MM/yyyy"_s) + u" 09:00:00"_s},
                                   {u"xmldestinatario"_s, FakeDocumentManager::procXml(k)}});
     }
-    // nfe/cancela: load list 1200's authorised NF-e (db/demo/86_edoc_cancelamento.sql) and company 18's of
-    // load list 1880 with its transshipment child (db/demo/99_zz_monitoramento_rotas.sql), cancelled when asked.
+    // nfe/cancela: load list 1200's authorised NF-e (db/demo/edoc/cancelamento.sql) and company 18's of
+    // load list 1880 with its transshipment child (db/demo/shipping/monitoramento_rotas.sql), cancelled when asked.
     for (int n : {1201, 1202, 8881, 8882, 8883}) {
         const QString k = chaveDemo(n, dia);
         manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
                                   {u"motivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, QString::number(n)},
                                   {u"serie"_s, u"1"_s}, {u"nprotenvio"_s, u"15026000000%1"_s.arg(n)}});
     }
-    // The point of sale's authorised coupon 3105 (db/demo/91_pdv_sat.sql).
+    // The point of sale's authorised coupon 3105 (db/demo/edoc/pdv_sat.sql).
     const QString cupom = chaveAcesso(50, dia, u"33222111000100"_s, 65, 1, 3105, 1, 30000005);
     manager.storeDocument(cupom, {{u"chave"_s, cupom}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
                                   {u"xmotivo"_s, u"Autorizado o uso da NF-e"_s}, {u"numero"_s, u"3105"_s},
                                   {u"serie"_s, u"1"_s}, {u"nprotenvio"_s, u"150260000003105"_s},
                                   {u"xmldestinatario"_s, FakeDocumentManager::procXml(cupom)}});
-    // cte/cancela: the lone authorised CT-e 9104 (db/demo/91_edoc_cte_acoes.sql), cancelled when asked.
+    // cte/cancela: the lone authorised CT-e 9104 (db/demo/edoc/cte_acoes.sql), cancelled when asked.
     {
         const QString k =
             chaveAcesso(50, dia, u"33222111000100"_s, 57, 1, 9104, 1, 20009104);
@@ -92,14 +92,14 @@ void preparaGerenciadorDemo(FakeDocumentManager& manager, const QDate& dia)
     // The DANFE of load list 1400's authorised NF-e.
     for (int n : {1401, 1402})
         manager.servePrintPdf(chaveDemo(n, dia), FakeDocumentManager::pdf(u"DANFE da NF-e %1"_s.arg(n)));
-    // cte/imprime: the DACTE of trip 911's authorised CT-e 9105 (db/demo/92_edoc_cte_carta_frete.sql).
+    // cte/imprime: the DACTE of trip 911's authorised CT-e 9105 (db/demo/edoc/cte_carta_frete.sql).
     {
         const QString k = chaveAcesso(50, dia, u"33222111000100"_s, 57, 1, 9105, 1, 20009105);
         manager.storeDocument(k, {{u"chave"_s, k}, {u"situacao"_s, u"Autorizada"_s}, {u"cstat"_s, u"100"_s},
                                   {u"nprotenvio"_s, u"150260000009105"_s}});
         manager.servePrintPdf(k, FakeDocumentManager::pdf(u"DACTE do CT-e 9105"_s));
     }
-    // The registry of company 3's new-order customers (db/demo/99_vendas_registro_pedido.sql):
+    // The registry of company 3's new-order customers (db/demo/sales/registro_pedido.sql):
     // 86105 not enabled, 86106 not answered.
     {
         FakeDocumentManager::Cadastro bloqueado;

@@ -5,7 +5,7 @@
 
 namespace korva::test {
 
-// The demo's document manager (db/demo/85_edoc_transmissao.sql): company 3's
+// The demo's document manager (db/demo/edoc/transmissao.sql): company 3's
 // account and the outcomes its NF-e show.
 FakeDocumentManager::Credentials credenciaisGerenciadorDemo();
 // The access key of the demo's NF-e number n with emission digit tp, issued
@@ -16,14 +16,14 @@ QString chaveDemo(int n, const QDate& dia, QChar tp = u'1');
 // authorised, the documents of the demo loaded on dia.
 void preparaGerenciadorDemo(FakeDocumentManager& manager, const QDate& dia);
 
-// The demo's XML storage (db/demo/99_zz_nota_entrada_sefaz.sql): company 3's
+// The demo's XML storage (db/demo/inbound/sefaz.sql): company 3's
 // account and the NF-e addressed to it. A new inbound invoice typed with
 // key 1 reads authorised, 2 cancelled, 3 is known only after the manager's
 // DF-e synchronisation (the manager hands it over).
 QString chaveEntradaSefazDemo(int n);
 void preparaArmazenamentoDemo(FakeXmlStorage& armazenamento, FakeDocumentManager& manager, const QDate& dia);
 
-// The NF-e of the demo's XML import (db/demo/99_zzz_ne_145_importacao_xml.sql),
+// The NF-e of the demo's XML import (db/demo/inbound/importacao_xml.sql),
 // fetched by key: 1 of supplier 9461, 2 of an issuer who is no supplier, 3
 // already entered as invoice 7463. preparaGerenciadorDemo stores them.
 QString chaveImportacaoXmlDemo(int n);
@@ -34,7 +34,7 @@ QString chaveNFe310ImportacaoXmlDemo();
 // NF-e 98201, layout 2.00 (dated in dEmi), of supplier 9461, for the oldest mapping screen.
 QString chaveNFe200ImportacaoXmlDemo();
 
-// The SAT service of the demo's third till (db/demo/91_pdv_sat.sql), on the
+// The SAT service of the demo's third till (db/demo/edoc/pdv_sat.sql), on the
 // demo manager's second port; its cookie is the demo settings' [sat].
 FakeDocumentManager::Credentials credenciaisSATDemo();
 

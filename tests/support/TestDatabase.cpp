@@ -2,6 +2,8 @@
 
 #include "support/Golden.h"
 
+#include "host/LoadPlan.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -158,14 +160,13 @@ QString MasterTeste::scalar(const QString& sql) const
 
 namespace {
 
-// Each file of db/demo as the owner on its own connection, the server's clock
+// Each demo file of db/plan, in its order, as the owner on its own connection, the server's clock
 // at relogio, as scripts/run loads them.
 void loadDemoFiles(const std::function<ConnPtr()>& owner, const QString& relogio)
 {
     const QString acerta = QStringLiteral("SELECT set_config('korva.data_servidor', '%1', false);\n").arg(relogio);
-    const QDir demo(sourceDir() + QStringLiteral("/db/demo"));
-    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile f(demo.filePath(nome));
+    for (const QString& nome : host::loadPlanFiles(sourceDir() + QStringLiteral("/db"), u"demo")) {
+        QFile f(nome);
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read the demo file " + nome.toStdString());
         ConnPtr c = owner();
@@ -220,12 +221,12 @@ QString demoDatabase(const QString& relogio)
     hash.addData(relogio.toUtf8());
     if (relogio.isEmpty())
         hash.addData(firstValue(admin.get(), QStringLiteral("SELECT current_date::text")).toUtf8());
-    const QDir demo(sourceDir() + QStringLiteral("/db/demo"));
-    for (const QString& nome : demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
-        QFile f(demo.filePath(nome));
+    const QString pastaDb = sourceDir() + QStringLiteral("/db");
+    for (const QString& nome : host::loadPlanFiles(pastaDb, u"demo")) {
+        QFile f(nome);
         if (!f.open(QIODevice::ReadOnly))
             throw std::runtime_error("cannot read the demo file " + nome.toStdString());
-        hash.addData(nome.toUtf8());
+        hash.addData(nome.mid(pastaDb.size()).toUtf8());
         hash.addData(f.readAll());
     }
     const QString nome = QStringLiteral("demo_") + QString::fromLatin1(hash.result().toHex().left(20));

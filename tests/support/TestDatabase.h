@@ -92,7 +92,7 @@ private:
 };
 
 // The run's database of the demo at the server's clock relogio (empty: the
-// real day): a copy of the template with db/demo loaded as scripts/run loads
+// real day): a copy of the template with db/plan's demo files loaded as scripts/run loads
 // it, made once for every test program of the run that asks for that clock
 // (the programs share the cluster) and never connected to afterwards, so that
 // suites copy it as they copy the template. For the real day it first waits
@@ -115,7 +115,7 @@ protected:
     // Runs SQL as the owner (DDL for a test's own tables, also from a suite's
     // set-up); throws on failure.
     static void ownerExec(const QString& sql);
-    // Loads db/demo as scripts/run does, each file as the owner with the
+    // Loads db/plan's demo files as scripts/run does, each as the owner with the
     // server's clock at relogio (empty: the real day). Before a test's
     // connection is open (a suite's set-up, or a SetUp before DbTest's) the
     // suite's database is replaced by a fresh copy of demoDatabase(relogio),

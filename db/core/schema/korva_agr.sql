@@ -1,0 +1,2 @@
+-- Agribusiness: rural properties named on invoices.
+

@@ -1,0 +1,2 @@
+-- Cooperative: the rural properties of its members, named on point-of-sale sales.
+

@@ -1,3 +1,0 @@
--- The cost object a company's inbound titles are charged to when they are
--- stored as they are made (the company register writes it).
-ALTER TABLE korva_fis.empresa ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric REFERENCES korva_ger.objeto_custo;
