@@ -1,6 +1,8 @@
 #include "core/Configuracao.h"
 
+#include "net/Espera.h"
 #include "net/LimiteResposta.h"
+#include "ui/Dialogs.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -82,7 +84,8 @@ void VerificaTemposConfiguracao()
         "webhook/tempo_limite_ms",    "checkout/tempo_limite_ms",   "office/tempo_limite",        "plugboleto/espera_pdf_ms",
         "plugboleto/espera_lote_ms",  "plugboleto/tempo_conexao_ms", "plugboleto/tempo_limite_ms",
         "cep/tempo_limite_ms",        "averbacao/tempo_limite_ms",  "tms/tempo_conexao_ms",
-        "tms/tempo_limite_ms",        "monitoramento/tempo_limite_ms",
+        "tms/tempo_limite_ms",        "monitoramento/tempo_limite_ms", "monitoramento_rotas/tempo_conexao_ms",
+        "monitoramento_rotas/tempo_limite_ms",
     };
     for (const char* chave : kTempos)
         TempoConfiguracao(QString::fromLatin1(chave), 1);
@@ -105,6 +108,23 @@ namespace {
 // A secret over plain http only where the installation says so.
 bool PermiteHttp() { return LeConfiguracao(QStringLiteral("integracoes/permite_http"), false).toBool(); }
 [[maybe_unused]] const bool s_httpRegistrado = (net::setPlainHttpSource(&PermiteHttp), true);
+
+// An outside call waits in the installed dialogs' wait (tests script it).
+class EsperaDoDialogo : public net::Espera {
+public:
+    explicit EsperaDoDialogo(std::unique_ptr<ui::Wait> wait) : m_wait(std::move(wait)) {}
+    bool passo() override { return m_wait && m_wait->step(); }
+
+private:
+    std::unique_ptr<ui::Wait> m_wait;
+};
+
+std::unique_ptr<net::Espera> EsperaDoServico(const QString& servico)
+{
+    return std::make_unique<EsperaDoDialogo>(
+        ui::Dialogs::instance().wait(QStringLiteral("Aguardando a resposta do serviço %1...").arg(servico)));
+}
+[[maybe_unused]] const bool s_esperaRegistrada = (net::setWaitSource(&EsperaDoServico), true);
 
 } // namespace
 

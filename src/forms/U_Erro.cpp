@@ -1,5 +1,6 @@
 #include "forms/U_Erro.h"
 
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "forms/U_ProcessarContabilizacaoInconsistencia.h"
@@ -135,6 +136,13 @@ void TF_Erro::Translate(QObject* /*Sender*/, std::exception_ptr E)
     }
 
     sMensagemTecnica = texto;
+    // A lost connection: libpq's words are the technical information.
+    try {
+        std::rethrow_exception(E);
+    } catch (const db::ConnectionLost& c) {
+        sMensagemTecnica += u'\n' + c.detail();
+    } catch (...) {
+    }
     MostraMensagem(texto);
     Memo1->setFocus(Qt::OtherFocusReason);
     ui::Dialogs::instance().showModal(this);

@@ -350,7 +350,7 @@ bool TF_IntegracaoMonitoramentoViagens::chamaTrafegus(const OperacaoTrafegus& op
             const bool recusa =
                 e.text() == net::HttpClient::plainHttpRefusal(valor(*Q_ParametrosIntegracao, "INTEGRACAO"));
             r.status = recusa ? 999 : 0;
-            r.texto = recusa ? e.text() : QString();
+            r.texto = recusa ? e.text() : falhaDaChamada(e);
             throw;
         }
         if (monitoramento::jsonNaoObjeto(r.texto))
