@@ -460,7 +460,8 @@ HttpResponse HttpClient::perform(const HttpRequest& request, const QByteArray& u
 
 void HttpClient::confereConteudo(const HttpResponse& response, HttpRequest::Conteudo espera)
 {
-    if (espera == HttpRequest::Conteudo::Qualquer)
+    // 204 says there is no body.
+    if (espera == HttpRequest::Conteudo::Qualquer || response.status == 204)
         return;
     const QByteArray corpo = response.body.trimmed();
     if (corpo.isEmpty())

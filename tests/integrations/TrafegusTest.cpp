@@ -534,8 +534,11 @@ TEST_F(TrafegusTest, AFailedSendLeavesItsAbortRecordAndAnAcceptedTripNotWrittenK
     };
     const Caso casos[] = {
         {"the service gone during the trip's insert", R{201, {}, "application/json", true},
-         {u"Atenção! Falha no Envio de Viagem - , verique no console de integração"_s},
-         u"enviarViagem|InserirViagem Romaneio: 16001 INCLUSÃO|ERRO DESCONHECIDO|16001"_s, u"Operation aborted"_s},
+         {u"Atenção! Falha no Envio de Viagem - Falha na comunicação com o serviço Trafegus: conexão interrompida, "
+          "verique no console de integração"_s},
+         // The call log keeps libcurl's words.
+         u"enviarViagem|InserirViagem Romaneio: 16001 INCLUSÃO|ERRO DESCONHECIDO|16001"_s,
+         u"transfer closed with 1 bytes remaining to read"_s},
         {"accepted with a code the load list cannot hold", R{201, R"({"cod_viagem":"V-77","error":[]})"},
          {u"Atenção! Falha no Envio de Viagem - {\"cod_viagem\":\"V-77\",\"error\":[]}, verique no console de integração"_s,
           u"Atenção! A viagem V-77 foi registrada na Trafegus, mas não foi gravada no romaneio"_s},

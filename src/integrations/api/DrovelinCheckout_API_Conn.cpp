@@ -189,6 +189,8 @@ QString TDrovelinCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
         req.failOnErrorStatus = false;
         req.failOnServerError = true;
         req.api = QStringLiteral("Checkout");
+        // An empty reply or an HTML page is no answer of the checkout.
+        req.espera = net::HttpRequest::Conteudo::Json;
         try {
             net::HttpClient cliente;
             const net::HttpResponse res = cliente.send(req);
