@@ -4,6 +4,7 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "forms/U_ProcessarContabilizacaoInconsistencia.h"
+#include "net/HttpClient.h"
 #include "framework/FormKeyboard.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -136,14 +137,20 @@ void TF_Erro::Translate(QObject* /*Sender*/, std::exception_ptr E)
     }
 
     sMensagemTecnica = texto;
-    // A lost connection: libpq's words are the technical information.
+    QString mostrada = texto;
+    // A lost connection or a failed outside call: the user reads Portuguese,
+    // libpq's or libcurl's words are the technical information.
     try {
         std::rethrow_exception(E);
     } catch (const db::ConnectionLost& c) {
         sMensagemTecnica += u'\n' + c.detail();
+    } catch (const net::HttpError& h) {
+        mostrada = h.mensagem();
+        if (!mostrada.endsWith(u'.'))
+            mostrada += u'.';
     } catch (...) {
     }
-    MostraMensagem(texto);
+    MostraMensagem(mostrada);
     Memo1->setFocus(Qt::OtherFocusReason);
     ui::Dialogs::instance().showModal(this);
 }

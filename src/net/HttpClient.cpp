@@ -351,7 +351,13 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     QByteArray url = buildUrl(request);
     for (int redirects = 0;; ++redirects) {
         refusePlainSecret(current, url);
-        HttpResponse response = perform(current, url);
+        HttpResponse response;
+        try {
+            response = perform(current, url);
+        } catch (HttpError& e) {
+            e.setServico(request.api.isEmpty() ? destinoDe(url).host : request.api);
+            throw;
+        }
         const bool redirect = response.status >= 300 && response.status < 400 && response.status != 304;
         if (!redirect || !request.followSameHost)
             return response;

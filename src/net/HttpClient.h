@@ -29,6 +29,10 @@ public:
     QString causa() const;
     // What the user reads: the service and the cause.
     QString mensagem(const QString& servico) const;
+    // The same for the service the call named (HttpRequest::api, else the host).
+    QString mensagem() const { return mensagem(m_servico); }
+    QString servico() const { return m_servico; }
+    void setServico(const QString& servico) { m_servico = servico; }
     // A reply the caller cannot read as the service's (the detail goes to the log).
     static HttpError respostaInvalida(const QString& detalhe);
     // Status when status is set, else the kind given.
@@ -42,6 +46,7 @@ private:
     long m_status;
     bool m_semResposta;
     Kind m_kind;
+    QString m_servico;
 };
 
 struct HttpRequest {
