@@ -365,8 +365,7 @@ HttpResponse HttpClient::send(const HttpRequest& request)
         if (target.isEmpty())
             return response;
         if (redirects == kMaxRedirects)
-            throw HttpError(QStringLiteral("Redirecionamentos demais (mais de %1).").arg(kMaxRedirects), 0, false,
-                            HttpError::Kind::Invalid);
+            throw HttpError(QStringLiteral("Redirecionamentos demais (mais de %1).").arg(kMaxRedirects));
         // As browsers do: a 303, or a POST redirected by 301 or 302, goes on as a GET.
         if (response.status == 303 || (current.method == "POST" && (response.status == 301 || response.status == 302))) {
             current.method = "GET";

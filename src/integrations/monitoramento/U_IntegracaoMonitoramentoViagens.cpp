@@ -588,8 +588,19 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(int AIdAPI, const QString& 
         vJsonEnvio = mascarado(envio);
         vIdentificador = u"Validação Token Pendente"_s;
         const QString resposta = recusaHttp ? http->text() : r.corpo;
-        exibirLog(u"Erro ao executar "_s + (http && resposta.isEmpty() ? falhaDaChamada(e) : mascarado(resposta)),
-                  Qt::red);
+        // No reply, an empty one or an HTML page: the service and the cause, never an empty line.
+        QString falha = http && resposta.isEmpty() ? falhaDaChamada(e) : QString();
+        if (!http) {
+            net::HttpResponse lida;
+            lida.status = r.status;
+            lida.body = r.corpo.toUtf8();
+            try {
+                net::HttpClient::confereConteudo(lida, net::HttpRequest::Conteudo::Json);
+            } catch (const net::HttpError& invalida) {
+                falha = falhaDaChamada(invalida);
+            }
+        }
+        exibirLog(u"Erro ao executar "_s + (falha.isEmpty() ? mascarado(resposta) : falha), Qt::red);
         vErro = true;
         GravaLogIntegracao(ARecurso, 0, u"Atualização Token Falha"_s, resposta, envio, chave(), 999, AIdAPI);
         m_bearer.clear();
