@@ -1,8 +1,6 @@
 #include "core/Configuracao.h"
 
-#include "net/Espera.h"
 #include "net/LimiteResposta.h"
-#include "ui/Dialogs.h"
 
 #include <QFileInfo>
 #include <QSettings>
@@ -108,23 +106,6 @@ namespace {
 // A secret over plain http only where the installation says so.
 bool PermiteHttp() { return LeConfiguracao(QStringLiteral("integracoes/permite_http"), false).toBool(); }
 [[maybe_unused]] const bool s_httpRegistrado = (net::setPlainHttpSource(&PermiteHttp), true);
-
-// An outside call waits in the installed dialogs' wait (tests script it).
-class EsperaDoDialogo : public net::Espera {
-public:
-    explicit EsperaDoDialogo(std::unique_ptr<ui::Wait> wait) : m_wait(std::move(wait)) {}
-    bool passo() override { return m_wait && m_wait->step(); }
-
-private:
-    std::unique_ptr<ui::Wait> m_wait;
-};
-
-std::unique_ptr<net::Espera> EsperaDoServico(const QString& servico)
-{
-    return std::make_unique<EsperaDoDialogo>(
-        ui::Dialogs::instance().wait(QStringLiteral("Aguardando a resposta do serviço %1...").arg(servico)));
-}
-[[maybe_unused]] const bool s_esperaRegistrada = (net::setWaitSource(&EsperaDoServico), true);
 
 } // namespace
 

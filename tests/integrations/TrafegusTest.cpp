@@ -522,6 +522,54 @@ TEST_F(TrafegusTest, TheTripIsConfirmedResolvedAndCancelledAsTrafegusAnswers)
     semSenha();
 }
 
+TEST_F(TrafegusTest, TransportFailuresOfTheVehicleSearchNameTrafegusAndTheCause)
+{
+    test::ConfiguracaoTeste config("[monitoramento]\ntempo_limite_ms=500\n");
+    ASSERT_TRUE(config.valida());
+    struct Caso {
+        const char* caso;
+        int status; // 0: nothing listens (refused), -1: TLS to a plain server
+        QByteArray corpo;
+        const char* tipo;
+        int atrasoMs;
+        QString causa;
+    };
+    const Caso casos[] = {
+        {"time-out", 200, "{}", "application/json", 3000, u"sem resposta no tempo"_s},
+        {"refused", 0, {}, "", 0, u"conexão recusada"_s},
+        {"TLS", -1, {}, "", 0, u"certificado inválido"_s},
+        {"HTTP 500 without a body", 500, {}, "text/plain", 0, u"erro do serviço 500"_s},
+        {"HTML page", 200, "<!DOCTYPE html><html><body>Entrar</body></html>", "text/html", 0, u"resposta inválida"_s},
+        {"empty body", 200, {}, "application/json", 0, u"resposta inválida"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        SetUp();
+        test::FakeHttpServer bruto;
+        bruto.server().Get(".*", [&c](const httplib::Request&, httplib::Response& res) {
+            if (c.atrasoMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.atrasoMs));
+            res.status = c.status;
+            res.set_content(c.corpo.toStdString(), c.tipo);
+        });
+        bruto.start();
+        const QString url = c.status == 0    ? u"http://127.0.0.1:%1"_s.arg(test::FakeHttpServer::closedPort())
+                            : c.status == -1 ? u"https://127.0.0.1:%1"_s.arg(bruto.port())
+                                             : bruto.baseUrl();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = 1600"_s.arg(url));
+        TF_IntegracaoMonitoramentoViagens& tela = abre();
+        test::UiDriver::pressButton(tela.btn_Envia);
+        const QStringList vermelhas = vermelhasTf(tela.RichEdit1);
+        ASSERT_FALSE(vermelhas.isEmpty());
+        EXPECT_EQ(vermelhas.first(), u"Atenção! Falha na Busca de Veículo - Falha na comunicação com o serviço Trafegus: "_s +
+                                         c.causa);
+        EXPECT_FALSE(tela.RichEdit1->toPlainText().contains(u"Operation"_s));
+        bruto.stop();
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(TrafegusTest, AFailedSendLeavesItsAbortRecordAndAnAcceptedTripNotWrittenKeepsItsCode)
 {
     using R = test::FakeTrafegus::Resposta;
