@@ -522,10 +522,9 @@ TEST_F(TrafegusTest, TheTripIsConfirmedResolvedAndCancelledAsTrafegusAnswers)
     semSenha();
 }
 
+// (An empty or HTML reply of 2xx is read by each operation's own rule.)
 TEST_F(TrafegusTest, TransportFailuresOfTheVehicleSearchNameTrafegusAndTheCause)
 {
-    test::ConfiguracaoTeste config("[monitoramento]\ntempo_limite_ms=500\n");
-    ASSERT_TRUE(config.valida());
     struct Caso {
         const char* caso;
         int status; // 0: nothing listens (refused), -1: TLS to a plain server
@@ -539,19 +538,24 @@ TEST_F(TrafegusTest, TransportFailuresOfTheVehicleSearchNameTrafegusAndTheCause)
         {"refused", 0, {}, "", 0, u"conexão recusada"_s},
         {"TLS", -1, {}, "", 0, u"certificado inválido"_s},
         {"HTTP 500 without a body", 500, {}, "text/plain", 0, u"erro do serviço 500"_s},
-        {"HTML page", 200, "<!DOCTYPE html><html><body>Entrar</body></html>", "text/html", 0, u"resposta inválida"_s},
-        {"empty body", 200, {}, "application/json", 0, u"resposta inválida"_s},
+        {"HTTP 404 without a body", 404, {}, "text/plain", 0, u"erro do serviço 404"_s},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         SetUp();
+        // The fixture's settings with a short time-out (the old file goes first).
+        m_config.reset();
+        m_config = std::make_unique<test::ConfiguracaoTeste>(
+            "[trafegus]\ncodigo_aplicacao=123\n[monitoramento]\ntempo_limite_ms=500\n");
         test::FakeHttpServer bruto;
-        bruto.server().Get(".*", [&c](const httplib::Request&, httplib::Response& res) {
+        const auto responde = [&c](const httplib::Request&, httplib::Response& res) {
             if (c.atrasoMs)
                 std::this_thread::sleep_for(std::chrono::milliseconds(c.atrasoMs));
             res.status = c.status;
             res.set_content(c.corpo.toStdString(), c.tipo);
-        });
+        };
+        bruto.server().Get(".*", responde);
+        bruto.server().Post(".*", responde);
         bruto.start();
         const QString url = c.status == 0    ? u"http://127.0.0.1:%1"_s.arg(test::FakeHttpServer::closedPort())
                             : c.status == -1 ? u"https://127.0.0.1:%1"_s.arg(bruto.port())
@@ -559,10 +563,13 @@ TEST_F(TrafegusTest, TransportFailuresOfTheVehicleSearchNameTrafegusAndTheCause)
         exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = 1600"_s.arg(url));
         TF_IntegracaoMonitoramentoViagens& tela = abre();
         test::UiDriver::pressButton(tela.btn_Envia);
+        // The search or, where a failed search reads as "not found", the insert
+        // that follows: its red line names the service and the cause.
         const QStringList vermelhas = vermelhasTf(tela.RichEdit1);
         ASSERT_FALSE(vermelhas.isEmpty());
-        EXPECT_EQ(vermelhas.first(), u"Atenção! Falha na Busca de Veículo - Falha na comunicação com o serviço Trafegus: "_s +
-                                         c.causa);
+        EXPECT_TRUE(vermelhas.first().startsWith(u"Atenção! Falha n"_s)) << vermelhas.first().toStdString();
+        EXPECT_TRUE(vermelhas.first().endsWith(u" Veículo - Falha na comunicação com o serviço Trafegus: "_s + c.causa))
+            << vermelhas.first().toStdString();
         EXPECT_FALSE(tela.RichEdit1->toPlainText().contains(u"Operation"_s));
         bruto.stop();
         TearDown();

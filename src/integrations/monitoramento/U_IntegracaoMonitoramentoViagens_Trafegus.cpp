@@ -373,6 +373,8 @@ bool TF_IntegracaoMonitoramentoViagens::chamaTrafegus(const OperacaoTrafegus& op
         vRecurso = op.recursoFalha;
         vJsonEnvio = envioFalha;
         vIdentificador = op.identificadorFalha;
+        if (mostrado.isEmpty() && r.status >= 400 && r.texto.trimmed().isEmpty())
+            mostrado = falhaDaChamada(net::HttpError(QString(), r.status));
         exibirLog(op.prefixoFalha + (mostrado.isEmpty() ? mascarado(r.texto) : mostrado) + op.sufixoFalha, kVermelhoT);
         if (!op.abortaNaFalha)
             return false;
