@@ -208,6 +208,7 @@ TEST(HttpClientTest, ACallRunsInTheDialogsWaitAndCancelEndsIt)
     using R = FakeHttpServer::Reply;
     FakeHttpServer server;
     server.route("POST", u"/lento"_s, {R{200, {}, "{}", "application/json", std::chrono::milliseconds(10000)}});
+    server.route("GET", u"/rapido"_s, {R{200, {}, "{\"ok\":1}", "application/json"}});
     server.start();
 
     // The loop keeps turning while the call runs: a timer fires meanwhile.
@@ -237,6 +238,9 @@ TEST(HttpClientTest, ACallRunsInTheDialogsWaitAndCancelEndsIt)
     dialogs.verify();
     EXPECT_EQ(dialogs.waits(), QStringList{u"Aguardando a resposta do serviço Checkout..."_s});
     // The handle is whole again: the next call goes through.
+    HttpRequest depois;
+    depois.url = server.baseUrl() + u"/rapido"_s;
+    EXPECT_EQ(client.get(depois).body, "{\"ok\":1}");
     server.stop();
 }
 
