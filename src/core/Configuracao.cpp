@@ -82,7 +82,8 @@ void VerificaTemposConfiguracao()
         "webhook/tempo_limite_ms",    "checkout/tempo_limite_ms",   "office/tempo_limite",        "plugboleto/espera_pdf_ms",
         "plugboleto/espera_lote_ms",  "plugboleto/tempo_conexao_ms", "plugboleto/tempo_limite_ms",
         "cep/tempo_limite_ms",        "averbacao/tempo_limite_ms",  "tms/tempo_conexao_ms",
-        "tms/tempo_limite_ms",        "monitoramento/tempo_limite_ms",
+        "tms/tempo_limite_ms",        "monitoramento/tempo_limite_ms", "monitoramento_rotas/tempo_conexao_ms",
+        "monitoramento_rotas/tempo_limite_ms",
     };
     for (const char* chave : kTempos)
         TempoConfiguracao(QString::fromLatin1(chave), 1);

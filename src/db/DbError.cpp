@@ -33,6 +33,21 @@ QString RowConflict::text(const QString& record)
     return record.isEmpty() ? text : text + QStringLiteral("\nRegistro: %1.").arg(record);
 }
 
+ConnectionLost::ConnectionLost(bool reconnected, const QString& detail, const QString& programComment)
+    : DbError(text(reconnected), QStringLiteral("08006"), detail, programComment)
+    , m_reconnected(reconnected)
+{
+}
+
+QString ConnectionLost::text(bool reconnected)
+{
+    if (reconnected)
+        return QStringLiteral("A conexão com o banco de dados foi interrompida e já foi restabelecida. A última "
+                              "operação não foi concluída: confira os dados da tela e repita-a.");
+    return QStringLiteral("A conexão com o banco de dados foi interrompida e não pôde ser restabelecida. Feche o "
+                          "módulo e abra-o novamente.");
+}
+
 QString programCommentOf(const QString& sql)
 {
     static const QRegularExpression re(QStringLiteral(R"(/\*\s*PRG#\s*\d+\s*\*/)"));

@@ -41,6 +41,19 @@ private:
     QString m_record;
 };
 
+// The connection to the server broke under a statement (the server ended it,
+// the network went): the session has reconnected, or could not. The user reads
+// one Portuguese message; libpq's words stay in detail().
+class ConnectionLost : public DbError {
+public:
+    ConnectionLost(bool reconnected, const QString& detail, const QString& programComment = {});
+    bool reconnected() const { return m_reconnected; }
+    static QString text(bool reconnected);
+
+private:
+    bool m_reconnected;
+};
+
 // The program comment of an SQL text ("/*PRG# 4405*/"), or empty.
 QString programCommentOf(const QString& sql);
 

@@ -112,10 +112,20 @@ void Session::attach(PGconn* conn)
     }
     m_conn = conn;
     m_sessionId.clear();
-    if (std::strcmp(pg_encoding_to_char(PQclientEncoding(conn)), "UTF8") != 0
-        && PQsetClientEncoding(conn, "UTF8") != 0)
-        throwError(conn, nullptr, {});
+    m_settings.clear();
     const QByteArray backend = backendPid();
+    applySettings();
+    refuseBackendChange(backend);
+    // Keeps the id the host's hand-over rows were written with, or makes one.
+    m_sessionId = exec(QStringLiteral("SELECT korva.sessao_atual()::text")).text(0, 0);
+    clearSessionRows();
+}
+
+void Session::applySettings()
+{
+    if (std::strcmp(pg_encoding_to_char(PQclientEncoding(m_conn)), "UTF8") != 0
+        && PQsetClientEncoding(m_conn, "UTF8") != 0)
+        throwError(m_conn, nullptr, {});
     run("SET search_path = oracle, pg_catalog, public");
     run("SET datestyle = 'ISO, DMY'");
     // Compiling a plan costs a screen's search more than it saves (300 ms of
@@ -124,10 +134,56 @@ void Session::attach(PGconn* conn)
     // A row another workstation holds (a screen open inside its transaction)
     // is waited for this long, then refused with a message, never forever.
     run("SET lock_timeout = '30s'");
-    // Keeps the id the host's hand-over rows were written with, or makes one.
-    refuseBackendChange(backend);
-    m_sessionId = exec(QStringLiteral("SELECT korva.sessao_atual()::text")).text(0, 0);
-    clearSessionRows();
+}
+
+void Session::setSetting(const QString& name, const QString& value)
+{
+    Params p;
+    p.add(QStringLiteral("nome"), DataType::String).setAsString(name);
+    p.add(QStringLiteral("valor"), DataType::String).setAsString(value);
+    exec(QStringLiteral("SELECT set_config(:nome, :valor, false)"), p);
+    for (auto& s : m_settings)
+        if (s.first == name) {
+            s.second = value;
+            return;
+        }
+    m_settings.append({name, value});
+}
+
+bool Session::reconnect()
+{
+    PQreset(m_conn);
+    // The server knows no prepared statement of this session any more.
+    m_cache->clear();
+    m_stale.clear();
+    if (PQstatus(m_conn) != CONNECTION_OK)
+        return false;
+    try {
+        applySettings();
+        // The same per-session id: the rows this session wrote stay its own.
+        Params p;
+        p.add(QStringLiteral("id"), DataType::String).setAsString(m_sessionId);
+        exec(QStringLiteral("SELECT set_config('korva.sessao', :id, false)"), p);
+        for (const auto& [nome, valor] : m_settings) {
+            Params s;
+            s.add(QStringLiteral("nome"), DataType::String).setAsString(nome);
+            s.add(QStringLiteral("valor"), DataType::String).setAsString(valor);
+            exec(QStringLiteral("SELECT set_config(:nome, :valor, false)"), s);
+        }
+    } catch (const DbError&) {
+        return false;
+    }
+    return true;
+}
+
+void Session::fail(const PGresult* r, const QString& sql)
+{
+    if (m_conn && PQstatus(m_conn) == CONNECTION_BAD) {
+        const QString detail = QString::fromUtf8(PQerrorMessage(m_conn)).trimmed();
+        const QString comment = programCommentOf(sql);
+        throw ConnectionLost(reconnect(), detail, comment);
+    }
+    throwError(m_conn, r, sql);
 }
 
 // The session keeps state on its backend (the settings above, prepared
@@ -183,7 +239,7 @@ void Session::run(const QByteArray& command)
     ++m_statements;
     Result r(PQexec(m_conn, command.constData()));
     if (!succeeded(r.get()))
-        throwError(m_conn, r.get(), QString::fromLatin1(command));
+        fail(r.get(), QString::fromLatin1(command));
 }
 
 // Outside a transaction the server only warns on these; sending nothing keeps
@@ -207,7 +263,7 @@ void Session::commit()
     ++m_statements;
     Result r(PQexec(m_conn, "COMMIT"));
     if (!succeeded(r.get()))
-        throwError(m_conn, r.get(), QStringLiteral("COMMIT"));
+        fail(r.get(), QStringLiteral("COMMIT"));
     // The server answers COMMIT of a failed transaction with a rollback and no
     // error; the caller must not believe its work was written.
     if (aborted || std::strcmp(PQcmdStatus(r.get()), "ROLLBACK") == 0)
@@ -336,7 +392,7 @@ Result Session::execValues(const QByteArray& text, const QVariant* values, const
                        : runUnnamed(text, n, declared, ptrs.data(), lengths.data(), formats.data()));
     }
     if (!succeeded(r.get()))
-        throwError(m_conn, r.get(), sql);
+        fail(r.get(), sql);
     if (kind == StatementCache::Kind::Schema)
         forgetStatements(true); // a changed table may change a prepared statement's result
     else if (kind == StatementCache::Kind::Forgets)

@@ -3,6 +3,8 @@
 #include "db/Params.h"
 
 #include <QByteArrayList>
+#include <QList>
+#include <QPair>
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
@@ -75,6 +77,9 @@ public:
     // A connection whose backend changes between statements (a pooler in
     // transaction or statement mode) is refused with kPoolerPorTransacao and
     // left unattached.
+    // A statement that finds the connection broken resets it (PQreset), sets
+    // again what attaching set, the same session id and every setting of
+    // setSetting, and raises ConnectionLost: the next statement works.
     void attach(PGconn* conn);
     void detach();
     bool attached() const;
@@ -84,6 +89,9 @@ public:
     // Clears this session's stale rows of the per-session tables, except the
     // hand-over rows.
     void clearSessionRows();
+    // A setting of the server session (set_config, not local), kept so that a
+    // reconnect sets it again.
+    void setSetting(const QString& name, const QString& value);
 
     void startTransaction();
     // Opens a transaction and runs a first plain statement (no parameters) in
@@ -154,6 +162,12 @@ private:
     void checkAttached() const;
     void refuseBackendChange(const QByteArray& backend);
     QByteArray backendPid();
+    // The settings every connection of the session carries (attach, reconnect).
+    void applySettings();
+    // A failed statement's error: ConnectionLost after a reset when the
+    // connection broke, else the server's error.
+    [[noreturn]] void fail(const PGresult* r, const QString& sql);
+    bool reconnect();
     void run(const QByteArray& command);
     PGresult* runUnnamed(const QByteArray& text, int n, const unsigned int* types, const char* const* values,
                          const int* lengths, const int* formats);
@@ -183,6 +197,7 @@ private:
     // Reused by execValues: the values' texts and the statement's key.
     QByteArray m_wire, m_key;
     QString m_sessionId;
+    QList<QPair<QString, QString>> m_settings;
 };
 
 } // namespace korva::db

@@ -26,11 +26,8 @@ void ConexaoLogin::Executa(const QString& sql, const db::Params& params)
         m_sessao->attach(m_conn.get());
         // The module session's fixed clock, which the server honours only
         // for the roles allowed one (the tests'): both logins see one time.
-        if (!m_relogio.isEmpty()) {
-            db::Params p;
-            p.add(QStringLiteral("relogio")).setAsString(m_relogio);
-            m_sessao->exec(QStringLiteral("SELECT set_config('korva.data_servidor', :relogio, false)"), p);
-        }
+        if (!m_relogio.isEmpty())
+            m_sessao->setSetting(QStringLiteral("korva.data_servidor"), m_relogio);
     }
     m_sessao->exec(sql, params);
 }

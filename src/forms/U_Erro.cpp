@@ -1,8 +1,10 @@
 #include "forms/U_Erro.h"
 
+#include "db/DbError.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "forms/U_ProcessarContabilizacaoInconsistencia.h"
+#include "net/HttpClient.h"
 #include "framework/FormKeyboard.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -135,7 +137,20 @@ void TF_Erro::Translate(QObject* /*Sender*/, std::exception_ptr E)
     }
 
     sMensagemTecnica = texto;
-    MostraMensagem(texto);
+    QString mostrada = texto;
+    // A lost connection or a failed outside call: the user reads Portuguese,
+    // libpq's or libcurl's words are the technical information.
+    try {
+        std::rethrow_exception(E);
+    } catch (const db::ConnectionLost& c) {
+        sMensagemTecnica += u'\n' + c.detail();
+    } catch (const net::HttpError& h) {
+        mostrada = h.mensagem();
+        if (!mostrada.endsWith(u'.'))
+            mostrada += u'.';
+    } catch (...) {
+    }
+    MostraMensagem(mostrada);
     Memo1->setFocus(Qt::OtherFocusReason);
     ui::Dialogs::instance().showModal(this);
 }

@@ -17,7 +17,8 @@ int callModule(ModuleLibrary& module, const PgConnection& connection, const std:
         zaVede(nullptr, connection.get(), nullptr);
         body();
     } catch (const std::exception& e) {
-        if (std::string_view(e.what()) != "Operation aborted") {
+        // The module's silent abort (ui::SilentAbort) is no failure.
+        if (std::string_view(e.what()) != "Operação interrompida.") {
             reportFailure(e.what());
             status = 1;
         }

@@ -1,5 +1,6 @@
 #include "net/HttpClient.h"
 
+#include "net/Espera.h"
 #include "net/LimiteResposta.h"
 #include "net/Segredos.h"
 
@@ -101,6 +102,14 @@ HttpError::Kind kindOf(CURLcode rc)
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
         return HttpError::Kind::Name;
+    case CURLE_GOT_NOTHING:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_PARTIAL_FILE:
+        return HttpError::Kind::Interrupted;
+    case CURLE_WEIRD_SERVER_REPLY:
+    case CURLE_BAD_CONTENT_ENCODING:
+        return HttpError::Kind::Invalid;
     case CURLE_SSL_CONNECT_ERROR:
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CERTPROBLEM:
@@ -181,7 +190,8 @@ void refusePlainSecret(const HttpRequest& request, const QByteArray& url)
         return;
     if (plainHttpAllowed())
         return;
-    throw HttpError(HttpClient::plainHttpRefusal(request.api.isEmpty() ? destino.host : request.api));
+    throw HttpError(HttpClient::plainHttpRefusal(request.api.isEmpty() ? destino.host : request.api), 0, false,
+                    HttpError::Kind::Local);
 }
 
 // Where a redirect leads, or empty when it does not lead to the same
@@ -216,6 +226,44 @@ HttpError::HttpError(const QString& text, long status, bool semResposta, Kind ki
 QString HttpError::text() const
 {
     return QString::fromStdString(what());
+}
+
+QString HttpError::causa() const
+{
+    switch (kind()) {
+    case Kind::Refused:
+        return QStringLiteral("conexão recusada");
+    case Kind::Timeout:
+        return QStringLiteral("sem resposta no tempo");
+    case Kind::Tls:
+        return QStringLiteral("certificado inválido");
+    case Kind::Name:
+        return QStringLiteral("endereço não encontrado");
+    case Kind::Status:
+        return QStringLiteral("erro do serviço %1").arg(m_status);
+    case Kind::Interrupted:
+        return QStringLiteral("conexão interrompida");
+    case Kind::Cancelled:
+        return QStringLiteral("chamada cancelada pelo usuário");
+    case Kind::Local:
+        return text();
+    case Kind::Invalid:
+    case Kind::Other:
+        break;
+    }
+    return QStringLiteral("resposta inválida");
+}
+
+QString HttpError::mensagem(const QString& servico) const
+{
+    if (kind() == Kind::Local)
+        return text();
+    return QStringLiteral("Falha na comunicação com o serviço %1: %2").arg(servico, causa());
+}
+
+HttpError HttpError::respostaInvalida(const QString& detalhe)
+{
+    return HttpError(QStringLiteral("Resposta inválida: %1").arg(detalhe), 0, false, Kind::Invalid);
 }
 
 QByteArray HttpResponse::header(const QByteArray& name) const
@@ -303,7 +351,13 @@ HttpResponse HttpClient::send(const HttpRequest& request)
     QByteArray url = buildUrl(request);
     for (int redirects = 0;; ++redirects) {
         refusePlainSecret(current, url);
-        HttpResponse response = perform(current, url);
+        HttpResponse response;
+        try {
+            response = perform(current, url);
+        } catch (HttpError& e) {
+            e.setServico(request.api.isEmpty() ? destinoDe(url).host : request.api);
+            throw;
+        }
         const bool redirect = response.status >= 300 && response.status < 400 && response.status != 304;
         if (!redirect || !request.followSameHost)
             return response;
@@ -384,13 +438,18 @@ HttpResponse HttpClient::perform(const HttpRequest& request, const QByteArray& u
         check(curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.constData()));
     }
 
-    const CURLcode rc = curl_easy_perform(c);
+    bool cancelado = false;
+    const CURLcode rc =
+        CURLcode(executa(c, request.api.isEmpty() ? destinoDe(url).host : request.api, cancelado));
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &response.status);
     // Nothing of this request may outlive it in the handle.
     curl_easy_reset(c);
+    if (cancelado)
+        throw HttpError(QStringLiteral("Chamada cancelada pelo usuário."), 0, true, HttpError::Kind::Cancelled);
     if (corpo.excedido)
         throw HttpError(QStringLiteral("A resposta do servidor passa do tamanho máximo permitido (%1).")
-                            .arg(replyLimitText(corpo.limite)));
+                            .arg(replyLimitText(corpo.limite)),
+                        0, false, HttpError::Kind::Local);
     if (cabecalho.servidorFalhou)
         throw HttpError(QStringLiteral("HTTP error %1").arg(cabecalho.status), cabecalho.status);
     if (rc != CURLE_OK) {
@@ -399,7 +458,32 @@ HttpResponse HttpClient::perform(const HttpRequest& request, const QByteArray& u
     }
     if (request.failOnErrorStatus && response.status >= 400)
         throw HttpError(QStringLiteral("HTTP error %1").arg(response.status), response.status);
+    if (response.status >= 200 && response.status < 300)
+        confereConteudo(response, request.espera);
     return response;
+}
+
+void HttpClient::confereConteudo(const HttpResponse& response, HttpRequest::Conteudo espera)
+{
+    // 204 says there is no body.
+    if (espera == HttpRequest::Conteudo::Qualquer || response.status == 204)
+        return;
+    const QByteArray corpo = response.body.trimmed();
+    if (corpo.isEmpty())
+        throw HttpError::respostaInvalida(QStringLiteral("corpo vazio (HTTP %1)").arg(response.status));
+    const QByteArray tipo = response.header("Content-Type").toLower();
+    const QByteArray inicio = corpo.left(64).toLower();
+    if (tipo.startsWith("text/html") || inicio.startsWith("<!doctype html") || inicio.startsWith("<html"))
+        throw HttpError::respostaInvalida(QStringLiteral("página HTML (HTTP %1): %2")
+                                              .arg(response.status)
+                                              .arg(QString::fromUtf8(corpo.left(200))));
+    const char primeiro = corpo.at(0);
+    const bool confere = espera == HttpRequest::Conteudo::Json ? (primeiro == '{' || primeiro == '[')
+                                                                : primeiro == '<';
+    if (!confere)
+        throw HttpError::respostaInvalida(QStringLiteral("conteúdo inesperado (HTTP %1): %2")
+                                              .arg(response.status)
+                                              .arg(QString::fromUtf8(corpo.left(200))));
 }
 
 } // namespace korva::net

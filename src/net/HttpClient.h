@@ -12,14 +12,29 @@
 namespace korva::net {
 
 // A transport failure (no connection, time-out, TLS, an error status): the
-// text is libcurl's or the status line, never a credential.
+// text is libcurl's or the status line, never a credential. The text is for
+// the call log; users read mensagem().
 class HttpError : public std::runtime_error {
 public:
     // What went wrong, so callers never read libcurl's English text.
-    enum class Kind { Refused, Timeout, Tls, Name, Status, Other };
+    // Interrupted: the connection closed before the reply was whole; Invalid:
+    // a reply that is no reply of the service (empty, an HTML page, cut);
+    // Local: refused here before sending, the text already the user's;
+    // Cancelled: the user pressed "Cancelar".
+    enum class Kind { Refused, Timeout, Tls, Name, Status, Other, Interrupted, Invalid, Local, Cancelled };
 
     HttpError(const QString& text, long status = 0, bool semResposta = false, Kind kind = Kind::Other);
     QString text() const;
+    // The cause in Portuguese ("sem resposta no tempo", "erro do serviço 500").
+    QString causa() const;
+    // What the user reads: the service and the cause.
+    QString mensagem(const QString& servico) const;
+    // The same for the service the call named (HttpRequest::api, else the host).
+    QString mensagem() const { return mensagem(m_servico); }
+    QString servico() const { return m_servico; }
+    void setServico(const QString& servico) { m_servico = servico; }
+    // A reply the caller cannot read as the service's (the detail goes to the log).
+    static HttpError respostaInvalida(const QString& detalhe);
     // Status when status is set, else the kind given.
     Kind kind() const { return m_status > 0 ? Kind::Status : m_kind; }
     // The HTTP status when the server answered with an error, else 0.
@@ -31,6 +46,7 @@ private:
     long m_status;
     bool m_semResposta;
     Kind m_kind;
+    QString m_servico;
 };
 
 struct HttpRequest {
@@ -63,8 +79,12 @@ struct HttpRequest {
     // redirect elsewhere is the answer, a sixth raises.
     bool followSameHost = false;
     // The outside service, named by the refusal of a secret over plain
-    // http (the host when empty).
+    // http and by the wait's dialog (the host when empty).
     QString api;
+    // What a reply of status 2xx must be: an empty body, an HTML page or
+    // another kind of text is HttpError of kind Invalid.
+    enum class Conteudo { Qualquer, Json, Xml };
+    Conteudo espera = Conteudo::Qualquer;
 };
 
 struct HttpResponse {
@@ -101,6 +121,8 @@ public:
     static QString pathSegment(const QString& value);
     // The text of the refusal of a secret in clear, naming the service.
     static QString plainHttpRefusal(const QString& api);
+    // The reply checked against what the request expects (HttpRequest::espera).
+    static void confereConteudo(const HttpResponse& response, HttpRequest::Conteudo espera);
 
 private:
     HttpResponse perform(const HttpRequest& request, const QByteArray& url);

@@ -1,5 +1,6 @@
 #include "net/MailService.h"
 
+#include "net/Espera.h"
 #include "net/HttpClient.h"
 
 #include <QDateTime>
@@ -185,7 +186,11 @@ void MailService::send(const MailServer& server, const MailMessage& message)
     curl_easy_setopt(c, CURLOPT_READDATA, &upload);
     curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.data.size()));
 
-    const CURLcode rc = curl_easy_perform(c);
+    bool cancelado = false;
+    const CURLcode rc =
+        CURLcode(executa(c, QStringLiteral("de e-mail %1").arg(server.host.trimmed()), cancelado));
+    if (cancelado)
+        throw MailError(QStringLiteral("Envio do e-mail cancelado pelo usuário."));
     if (rc == CURLE_USE_SSL_FAILED && !server.secure)
         throw MailError(QStringLiteral("O servidor de e-mail %1 não aceitou a conexão segura (STARTTLS): a senha não é "
                                        "enviada sem criptografia.")

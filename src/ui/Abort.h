@@ -11,7 +11,8 @@ namespace korva::ui {
 // The silent abort: a refusal that stops an action without a message.
 class SilentAbort : public std::exception {
 public:
-    const char* what() const noexcept override { return "Operation aborted"; }
+    // Shown where a screen writes the failure of a step (its log, a message).
+    const char* what() const noexcept override { return "Operação interrompida."; }
 };
 
 // Raises the silent abort.

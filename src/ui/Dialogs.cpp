@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -18,6 +19,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -35,6 +37,36 @@ QWidget* dialogParent()
         return w;
     return QApplication::activeWindow();
 }
+
+// A progress dialog without a bar, shown once the call lasts: a quick call
+// shows nothing. Until it shows, the user's input waits in the queue (as it
+// did while the window was busy); once shown it is modal, so no other window
+// takes a click in the middle of the call.
+class EsperaQt : public Wait {
+public:
+    explicit EsperaQt(const QString& text) : m_text(text) { m_relogio.start(); }
+
+    bool step() override
+    {
+        if (!m_dialogo && m_relogio.elapsed() >= kMostraMs) {
+            m_dialogo = std::make_unique<QProgressDialog>(m_text, QStringLiteral("Cancelar"), 0, 0, dialogParent());
+            m_dialogo->setWindowTitle(QStringLiteral("Aguarde"));
+            m_dialogo->setWindowModality(Qt::ApplicationModal);
+            m_dialogo->setMinimumDuration(0);
+            m_dialogo->setAutoClose(false);
+            m_dialogo->setAutoReset(false);
+            m_dialogo->show();
+        }
+        QCoreApplication::processEvents(m_dialogo ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        return m_dialogo && m_dialogo->wasCanceled();
+    }
+
+private:
+    static constexpr int kMostraMs = 400;
+    QString m_text;
+    QElapsedTimer m_relogio;
+    std::unique_ptr<QProgressDialog> m_dialogo;
+};
 
 // The file dialogs' dates in the module's language: Qt's file model writes
 // them in the system's, which on a server is English ("28 Dec").
@@ -129,6 +161,11 @@ Dialogs& Dialogs::instance()
 void Dialogs::setInstance(Dialogs* d)
 {
     g_installed = d;
+}
+
+std::unique_ptr<Wait> Dialogs::wait(const QString& text)
+{
+    return std::make_unique<EsperaQt>(text);
 }
 
 QString captionOf(MsgType type)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QWidget;
 
 namespace korva::ui {
@@ -24,6 +26,15 @@ enum Button : int {
     NoToAll = 1 << 8,
     YesToAll = 1 << 9,
     Help = 1 << 10,
+};
+
+// A wait for something outside (a service's answer) that the user may end
+// with "Cancelar"; the windows repaint meanwhile.
+class Wait {
+public:
+    virtual ~Wait() = default;
+    // One turn of the windows' events; true once "Cancelar" was pressed.
+    virtual bool step() = 0;
 };
 
 // Every message, question, value prompt, file dialog, print dialog and modal
@@ -50,6 +61,9 @@ public:
     // Shows a screen modally and answers its modal result (a Button value or a
     // QDialog result). Tests drive the screen before it closes.
     virtual int showModal(QWidget* screen) = 0;
+    // The wait of an outside call, shown (with "Cancelar") only when the call
+    // lasts; ends when the object does. The program's is a progress dialog.
+    virtual std::unique_ptr<Wait> wait(const QString& text);
 
     // Conveniences in the system's usual forms.
     void showMessage(const QString& text) { message(text, MsgType::Custom, Ok); }

@@ -1,6 +1,8 @@
 #include "forms/U_Erro.h"
 
 #include "core/Excecao.h"
+#include "db/DbError.h"
+#include "db/Field.h"
 #include "db/Query.h"
 #include "db/Session.h"
 #include "forms/U_ProcessarContabilizacaoInconsistencia.h"
@@ -190,6 +192,72 @@ TEST_F(ErroTest, AbortoSilenciosoNaoMostraNada)
     tela.B_Grava->click();
     EXPECT_FALSE(tela.restoRodou);
     EXPECT_TRUE(dialogs.records().isEmpty());
+}
+
+TEST_F(ErroTest, AConexaoPerdidaEDitaUmaVezEmPortuguesEAProximaAcaoFunciona)
+{
+    ownerExec(uR"sql(
+        CREATE TABLE IF NOT EXISTS korva.t_reconecta (id numeric PRIMARY KEY, nome varchar(30));
+        GRANT SELECT, INSERT, UPDATE, DELETE ON korva.t_reconecta TO PUBLIC;
+        DELETE FROM korva.t_reconecta;
+        INSERT INTO korva.t_reconecta VALUES (1, 'Ana');
+    )sql"_s);
+    const auto valor = [this](const QString& sql) { return session().exec(sql).text(0, 0); };
+    session().setSetting(u"korva.teste_reconecta"_s, u"mantida"_s);
+    const QString sessao = session().sessionId();
+
+    // A screen whose save applies the user's unsaved change.
+    db::Query q;
+    q.setSql(u"/*PRG# 9184*/ SELECT id, nome FROM korva.t_reconecta ORDER BY id"_s);
+    q.updateSql().modifySQL = QStringList{u"/*PRG# 9184*/ UPDATE korva.t_reconecta SET nome = :NOME WHERE id = :OLD_ID"_s};
+    q.setCachedUpdates(true);
+    q.open();
+    TF_TelaTeste tela([&] {
+        q.applyUpdates();
+        q.commitUpdates();
+    });
+    q.edit();
+    q.fieldByName(u"nome"_s).setAsString(u"Ana Paula"_s);
+    q.post();
+
+    // The server ends the connection under the screen (an administrator, a
+    // restart), from another connection of the same role: the owner may not.
+    const QString pid = valor(u"SELECT pg_backend_pid()::text"_s);
+    const test::ConnPtr outra = database().connect();
+    ASSERT_EQ(test::firstValue(outra.get(), u"SELECT pg_terminate_backend(%1, 5000)"_s.arg(pid)), u"t"_s);
+
+    {
+        ScriptedDialogs dialogs;
+        Exibido exibido;
+        esperaErro(dialogs, exibido);
+        tela.B_Grava->click();
+        dialogs.verify();
+        EXPECT_EQ(exibido.memo, u"Traduzida: "_s + db::ConnectionLost::text(true));
+        // libpq's words are only the technical information.
+        EXPECT_TRUE(exibido.tecnica.contains(u"terminating connection"_s)) << exibido.tecnica.toStdString();
+        EXPECT_FALSE(exibido.memo.contains(u"FATAL"_s));
+    }
+    EXPECT_FALSE(tela.restoRodou);
+    // Nothing half-written; the screen keeps what the user typed.
+    EXPECT_EQ(scalar(u"SELECT nome FROM korva.t_reconecta WHERE id = 1"_s), u"Ana"_s);
+    EXPECT_TRUE(q.updatesPending());
+    EXPECT_EQ(q.fieldByName(u"nome"_s).asString(), u"Ana Paula"_s);
+
+    // The next action works on the same session as it was set up.
+    EXPECT_NE(valor(u"SELECT pg_backend_pid()::text"_s), pid);
+    {
+        ScriptedDialogs dialogs; // no dialog now
+        tela.B_Grava->click();
+    }
+    EXPECT_TRUE(tela.restoRodou);
+    EXPECT_EQ(scalar(u"SELECT nome FROM korva.t_reconecta WHERE id = 1"_s), u"Ana Paula"_s);
+    EXPECT_EQ(session().sessionId(), sessao);
+    EXPECT_EQ(valor(u"SELECT korva.sessao_atual()::text"_s), sessao);
+    EXPECT_EQ(valor(u"SELECT current_setting('korva.teste_reconecta')"_s), u"mantida"_s);
+    EXPECT_EQ(valor(u"SHOW search_path"_s), u"oracle, pg_catalog, public"_s);
+    EXPECT_EQ(valor(u"SHOW DateStyle"_s), u"ISO, DMY"_s);
+    EXPECT_EQ(valor(u"SHOW lock_timeout"_s), u"30s"_s);
+    q.close();
 }
 
 TEST_F(ErroTest, CopiaAsCincoPartesDaUltimaMensagem)

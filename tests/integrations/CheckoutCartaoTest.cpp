@@ -2,6 +2,7 @@
 #include "db/Session.h"
 #include "integrations/api/DrovelinCheckout_API_Conn.h"
 #include "integrations/clientes/Cielo_API_Checkout.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/FakeCheckout.h"
 #include "support/FaturamentoRun.h"
 #include "support/SessaoArquivoSenha.h"
@@ -471,6 +472,58 @@ TEST_F(CheckoutCartaoTest, ARecordingThatFailsHalfwayLeavesOrderAndHistoryAsThey
     EXPECT_EQ(dado(u"SELECT count(*) FROM korva_mat.integracao_log WHERE chave = '%1'"_s.arg(chaveTexto(p))), u"1"_s);
 }
 
+TEST_F(CheckoutCartaoTest, TransportFailuresNameTheCheckoutAndTheCauseInPortuguese)
+{
+    test::ConfiguracaoTeste config("[checkout]\ntempo_limite_ms=500\n");
+    ASSERT_TRUE(config.valida());
+    const double p = pedido();
+    QString resposta;
+    ASSERT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
+    struct Caso {
+        const char* caso;
+        int status;          // 0: no server (refused), -1: TLS to a plain server
+        QByteArray corpo;
+        const char* tipo;
+        int atrasoMs;
+        QString causa;
+    };
+    const Caso casos[] = {
+        {"time-out", 200, "{}", "application/json", 3000, u"sem resposta no tempo"_s},
+        {"refused", 0, {}, "", 0, u"conexão recusada"_s},
+        {"TLS", -1, {}, "", 0, u"certificado inválido"_s},
+        {"HTTP 500 without a body", 500, {}, "text/plain", 0, u"erro do serviço 500"_s},
+        {"HTML page", 200, "<!DOCTYPE html><html><body>Entrar</body></html>", "text/html", 0, u"resposta inválida"_s},
+        {"empty body", 200, {}, "application/json", 0, u"resposta inválida"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::FakeHttpServer bruto;
+        const auto responde = [&c](const httplib::Request&, httplib::Response& res) {
+            if (c.atrasoMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.atrasoMs));
+            res.status = c.status;
+            res.set_content(c.corpo.toStdString(), c.tipo);
+        };
+        bruto.server().Get(".*", responde);
+        bruto.server().Post(".*", responde);
+        bruto.server().Put(".*", responde);
+        bruto.start();
+        const QString url = c.status == 0    ? u"http://127.0.0.1:%1/api"_s.arg(test::FakeHttpServer::closedPort())
+                            : c.status == -1 ? u"https://127.0.0.1:%1/api"_s.arg(bruto.port())
+                                             : bruto.baseUrl() + u"/api"_s;
+        dado(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(url,
+                                                                                               chaveTexto(m_api)));
+        EXPECT_EQ(TCieloCheckout().ConsultarLinkPagamento(chaveTexto(p), resposta),
+                  u"{\"errorCode\":\"404\",\"status\":\"Erro\",\"message\":\"Erro ao executar Falha na comunicação "
+                  "com o serviço Checkout: %1\"}"_s.arg(c.causa));
+        // The call log keeps the technical text, never the user's sentence.
+        EXPECT_FALSE(dado(u"SELECT json_retorno FROM korva_mat.integracao_log WHERE chave = '%1' "
+                          "ORDER BY id_integracao_log DESC LIMIT 1"_s.arg(chaveTexto(p)))
+                         .contains(u"Falha na comunicação"_s));
+        bruto.stop();
+    }
+}
+
 TEST_F(CheckoutCartaoTest, AStoppedCheckoutGivesTheErrorReplyWithoutRaising)
 {
     const double p = pedido();
@@ -479,7 +532,8 @@ TEST_F(CheckoutCartaoTest, AStoppedCheckoutGivesTheErrorReplyWithoutRaising)
     dado(u"UPDATE korva_mat.integracao_api SET url = 'http://127.0.0.1:%1/api' WHERE id_integracao_api = %2"_s.arg(
         test::FakeHttpServer::closedPort()).arg(chaveTexto(m_api)));
     EXPECT_EQ(TCieloCheckout().ConsultarLinkPagamento(chaveTexto(p), resposta),
-              u"{\"errorCode\":\"404\",\"status\":\"Erro\",\"message\":\"Erro ao executar \"}"_s);
+              u"{\"errorCode\":\"404\",\"status\":\"Erro\",\"message\":\"Erro ao executar Falha na comunicação com o "
+              "serviço Checkout: conexão recusada\"}"_s);
     dado(u"UPDATE korva_mat.integracao_api SET url = NULL WHERE id_integracao_api = %1"_s.arg(chaveTexto(m_api)));
     // No address: nothing sent and the resource no longer counts as enabled.
     EXPECT_EQ(TCieloCheckout().ConsultarLinkPagamento(chaveTexto(p), resposta), u"Retorno da API vazio. Por favor verifique."_s);

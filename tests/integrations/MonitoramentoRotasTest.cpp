@@ -3,6 +3,7 @@
 #include "integrations/monitoramento/U_IntegracaoMonitoramento.h"
 #include "integrations/monitoramento/WSIntegracaoRavex.h"
 #include "net/Soap.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/FakeMonitoramentoRotas.h"
 #include "support/FaturamentoRun.h"
 #include "support/TestDatabase.h"
@@ -389,6 +390,46 @@ TEST_F(MonitoramentoRotasTest, AFaultOrAFailedRecordingIsReportedAsAFailure)
     EXPECT_EQ(e.codigo, 77);
     EXPECT_TRUE(e.mensagem.startsWith(u"Falha no envio do XML. Erro: "_s)) << qPrintable(e.mensagem);
     EXPECT_EQ(romaneio(u"status_monitoramento"_s), QString());
+}
+
+TEST_F(MonitoramentoRotasTest, TransportFailuresNameTheServiceAndTheCauseInPortuguese)
+{
+    // Its own time-out setting: the library's two minutes no longer hold the centre.
+    test::ConfiguracaoTeste config("[monitoramento_rotas]\ntempo_limite_ms=500\n");
+    ASSERT_TRUE(config.valida());
+    using R = test::FakeHttpServer::Reply;
+    test::FakeHttpServer bruto;
+    const QString caminho = test::FakeMonitoramentoRotas::caminho();
+    bruto.route("POST", caminho + u"/lento"_s, {R{200, {}, "<x/>", "text/xml", std::chrono::milliseconds(5000)}});
+    bruto.route("POST", caminho + u"/500"_s, {R{500, {}, {}, "text/plain"}});
+    bruto.route("POST", caminho + u"/html"_s, {R{200, {}, "<!DOCTYPE html><html><body>Login</body></html>", "text/html"}});
+    bruto.route("POST", caminho + u"/vazio"_s, {R{200, {}, {}, "text/xml"}});
+    bruto.start();
+    const QString servicoRotas = u"Falha no envio do XML. Erro: Falha na comunicação com o serviço Ravex "
+                                 "(monitoramento de rotas): "_s;
+    struct Caso {
+        const char* caso;
+        QString url;
+        QString causa;
+    };
+    const Caso casos[] = {
+        {"time-out", bruto.baseUrl() + caminho + u"/lento"_s, u"sem resposta no tempo"_s},
+        {"refused", u"http://127.0.0.1:%1/x"_s.arg(test::FakeHttpServer::closedPort()), u"conexão recusada"_s},
+        {"TLS", u"https://127.0.0.1:%1/x"_s.arg(bruto.port()), u"certificado inválido"_s},
+        {"HTTP 500 without a body", bruto.baseUrl() + caminho + u"/500"_s, u"erro do serviço 500"_s},
+        {"HTML page", bruto.baseUrl() + caminho + u"/html"_s, u"resposta inválida"_s},
+        {"empty body", bruto.baseUrl() + caminho + u"/vazio"_s, u"resposta inválida"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        servico(c.url);
+        const Envio e = envia();
+        EXPECT_EQ(e.mensagem, servicoRotas + c.causa);
+        EXPECT_EQ(romaneio(u"status_monitoramento"_s), QString());
+        EXPECT_EQ(romaneio(u"xml_envio_monitoramento"_s), QString());
+        const Envio k = cancela(77, n(m_romaneio));
+        EXPECT_EQ(k.mensagem, servicoRotas + c.causa);
+    }
 }
 
 TEST_F(MonitoramentoRotasTest, AServiceNotConfiguredIsNeverCalled)

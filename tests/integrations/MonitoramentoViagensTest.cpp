@@ -8,6 +8,8 @@
 #include "ui/Dialogs.h"
 
 #include <QColor>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -397,12 +399,12 @@ TEST_F(MonitoramentoViagensTest, RefusalsOfPathfindLeaveTheStateAsItWas)
     EXPECT_EQ(estado(), u"1"_s);
     EXPECT_FALSE(tela.vViagemFaturada);
     EXPECT_EQ(vermelhas(tela.RichEdit1), QStringList{u"Atenção! Falha na Liberação da Viagem - {\"status\":\"QUEUED\"}"_s});
-    EXPECT_EQ(linhasDe(tela.RichEdit1).last().texto, u"Operation aborted"_s);
+    EXPECT_EQ(linhasDe(tela.RichEdit1).last().texto, u"Operação interrompida."_s);
     EXPECT_EQ(linhasDe(tela.RichEdit1).last().cor, QColor(Qt::black));
     EXPECT_EQ(linhasLog().last(), u"liberarViagem|Liberação de Viagem Pendente INCLUSÃO|Integração Concluida|15901"_s);
     EXPECT_EQ(scalar(u"SELECT concat(json_envio, '|', mensagem_retorno) FROM korva_mat.integracao_log "
                      "WHERE id_integracao_recurso = 15904"_s),
-              u"Apenas url: "_s + m_fake->baseUrl() + u"/api/v1/routes/R-1/release|Operation aborted"_s);
+              u"Apenas url: "_s + m_fake->baseUrl() + u"/api/v1/routes/R-1/release|Operação interrompida."_s);
     // Resolve in state 1 asks for the liberation again.
     m_fake->setStatusLiberacao(0);
     test::UiDriver::pressButton(tela.btn_Resolve);
@@ -480,7 +482,13 @@ TEST_F(MonitoramentoViagensTest, AServiceThatIsGoneOrSilentEndsTheRunWithOneRow)
         test::UiDriver::pressButton(tela.btn_Envia);
         const QList<LinhaMv> l = linhasDe(tela.RichEdit1);
         ASSERT_FALSE(l.isEmpty());
-        EXPECT_EQ(l.last().texto, u"Operation aborted"_s);
+        EXPECT_EQ(l.last().texto, u"Operação interrompida."_s);
+        // The user read the service and the cause; the call log keeps libcurl's words.
+        EXPECT_TRUE(vermelhas(tela.RichEdit1).join(u'\n').contains(
+            QLatin1String(caso) == QLatin1String("stopped") ? u"Falha na comunicação com o serviço Pathfind: conexão recusada"_s
+                                                            : u"Falha na comunicação com o serviço Pathfind: sem resposta no tempo"_s))
+            << vermelhas(tela.RichEdit1).join(u'\n').toStdString();
+        EXPECT_FALSE(scalar(u"SELECT mensagem_retorno FROM korva_mat.integracao_log"_s).contains(u"Falha na comunicação"_s));
         EXPECT_EQ(l.last().cor, QColor(Qt::black));
         EXPECT_EQ(linhasLog(),
                   QStringList{u"confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|ERRO DESCONHECIDO|15901"_s});
@@ -488,6 +496,105 @@ TEST_F(MonitoramentoViagensTest, AServiceThatIsGoneOrSilentEndsTheRunWithOneRow)
         TearDown();
     }
     SetUp();
+}
+
+TEST_F(MonitoramentoViagensTest, ALoginThatFailsNamesPathfindAndTheCauseInPortuguese)
+{
+    test::ConfiguracaoTeste config("[monitoramento]\ntempo_limite_ms=500\n");
+    ASSERT_TRUE(config.valida());
+    struct Caso {
+        const char* caso;
+        int status; // 0: nothing listens (refused), -1: TLS to a plain server
+        QByteArray corpo;
+        const char* tipo;
+        int atrasoMs;
+        QString causa;
+    };
+    const Caso casos[] = {
+        {"time-out", 200, "{}", "application/json", 3000, u"sem resposta no tempo"_s},
+        {"refused", 0, {}, "", 0, u"conexão recusada"_s},
+        {"TLS", -1, {}, "", 0, u"certificado inválido"_s},
+        {"HTTP 500 without a body", 500, {}, "text/plain", 0, u"erro do serviço 500"_s},
+        {"HTML page", 200, "<!DOCTYPE html><html><body>Entrar</body></html>", "text/html", 0, u"resposta inválida"_s},
+        {"empty body", 200, {}, "application/json", 0, u"resposta inválida"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        SetUp();
+        test::FakeHttpServer bruto;
+        bruto.server().Post(".*", [&c](const httplib::Request&, httplib::Response& res) {
+            if (c.atrasoMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.atrasoMs));
+            res.status = c.status;
+            res.set_content(c.corpo.toStdString(), c.tipo);
+        });
+        bruto.start();
+        const QString url = c.status == 0    ? u"http://127.0.0.1:%1"_s.arg(test::FakeHttpServer::closedPort())
+                            : c.status == -1 ? u"https://127.0.0.1:%1"_s.arg(bruto.port())
+                                             : bruto.baseUrl();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = 1590"_s.arg(url));
+        TF_IntegracaoMonitoramentoViagens& tela = abre();
+        test::UiDriver::pressButton(tela.btn_Envia);
+        EXPECT_EQ(vermelhas(tela.RichEdit1),
+                  QStringList{u"Erro ao executar Falha na comunicação com o serviço Pathfind: "_s + c.causa});
+        EXPECT_EQ(estado(), u"0"_s);
+        bruto.stop();
+        TearDown();
+    }
+    SetUp();
+}
+
+// Counts the paint events a widget receives.
+class Pinturas : public QObject {
+public:
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++n;
+        return false;
+    }
+};
+
+TEST_F(MonitoramentoViagensTest, AServiceThatAnswersAfterTenSecondsLeavesTheWindowAliveAndCancelarEndsTheCall)
+{
+    tokenGuardado(u"tk-guardado"_s, u"30/12/2026 09:30:00"_s);
+    m_fake->setAtrasoMs(10000);
+    TF_IntegracaoMonitoramentoViagens& tela = abre();
+    // Repaints asked for during the call reach the window only while its events turn.
+    Pinturas pinturas;
+    tela.installEventFilter(&pinturas);
+    QTimer repinta;
+    repinta.setInterval(30);
+    QObject::connect(&repinta, &QTimer::timeout, &tela, [&tela] { tela.update(); });
+    int antes = -1;
+    QElapsedTimer espera;
+    test::ScriptedDialogs dialogs;
+    dialogs.expectWait(u"Pathfind"_s, [&] {
+        if (antes < 0) {
+            antes = pinturas.n;
+            espera.start();
+            repinta.start();
+        }
+        // "Cancelar" once the window has repainted a few times.
+        return pinturas.n - antes >= 3 || espera.elapsed() > 5000;
+    });
+    QElapsedTimer total;
+    total.start();
+    test::UiDriver::pressButton(tela.btn_Envia);
+    repinta.stop();
+    dialogs.verify();
+    EXPECT_EQ(dialogs.waits().value(0), u"Aguardando a resposta do serviço Pathfind..."_s);
+    EXPECT_GE(pinturas.n - antes, 3);
+    EXPECT_LT(total.elapsed(), 8000);
+    // Nothing written: the state as it was; the call log says cancelled.
+    EXPECT_EQ(estado(), u"0"_s);
+    EXPECT_EQ(linhasLog(),
+              QStringList{u"confirmarCarregamento|Confirmação de Careregamento Pendente INCLUSÃO|ERRO DESCONHECIDO|15901"_s});
+    EXPECT_EQ(scalar(u"SELECT mensagem_retorno FROM korva_mat.integracao_log"_s), u"Chamada cancelada pelo usuário."_s);
+    EXPECT_EQ(vermelhas(tela.RichEdit1),
+              QStringList{u"Atenção! Falha na Confirmação do Carregamento de Pedidos - Falha na comunicação com o "
+                          "serviço Pathfind: chamada cancelada pelo usuário, verique no console de integração"_s});
 }
 
 TEST_F(MonitoramentoViagensTest, AClickWhileARunIsInProgressStartsNothing)

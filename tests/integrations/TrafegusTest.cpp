@@ -522,6 +522,61 @@ TEST_F(TrafegusTest, TheTripIsConfirmedResolvedAndCancelledAsTrafegusAnswers)
     semSenha();
 }
 
+// (An empty or HTML reply of 2xx is read by each operation's own rule.)
+TEST_F(TrafegusTest, TransportFailuresOfTheVehicleSearchNameTrafegusAndTheCause)
+{
+    struct Caso {
+        const char* caso;
+        int status; // 0: nothing listens (refused), -1: TLS to a plain server
+        QByteArray corpo;
+        const char* tipo;
+        int atrasoMs;
+        QString causa;
+    };
+    const Caso casos[] = {
+        {"time-out", 200, "{}", "application/json", 3000, u"sem resposta no tempo"_s},
+        {"refused", 0, {}, "", 0, u"conexão recusada"_s},
+        {"TLS", -1, {}, "", 0, u"certificado inválido"_s},
+        {"HTTP 500 without a body", 500, {}, "text/plain", 0, u"erro do serviço 500"_s},
+        {"HTTP 404 without a body", 404, {}, "text/plain", 0, u"erro do serviço 404"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        SetUp();
+        // The fixture's settings with a short time-out (the old file goes first).
+        m_config.reset();
+        m_config = std::make_unique<test::ConfiguracaoTeste>(
+            "[trafegus]\ncodigo_aplicacao=123\n[monitoramento]\ntempo_limite_ms=500\n");
+        test::FakeHttpServer bruto;
+        const auto responde = [&c](const httplib::Request&, httplib::Response& res) {
+            if (c.atrasoMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.atrasoMs));
+            res.status = c.status;
+            res.set_content(c.corpo.toStdString(), c.tipo);
+        };
+        bruto.server().Get(".*", responde);
+        bruto.server().Post(".*", responde);
+        bruto.start();
+        const QString url = c.status == 0    ? u"http://127.0.0.1:%1"_s.arg(test::FakeHttpServer::closedPort())
+                            : c.status == -1 ? u"https://127.0.0.1:%1"_s.arg(bruto.port())
+                                             : bruto.baseUrl();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = 1600"_s.arg(url));
+        TF_IntegracaoMonitoramentoViagens& tela = abre();
+        test::UiDriver::pressButton(tela.btn_Envia);
+        // The search or, where a failed search reads as "not found", the insert
+        // that follows: its red line names the service and the cause.
+        const QStringList vermelhas = vermelhasTf(tela.RichEdit1);
+        ASSERT_FALSE(vermelhas.isEmpty());
+        EXPECT_TRUE(vermelhas.first().startsWith(u"Atenção! Falha n"_s)) << vermelhas.first().toStdString();
+        EXPECT_TRUE(vermelhas.first().endsWith(u" Veículo - Falha na comunicação com o serviço Trafegus: "_s + c.causa))
+            << vermelhas.first().toStdString();
+        EXPECT_FALSE(tela.RichEdit1->toPlainText().contains(u"Operation"_s));
+        bruto.stop();
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(TrafegusTest, AFailedSendLeavesItsAbortRecordAndAnAcceptedTripNotWrittenKeepsItsCode)
 {
     using R = test::FakeTrafegus::Resposta;
@@ -534,8 +589,11 @@ TEST_F(TrafegusTest, AFailedSendLeavesItsAbortRecordAndAnAcceptedTripNotWrittenK
     };
     const Caso casos[] = {
         {"the service gone during the trip's insert", R{201, {}, "application/json", true},
-         {u"Atenção! Falha no Envio de Viagem - , verique no console de integração"_s},
-         u"enviarViagem|InserirViagem Romaneio: 16001 INCLUSÃO|ERRO DESCONHECIDO|16001"_s, u"Operation aborted"_s},
+         {u"Atenção! Falha no Envio de Viagem - Falha na comunicação com o serviço Trafegus: conexão interrompida, "
+          "verique no console de integração"_s},
+         // The call log keeps libcurl's words.
+         u"enviarViagem|InserirViagem Romaneio: 16001 INCLUSÃO|ERRO DESCONHECIDO|16001"_s,
+         u"transfer closed with 1 bytes remaining to read"_s},
         {"accepted with a code the load list cannot hold", R{201, R"({"cod_viagem":"V-77","error":[]})"},
          {u"Atenção! Falha no Envio de Viagem - {\"cod_viagem\":\"V-77\",\"error\":[]}, verique no console de integração"_s,
           u"Atenção! A viagem V-77 foi registrada na Trafegus, mas não foi gravada no romaneio"_s},

@@ -4,6 +4,7 @@
 #include "integrations/api/Reclassificacao.h"
 #include "integrations/api/WebhookFaturamento.h"
 #include "integrations/api/Webhooks_API_Conn.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/FakeHttpServer.h"
 #include "support/FaturamentoRun.h"
 #include "support/TestDatabase.h"
@@ -245,6 +246,40 @@ TEST_F(WebhookTest, ARefusedConnectionIsLoggedAsSuch)
     EXPECT_EQ(log(), QStringLiteral("Conexão Recusada (Servidor não está online)|INCLUSÃO|%1|1").arg(id()));
     EXPECT_EQ(sql(QStringLiteral("SELECT ultima_mensagem FROM korva_mat.integracao_recurso")),
               QStringLiteral("Não Houve Integração"));
+}
+
+TEST_F(WebhookTest, TransportFailuresNameTheServiceAndTheCauseInPortuguese)
+{
+    using namespace Qt::StringLiterals;
+    test::ConfiguracaoTeste config("[webhook]\ntempo_limite_ms=500\n");
+    ASSERT_TRUE(config.valida());
+    using R = test::FakeHttpServer::Reply;
+    test::FakeHttpServer bruto;
+    bruto.route("POST", u"/lento/:r/:o"_s, {R{200, {}, R"({"status":"OK","message":"tarde"})", "application/json",
+                                               std::chrono::milliseconds(3000)}});
+    bruto.route("POST", u"/500/:r/:o"_s, {R{500, {}, {}, "text/plain"}});
+    bruto.start();
+    struct Caso {
+        const char* caso;
+        QString url;
+        QString causa;
+    };
+    const Caso casos[] = {
+        {"time-out", bruto.baseUrl() + u"/lento/"_s, u"sem resposta no tempo"_s},
+        {"refused", u"http://127.0.0.1:%1/"_s.arg(test::FakeHttpServer::closedPort()), u"conexão recusada"_s},
+        {"TLS", u"https://127.0.0.1:%1/"_s.arg(bruto.port()), u"certificado inválido"_s},
+        {"HTTP 500 without a body", bruto.baseUrl() + u"/500/"_s, u"erro do serviço 500"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::asData(m_sessao, [&] {
+            m_sessao.exec(QStringLiteral("UPDATE korva_mat.integracao_api SET url = '%1'").arg(c.url));
+        });
+        const QString r = post();
+        EXPECT_TRUE(r.contains(u"Falha na comunicação com o serviço "_s)) << r.toStdString();
+        EXPECT_TRUE(r.contains(c.causa)) << r.toStdString();
+        test::asData(m_sessao, [&] { m_sessao.exec(QStringLiteral("DELETE FROM korva_mat.integracao_log")); });
+    }
 }
 
 TEST_F(WebhookTest, ALaterCallSupersedesThePendingRow)

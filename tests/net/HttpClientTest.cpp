@@ -1,6 +1,11 @@
 #include "net/HttpClient.h"
 
 #include "support/FakeHttpServer.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -127,6 +132,116 @@ TEST(HttpClientTest, FailuresRaiseWithinTheTimeOutAndNeverShowThePassword)
         // and no failure waits for the server.
         EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(10000));
     }
+}
+
+TEST(HttpClientTest, EveryFailureNamesTheServiceAndTheCauseInPortuguese)
+{
+    using R = FakeHttpServer::Reply;
+    FakeHttpServer server;
+    server.route("GET", u"/lento"_s, {R{200, {}, "{}", "application/json", std::chrono::milliseconds(5000)}});
+    server.route("GET", u"/500"_s, {R{500, {}, {}, "text/plain"}});
+    server.route("GET", u"/html"_s, {R{200, {}, "<!DOCTYPE html><html><body>Bem-vindo</body></html>", "text/html"}});
+    server.route("GET", u"/html502"_s, {R{502, {}, "<html><body>Bad Gateway</body></html>", "text/html"}});
+    server.route("GET", u"/vazio"_s, {R{200, {}, {}, "application/json"}});
+    server.route("GET", u"/cortado"_s, {R{200, {}, "{\"a\":1}", "application/json", {}, true}});
+    server.start();
+    struct Caso {
+        const char* nome;
+        QString url;
+        bool falhaNoServidor;       // failOnServerError, as the REST clients ask
+        QString mensagem;           // what the user reads
+        HttpError::Kind tipo;
+    };
+    const QString base = server.baseUrl();
+    const Caso casos[] = {
+        {"time-out", base + u"/lento"_s, false, u"Falha na comunicação com o serviço Checkout: sem resposta no tempo"_s,
+         HttpError::Kind::Timeout},
+        {"refused", u"http://127.0.0.1:%1/x"_s.arg(FakeHttpServer::closedPort()), false,
+         u"Falha na comunicação com o serviço Checkout: conexão recusada"_s, HttpError::Kind::Refused},
+        {"TLS", u"https://127.0.0.1:%1/vazio"_s.arg(server.port()), false,
+         u"Falha na comunicação com o serviço Checkout: certificado inválido"_s, HttpError::Kind::Tls},
+        {"HTTP 500 without a body", base + u"/500"_s, false,
+         u"Falha na comunicação com o serviço Checkout: erro do serviço 500"_s, HttpError::Kind::Status},
+        {"HTTP 500 without a body, head only", base + u"/500"_s, true,
+         u"Falha na comunicação com o serviço Checkout: erro do serviço 500"_s, HttpError::Kind::Status},
+        {"HTML page", base + u"/html"_s, false, u"Falha na comunicação com o serviço Checkout: resposta inválida"_s,
+         HttpError::Kind::Invalid},
+        {"HTML page of a proxy's 502", base + u"/html502"_s, true,
+         u"Falha na comunicação com o serviço Checkout: erro do serviço 502"_s, HttpError::Kind::Status},
+        {"empty body", base + u"/vazio"_s, false, u"Falha na comunicação com o serviço Checkout: resposta inválida"_s,
+         HttpError::Kind::Invalid},
+        {"connection closed after the head", base + u"/cortado"_s, false,
+         u"Falha na comunicação com o serviço Checkout: conexão interrompida"_s, HttpError::Kind::Interrupted},
+    };
+    HttpClient client;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        HttpRequest r;
+        r.url = c.url;
+        r.api = u"Checkout"_s;
+        r.espera = HttpRequest::Conteudo::Json;
+        r.failOnServerError = c.falhaNoServidor;
+        r.timeoutMs = 500;
+        try {
+            client.get(r);
+            ADD_FAILURE() << "no error";
+        } catch (const HttpError& e) {
+            EXPECT_EQ(e.kind(), c.tipo) << e.what();
+            EXPECT_EQ(e.mensagem(r.api), c.mensagem) << e.what();
+            // The technical text stays for the call log.
+            EXPECT_FALSE(e.text().isEmpty());
+        }
+    }
+    // A JSON reply passes the check; XML is asked for by its own kind.
+    HttpRequest ok;
+    ok.url = base + u"/html"_s;
+    ok.espera = HttpRequest::Conteudo::Qualquer;
+    EXPECT_EQ(client.get(ok).status, 200);
+}
+
+TEST(HttpClientTest, ACallRunsInTheDialogsWaitAndCancelEndsIt)
+{
+    int argc = 1;
+    char nome[] = "test_net";
+    char* argv[] = {nome, nullptr};
+    QCoreApplication app(argc, argv);
+    using R = FakeHttpServer::Reply;
+    FakeHttpServer server;
+    server.route("POST", u"/lento"_s, {R{200, {}, "{}", "application/json", std::chrono::milliseconds(10000)}});
+    server.route("GET", u"/rapido"_s, {R{200, {}, "{\"ok\":1}", "application/json"}});
+    server.start();
+
+    // The loop keeps turning while the call runs: a timer fires meanwhile.
+    int disparos = 0;
+    QTimer relogio;
+    relogio.setInterval(20);
+    QObject::connect(&relogio, &QTimer::timeout, [&] { ++disparos; });
+    relogio.start();
+    QElapsedTimer tempo;
+    tempo.start();
+    test::ScriptedDialogs dialogs;
+    dialogs.expectWait(u"Checkout"_s, [&] { return disparos >= 10; });
+    HttpClient client;
+    HttpRequest r;
+    r.url = server.baseUrl() + u"/lento"_s;
+    r.api = u"Checkout"_s;
+    r.body = "{}";
+    try {
+        client.post(r);
+        ADD_FAILURE() << "answered";
+    } catch (const HttpError& e) {
+        EXPECT_EQ(e.kind(), HttpError::Kind::Cancelled);
+        EXPECT_EQ(e.mensagem(r.api), u"Falha na comunicação com o serviço Checkout: chamada cancelada pelo usuário"_s);
+    }
+    EXPECT_LT(tempo.elapsed(), 5000);
+    EXPECT_GE(disparos, 10);
+    dialogs.verify();
+    EXPECT_EQ(dialogs.waits(), QStringList{u"Aguardando a resposta do serviço Checkout..."_s});
+    // The handle is whole again: the next call goes through.
+    HttpRequest depois;
+    depois.url = server.baseUrl() + u"/rapido"_s;
+    EXPECT_EQ(client.get(depois).body, "{\"ok\":1}");
+    server.stop();
 }
 
 TEST(HttpClientTest, ErrorStatusAnsweredWhenAsked)

@@ -147,8 +147,49 @@ ScriptedDialogs& ScriptedDialogs::expectModalDriven(std::function<void(QWidget*)
     });
 }
 
+ScriptedDialogs& ScriptedDialogs::expectWait(const QString& text, std::function<bool()> press)
+{
+    m_waitSteps.push_back(WaitStep{text, std::move(press)});
+    return *this;
+}
+
+namespace {
+
+class EsperaRoteirizada : public ui::Wait {
+public:
+    EsperaRoteirizada(std::deque<ScriptedDialogs::WaitStep>* steps, QString text)
+        : m_steps(steps), m_text(std::move(text))
+    {
+    }
+    bool step() override
+    {
+        QCoreApplication::processEvents();
+        if (m_steps->empty() || !m_text.contains(m_steps->front().text))
+            return false;
+        if (!m_steps->front().press || !m_steps->front().press())
+            return false;
+        m_steps->pop_front();
+        return true;
+    }
+
+private:
+    std::deque<ScriptedDialogs::WaitStep>* m_steps;
+    QString m_text;
+};
+
+} // namespace
+
+std::unique_ptr<ui::Wait> ScriptedDialogs::wait(const QString& text)
+{
+    m_waits.append(text);
+    return std::make_unique<EsperaRoteirizada>(&m_waitSteps, text);
+}
+
 void ScriptedDialogs::verify()
 {
+    for (const WaitStep& w : m_waitSteps)
+        ADD_FAILURE() << "Scripted wait never cancelled: \"" << w.text.toStdString() << "\"";
+    m_waitSteps.clear();
     for (const Step& s : m_script)
         ADD_FAILURE() << "Scripted " << kindName(s.kind).toStdString() << " never shown"
                       << (s.text.isEmpty() ? std::string() : ": \"" + s.text.toStdString() + "\"");

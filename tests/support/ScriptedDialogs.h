@@ -67,6 +67,12 @@ public:
     // The same, answering the QDialog's result (set by done/accept/reject).
     ScriptedDialogs& expectModalDriven(std::function<void(QWidget* screen)> drive);
 
+    // The wait of an outside call whose text contains text: press runs at
+    // every turn while the call runs (the windows' events handled before it);
+    // when it answers true "Cancelar" is pressed and the step is spent. A wait
+    // no step takes runs to its end; waits are not in records() (see waits()).
+    ScriptedDialogs& expectWait(const QString& text, std::function<bool()> press);
+
     // Fails the test for every step not used; clears them.
     void verify();
     int remaining() const { return int(m_script.size()); }
@@ -75,6 +81,8 @@ public:
     // Texts of the messages shown, in order.
     QStringList messages() const;
     void clearRecords() { m_records.clear(); }
+    // The texts of the waits shown, in order.
+    const QStringList& waits() const { return m_waits; }
 
     // The Dialogs interface.
     int message(const QString& text, ui::MsgType type, int buttons, const QString& caption = {},
@@ -86,8 +94,15 @@ public:
     QString directory(const QString& title, const QString& initialDir = {}) override;
     bool printSetup(const QString& title, int& copies) override;
     int showModal(QWidget* screen) override;
+    std::unique_ptr<ui::Wait> wait(const QString& text) override;
 
     static QString kindName(Kind kind);
+
+    // A scripted wait (expectWait).
+    struct WaitStep {
+        QString text;
+        std::function<bool()> press;
+    };
 
 private:
     struct Step {
@@ -104,6 +119,8 @@ private:
     std::optional<Step> take(Kind kind, const QString& shown);
 
     std::deque<Step> m_script;
+    std::deque<WaitStep> m_waitSteps;
+    QStringList m_waits;
     QList<Record> m_records;
     ui::Dialogs* m_previous = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "ui/Language.h"
 
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -13,7 +14,9 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QTemporaryDir>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QThread>
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -191,3 +194,44 @@ TEST(QtDialogs, TheFileDialogsDatesFollowTheLanguage)
 }
 
 } // namespace
+
+namespace korva {
+
+// The program's wait: nothing for a quick call, then a modal progress dialog
+// whose "Cancelar" ends the wait.
+TEST(QtDialogs, TheWaitShowsCancelarOnlyWhenTheCallLastsAndEndsWhenPressed)
+{
+    ui::QtDialogs dialogs;
+    const auto progresso = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible())
+                return p;
+        return static_cast<QProgressDialog*>(nullptr);
+    };
+    {
+        std::unique_ptr<ui::Wait> rapida = dialogs.wait(QStringLiteral("Aguardando a resposta do serviço X..."));
+        EXPECT_FALSE(rapida->step());
+        EXPECT_EQ(progresso(), nullptr);
+    }
+    std::unique_ptr<ui::Wait> lenta = dialogs.wait(QStringLiteral("Aguardando a resposta do serviço X..."));
+    QDeadlineTimer prazo(5000);
+    while (!progresso() && !prazo.hasExpired()) {
+        EXPECT_FALSE(lenta->step());
+        QThread::msleep(20);
+    }
+    QProgressDialog* p = progresso();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->labelText(), QStringLiteral("Aguardando a resposta do serviço X..."));
+    EXPECT_TRUE(p->isModal());
+    QPushButton* cancelar = nullptr;
+    for (QPushButton* b : p->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Cancelar"))
+            cancelar = b;
+    ASSERT_NE(cancelar, nullptr);
+    test::UiDriver::click(cancelar);
+    EXPECT_TRUE(lenta->step());
+    lenta.reset();
+    EXPECT_EQ(progresso(), nullptr);
+}
+
+} // namespace korva

@@ -144,6 +144,7 @@ QString TDrovelinCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
     DadosApi api;
     QString conteudo;
     bool falhou = false;
+    QString tecnico;
     try {
         db::Params p;
         p.add(QStringLiteral("api")).setValue(idApi(AIdAPI));
@@ -188,6 +189,8 @@ QString TDrovelinCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
         req.failOnErrorStatus = false;
         req.failOnServerError = true;
         req.api = QStringLiteral("Checkout");
+        // An empty reply or an HTML page is no answer of the checkout.
+        req.espera = net::HttpRequest::Conteudo::Json;
         try {
             net::HttpClient cliente;
             const net::HttpResponse res = cliente.send(req);
@@ -200,8 +203,15 @@ QString TDrovelinCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
                 else
                     throw std::runtime_error("falha");
             }
+        } catch (const net::HttpError& e) {
+            // The user reads the service and the cause; the log keeps libcurl's text.
+            tecnico = e.text();
+            throw std::runtime_error((QStringLiteral("Erro ao executar ") + e.mensagem(req.api)).toStdString());
         } catch (const std::exception&) {
-            throw std::runtime_error((QStringLiteral("Erro ao executar ") + conteudo).toStdString());
+            const QString falha = conteudo.trimmed().isEmpty()
+                                      ? net::HttpError(QString(), AStatusCode).mensagem(req.api)
+                                      : conteudo;
+            throw std::runtime_error((QStringLiteral("Erro ao executar ") + falha).toStdString());
         }
     } catch (const std::exception& e) {
         falhou = true;
@@ -215,7 +225,7 @@ QString TDrovelinCheckoutConn::RequestJson(const QString& AIdAPI, const QString&
         c.identificador = TConexao::PalavraOperacao(AMetodoLog);
         c.chave = Aid_integracao;
         c.requisicao = QString::fromUtf8(corpo);
-        c.resposta = falhou ? resultado : conteudo;
+        c.resposta = falhou ? (tecnico.isEmpty() ? resultado : TConexao::RetornaErroJson(tecnico)) : conteudo;
         c.status = AStatusCode;
         c.segredos = segredos;
         if (!ARecurso.isEmpty())

@@ -60,9 +60,7 @@ int EsperaNumeracaoMs()
 
 void AjustaEsperaNumeracao(db::Session& sessao)
 {
-    db::Params p;
-    p.add(QStringLiteral("ms")).setAsString(QString::number(EsperaNumeracaoMs()));
-    sessao.exec(QStringLiteral("SELECT set_config('korva.espera_numeracao', :ms::text, false)"), p);
+    sessao.setSetting(QStringLiteral("korva.espera_numeracao"), QString::number(EsperaNumeracaoMs()));
 }
 
 } // namespace korva

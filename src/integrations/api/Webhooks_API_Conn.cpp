@@ -212,8 +212,11 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
             if (res.status < 200 || res.status > 299) {
                 // The server's refusal is the answer, logged under its status.
                 const QString corpoErro = QString::fromUtf8(res.body);
+                // A refusal without a body still says what happened, in Portuguese.
                 resposta = res.status == 403 && corpoErro.trimmed().isEmpty()
                                ? RetornaErroJson(QStringLiteral("403 : Permissão negada"))
+                           : corpoErro.trimmed().isEmpty()
+                               ? RetornaErroJson(net::HttpError(QString(), res.status).mensagem(ANomeApi))
                                : corpoErro;
                 GravaLogIntegracao(AServico, AMetodoLog, QString(), ANomeApi, QString(), resposta, requisicao,
                                    Aid_integracao, AStatusCode);
@@ -238,8 +241,11 @@ QString TConexao::RequestJson(const QString& ANomeApi, const QString& AOperacao,
         AStatusCode = conexaoRecusada(e) ? 10061 : 404;
         GravaLogIntegracao(AServico, AMetodoLog, guardada ? mensagem : QString(), ANomeApi, QString(), resultado,
                            requisicao, Aid_integracao, AStatusCode);
-        // The peer's own text goes on to the error form: it may echo the credentials.
-        throw std::runtime_error(mascarado(mensagem).toStdString());
+        // A failed call reads as the service and its cause; the log above keeps
+        // libcurl's words. The peer's own text goes on to the error form: it
+        // may echo the credentials.
+        const auto* http = dynamic_cast<const net::HttpError*>(&e);
+        throw std::runtime_error(mascarado(http ? http->mensagem(ANomeApi) : mensagem).toStdString());
     }
 }
 

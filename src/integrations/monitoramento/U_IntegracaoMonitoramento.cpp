@@ -5,6 +5,7 @@
 #include "db/Params.h"
 #include "db/Session.h"
 #include "integrations/monitoramento/WSIntegracaoRavex.h"
+#include "net/FalhaServico.h"
 #include "net/soap/Codec.h"
 
 #include <libpq-fe.h>
@@ -25,7 +26,6 @@ using net::soap::Valor;
 
 db::Session& sessao() { return *db::Session::defaultSession(); }
 
-QString texto(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 QString campo(const db::Result& r, int linha, const char* nome)
 {
@@ -498,7 +498,7 @@ void EnviaViagemMonitoramento(QString& xmlEnvio, QString& xmlRetorno, int& codig
         if (grava)
             GravaEnvioMonitoramento(xmlEnvio, xmlRetorno, codigo, sequencial_romaneio);
     } catch (const std::exception& e) {
-        mensagem = u"Falha no envio do XML. Erro: "_s + texto(e);
+        mensagem = u"Falha no envio do XML. Erro: "_s + net::mensagemFalha(e, kServicoRotas);
     }
 }
 
@@ -525,7 +525,7 @@ void CancelaViagemMonitoramento(int idViagem, const QString& identificador, cons
             GravaCancelamentoMonitoramento(codigo, romaneio);
         }
     } catch (const std::exception& e) {
-        mensagem = u"Falha no envio do XML. Erro: "_s + texto(e);
+        mensagem = u"Falha no envio do XML. Erro: "_s + net::mensagemFalha(e, kServicoRotas);
     }
 }
 

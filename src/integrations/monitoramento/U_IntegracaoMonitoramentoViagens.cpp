@@ -11,6 +11,7 @@
 #include "integrations/monitoramento/RespostaMonitoramento.h"
 #include "net/CamposJson.h"
 #include "net/HttpClient.h"
+#include "net/FalhaServico.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/Dialogs.h"
@@ -415,8 +416,20 @@ TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::c
     req.followSameHost = true;
     req.api = Q_ParametrosIntegracao->recordCount() > 0 ? texto(*Q_ParametrosIntegracao, "INTEGRACAO") : QString();
     net::HttpClient cliente;
-    const net::HttpResponse r = cliente.send(req);
-    return {int(r.status), QString::fromUtf8(r.body)};
+    try {
+        const net::HttpResponse r = cliente.send(req);
+        return {int(r.status), QString::fromUtf8(r.body)};
+    } catch (const net::HttpError& e) {
+        m_falhaTecnica = mascarado(e.text());
+        throw;
+    }
+}
+
+QString TF_IntegracaoMonitoramentoViagens::falhaDaChamada(const std::exception& e) const
+{
+    const QString api = Q_ParametrosIntegracao->recordCount() > 0 ? texto(*Q_ParametrosIntegracao, "INTEGRACAO")
+                                                                   : QString();
+    return mascarado(net::mensagemFalha(e, api.isEmpty() ? u"de monitoramento"_s : api));
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(int, const QString& AIntegracao)
@@ -575,7 +588,19 @@ bool TF_IntegracaoMonitoramentoViagens::Autenticacao(int AIdAPI, const QString& 
         vJsonEnvio = mascarado(envio);
         vIdentificador = u"Validação Token Pendente"_s;
         const QString resposta = recusaHttp ? http->text() : r.corpo;
-        exibirLog(u"Erro ao executar "_s + mascarado(resposta), Qt::red);
+        // No reply, an empty one or an HTML page: the service and the cause, never an empty line.
+        QString falha = http && resposta.isEmpty() ? falhaDaChamada(e) : QString();
+        if (!http) {
+            net::HttpResponse lida;
+            lida.status = r.status;
+            lida.body = r.corpo.toUtf8();
+            try {
+                net::HttpClient::confereConteudo(lida, net::HttpRequest::Conteudo::Json);
+            } catch (const net::HttpError& invalida) {
+                falha = falhaDaChamada(invalida);
+            }
+        }
+        exibirLog(u"Erro ao executar "_s + (falha.isEmpty() ? mascarado(resposta) : falha), Qt::red);
         vErro = true;
         GravaLogIntegracao(ARecurso, 0, u"Atualização Token Falha"_s, resposta, envio, chave(), 999, AIdAPI);
         m_bearer.clear();
@@ -600,13 +625,16 @@ void TF_IntegracaoMonitoramentoViagens::executa(const QString& nomeBotao, const 
     vJsonEnvio.clear();
     vJsonRetorno.clear();
     vIdentificador.clear();
+    m_falhaTecnica.clear();
     try {
         driver();
     } catch (const ui::Notice&) {
         throw;
     } catch (const std::exception&) {
-        vJsonRetorno = mascarado(ui::exceptionText(std::current_exception()));
-        exibirLog(vJsonRetorno, Qt::black);
+        exibirLog(mascarado(ui::exceptionText(std::current_exception())), Qt::black);
+        // The call log keeps what the transport said, when a call failed.
+        vJsonRetorno = m_falhaTecnica.isEmpty() ? mascarado(ui::exceptionText(std::current_exception()))
+                                                : m_falhaTecnica;
         const QString recurso = nomeBotao == u"Envia"_s || Q_ParametrosIntegracao->recordCount() == 0
                                     ? vRecurso
                                     : texto(*Q_ParametrosIntegracao, "NOME_RECURSO");

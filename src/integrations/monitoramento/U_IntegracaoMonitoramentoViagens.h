@@ -263,6 +263,11 @@ private:
     Resposta chama(const QByteArray& metodo, const QString& endereco, const QByteArray& corpo,
                    const QByteArray& tipo = "application/json",
                    const QList<QPair<QByteArray, QByteArray>>& cabecalhos = {});
+    // A failed call as the screen's log shows it: the service (the API's
+    // name) and the cause in Portuguese; libcurl's text goes to the call log
+    // (m_falhaTecnica, kept by chama until the next action).
+    QString falhaDaChamada(const std::exception& e) const;
+    QString m_falhaTecnica;
     // A Pathfind operation's start: its text, its resource's checks (999, a
     // red line and the abort), the call; chamou false when the call failed
     // (status 0 and no reply, or 999 and the refusal of a secret over http).

@@ -57,7 +57,7 @@ TF_IntegracaoMonitoramentoViagens::Chamada TF_IntegracaoMonitoramentoViagens::ch
     } catch (const net::HttpError& e) {
         const bool recusa = e.text() == net::HttpClient::plainHttpRefusal(campo(*Q_ParametrosIntegracao, "INTEGRACAO"));
         c.status = recusa ? 999 : 0;
-        c.resposta = recusa ? e.text() : QString();
+        c.resposta = recusa ? e.text() : falhaDaChamada(e);
     }
     return c;
 }

@@ -338,7 +338,7 @@ bool TF_IntegracaoMonitoramentoViagens::chamaRavex(const OperacaoRavex& op, int 
     } catch (const std::exception& e) {
         if (op.propagaExcecao)
             throw;
-        const QString resposta = chegou && !idRecebido ? r.corpo : QString::fromUtf8(e.what());
+        const QString resposta = chegou && !idRecebido ? r.corpo : falhaDaChamada(e);
         // Ravex kept what it accepted: say so, as the next run sends it again.
         if (idRecebido && op.grava && !op.objeto.isEmpty())
             exibirLog(u"Atenção! O Ravex registrou "_s + op.objeto + u" com o id "_s + id +

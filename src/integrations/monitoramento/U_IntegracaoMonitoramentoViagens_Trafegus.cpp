@@ -332,6 +332,8 @@ bool TF_IntegracaoMonitoramentoViagens::chamaTrafegus(const OperacaoTrafegus& op
         // Every address value encoded: a plate or document cannot change the address.
         r.endereco += QString::fromLatin1(net::HttpClient::percentEncode(*op.chave));
     bool resultado = false;
+    // An empty reply or an HTML page reads as the service's failure, not as a blank.
+    QString mostrado;
     try {
         if (op.comIdViagem) {
             abreTrafegus(Q_Romaneio);
@@ -350,18 +352,30 @@ bool TF_IntegracaoMonitoramentoViagens::chamaTrafegus(const OperacaoTrafegus& op
             const bool recusa =
                 e.text() == net::HttpClient::plainHttpRefusal(valor(*Q_ParametrosIntegracao, "INTEGRACAO"));
             r.status = recusa ? 999 : 0;
-            r.texto = recusa ? e.text() : QString();
+            r.texto = recusa ? e.text() : falhaDaChamada(e);
             throw;
         }
-        if (monitoramento::jsonNaoObjeto(r.texto))
+        if (monitoramento::jsonNaoObjeto(r.texto)) {
+            net::HttpResponse lida;
+            lida.status = r.status;
+            lida.body = r.texto.toUtf8();
+            try {
+                net::HttpClient::confereConteudo(lida, net::HttpRequest::Conteudo::Json);
+            } catch (const net::HttpError& invalida) {
+                if (r.status >= 200 && r.status < 300)
+                    mostrado = falhaDaChamada(invalida);
+            }
             throw std::runtime_error("a resposta não é um objeto JSON");
+        }
         resultado = avalia(r);
     } catch (const std::exception&) {
         vStatusCode = op.status999NaFalha ? 999 : r.status;
         vRecurso = op.recursoFalha;
         vJsonEnvio = envioFalha;
         vIdentificador = op.identificadorFalha;
-        exibirLog(op.prefixoFalha + mascarado(r.texto) + op.sufixoFalha, kVermelhoT);
+        if (mostrado.isEmpty() && r.status >= 400 && r.texto.trimmed().isEmpty())
+            mostrado = falhaDaChamada(net::HttpError(QString(), r.status));
+        exibirLog(op.prefixoFalha + (mostrado.isEmpty() ? mascarado(r.texto) : mostrado) + op.sufixoFalha, kVermelhoT);
         if (!op.abortaNaFalha)
             return false;
         ui::Abort();

@@ -250,6 +250,12 @@ std::unique_ptr<SiviraFullWebServiceSoap> GetSiviraFullWebServiceSoap(bool useWs
     } else {
         cliente->endereco = addr;
     }
+    // The service's own time-outs: the library's two minutes held the
+    // e-document centre that long for each load list.
+    cliente->tempoConexaoMs = TempoConfiguracao(u"monitoramento_rotas/tempo_conexao_ms"_s, 10000);
+    cliente->tempoLimiteMs = TempoConfiguracao(u"monitoramento_rotas/tempo_limite_ms"_s, 30000);
+    if (cliente->nome.isEmpty())
+        cliente->nome = kServicoRotas;
     const QString ns = LeConfiguracao(u"monitoramento_rotas/namespace"_s).toString().trimmed();
     return std::make_unique<SiviraFullWebServiceSoap>(std::move(proprio), cliente, ns.isEmpty() ? addr : ns);
 }

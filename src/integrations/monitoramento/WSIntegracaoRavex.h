@@ -77,6 +77,9 @@ private:
 // useWsdl the address is recorded as the WSDL and a call is refused). The
 // namespace is the installation setting "monitoramento_rotas/namespace",
 // else the address itself. Without a client one is made and owned.
+// The route-monitoring service as its failure messages name it.
+inline const QString kServicoRotas = QStringLiteral("Ravex (monitoramento de rotas)");
+
 std::unique_ptr<SiviraFullWebServiceSoap> GetSiviraFullWebServiceSoap(bool useWsdl, const QString& addr,
                                                                       net::soap::ClienteContrato* cliente = nullptr);
 

@@ -12,7 +12,9 @@
 #include "integrations/console/LogIntegracao.h"
 #include "integrations/tms/OperacoesTms.h"
 #include "integrations/tms/contratos/CatalogoTms.h"
+#include "net/FalhaServico.h"
 #include "net/HttpClient.h"
+#include "net/Soap.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"
 #include "ui/Connect.h"
@@ -43,6 +45,23 @@ TF_ReduvIZo* F_ReduvIZo = nullptr;
 namespace {
 
 using namespace tms::contratos;
+
+// The failure of the current exception as the screen's log shows it: a
+// transport failure or a reply that is not the service's names the service
+// and the cause in Portuguese, never libcurl's text.
+QString textoFalha()
+{
+    const std::exception_ptr p = std::current_exception();
+    try {
+        std::rethrow_exception(p);
+    } catch (const net::HttpError& e) {
+        return net::mensagemFalha(e, u"Multi CT-e"_s);
+    } catch (const net::soap::FormatError& e) {
+        return net::mensagemFalha(e, u"Multi CT-e"_s);
+    } catch (...) {
+    }
+    return ui::exceptionText(p);
+}
 
 const QString kSqlRomaneio = uR"sql(SELECT R.SEQUENCIAL_ROMANEIO, R.CODIGO_EMPRESA, R.SEQUENCIAL_TRANSPORTADORA, T.RAZAO_SOCIAL,
        replace(R.PLACA_VEICULO, ' ', '') PLACA_VEICULO, R.PLACA_CARRETA, R.PLACA_CARRETA2,
@@ -273,7 +292,7 @@ auto constroi(const char* prefixo, F&& f) -> decltype(f())
     } catch (const ui::Notice&) {
         throw;
     } catch (const std::exception&) {
-        throw std::runtime_error((QString::fromUtf8(prefixo) + u"\n"_s + ui::exceptionText(std::current_exception())
+        throw std::runtime_error((QString::fromUtf8(prefixo) + u"\n"_s + textoFalha()
                                   + u")"_s)
                                      .toStdString());
     }
@@ -769,7 +788,7 @@ void TF_ReduvIZo::btnEnviarNFeClick(QObject*)
         throw;
     } catch (const std::exception&) {
         exibirLog(u" "_s, Qt::black);
-        exibirLog(u"Erro no "_s + envio + u" da Carga. (\n"_s + ui::exceptionText(std::current_exception()) + u")"_s,
+        exibirLog(u"Erro no "_s + envio + u" da Carga. (\n"_s + textoFalha() + u")"_s,
                   Qt::red);
     }
     // A load the service never gave a protocol has no state to ask for.
@@ -1283,7 +1302,7 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
                 throw;
             } catch (const std::exception&) {
                 exibirLog(u" "_s, Qt::black);
-                exibirLog(u"Erro ao resolver a Carga. (\n"_s + ui::exceptionText(std::current_exception()) + u"\n)"_s,
+                exibirLog(u"Erro ao resolver a Carga. (\n"_s + textoFalha() + u"\n)"_s,
                           Qt::red);
             }
             throw Pula{};
@@ -1308,7 +1327,7 @@ void TF_ReduvIZo::btnResolveClick(QObject*)
         throw;
     } catch (const std::exception&) {
         exibirLog(u" "_s, Qt::black);
-        exibirLog(u"Erro ao resolver a Carga. (\n"_s + ui::exceptionText(std::current_exception()) + u"\n)"_s, Qt::red);
+        exibirLog(u"Erro ao resolver a Carga. (\n"_s + textoFalha() + u"\n)"_s, Qt::red);
     }
     // The load as the screen showed it: a cancelled one's state goes to a new
     // current row; also after an error of the import's walk.
@@ -1430,7 +1449,7 @@ void TF_ReduvIZo::btnCancelaClick(QObject*)
             throw;
         } catch (const std::exception&) {
             exibirLog(u" "_s, Qt::black);
-            exibirLog(u"Erro no cancelamento da Carga. (\n"_s + ui::exceptionText(std::current_exception()) + u"\n)"_s,
+            exibirLog(u"Erro no cancelamento da Carga. (\n"_s + textoFalha() + u"\n)"_s,
                       Qt::red);
         }
     }

@@ -63,6 +63,7 @@ std::shared_ptr<net::soap::ClienteContrato> NovoClienteTms()
                                      .toStdString());
     c->tempoConexaoMs = TempoConfiguracao(QStringLiteral("tms/tempo_conexao_ms"), 10000);
     c->tempoLimiteMs = TempoConfiguracao(QStringLiteral("tms/tempo_limite_ms"), 120000);
+    c->nome = QStringLiteral("Multi CT-e");
     return c;
 }
 

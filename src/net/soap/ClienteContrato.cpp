@@ -38,6 +38,7 @@ std::unique_ptr<Objeto> ClienteContrato::chama(const DescricaoInterface& i, cons
     req.timeoutMs = tempoLimiteMs;
     req.connectTimeoutMs = std::min(tempoConexaoMs, tempoLimiteMs);
     req.secrets = segredos;
+    req.api = nome;
     // A fault may come with any status: read the body before the status.
     req.failOnErrorStatus = false;
     if (antesDeEnviar)

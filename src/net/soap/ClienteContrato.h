@@ -34,6 +34,9 @@ public:
     QString wsdl;
     QString servico;
     QString porta;
+    // The service as users know it: named by the wait's dialog and by the
+    // failure messages (the address's host when empty).
+    QString nome;
 
     VersaoSoap versao = VersaoSoap::Soap12;
     // Header children (XML fragments) of every request.

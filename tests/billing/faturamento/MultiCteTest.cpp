@@ -11,6 +11,7 @@
 #include "core/Shell.h"
 #include "core/U_KORVA.h"
 #include "core/U_KORVA_Tela.h"
+#include "support/ConfiguracaoTeste.h"
 #include "support/DocumentoFiscalXml.h"
 #include "support/FakeDocumentManager.h"
 #include "support/FakeTms.h"
@@ -673,6 +674,56 @@ TEST_F(MultiCteTest, FaultsStopTheSendAndTheTokenShowsNowhere)
 } // namespace
 
 namespace {
+
+// A failed call stops the send with the service and the cause in Portuguese,
+// never libcurl's text; nothing is written for the invoice.
+TEST_F(MultiCteTest, TransportFailuresStopTheSendNamingTheServiceAndTheCause)
+{
+    test::ConfiguracaoTeste config("[tms]\ntempo_limite_ms=500\n");
+    ASSERT_TRUE(config.valida());
+    struct Caso {
+        const char* caso;
+        int status; // 0: nothing listens (refused), -1: TLS to a plain server
+        QByteArray corpo;
+        const char* tipo;
+        int atrasoMs;
+        QString causa;
+    };
+    const Caso casos[] = {
+        {"time-out", 200, "<x/>", "application/soap+xml", 3000, u"sem resposta no tempo"_s},
+        {"refused", 0, {}, "", 0, u"conexão recusada"_s},
+        {"TLS", -1, {}, "", 0, u"certificado inválido"_s},
+        {"HTTP 500 without a body", 500, {}, "text/plain", 0, u"erro do serviço 500"_s},
+        {"HTML page", 200, "<!DOCTYPE html><html><body>Manutenção</body></html>", "text/html", 0,
+         u"resposta inválida"_s},
+        {"empty body", 200, {}, "application/soap+xml", 0, u"resposta inválida"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        test::FakeHttpServer bruto;
+        bruto.server().Post(".*", [&c](const httplib::Request&, httplib::Response& res) {
+            if (c.atrasoMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(c.atrasoMs));
+            res.status = c.status;
+            res.set_content(c.corpo.toStdString(), c.tipo);
+        });
+        bruto.start();
+        const QString url = c.status == 0    ? u"http://127.0.0.1:%1/"_s.arg(test::FakeHttpServer::closedPort())
+                            : c.status == -1 ? u"https://127.0.0.1:%1/"_s.arg(bruto.port())
+                                             : bruto.baseUrl() + u"/"_s;
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(url).arg(kApi));
+        const double r = carga({Nota{}});
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            EXPECT_EQ(linhas(m.RichEdit1, Qt::red),
+                      QStringList{u"Erro no envio da Carga. (\nFalha na comunicação com o serviço Multi CT-e: %1)"_s.arg(
+                          c.causa)});
+        });
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                  u"0"_s);
+        bruto.stop();
+    }
+}
 
 // The invoices listed and the vehicle sent follow the load list's rows: a
 // re-delivery order only with its delivery control of this load list, a

@@ -31,7 +31,7 @@ namespace korva::importacao_xml_teste {
 namespace gravacao_v2 {
 
 const QString kTitulo = u"Importação de XML CTe 2.00 e NFe 3.10"_s;
-const QString kNaoRealizada = u"Importação não realizada!\r\rOperation aborted"_s;
+const QString kNaoRealizada = u"Importação não realizada!\r\rOperação interrompida."_s;
 
 class GravacaoV2Test : public ImportacaoXmlTest {
 protected:
