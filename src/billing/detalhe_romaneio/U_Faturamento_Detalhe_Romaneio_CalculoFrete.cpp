@@ -277,7 +277,7 @@ void colunaVisivel(ui::DBGrid* grade, const char* campo, bool visivel)
 
 double TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar)
 {
-    const double valor = Arredonda(FAliquota / 100 * FBase, 2);
+    const double valor = ArredondaDecimal(FAliquota / 100 * FBase, 2);
     if (pGravar) {
         db::Params p;
         p.add(QStringLiteral("base")).setAsFloat(FBase);

@@ -299,7 +299,7 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(double VR, int casasDecimais)
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(double Vr, int Casas)
 {
-    return Arredonda(Vr, Casas);
+    return ArredondaDecimal(Vr, Casas);
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::BuscaBaseICMS()

@@ -45,8 +45,8 @@ DescontoLiberacao CalculaDesconto(double precoTabela, double precoLiberado)
     DescontoLiberacao d;
     if (precoTabela <= precoLiberado)
         return d;
-    d.percentual = Arredonda((precoTabela - precoLiberado) / precoTabela * 100, 2);
-    d.valor = Arredonda(precoTabela - precoLiberado, 2);
+    d.percentual = ArredondaDecimal((precoTabela - precoLiberado) / precoTabela * 100, 2);
+    d.valor = ArredondaDecimal(precoTabela - precoLiberado, 2);
     return d;
 }
 

@@ -52,7 +52,7 @@ TF_Fretes_CTRC_Detalhe* F_Fretes_CTRC_Detalhe = nullptr;
 
 double Arredondar(int Casas, double Valor)
 {
-    return Arredonda(Valor, Casas == 3 ? 3 : 2);
+    return ArredondaDecimal(Valor, Casas == 3 ? 3 : 2);
 }
 
 namespace {
