@@ -86,16 +86,27 @@ CREATE TRIGGER nota_entrada_numero_nota_fiscal
   ON korva_mat.nota_entrada
   FOR EACH ROW EXECUTE FUNCTION korva_mat.registra_numero_nota_entrada();
 
--- korva_mat.ultimo_numero_nota_fiscal(empresa, especie, serie): the highest
--- number the register holds in the company's species and series, 0 when none.
+-- korva_mat.ultimo_numero_nota_fiscal(empresa, especie, serie): the one
+-- counter of a company's species and series: the highest number any of its
+-- documents carries (the register, and the outbound invoices' two number
+-- columns: a print renumbers NOTA_SAIDA onto its form and leaves the run's
+-- NUMERO_NOTA), 0 when none. The callers that store the next one hold the
+-- company's numbering lock (korva_mat.trava_numeracao_nota_saida).
 CREATE FUNCTION korva_mat.ultimo_numero_nota_fiscal(p_codigo_empresa numeric, p_especie varchar, p_serie varchar)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT coalesce(max(r.numero), 0)
-    FROM korva_mat.numero_nota_fiscal r
-   WHERE r.codigo_empresa = p_codigo_empresa
-     AND r.especie = korva_mat.especie_numeracao(p_especie)
-     AND r.serie = coalesce(trim(p_serie), '')
+  SELECT greatest(
+           coalesce((SELECT max(r.numero)
+                       FROM korva_mat.numero_nota_fiscal r
+                      WHERE r.codigo_empresa = p_codigo_empresa
+                        AND r.especie = korva_mat.especie_numeracao(p_especie)
+                        AND r.serie = coalesce(trim(p_serie), '')), 0),
+           coalesce((SELECT max(greatest(n.nota_saida, n.numero_nota))
+                       FROM korva_mat.nota_saida n
+                      WHERE n.codigo_empresa = p_codigo_empresa
+                        AND (korva_mat.especie_numeracao(n.especie) = korva_mat.especie_numeracao(p_especie)
+                             OR (n.especie IS NULL AND p_especie IS NULL))
+                        AND (n.serie = p_serie OR (n.serie IS NULL AND p_serie IS NULL))), 0))
 $$;
 
 GRANT EXECUTE ON FUNCTION korva_mat.especie_numeracao(varchar) TO korva_user;
