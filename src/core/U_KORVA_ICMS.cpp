@@ -18,7 +18,9 @@ namespace {
 // A company in Paraguay: the tax is included in the price.
 constexpr int PaisParaguai = 5860;
 
-double centavos(double valor) { return ArredondaDecimal(valor, 2); }
+// The shared ICMS computation rounds ties to the even neighbour on the binary
+// value (Arredonda), the rule the system states for it.
+double centavos(double valor) { return Arredonda(valor, 2); }
 
 // The item's share of an invoice amount, in proportion to its goods value.
 double proporcao(double ValorMercadoria, double TotalNota)
@@ -96,8 +98,8 @@ void CalculaBaseICMSEntrada(double& Aliquota, double& Reducao, double& Base, dou
         const bool nacional = !nota->isEmpty() && !nota->field(0).isNull() && !moedaNacional.isNull() &&
                               nota->field(0).asFloat() == moedaNacional.toDouble();
         const int casas = nacional ? 0 : 2;
-        Base = ArredondaDecimal(Base, casas);
-        ValorICMS = Aliquota != 0 ? ArredondaDecimal(Base / ((Aliquota + 100) / Aliquota), casas) : 0;
+        Base = Arredonda(Base, casas);
+        ValorICMS = Aliquota != 0 ? Arredonda(Base / ((Aliquota + 100) / Aliquota), casas) : 0;
         Base = Base - ValorICMS;
     }
     ValorICMS = ValorICMS * fatorDiferido;

@@ -36,8 +36,9 @@ QString Numero15Digitos(const QString& Texto);
 // The module's decimal separator is ",": "." are thousands and dropped.
 double TextoParaValor(const QString& Texto, double Padrao);
 // Valor times 10^Casas, rounded ties-to-even on the binary value, divided
-// back: the system's own rule, kept only for figures that are not money
-// (quantities) and for the order line's price rule that names it.
+// back: the system's own rule, kept for figures that are not money
+// (quantities) and for the figures whose rule the system states so (each
+// call names it in a comment); every other rounding is ArredondaDecimal.
 double Arredonda(double Valor, int Casas);
 // Money (and every figure rounded as money): the value's shortest decimal
 // writing rounded at Casas places, halves away from zero, as PostgreSQL's

@@ -186,24 +186,25 @@ TEST_F(GravacaoNotaEntradaTest, TwoReturnsSavedAtOnceGetTwoNumbersAndARefusedSav
         const char* nome;
         const char* outra; // the other workstation's numbering, key 7951
         const char* numero;
+        bool dono; // the run's statement stores through the owner's routine
     } casos[] = {
         {"another return",
          "BEGIN; SELECT korva_mat.trava_numeracao_nota_saida(301);"
          " INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, situacao, origem,"
          " sequencial_categoria, codigo_indice, codigo_cliente, serie, especie)"
          " VALUES (7951, korva_mat.gerar_numero_nfe(301, 'DS'), 301, 'A', 'D', 3005, 1, 3001, '1', 'NFE')",
-         "SELECT nota_entrada FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 7951"},
+         "SELECT nota_entrada FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 7951", false},
         {"the invoicing run",
          "BEGIN; INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie)"
          " VALUES (7951, 301, korva_mat.proximo_numero_nota_saida(301, 'NFe', '1'), 'NFe', '1')",
-         "SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 7951"},
+         "SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 7951", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const int numero = proximo("DS").toInt();
         test::ScriptedDialogs dialogs;
         QString chaveNota;
-        test::ConnPtr outra = database().connect();
+        test::ConnPtr outra = c.dono ? database().connectOwner() : database().connect();
         novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             // Refused after the number is drawn: the number stays free.
             devolucaoPropria(d);

@@ -277,7 +277,8 @@ void colunaVisivel(ui::DBGrid* grade, const char* campo, bool visivel)
 
 double TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar)
 {
-    const double valor = ArredondaDecimal(FAliquota / 100 * FBase, 2);
+    // A tie goes to the even cent (Arredonda): the rule the system states for it.
+    const double valor = Arredonda(FAliquota / 100 * FBase, 2);
     if (pGravar) {
         db::Params p;
         p.add(QStringLiteral("base")).setAsFloat(FBase);

@@ -38,7 +38,9 @@ db::Session& sessao() { return *db::Session::defaultSession(); }
 
 } // namespace
 
-double TF_Faturamento_Detalhe_Romaneio::ArredondaCasas(int Casas, double Valor) { return ArredondaDecimal(Valor, Casas); }
+// Ties to the even neighbour (Arredonda): the rule the system states for the
+// freight screen's own amounts.
+double TF_Faturamento_Detalhe_Romaneio::ArredondaCasas(int Casas, double Valor) { return Arredonda(Valor, Casas); }
 
 // Which columns of the items grid take typing: quantity, weight and "Em
 // Falta" only while the load list is open; quantity and weight not for a

@@ -77,7 +77,8 @@ double ValorTotalLinha(double ValorUnitario, double Quantidade, double Desconto,
     if (UnidadesDeQuilo)
         g = ValorUnitario * Quantidade * xPeso;
     const double t = g - Desconto / 100 * g;
-    return SemArredondar ? t : ArredondaDecimal(t, 2);
+    // A line value: ties to the even neighbour (Arredonda), as the system states.
+    return SemArredondar ? t : Arredonda(t, 2);
 }
 
 } // namespace korva

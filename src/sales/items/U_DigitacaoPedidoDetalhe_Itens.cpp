@@ -923,7 +923,9 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
     };
     if (Q_PPL_TABELA_PRECO.isEmpty() || preco("VENDA_LIBERADA") != 1)
         recusa(S("Este produto não está liberado na tabela de preço ! "));
-    const auto R4 = [](double v) { return ArredondaDecimal(v, 4); };
+    // Prices and line values of an order round ties to the even neighbour
+    // (Arredonda), as the system states for them.
+    const auto R4 = [](double v) { return Arredonda(v, 4); };
     const auto T4 = [](double v) { return TruncaCasas(4, v); };
     const bool semCampanha = f("ID_CAMPANHA_FIFO").asFloat() == 0;
     double fifo = 0;
@@ -1017,7 +1019,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
                                                {"REGIAO", campo("SEQUENCIAL_REGIAO_VENDA").value()}})));
     }
     // 16-17. The value change against the customer's limits.
-    const double v = ArredondaDecimal(inserindoItem ? f("VALOR_TOTAL").asFloat()
+    const double v = Arredonda(inserindoItem ? f("VALOR_TOTAL").asFloat()
                                              : f("VALOR_TOTAL").asFloat() - f("VALOR_TOTAL").oldValue().toDouble(),
                                2);
     if (inserindoItem || v > 0)

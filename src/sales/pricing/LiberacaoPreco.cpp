@@ -45,8 +45,9 @@ DescontoLiberacao CalculaDesconto(double precoTabela, double precoLiberado)
     DescontoLiberacao d;
     if (precoTabela <= precoLiberado)
         return d;
-    d.percentual = ArredondaDecimal((precoTabela - precoLiberado) / precoTabela * 100, 2);
-    d.valor = ArredondaDecimal(precoTabela - precoLiberado, 2);
+    // Arredonda (ties to even), as the price release's rule names it.
+    d.percentual = Arredonda((precoTabela - precoLiberado) / precoTabela * 100, 2);
+    d.valor = Arredonda(precoTabela - precoLiberado, 2);
     return d;
 }
 

@@ -52,7 +52,8 @@ TF_Fretes_CTRC_Detalhe* F_Fretes_CTRC_Detalhe = nullptr;
 
 double Arredondar(int Casas, double Valor)
 {
-    return ArredondaDecimal(Valor, Casas == 3 ? 3 : 2);
+    // Ties to the even neighbour (Arredonda): the rule the system states for it.
+    return Arredonda(Valor, Casas == 3 ? 3 : 2);
 }
 
 namespace {
