@@ -47,7 +47,18 @@ BEGIN
     DELETE FROM korva_mat.numero_nota_fiscal WHERE tabela = 'S' AND sequencial = OLD.sequencial_nota_saida;
     RETURN OLD;
   END IF;
-  IF korva_mat.especie_numeracao(NEW.especie) = 'NFE' THEN
+  IF korva_mat.especie_numeracao(NEW.especie) = 'NFE' AND EXISTS (
+       -- The copy of a cancelled invoice made to print it again (the
+       -- cancellation's "reimprimir") is that invoice's document: the number
+       -- stays the cancelled one's.
+       SELECT 1 FROM korva_mat.numero_nota_fiscal r
+         JOIN korva_mat.nota_saida o ON o.sequencial_nota_saida = r.sequencial
+        WHERE r.tabela = 'S' AND r.codigo_empresa = NEW.codigo_empresa AND r.especie = 'NFE'
+          AND r.serie = coalesce(trim(NEW.serie), '') AND r.numero = NEW.nota_saida
+          AND o.sequencial_nota_saida <> NEW.sequencial_nota_saida AND o.situacao = 'C'
+          AND o.sequencial_pedido IS NOT DISTINCT FROM NEW.sequencial_pedido) THEN
+    DELETE FROM korva_mat.numero_nota_fiscal WHERE tabela = 'S' AND sequencial = NEW.sequencial_nota_saida;
+  ELSIF korva_mat.especie_numeracao(NEW.especie) = 'NFE' THEN
     PERFORM korva_mat.registra_numero_nota(NEW.codigo_empresa, 'NFE', NEW.serie, NEW.nota_saida, 'S',
                                            NEW.sequencial_nota_saida);
   ELSIF TG_OP = 'UPDATE' THEN
@@ -116,7 +127,8 @@ GRANT EXECUTE ON FUNCTION korva_mat.ultimo_numero_nota_fiscal(numeric, varchar, 
 -- register): a number two documents share stops the load here, to be
 -- resolved before the register can hold.
 INSERT INTO korva_mat.numero_nota_fiscal (codigo_empresa, especie, serie, numero, tabela, sequencial)
-SELECT n.codigo_empresa, 'NFE', coalesce(trim(n.serie), ''), n.nota_saida, 'S', n.sequencial_nota_saida
+SELECT DISTINCT ON (n.codigo_empresa, coalesce(trim(n.serie), ''), n.nota_saida, n.sequencial_pedido)
+       n.codigo_empresa, 'NFE', coalesce(trim(n.serie), ''), n.nota_saida, 'S', n.sequencial_nota_saida
   FROM korva_mat.nota_saida n
  WHERE korva_mat.especie_numeracao(n.especie) = 'NFE' AND n.codigo_empresa IS NOT NULL AND n.nota_saida IS NOT NULL
 UNION ALL
