@@ -519,6 +519,35 @@ TEST_F(RotinasFaturamentoTest, EveryRoadOfAnNfeNumberWaitsForTheOtherAndTakesThe
     }
 }
 
+// The CT-e's counter (one row per company, korva_mat.gerar_numero_cte): a
+// second workstation waits on the row the first took and gets the next one.
+TEST_F(RotinasFaturamentoTest, TheCteCounterHandsOutOneNumberPerWorkstation)
+{
+    const QString e = t(empresa());
+    session().startTransaction();
+    const int primeiro = scalar(QStringLiteral("SELECT korva_mat.gerar_numero_cte(%1)").arg(e)).toInt();
+    test::ConnPtr outra = database().connectOwner();
+    ASSERT_EQ(PQsendQuery(outra.get(), QStringLiteral("SELECT korva_mat.gerar_numero_cte(%1)").arg(e).toUtf8().constData()),
+              1);
+    bool esperando = false;
+    for (int i = 0; i < 100 && !esperando; ++i) {
+        esperando = scalar(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_locks WHERE NOT granted")) != QLatin1String("0");
+        if (!esperando)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(esperando);
+    session().commit();
+    QString segundo;
+    while (PGresult* res = PQgetResult(outra.get())) {
+        if (PQresultStatus(res) == PGRES_TUPLES_OK)
+            segundo = QString::fromUtf8(PQgetvalue(res, 0, 0));
+        else
+            ADD_FAILURE() << PQresultErrorMessage(res);
+        PQclear(res);
+    }
+    EXPECT_EQ(segundo.toInt(), primeiro + 1);
+}
+
 TEST_F(RotinasFaturamentoTest, ALockHeldTooLongIsAnErrorOfTheRun)
 {
     const auto [r1, r2] = doisRomaneiosOPrimeiroNumerado();
