@@ -377,3 +377,6 @@ GRANT SELECT ON korva_mat.conta_corrente_estoque TO korva_user;
 -- ---- Load lists the route planner holds ----
 -- The connection that stored a load list is the database's to stamp.
 REVOKE INSERT (conexao_inclusao), UPDATE (conexao_inclusao) ON korva_ven.romaneio FROM korva_user;
+-- ---- NF-e number register ----
+-- Written only by the documents' triggers (owner routines); read by the counters.
+GRANT SELECT ON korva_mat.numero_nota_fiscal TO korva_user;

@@ -18,6 +18,8 @@ namespace {
 // A company in Paraguay: the tax is included in the price.
 constexpr int PaisParaguai = 5860;
 
+// The shared ICMS computation rounds ties to the even neighbour on the binary
+// value (Arredonda), the rule the system states for it.
 double centavos(double valor) { return Arredonda(valor, 2); }
 
 // The item's share of an invoice amount, in proportion to its goods value.

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace korva {
@@ -174,30 +175,50 @@ double Arredonda(double Valor, int Casas)
     return std::nearbyint(Valor * escala) / escala;
 }
 
+double ArredondaDecimal(double Valor, int Casas)
+{
+    if (!std::isfinite(Valor) || Casas < 0 || Casas > 15)
+        return Valor;
+    // The shortest fixed writing that reads back as the same double, rounded
+    // on its digits as PostgreSQL's round does on a numeric.
+    char texto[400];
+    const auto escrito = std::to_chars(texto, texto + sizeof texto, std::fabs(Valor), std::chars_format::fixed);
+    if (escrito.ec != std::errc())
+        return Valor;
+    std::string v(texto, escrito.ptr);
+    const std::size_t ponto = v.find('.');
+    std::string inteiro = v.substr(0, ponto);
+    std::string decimais = ponto == std::string::npos ? std::string() : v.substr(ponto + 1);
+    const bool sobe = decimais.size() > std::size_t(Casas) && decimais[std::size_t(Casas)] >= '5';
+    decimais.resize(std::size_t(Casas), '0');
+    std::string digitos = inteiro + decimais;
+    if (sobe) {
+        std::size_t i = digitos.size();
+        while (i > 0 && digitos[i - 1] == '9')
+            digitos[--i] = '0';
+        if (i == 0)
+            digitos.insert(digitos.begin(), '1');
+        else
+            ++digitos[i - 1];
+    }
+    std::string resultado = digitos.substr(0, digitos.size() - std::size_t(Casas));
+    if (Casas > 0)
+        resultado += '.' + digitos.substr(digitos.size() - std::size_t(Casas));
+    double r = 0;
+    std::from_chars(resultado.data(), resultado.data() + resultado.size(), r);
+    return Valor < 0 ? -r : r;
+}
+
 qint64 EmCentavos(double Valor)
 {
     if (!std::isfinite(Valor))
         return 0;
-    // The shortest fixed writing that reads back as the same double.
-    char texto[400];
-    const auto fim = std::to_chars(texto, texto + sizeof texto, std::fabs(Valor), std::chars_format::fixed).ptr;
-    const std::string_view v(texto, std::size_t(fim - texto));
-    const std::size_t ponto = v.find('.');
-    const std::string_view inteiro = v.substr(0, ponto);
-    const std::string_view decimais = ponto == std::string_view::npos ? std::string_view() : v.substr(ponto + 1);
-    qint64 centavos = 0;
-    for (char c : inteiro)
-        centavos = centavos * 10 + (c - '0');
-    for (std::size_t i = 0; i < 2; ++i)
-        centavos = centavos * 10 + (i < decimais.size() ? decimais[i] - '0' : 0);
-    if (decimais.size() > 2 && decimais[2] >= '5')
-        ++centavos;
-    return Valor < 0 ? -centavos : centavos;
+    return qint64(std::llround(ArredondaDecimal(Valor, 2) * 100.0));
 }
 
 double Centavos(double Valor)
 {
-    return double(EmCentavos(Valor)) / 100.0;
+    return ArredondaDecimal(Valor, 2);
 }
 
 QString MesExtenso(int Mes)

@@ -35,11 +35,17 @@ QString Numero15Digitos(const QString& Texto);
 // Numbers, dates and variants.
 // The module's decimal separator is ",": "." are thousands and dropped.
 double TextoParaValor(const QString& Texto, double Padrao);
-// Valor times 10^Casas, rounded ties-to-even on the binary value, divided back.
+// Valor times 10^Casas, rounded ties-to-even on the binary value, divided
+// back: the system's own rule, kept for figures that are not money
+// (quantities) and for the figures whose rule the system states so (each
+// call names it in a comment); every other rounding is ArredondaDecimal.
 double Arredonda(double Valor, int Casas);
-// Money in whole cents: the value's shortest decimal writing rounded at the
-// cent, halves away from zero (1,005 is 1,01 as the database rounds it, not
-// 1,00 as its binary value would).
+// Money (and every figure rounded as money): the value's shortest decimal
+// writing rounded at Casas places, halves away from zero, as PostgreSQL's
+// round does on a numeric (1,005 is 1,01 and 370,365 is 370,37, not 1,00 and
+// 370,36 as their binary values would give).
+double ArredondaDecimal(double Valor, int Casas);
+// Money in whole cents, and at the cent: ArredondaDecimal at 2 places.
 qint64 EmCentavos(double Valor);
 double Centavos(double Valor);
 QString MesExtenso(int Mes);

@@ -112,6 +112,25 @@ TEST(Utilitarios, Arredonda)
     }
 }
 
+TEST(Utilitarios, ArredondaDecimalRoundsTheWrittenValueHalfAwayFromZero)
+{
+    // The digits as written, as PostgreSQL's round takes a numeric.
+    struct Caso {
+        double valor;
+        int casas;
+        double esperado;
+    } casos[] = {
+        {0.125, 2, 0.13},    {1.005, 2, 1.01},     {370.365, 2, 370.37}, {2.675, 2, 2.68},  {-0.125, 2, -0.13},
+        {-1.005, 2, -1.01},  {-370.365, 2, -370.37}, {-2.5, 0, -3},     {2.5, 0, 3},      {9.995, 2, 10},
+        {-9.9995, 3, -10},   {1.23445, 4, 1.2345}, {1.0049999, 2, 1},   {0, 2, 0},        
+        {1e12 + 0.015, 2, 1e12 + 0.02},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(17) << c.valor << " at " << c.casas);
+        EXPECT_DOUBLE_EQ(ArredondaDecimal(c.valor, c.casas), c.esperado);
+    }
+}
+
 TEST(Utilitarios, CentavosRoundTheDecimalValueHalfAwayFromZero)
 {
     // As PostgreSQL rounds a numeric(15,2): the written value, not the binary one.

@@ -1,3 +1,4 @@
+#include "core/Utilitarios.h"
 #include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Query.h"
@@ -356,4 +357,35 @@ TEST_F(QueryTest, FieldObjectsStayAcrossReopens)
     EXPECT_EQ(&q.field(0), n);
     EXPECT_TRUE(t->value().isNull()); // a field of a vanished column is detached, not freed
     EXPECT_THROW(t->setAsString(QStringLiteral("x")), DbError);
+}
+
+// Money rounds once, on its written value, halves away from zero, alike in
+// the program (ArredondaDecimal) and in SQL (round over the bound value, and
+// a numeric(15,2) column storing it): the cents shown are the cents stored.
+TEST_F(QueryTest, MoneyRoundsAlikeInTheProgramAndInSql)
+{
+    struct Caso {
+        double valor;
+        const char* centavos;
+    } casos[] = {
+        {0.125, "0.13"},     {1.005, "1.01"},      {370.365, "370.37"}, {2.675, "2.68"},   {1.015, "1.02"},
+        {-0.125, "-0.13"},   {-1.005, "-1.01"},    {-370.365, "-370.37"}, {-2.675, "-2.68"}, {-0.005, "-0.01"},
+        {9.995, "10.00"},    {0.004, "0.00"},      {1234.55 * 30 / 100, "370.37"}, {864.175, "864.18"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.valor);
+        const double programa = ArredondaDecimal(c.valor, 2);
+        EXPECT_EQ(QString::number(programa, 'f', 2), QLatin1String(c.centavos));
+        Query q;
+        q.setSql(QStringLiteral("SELECT round(:valor::numeric, 2)::text, :valor::numeric(15,2)::text"));
+        q.paramByName(QStringLiteral("valor")).setAsFloat(c.valor);
+        q.open();
+        EXPECT_EQ(q.field(0).asString(), QLatin1String(c.centavos));
+        EXPECT_EQ(q.field(1).asString(), QLatin1String(c.centavos));
+        // What the program rounded, bound again, is what SQL holds.
+        q.close();
+        q.paramByName(QStringLiteral("valor")).setAsFloat(programa);
+        q.open();
+        EXPECT_EQ(q.field(1).asString(), QLatin1String(c.centavos));
+    }
 }

@@ -1,6 +1,7 @@
 // The fake manager refuses what the authority refuses: a document's register
 // (the same key or the same number again), an NFC-e's emission time, an
-// MDF-e's unloading towns and its events out of order.
+// MDF-e's unloading towns and its events out of order, an NF-e's
+// cancellation it cannot take and a voiding of numbers it knows.
 #include "support/FakeDocumentManager.h"
 #include "support/NFe.h"
 
@@ -106,6 +107,21 @@ protected:
                               {u"Justificativa"_s, u"Carga devolvida ao remetente"_s}});
     }
 
+    QString cancela(const QString& k)
+    {
+        return post(u"nfe/cancela"_s, {{u"ChaveNota"_s, k},
+                                       {u"Justificativa"_s, u"Pedido cancelado pelo cliente"_s},
+                                       {u"CNPJ"_s, kCnpj},
+                                       {u"Grupo"_s, kCredenciais.grupo}});
+    }
+    QString inutiliza(int serie, int de, int ate)
+    {
+        return post(u"nfe/inutiliza"_s, {{u"Grupo"_s, kCredenciais.grupo}, {u"CNPJ"_s, kCnpj}, {u"Ano"_s, u"26"_s},
+                                         {u"Serie"_s, QString::number(serie)}, {u"NFIni"_s, QString::number(de)},
+                                         {u"NFFin"_s, QString::number(ate)},
+                                         {u"Justificativa"_s, u"Numeracao saltada na emissao"_s}});
+    }
+
     std::unique_ptr<FakeDocumentManager> m_manager;
     std::unique_ptr<httplib::Client> m_cliente;
 };
@@ -203,6 +219,28 @@ TEST_F(FakeManagerTest, RefusesWhatTheAuthorityRefuses)
              return evento(u"mdfe/cancela"_s, mdfe1);
          },
          u"609"_s},
+        {"cancelling an NF-e the authority never received",
+         [&] { return cancela(nfe1); },
+         u"217"_s},
+        {"cancelling an NF-e twice",
+         [&] {
+             autorizada(u"nfe"_s, nfe(nfe1), nfe1);
+             EXPECT_TRUE(cancela(nfe1).contains(u"|135|"_s));
+             return cancela(nfe1);
+         },
+         u"218"_s},
+        {"voiding a number already authorised",
+         [&] {
+             autorizada(u"nfe"_s, nfe(nfe1), nfe1);
+             return inutiliza(1, 1, 3);
+         },
+         u"241"_s},
+        {"voiding a range already voided",
+         [&] {
+             EXPECT_TRUE(inutiliza(1, 5, 6).contains(u"|102|"_s));
+             return inutiliza(1, 6, 7);
+         },
+         u"256"_s},
         {"NFC-e emitted too long before its receipt",
          [&] {
              m_manager->setReceiptTime(recebimento.addSecs(FakeDocumentManager::kToleranceSeconds + 1));
@@ -241,6 +279,12 @@ TEST_F(FakeManagerTest, AcceptsWhatTheAuthorityTakes)
     envia(u"mdfe"_s, mdfe(m));
     EXPECT_EQ(cstat(u"mdfe"_s, m), u"100"_s);
     EXPECT_TRUE(evento(u"mdfe/encerra"_s, m).startsWith(u"135|"_s));
+    // An authorised NF-e cancels once; a range never used voids once.
+    const QString n = chave(55, 8, 11111118);
+    envia(u"nfe"_s, nfe(n));
+    EXPECT_EQ(cstat(u"nfe"_s, n), u"100"_s);
+    EXPECT_TRUE(cancela(n).contains(u"|135|"_s));
+    EXPECT_TRUE(inutiliza(1, 9, 12).contains(u"|102|"_s));
 }
 
 } // namespace

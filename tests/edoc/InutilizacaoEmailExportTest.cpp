@@ -375,11 +375,14 @@ TEST_F(AcoesNFeTest, TheYearGoesWithoutItsLeadingZero)
 
 TEST_F(AcoesNFeTest, TheOperationStoredIsTheOneShown)
 {
+    // A range of its own each: the authority voids a number once.
     struct Caso {
         const char* nome;
         bool antesDeDigitar;
+        QString de, ate;
     };
-    for (const Caso& c : {Caso{"chosen before typing", true}, Caso{"chosen after typing began", false}}) {
+    for (const Caso& c : {Caso{"chosen before typing", true, u"60"_s, u"61"_s},
+                          Caso{"chosen after typing began", false, u"62"_s, u"63"_s}}) {
         SCOPED_TRACE(c.nome);
         exec(u"DELETE FROM korva_mat.inutilizacao_nfe"_s);
         telaInutilizacao(0, [&](TF_Inutilizacao_eDoc& t) {
@@ -390,7 +393,7 @@ TEST_F(AcoesNFeTest, TheOperationStoredIsTheOneShown)
             EXPECT_EQ(t.cmbOperacao->currentIndex(), 1);
             if (c.antesDeDigitar)
                 t.cmbOperacao->setCurrentIndex(0);
-            preenche(t, u"1"_s, u"60"_s, u"61"_s, u"Devolucao nao emitida no dia"_s);
+            preenche(t, u"1"_s, c.de, c.ate, u"Devolucao nao emitida no dia"_s);
             if (!c.antesDeDigitar)
                 t.cmbOperacao->setCurrentIndex(0);
             m_dialogos->expectMessage(kQuestaoInutiliza, ui::Yes);

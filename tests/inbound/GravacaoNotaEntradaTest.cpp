@@ -176,66 +176,79 @@ TEST_F(GravacaoNotaEntradaTest, ASaveFromADetailOpenedBeforeAnotherClosedTheInvo
               u"F 10.00"_s);
 }
 
-// Two returns saved at once: the second waits for the first's commit and
-// takes the next number; a refused save takes none.
+// A return saved while another workstation numbers in the series (another
+// return, or the invoicing run): the save waits for the other's commit on the
+// company's one numbering lock and takes the next number; a refused save
+// takes none.
 TEST_F(GravacaoNotaEntradaTest, TwoReturnsSavedAtOnceGetTwoNumbersAndARefusedSaveFreesItsNumber)
 {
-    const int numero = proximo("DS").toInt();
-    test::ScriptedDialogs dialogs;
-    QString chaveNota;
-    test::ConnPtr outra = database().connect();
-    novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
-        // Refused after the number is drawn: the number stays free.
-        devolucaoPropria(d);
-        poe(d, "VALOR_TOTAL", -1.0);
-        dialogs.expectMessage(u"O valor total não pode ser negativo! Por favor, "
-                              u"verifique se já foi informado o valor "
-                              u"total dos Produtos ou dos Serviços ou se o valor "
-                              u"do desconto não está deixando o total "
-                              u"da nota com valor Negativo!"_s);
-        ASSERT_TRUE(test::UiDriver::pressButton(d.B_Grava));
-        EXPECT_EQ(proximo("DS").toInt(), numero);
+    struct Caso {
+        const char* nome;
+        const char* outra; // the other workstation's numbering, key 7951
+        const char* numero;
+        bool dono; // the run's statement stores through the owner's routine
+    } casos[] = {
+        {"another return",
+         "BEGIN; SELECT korva_mat.trava_numeracao_nota_saida(301);"
+         " INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa, situacao, origem,"
+         " sequencial_categoria, codigo_indice, codigo_cliente, serie, especie)"
+         " VALUES (7951, korva_mat.gerar_numero_nfe(301, 'DS'), 301, 'A', 'D', 3005, 1, 3001, '1', 'NFE')",
+         "SELECT nota_entrada FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 7951", false},
+        {"the invoicing run",
+         "BEGIN; INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie, serie)"
+         " VALUES (7951, 301, korva_mat.proximo_numero_nota_saida(301, 'NFe', '1'), 'NFe', '1')",
+         "SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 7951", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int numero = proximo("DS").toInt();
+        test::ScriptedDialogs dialogs;
+        QString chaveNota;
+        test::ConnPtr outra = c.dono ? database().connectOwner() : database().connect();
+        novo(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
+            // Refused after the number is drawn: the number stays free.
+            devolucaoPropria(d);
+            poe(d, "VALOR_TOTAL", -1.0);
+            dialogs.expectMessage(u"O valor total não pode ser negativo! Por favor, "
+                                  u"verifique se já foi informado o valor "
+                                  u"total dos Produtos ou dos Serviços ou se o valor "
+                                  u"do desconto não está deixando o total "
+                                  u"da nota com valor Negativo!"_s);
+            ASSERT_TRUE(test::UiDriver::pressButton(d.B_Grava));
+            EXPECT_EQ(proximo("DS").toInt(), numero);
 
-        // The other workstation's save holds the lock and its number.
-        naConexao(outra.get(), u"BEGIN; LOCK TABLE korva_mat.nota_saida, korva_mat.nota_entrada "
-                               u"IN EXCLUSIVE MODE;"
-                               u" INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, "
-                               u"nota_entrada,"
-                               u" codigo_empresa, situacao, origem, sequencial_categoria, "
-                               u"codigo_indice, codigo_cliente,"
-                               u" serie, especie) VALUES (7951, korva_mat.gerar_numero_nfe(301, "
-                               u"'DS'), 301, 'A', 'D',"
-                               u" 3005, 1, 3001, '1', 'NFE')"_s);
-        std::atomic<bool> esperou = false;
-        std::thread primeiro([&] {
-            test::ConnPtr olha = database().connect();
-            for (int i = 0; i < 3000 && !esperou; ++i) {
-                PGresult* r = PQexec(olha.get(), "SELECT count(*) FROM pg_locks l JOIN "
-                                                 "pg_class t ON t.oid = l.relation"
-                                                 " WHERE t.relname IN ('nota_saida', "
-                                                 "'nota_entrada') AND NOT l.granted");
-                esperou = PQresultStatus(r) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(r, 0, 0)) > 0;
-                PQclear(r);
-                if (!esperou)
-                    QThread::msleep(10);
-            }
-            PQclear(PQexec(outra.get(), "COMMIT"));
+            // The other workstation holds the lock and its number.
+            naConexao(outra.get(), QString::fromUtf8(c.outra));
+            std::atomic<bool> esperou = false;
+            std::thread primeiro([&] {
+                test::ConnPtr olha = database().connect();
+                for (int i = 0; i < 3000 && !esperou; ++i) {
+                    PGresult* r = PQexec(olha.get(), "SELECT count(*) FROM pg_locks"
+                                                     " WHERE locktype = 'advisory' AND NOT granted");
+                    esperou = PQresultStatus(r) == PGRES_TUPLES_OK && std::atoi(PQgetvalue(r, 0, 0)) > 0;
+                    PQclear(r);
+                    if (!esperou)
+                        QThread::msleep(10);
+                }
+                PQclear(PQexec(outra.get(), "COMMIT"));
+            });
+            poe(d, "VALOR_TOTAL", 100.0);
+            chaveNota = campo(d, "SEQUENCIAL_NOTA_ENTRADA");
+            // The number shown was the other's: the save says which it took.
+            dialogs.expectMessage(u"Número alterado para "_s + QString::number(numero + 1));
+            const bool gravou = test::UiDriver::pressButton(d.B_Grava);
+            primeiro.join();
+            EXPECT_TRUE(gravou);
+            EXPECT_TRUE(esperou);
         });
-        poe(d, "VALOR_TOTAL", 100.0);
-        chaveNota = campo(d, "SEQUENCIAL_NOTA_ENTRADA");
-        // The number shown was the other's: the save says which it took.
-        dialogs.expectMessage(u"Número alterado para "_s + QString::number(numero + 1));
-        const bool gravou = test::UiDriver::pressButton(d.B_Grava);
-        primeiro.join();
-        EXPECT_TRUE(gravou);
-        EXPECT_TRUE(esperou);
-    });
-    dialogs.verify();
-    EXPECT_EQ(scalar(u"SELECT nota_entrada FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 7951"_s),
-              QString::number(numero));
-    EXPECT_EQ(scalar(u"SELECT nota_entrada FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = "_s + chaveNota),
-              QString::number(numero + 1));
-    EXPECT_EQ(proximo("NS").toInt(), numero + 2);
+        dialogs.verify();
+        EXPECT_EQ(scalar(QString::fromUtf8(c.numero)), QString::number(numero));
+        EXPECT_EQ(scalar(u"SELECT nota_entrada FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = "_s + chaveNota),
+                  QString::number(numero + 1));
+        EXPECT_EQ(proximo("NS").toInt(), numero + 2);
+        exec(u"DELETE FROM korva_mat.nota_saida WHERE sequencial_nota_saida = 7951;"
+             u" DELETE FROM korva_mat.nota_entrada WHERE sequencial_nota_entrada = 7951"_s);
+    }
 }
 
 } // namespace

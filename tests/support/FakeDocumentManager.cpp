@@ -791,7 +791,11 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
         p == QLatin1String("printmanager") || p == QLatin1String("nfce/cancela") ||
         (p == QLatin1String("nfce/imprime") && r.query.value(QStringLiteral("url")) != QLatin1String("1")))
         return pdv(r);
-    // nfe/inutiliza, nfse/inutiliza: the authority's acceptance of the range.
+    // nfe/inutiliza, nfse/inutiliza: the authority's acceptance of the range,
+    // unless a number of it was already used or voided.
+    if (p == QLatin1String("nfe/inutiliza"))
+        if (std::optional<QByteArray> recusa = voidingRefusal(r))
+            return *recusa;
     if (p == QLatin1String("nfe/inutiliza") || p == QLatin1String("nfse/inutiliza"))
         return voidingAccepted(QStringLiteral("135260000000777"), QStringLiteral("Inutilizacao de numero homologado"));
     // nfe/email: the manager queued the mail.
@@ -828,6 +832,57 @@ QByteArray FakeDocumentManager::voidingAccepted(const QString& protocol, const Q
     return (protocol + QStringLiteral("|102|102,") + message).toUtf8();
 }
 
+std::optional<QByteArray> FakeDocumentManager::voidingRefusal(const ManagerRequest& r)
+{
+    auto campo = [&r](const char* nome) {
+        for (auto it = r.form.cbegin(); it != r.form.cend(); ++it)
+            if (it.key().compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
+                return it.value().trimmed();
+        return QString();
+    };
+    QString cnpj;
+    for (QChar c : campo("CNPJ"))
+        if (c.isDigit())
+            cnpj += c;
+    bool ok1 = false, ok2 = false, ok3 = false;
+    const int serie = campo("Serie").toInt(&ok1);
+    const qint64 inicio = campo("NFIni").toLongLong(&ok2);
+    const qint64 fim = campo("NFFin").toLongLong(&ok3);
+    if (!ok1 || !ok2 || !ok3 || cnpj.size() != 14 || inicio < 1 || fim < inicio)
+        return errorText(QStringLiteral("EspdManNFeInutilizacaoException"),
+                         QStringLiteral("215 - Rejeição: Falha no schema XML"));
+    // Issuer, model, series and number as the key's digits 7 to 34 hold them;
+    // the numbers the authority knows: authorised, denied (its register) or
+    // held by the manager as authorised or cancelled.
+    auto usado = [&](const QString& chave) {
+        if (chave.size() != 44 || chave.mid(6, 14) != cnpj || chave.mid(20, 2) != QLatin1String("55") ||
+            chave.mid(22, 3).toInt() != serie)
+            return false;
+        const qint64 numero = chave.mid(25, 9).toLongLong();
+        return numero >= inicio && numero <= fim;
+    };
+    for (const QString& chave : m_numbers)
+        if (usado(chave))
+            return errorText(QStringLiteral("EspdManNFeInutilizacaoException"),
+                             QStringLiteral("241 - Rejeição: Um número da faixa já foi utilizado"));
+    for (auto it = m_documents.cbegin(); it != m_documents.cend(); ++it) {
+        const QString situacao = it.value().value(QStringLiteral("situacao"));
+        if ((situacao.compare(QStringLiteral("Autorizada"), Qt::CaseInsensitive) == 0 ||
+             situacao.compare(QStringLiteral("Cancelada"), Qt::CaseInsensitive) == 0) &&
+            usado(it.key()))
+            return errorText(QStringLiteral("EspdManNFeInutilizacaoException"),
+                             QStringLiteral("241 - Rejeição: Um número da faixa já foi utilizado"));
+    }
+    const QString faixa = cnpj + u'|' + QString::number(serie);
+    for (const auto& [de, ate] : m_voided.value(faixa))
+        if (inicio <= ate && fim >= de)
+            return errorText(QStringLiteral("EspdManNFeInutilizacaoException"),
+                             QStringLiteral("256 - Rejeição: Uma NF-e da faixa já está inutilizada na Base de dados "
+                                            "da SEFAZ"));
+    m_voided[faixa].push_back({inicio, fim});
+    return std::nullopt;
+}
+
 // ---- nfe/cancela ----
 
 void FakeDocumentManager::scriptCancellation(const QString& key, const CancelOutcome& outcome)
@@ -854,6 +909,23 @@ QByteArray FakeDocumentManager::cancela(const ManagerRequest& r)
     }
     if (!o.exception.isEmpty())
         return errorText(o.exception, o.message);
+    // The authority cancels only an NF-e it authorised, and only once.
+    const QString estado = m_register.contains(key) ? m_register.value(key)
+                                                    : m_documents.value(key).value(QStringLiteral("situacao"));
+    if (estado.compare(QStringLiteral("Cancelada"), Qt::CaseInsensitive) == 0)
+        return errorText(QStringLiteral("EspdManNFeCancelamentoException"),
+                         QStringLiteral("218 - Rejeição: %1 já está cancelada na base de dados da SEFAZ")
+                             .arg(nomeDoModelo(key)));
+    if (estado.compare(QStringLiteral("Autorizada"), Qt::CaseInsensitive) != 0)
+        return errorText(QStringLiteral("EspdManNFeCancelamentoException"),
+                         QStringLiteral("217 - Rejeição: %1 não consta na base de dados da SEFAZ")
+                             .arg(nomeDoModelo(key)));
+    if (o.situacao == QLatin1String("Cancelada")) {
+        if (m_register.contains(key))
+            m_register.insert(key, o.situacao);
+        if (!m_documents.contains(key))
+            m_documents[key].insert(QStringLiteral("chave"), key);
+    }
     if (o.situacao == QLatin1String("Cancelada") && m_documents.contains(key)) {
         QMap<QString, QString>& f = m_documents[key];
         f.insert(QStringLiteral("situacao"), o.situacao);

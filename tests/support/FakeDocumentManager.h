@@ -301,6 +301,9 @@ private:
     // (two lines), printmanager (its five fields) and nfce/imprime to a printer.
     QByteArray pdv(const ManagerRequest& r);
     QByteArray cancela(const ManagerRequest& r);
+    // nfe/inutiliza: the authority's refusal of a range with a number it
+    // knows (241) or already voided (256); an accepted range is kept.
+    std::optional<QByteArray> voidingRefusal(const ManagerRequest& r);
     QMap<QString, std::deque<CancelOutcome>> m_cancelOutcomes;
 
     void conscad(const httplib::Request& req, httplib::Response& res);
@@ -372,6 +375,8 @@ private:
     // digits 7 to 34) -> that key.
     QMap<QString, QString> m_register;
     QMap<QString, QString> m_numbers;
+    // Voided ranges by issuer's CNPJ and series ("cnpj|serie").
+    QMap<QString, QList<std::pair<qint64, qint64>>> m_voided;
     QDateTime m_receiptTime;
     QString m_numbering = QStringLiteral("0");
     bool m_drawDanfe = false;

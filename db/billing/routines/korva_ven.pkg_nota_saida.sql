@@ -152,7 +152,7 @@ LANGUAGE sql AS $$
    WHERE i.sequencial_item_saida_produto = x.id
 $$;
 
--- korva_ven.pkg_nota_saida__gera_titulos(...): the invoice's receivable titles by the payment condition (one at the date without one), each due at the date plus its own instalment's days (as the order's due dates and the duplicates read them), numbered base + "-" + instalment, each the value's share cut at the cent and the last the rest, of the invoice's company in its currency, of the order's agent (or the one given) and collection species (or the one given), at the species' bank (so the run's boleto step finds them), with the species' title species and commitment, origin 'F'; a bank-collection species ('CO') gives the fine and the daily interest as the title screens give them (by CALCULO_MULTA and CALCULO_MORA), any other none. With a supplier, a payable title of the same value and due date per instalment, numbered "MC" + base + "-" + instalment.
+-- korva_ven.pkg_nota_saida__gera_titulos(...): the invoice's receivable titles by the payment condition (one at the date without one), each due at the date plus its own instalment's days (as the order's due dates and the duplicates read them), numbered base + "-" + instalment, each the value's share cut at the cent and the last the rest, of the invoice's company in its currency, of the order's agent (or the one given) and collection species (or the one given), at the species' bank (so the run's boleto step finds them), with the species' title species and commitment, origin 'F'; a bank-collection species ('CO') gives the fine and the daily interest as the title screens give them (by CALCULO_MULTA and CALCULO_MORA; the fine's rate in MULTA and, with METODO_C, its amount in VALOR_MULTA), any other none. With a supplier, a payable title of the same value and due date per instalment, numbered "MC" + base + "-" + instalment.
 CREATE FUNCTION korva_ven.pkg_nota_saida__gera_titulos(
   p_sequencial_nota_saida numeric, p_sequencial_pedido numeric, p_sequencial_condicao_pagamento numeric,
   p_data timestamp without time zone, p_numero_base varchar, p_fornecedor numeric DEFAULT NULL,
@@ -195,16 +195,17 @@ BEGIN
            (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente, codigo_representante,
             id_especie_cobranca, codigo_banco, sequencial_especie_titulo, codigo_especie, codigo_empenho,
             codigo_indice, origem, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, valor,
-            multa, mora_diaria, valor_icmsst_antecipado)
+            multa, valor_multa, mora_diaria, valor_icmsst_antecipado)
     SELECT v_titulo, n.codigo_empresa, n.codigo_empresa, n.codigo_cliente,
            coalesce(p_representante, p.codigo_representante),
            coalesce(p_especie, p.id_especie_cobranca), e.codigo_banco, e.sequencial_especie_titulo, et.codigo_especie,
            e.codigo_empenho,
            coalesce(emp.codigo_indice, cfg.moeda_nacional), 'F', concat(p_numero_base, '-', pc.parcela), p_data,
            p_data + pc.dias * interval '1 day', p_data + pc.dias * interval '1 day', v_valor,
-           CASE WHEN e.tipo <> 'CO' THEN 0
-                WHEN cfg.calculo_multa = 'METODO_C' THEN pg_catalog.round(v_valor * coalesce(e.multa, 0) / 100, 2)
-                ELSE coalesce(e.multa, 0) END,
+           -- The rate in MULTA; with METODO_C the amount in VALOR_MULTA, its own column.
+           CASE WHEN e.tipo <> 'CO' THEN 0 ELSE coalesce(e.multa, 0) END,
+           CASE WHEN e.tipo = 'CO' AND cfg.calculo_multa = 'METODO_C'
+                THEN pg_catalog.round(v_valor * coalesce(e.multa, 0) / 100, 2) END,
            CASE WHEN e.tipo <> 'CO' THEN 0
                 WHEN cfg.calculo_mora = 'METODO_C' THEN coalesce(e.percentual_mora_diaria, 0)
                 ELSE pg_catalog.round(v_valor * coalesce(e.percentual_mora_diaria, 0) / 100, 4) END,

@@ -50,7 +50,10 @@ END $$;
 -- invoice number of the company's species and series (highest + 1, 1 when
 -- none): the highest either number column holds, the printed NOTA_SAIDA or
 -- the NUMERO_NOTA a run gave (a print renumbers NOTA_SAIDA onto its form and
--- leaves NUMERO_NOTA), so a run never takes a number an invoice carries; read
+-- leaves NUMERO_NOTA), so a run never takes a number an invoice carries; for
+-- the NF-e species also every number of the register of NF-e numbers (the
+-- inbound invoices the firm issues share the series); the species in one
+-- spelling (korva_mat.especie_numeracao); read
 -- under the company's numbering lock, which the caller's
 -- transaction holds to its commit or rollback: two runs never take one number
 -- and a run that rolls back leaves no gap. The wait is the session's setting
@@ -61,30 +64,14 @@ RETURNS numeric
 LANGUAGE plpgsql AS $$
 BEGIN
   PERFORM korva_mat.trava_numeracao_nota_saida(p_codigo_empresa);
-  RETURN coalesce((SELECT max(greatest(n.nota_saida, n.numero_nota))
-                     FROM korva_mat.nota_saida n
-                    WHERE n.codigo_empresa = p_codigo_empresa
-                      AND (n.especie = p_especie OR (n.especie IS NULL AND p_especie IS NULL))
-                      AND (n.serie = p_serie OR (n.serie IS NULL AND p_serie IS NULL))), 0) + 1;
+  RETURN korva_mat.ultimo_numero_nota_fiscal(p_codigo_empresa, p_especie, p_serie) + 1;
 END $$;
 
--- korva_mat.gerar_numero_nfe(empresa, tipo): the suggested next NF-e number of the company's parameters' series: the highest outbound invoice or inbound invoice the firm numbers itself (a category printing its note) + 1, 1 when none; it reads only, so no number is taken ("NS", "NE", "NEP", "DS" share the series).
+-- korva_mat.gerar_numero_nfe(empresa, tipo): the suggested next NF-e number of the company's parameters' series, from the one counter the run reads (korva_mat.ultimo_numero_nota_fiscal: outbound invoices and the inbound invoices the firm numbers itself) + 1, 1 when none; it reads only, so no number is taken ("NS", "NE", "NEP", "DS" share the series); a caller that stores it holds the company's numbering lock, as the run does.
 CREATE FUNCTION korva_mat.gerar_numero_nfe(p_codigo_empresa numeric, p_tipo varchar) RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT greatest(
-           coalesce((SELECT max(n.nota_saida)
-                       FROM korva_mat.nota_saida n, korva_ven.parametros p
-                      WHERE p.codigo_empresa = p_codigo_empresa
-                        AND n.codigo_empresa = p_codigo_empresa
-                        AND n.especie = 'NFE'
-                        AND n.serie = coalesce(p.serie, '1')), 0),
-           coalesce((SELECT max(e.nota_entrada)
-                       FROM korva_mat.nota_entrada e
-                       JOIN korva_mat.categoria_nota_entrada t ON t.sequencial_categoria = e.sequencial_categoria
-                       JOIN korva_ven.parametros p ON p.codigo_empresa = p_codigo_empresa
-                      WHERE e.codigo_empresa = p_codigo_empresa
-                        AND t.imprime_nota = 1
-                        AND e.serie = coalesce(p.serie, '1')), 0)) + 1
+  SELECT korva_mat.ultimo_numero_nota_fiscal(p_codigo_empresa, 'NFE',
+           coalesce((SELECT p.serie FROM korva_ven.parametros p WHERE p.codigo_empresa = p_codigo_empresa), '1')) + 1
 $$;
 
 -- ---- Payable titles: a supplier's state ----

@@ -177,7 +177,9 @@ LANGUAGE sql STABLE AS $$
                                    WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data
                                    THEN coalesce(t.valor_recebido, 0) ELSE 0 END AS liquidado) l
    CROSS JOIN LATERAL (SELECT coalesce(t.valor, 0) - l.liquidado AS aberto) a
-   -- The fine once per title: MULTA % of what was open at the due date, none
+   -- The fine once per title: its amount VALOR_MULTA when it has one, else
+   -- MULTA as CALCULO_MULTA reads it (with METODO_C the title screen writes
+   -- the amount there), else MULTA % of what was open at the due date; none
    -- once a receipt after the due date carried additions. The interest:
    -- MORA_DIARIA (of the whole value) in proportion to the principal still
    -- open, for the days past the due date and past the last receipt.
@@ -186,9 +188,12 @@ LANGUAGE sql STABLE AS $$
                       AND NOT EXISTS (SELECT 1 FROM korva_fin.pkg_titulo_receber__recebimentos_datas(
                                                       t.sequencial_titulo_receber, p_data) d
                                        WHERE d.data > t.data_vencimento AND d.acrescimos > 0)
-                 THEN pg_catalog.round(coalesce(korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber,
-                                                                                           t.data_vencimento)
-                                                * t.multa / 100, 0), 2)
+                 THEN CASE WHEN t.valor_multa IS NOT NULL THEN t.valor_multa
+                           WHEN (SELECT upper(c.calculo_multa) FROM korva.config_korva c LIMIT 1) = 'METODO_C'
+                           THEN coalesce(t.multa, 0)
+                           ELSE pg_catalog.round(coalesce(korva_fin.pkg_titulo_receber__valor_aberto(
+                                                            t.sequencial_titulo_receber, t.data_vencimento)
+                                                          * t.multa / 100, 0), 2) END
                  ELSE 0 END AS multa,
             CASE WHEN a.aberto > 0 AND coalesce(t.valor, 0) > 0 AND dd.dias > 0
                  THEN pg_catalog.round(coalesce(t.mora_diaria, 0) * a.aberto / t.valor * dd.dias, 2)
@@ -201,8 +206,9 @@ LANGUAGE sql STABLE AS $$
    WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
 
--- The fine of a title at a day: its MULTA % of what was open at the due
--- date, when the day is past it and something is still open; once per title,
+-- The fine of a title at a day: its amount (VALOR_MULTA, or MULTA with
+-- METODO_C) or its MULTA % of what was open at the due date, when the day is
+-- past it and something is still open; once per title,
 -- so nothing when a receipt after the due date already carried additions.
 CREATE FUNCTION korva_fin.pkg_titulo_receber__valor_multa(p_sequencial_titulo_receber numeric,
                                                           p_data timestamp without time zone) RETURNS numeric

@@ -41,7 +41,12 @@ ALTER TABLE korva_fin.titulo_receber
   ADD COLUMN IF NOT EXISTS numero_recno_dataflex          numeric,
   ADD COLUMN IF NOT EXISTS data_integracao                timestamp(0) without time zone,
   ADD COLUMN IF NOT EXISTS nosso_numero_bcocorrespondente varchar(20),
-  ADD COLUMN IF NOT EXISTS data_baixa_perda               timestamp(0) without time zone;
+  ADD COLUMN IF NOT EXISTS data_baixa_perda               timestamp(0) without time zone,
+  -- The fine as what it is: MULTA is a rate (% of what is open at the due
+  -- date); VALOR_MULTA the amount charged once after the due date where the
+  -- company fixes the fine as an amount (CALCULO_MULTA 'METODO_C'), too wide
+  -- for MULTA's numeric(7,4) on a large title (50.000,00 at 2 % is 1.000,00).
+  ADD COLUMN IF NOT EXISTS valor_multa                    numeric(15,2);
 -- The list's blocks: a company's open titles by due date, its settled ones,
 -- and a user's own.
 CREATE INDEX IF NOT EXISTS titulo_receber_empresa_aberto

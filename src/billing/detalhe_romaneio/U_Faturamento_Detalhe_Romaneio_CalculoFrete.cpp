@@ -277,6 +277,7 @@ void colunaVisivel(ui::DBGrid* grade, const char* campo, bool visivel)
 
 double TPedidoFrete::CalcularManualRetencaoICMSFrete(bool pGravar)
 {
+    // A tie goes to the even cent (Arredonda): the rule the system states for it.
     const double valor = Arredonda(FAliquota / 100 * FBase, 2);
     if (pGravar) {
         db::Params p;

@@ -38,6 +38,8 @@ db::Session& sessao() { return *db::Session::defaultSession(); }
 
 } // namespace
 
+// Ties to the even neighbour (Arredonda): the rule the system states for the
+// freight screen's own amounts.
 double TF_Faturamento_Detalhe_Romaneio::ArredondaCasas(int Casas, double Valor) { return Arredonda(Valor, Casas); }
 
 // Which columns of the items grid take typing: quantity, weight and "Em

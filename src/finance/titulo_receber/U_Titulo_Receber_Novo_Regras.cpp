@@ -315,7 +315,7 @@ void TF_Titulo_Receber_Novo::verificaAdiantamento()
     const double outros = r.text(0, 3).toDouble();
     const double valor = q.fieldByName(QStringLiteral("VALOR")).asFloat();
     // Both sides rounded half to even, as the check always did.
-    if (Arredonda(valor + pago + outros, 2) > Arredonda(valorAdiantamento, 2)) {
+    if (ArredondaDecimal(valor + pago + outros, 2) > ArredondaDecimal(valorAdiantamento, 2)) {
         const QString m = QStringLiteral("####0.00");
         recusa(QStringLiteral("Este título pertence a um Adiantamento de Fornecedores do dia ") + r.text(0, 1) +
                    QStringLiteral(".A somatória dos ressarcimentos: ") + db::formatFloat(m, valor + outros) +

@@ -299,6 +299,7 @@ double TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(double VR, int casasDecimais)
 
 double TF_Nota_Entrada_Detalhe_Item_Novo::RedondaValores(double Vr, int Casas)
 {
+    // Ties to the even neighbour (Arredonda): the rule the system states for it.
     return Arredonda(Vr, Casas);
 }
 

@@ -547,12 +547,13 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
                    ui::MsgType::Warning, kAdvertencia);
     }
 
-    // The firm's own numbering: both tables locked until the save commits,
-    // so two saves never draw the same number, and a refusal frees it.
+    // The firm's own numbering: the company's numbering lock, the one the
+    // invoicing run takes, held until the save commits, so no save and no
+    // run draw the same number, and a refusal frees it.
     const bool numera = inserindo && numero("IMPRIME_NOTA") == 1;
     if (numera || (utiliza_nfe == 1 && tipo_ambiente == 1 && texto("ORIGEM") == QLatin1String("D") && inserindo))
-        sessao(q).exec(QStringLiteral("LOCK TABLE KORVA_MAT.NOTA_SAIDA, "
-                                      "KORVA_MAT.NOTA_ENTRADA IN EXCLUSIVE MODE"));
+        consulta(q, QStringLiteral("SELECT korva_mat.trava_numeracao_nota_saida(:EMPRESA::numeric)"),
+                 {{"EMPRESA", campo("CODIGO_EMPRESA").value()}});
 
     if (q.state() == db::DatasetState::Edit)
         v_ExibeMensagem = campo("ID_BOLETIM_OCORRENCIA_DEV").oldValue() != campo("ID_BOLETIM_OCORRENCIA_DEV").value();
@@ -575,11 +576,15 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost()
                 q,
                 QStringLiteral("SELECT NVL(MAX(NUMERO), 0) + 1 FROM ("
                                " SELECT MAX(S.NOTA_SAIDA) NUMERO FROM KORVA_MAT.NOTA_SAIDA S"
-                               "  WHERE S.CODIGO_EMPRESA = :EMPRESA AND S.ESPECIE = :ESPECIE AND S.SERIE = :SERIE"
+                               "  WHERE S.CODIGO_EMPRESA = :EMPRESA AND S.SERIE = :SERIE"
+                               "    AND KORVA_MAT.ESPECIE_NUMERACAO(S.ESPECIE) = KORVA_MAT.ESPECIE_NUMERACAO(:ESPECIE)"
                                " UNION ALL"
                                " SELECT MAX(E.NOTA_ENTRADA) FROM KORVA_MAT.NOTA_ENTRADA E"
-                               "  WHERE E.CODIGO_EMPRESA = :EMPRESA AND E.ESPECIE = :ESPECIE AND E.SERIE = :SERIE"
-                               "    AND E.ORIGEM = 'D') T"),
+                               "  WHERE E.CODIGO_EMPRESA = :EMPRESA AND E.SERIE = :SERIE"
+                               "    AND KORVA_MAT.ESPECIE_NUMERACAO(E.ESPECIE) = KORVA_MAT.ESPECIE_NUMERACAO(:ESPECIE)"
+                               "    AND E.ORIGEM = 'D'"
+                               " UNION ALL"
+                               " SELECT KORVA_MAT.ULTIMO_NUMERO_NOTA_FISCAL(:EMPRESA, :ESPECIE, :SERIE)) T"),
                 {{"EMPRESA", campo("CODIGO_EMPRESA").value()},
                  {"ESPECIE", texto("ESPECIE")},
                  {"SERIE", texto("SERIE")}});

@@ -255,14 +255,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaTitulos()
         double itens = 0;
         for (int r = 0; r < i.recordCount(); ++r)
             itens += i.valueAt(r, i.fieldByName(QStringLiteral("ProdutoValor")).index()).toDouble();
-        if (Arredonda(soma, 2) != Arredonda(itens, 2))
+        if (ArredondaDecimal(soma, 2) != ArredondaDecimal(itens, 2))
             recusa(QString(), S("Valor dos Títulos não confere com os itens da nota."), ui::MsgType::Information,
                    S("Informação"));
     } else if (geracao.somasEmUnidades) {
         if (unidades(soma) != unidades(valorTexto(ValorTotal)))
             recusa(QString(), nNF + S(" - Valor dos Títulos não confere com os itens da nota."), ui::MsgType::Information,
                    S("Informação"));
-    } else if (Arredonda(soma, 2) != Arredonda(valorTexto(ValorTotal), 2))
+    } else if (ArredondaDecimal(soma, 2) != ArredondaDecimal(valorTexto(ValorTotal), 2))
         throw Exception(S("Valor dos Títulos não confere com os itens da nota."));
 }
 

@@ -83,7 +83,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::incluiDistribuicaoReduvIzo()
     if (ReduvIzo_OBJETO_CUSTO > 0)
         d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QString::number(ReduvIzo_OBJETO_CUSTO, 'f', 0));
     d.fieldByName(QStringLiteral("ObjetoCusto")).setAsString(ReduvIzo_DESCR_OBJETO_CUSTO_MC);
-    d.fieldByName(QStringLiteral("Valor")).setAsFloat(Arredonda(t.fieldByName(QStringLiteral("ProdutoValor")).asFloat(), 2));
+    d.fieldByName(QStringLiteral("Valor")).setAsFloat(ArredondaDecimal(t.fieldByName(QStringLiteral("ProdutoValor")).asFloat(), 2));
     d.post();
 }
 
@@ -105,7 +105,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::incluiDistribuicaoFrete()
     const db::Field* objeto = q_CategoriaEntrada->findField(QStringLiteral("OBJETO_CUSTO_FRETE"));
     if (objeto && !objeto->isNull())
         d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QString::number(objeto->asFloat(), 'f', 0));
-    d.fieldByName(QStringLiteral("Valor")).setAsFloat(Arredonda(soma, 2));
+    d.fieldByName(QStringLiteral("Valor")).setAsFloat(ArredondaDecimal(soma, 2));
     d.post();
 }
 
@@ -393,9 +393,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
     // NF-e: a zero base is the merged value less discount plus expenses and freight, kept for later uses.
     auto base = [&](const char* campo) {
         if ((!cte || geracao.basesComoNFe) && g(campo).asFloat() == 0)
-            g(campo).setAsFloat(Arredonda(g("ProdutoValor").asFloat(), 2) - Arredonda(g("DescontoItem").asFloat(), 2)
-                                + Arredonda(g("DespesasAcessorias").asFloat(), 2)
-                                + Arredonda(g("ValorFrete").asFloat(), 2));
+            g(campo).setAsFloat(ArredondaDecimal(g("ProdutoValor").asFloat(), 2) - ArredondaDecimal(g("DescontoItem").asFloat(), 2)
+                                + ArredondaDecimal(g("DespesasAcessorias").asFloat(), 2)
+                                + ArredondaDecimal(g("ValorFrete").asFloat(), 2));
         return g(campo).asFloat();
     };
     QString sql;

@@ -381,7 +381,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulos()
             // Its due-date row: what this invoice took of it, so that the
             // next loading offers only what is still open.
             n.add(QStringLiteral("FORNECEDOR")).setAsFloat(f("Fornecedor").asFloat());
-            n.add(QStringLiteral("VALOR")).setAsFloat(Arredonda(f("Valor").asFloat(), 2));
+            n.add(QStringLiteral("VALOR")).setAsFloat(ArredondaDecimal(f("Valor").asFloat(), 2));
             sessao().exec(QStringLiteral("INSERT /*PRG 1766*/ INTO KORVA_MAT.VENCIMENTOS_NOTA (SEQUENCIAL_NOTA_ENTRADA,"
                                          " CODIGO_FORNECEDOR, SEQUENCIAL_TITULO_PAGAR, VALOR_PAGO)"
                                          " VALUES (:NOTA, :FORNECEDOR, :TITULO, :VALOR)"),
@@ -427,7 +427,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulos()
         p.add(QStringLiteral("FORNECEDOR")).setAsFloat(f("Fornecedor").asFloat());
         p.add(QStringLiteral("EMISSAO"), db::DataType::DateTime).setAsDateTime(QDateTime(entrada, QTime()));
         p.add(QStringLiteral("VENCIMENTO"), db::DataType::DateTime).setAsDateTime(QDateTime(vencimento, QTime()));
-        p.add(QStringLiteral("VALOR")).setAsFloat(Arredonda(f("Valor").asFloat(), 2));
+        p.add(QStringLiteral("VALOR")).setAsFloat(ArredondaDecimal(f("Valor").asFloat(), 2));
         p.add(QStringLiteral("NUMERO"), db::DataType::String).setAsString(NumeroNota + QLatin1Char('-') + QString::number(pos + 1));
         p.add(QStringLiteral("ESPECIE")).setValue(especie);
         if (especie.isNull())

@@ -469,9 +469,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             f("DespesasAcessorias").setAsFloat(*it.DespesasAcessorias);
         double liquido = f("ProdutoValor").asFloat();
         if (f("DescontoItem").asFloat() > 0)
-            liquido = Arredonda(liquido - f("DescontoItem").asFloat(), 2);
+            liquido = ArredondaDecimal(liquido - f("DescontoItem").asFloat(), 2);
         if (f("DespesasAcessorias").asFloat() > 0)
-            liquido = Arredonda(liquido + f("DespesasAcessorias").asFloat(), 2);
+            liquido = ArredondaDecimal(liquido + f("DespesasAcessorias").asFloat(), 2);
         f("ProdutoValorLiquido").setAsFloat(liquido);
         f("CfopDe").setAsString(it.CfopDe);
         // The item's own purchase order, once per item that names one.
@@ -571,7 +571,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                     f(campoAliq).setAsFloat(a);
                     if (f(campoBase).asFloat() == 0)
                         f(campoBase).setAsFloat(f("ProdutoValorLiquido").asFloat());
-                    f(campoValor).setAsFloat(Arredonda(f(campoAliq).asFloat() * f(campoBase).asFloat() / 100, 2));
+                    f(campoValor).setAsFloat(ArredondaDecimal(f(campoAliq).asFloat() * f(campoBase).asFloat() / 100, 2));
                     permiteAlterarAliqPISCOFINS = true;
                 };
                 padrao("ALIQ_PIS_DEFAULT", "AliquotaPis", "BaseCalculoPIS", "ValorPIS");
@@ -596,9 +596,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             }
             if (!ValorIPI.isEmpty() && geracao.ipiNoLiquido) {
                 const double ipi = f("ValorIPI").asFloat();
-                f("ProdutoValorLiquido").setAsFloat(Arredonda(f("ProdutoValorLiquido").asFloat() + ipi, 2));
+                f("ProdutoValorLiquido").setAsFloat(ArredondaDecimal(f("ProdutoValorLiquido").asFloat() + ipi, 2));
                 if (f("BaseCalculoPIS").asFloat() != 0)
-                    f("BaseCalculoPIS").setAsFloat(Arredonda(f("BaseCalculoPIS").asFloat() + ipi, 2));
+                    f("BaseCalculoPIS").setAsFloat(ArredondaDecimal(f("BaseCalculoPIS").asFloat() + ipi, 2));
             }
             btnVisualizaRegrasImpostos->setVisible(false);
         }

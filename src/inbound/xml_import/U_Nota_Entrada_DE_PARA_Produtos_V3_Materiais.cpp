@@ -423,6 +423,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataFatorConversaoChange(
     db::MemTable& t = *RxMemoryData;
     const double qtde = t.fieldByName(QStringLiteral("ProdutoQtde")).asFloat();
     t.fieldByName(QStringLiteral("QuantidadeCompra")).setAsFloat(qtde);
+    // A quantity, not money: the system's ties-to-even Arredonda.
     t.fieldByName(QStringLiteral("QuantidadeConvertida")).setAsFloat(Arredonda(qtde * Sender.asFloat(), 3));
     postaLinha(t);
 }

@@ -291,7 +291,7 @@ void acrescentaRateio(TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo& t, double materi
             d.fieldByName(QStringLiteral("CodigoObjetoCusto")).setAsString(QString::number(qint64(objeto)));
         d.fieldByName(QStringLiteral("ObjetoCusto")).setAsString(q.fieldByName(QStringLiteral("OBJETO")).asString().left(19));
         // Each term rounded before the sum.
-        const auto r = [rateio](double v) { return Arredonda(rateio * v, 2); };
+        const auto r = [rateio](double v) { return ArredondaDecimal(rateio * v, 2); };
         const bool impostos = !t.geracao.rateioSemIpiNemSt;
         d.fieldByName(QStringLiteral("Valor"))
             .setAsFloat(r(i("ProdutoValor")) - r(i("DescontoItem")) + r(i("DespesasAcessorias")) + r(i("ValorFrete"))

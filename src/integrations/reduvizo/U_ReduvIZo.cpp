@@ -928,6 +928,7 @@ void TF_ReduvIZo::enviaNota(bool reenvio, bool fechaCarga)
             v.setPlaca(texto(Q_Veiculo, "PLACA_VEICULO"));
             v.setRenavam(texto(Q_Veiculo, "RENAVAM"));
             v.setRNTC(texto(Q_Veiculo, "RNTRC"));
+            // A weight, not money: the system's ties-to-even Arredonda.
             v.setCapacidadeKG(qint32(Arredonda(numero(Q_Veiculo, "CAPACIDADE_CARGA"), 0)));
             v.setUF(texto(Q_Veiculo, "UF_PLACA"));
             ModeloVeicular m;

@@ -10,6 +10,8 @@
 
 namespace korva {
 
+// The table's prices are compared at 4 places by the system's Arredonda
+// (ties to even), as the order line's price rule names it.
 PrecoEscolhido EscolhePrecoTabela(const PrecosTabela& p)
 {
     PrecoEscolhido r;
@@ -75,6 +77,7 @@ double ValorTotalLinha(double ValorUnitario, double Quantidade, double Desconto,
     if (UnidadesDeQuilo)
         g = ValorUnitario * Quantidade * xPeso;
     const double t = g - Desconto / 100 * g;
+    // A line value: ties to the even neighbour (Arredonda), as the system states.
     return SemArredondar ? t : Arredonda(t, 2);
 }
 

@@ -923,6 +923,8 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
     };
     if (Q_PPL_TABELA_PRECO.isEmpty() || preco("VENDA_LIBERADA") != 1)
         recusa(S("Este produto não está liberado na tabela de preço ! "));
+    // Prices and line values of an order round ties to the even neighbour
+    // (Arredonda), as the system states for them.
     const auto R4 = [](double v) { return Arredonda(v, 4); };
     const auto T4 = [](double v) { return TruncaCasas(4, v); };
     const bool semCampanha = f("ID_CAMPANHA_FIFO").asFloat() == 0;
@@ -1145,6 +1147,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
         const double pesoBruto = f("PESO_BRUTO").asFloat();
         if (!unidade || f("TIPO_UNIDADE_MEDIDA").asString() == QLatin1String("P")) {
             f("QUANTIDADE_PESO").setAsFloat(quantidade);
+            // A count of pieces, not money: the system's ties-to-even Arredonda.
             f("QUANTIDADE_EXPEDIDO").setAsFloat(pesoBruto > 0 ? Arredonda(quantidade / pesoBruto, 0) : 0);
         } else {
             f("QUANTIDADE_EXPEDIDO").setAsFloat(quantidade);

@@ -91,6 +91,7 @@ void TF_DigitacaoPedidoDetalhe::AtualizaRestante()
     const double total = Q_Item_Pedido.active() && !Q_Item_Pedido.isEmpty()
                              ? Q_Item_Pedido.fieldByName(QStringLiteral("TOTAL_QUANTIDADE_ITEM")).asFloat()
                              : 0;
+    // Quantities, not money: the system's ties-to-even Arredonda.
     const double restante = std::max(0.0, campo("QUANTIDADE_PREVISTA").asFloat() - Arredonda(total, 0));
     refazLinha({{QStringLiteral("RESTANTE_MIX_PRODUTO"), restante}});
 }

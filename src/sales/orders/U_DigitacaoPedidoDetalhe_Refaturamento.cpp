@@ -294,6 +294,7 @@ void TF_DigitacaoPedidoDetalhe::RecusaLimitesCliente(bool atualizaItem, double v
 
 void TF_DigitacaoPedidoDetalhe::Q_IncluirItemRefaturamentoBeforePost(db::Dataset& d)
 {
+    // An order line's value: ties to the even neighbour (Arredonda), as the system states.
     const double valor = Arredonda(d.fieldByName(QStringLiteral("QUANTIDADE")).asFloat()
                                        * d.fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat(),
                                    2);

@@ -45,6 +45,7 @@ DescontoLiberacao CalculaDesconto(double precoTabela, double precoLiberado)
     DescontoLiberacao d;
     if (precoTabela <= precoLiberado)
         return d;
+    // Arredonda (ties to even), as the price release's rule names it.
     d.percentual = Arredonda((precoTabela - precoLiberado) / precoTabela * 100, 2);
     d.valor = Arredonda(precoTabela - precoLiberado, 2);
     return d;

@@ -215,7 +215,7 @@ void TF_DevolucaoDigitacaoPedido::CalculaTotalItem()
     const double unitario = q.fieldByName(QStringLiteral("VALOR_UNITARIO")).asFloat();
     const bool unidade = q.fieldByName(QStringLiteral("TIPO_UNIDADE_MEDIDA")).asString() == QLatin1String("UN");
     const double peso = q.fieldByName(QStringLiteral("PESO_BRUTO")).asFloat();
-    q.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsFloat(Arredonda(unidade ? quantidade * peso * unitario : quantidade * unitario, 2));
+    q.fieldByName(QStringLiteral("VALOR_TOTAL")).setAsFloat(ArredondaDecimal(unidade ? quantidade * peso * unitario : quantidade * unitario, 2));
 }
 
 // ---- copying the returned items ----
@@ -421,9 +421,9 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(db::Dataset& d)
         param("PESO", unidade.asString() == QLatin1String("P") ? quantidade : quantidade * f("PESO_BRUTO").asFloat());
         ppl.open();
         const auto preco = [&ppl](const char* c) {
-            return ppl.isEmpty() ? 0.0 : Arredonda(ppl.fieldByName(QString::fromLatin1(c)).asFloat(), 2);
+            return ppl.isEmpty() ? 0.0 : ArredondaDecimal(ppl.fieldByName(QString::fromLatin1(c)).asFloat(), 2);
         };
-        const double v = Arredonda(f("VALOR_UNITARIO").asFloat(), 2);
+        const double v = ArredondaDecimal(f("VALOR_UNITARIO").asFloat(), 2);
         const auto recusaPreco = [](double limite) {
             ui::Dialogs::instance().message(kMinimo.arg(db::formatFloat(QStringLiteral("0.00"), limite)), ui::MsgType::Warning, ui::Ok);
             ui::Abort();

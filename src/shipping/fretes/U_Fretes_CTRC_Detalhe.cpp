@@ -52,6 +52,7 @@ TF_Fretes_CTRC_Detalhe* F_Fretes_CTRC_Detalhe = nullptr;
 
 double Arredondar(int Casas, double Valor)
 {
+    // Ties to the even neighbour (Arredonda): the rule the system states for it.
     return Arredonda(Valor, Casas == 3 ? 3 : 2);
 }
 

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QStringList>
 #include <chrono>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -232,12 +233,12 @@ TEST_F(RotinasFaturamentoTest, TheRunsTitlesCarryTheSpeciesCommitmentFineAndInte
         const char* tipo;
         const char* mora; // CALCULO_MORA, CALCULO_MULTA
         const char* multa;
-        const char* esperado; // multa|mora_diaria
+        const char* esperado; // multa|valor_multa|mora_diaria
     } casos[] = {
-        {"CO", "'METODO_C'", "NULL", "10.0000|2.0000"},
-        {"CO", "'metodo_c'", "'METODO_C'", "100.0000|2.0000"},
-        {"CO", "NULL", "'METODO_A'", "10.0000|20.0000"},
-        {"CA", "NULL", "NULL", "0.0000|0.0000"},
+        {"CO", "'METODO_C'", "NULL", "10.0000|-|2.0000"},
+        {"CO", "'metodo_c'", "'METODO_C'", "10.0000|100.00|2.0000"},
+        {"CO", "NULL", "'METODO_A'", "10.0000|-|20.0000"},
+        {"CA", "NULL", "NULL", "0.0000|-|0.0000"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(k.tipo), QLatin1String(k.mora), QLatin1String(k.multa))
@@ -254,7 +255,8 @@ TEST_F(RotinasFaturamentoTest, TheRunsTitlesCarryTheSpeciesCommitmentFineAndInte
         EXPECT_EQ(q(QStringLiteral("SELECT concat_ws('|', t.codigo_representante, t.id_especie_cobranca, t.codigo_banco,"
                                    " t.sequencial_especie_titulo, t.codigo_especie, t.codigo_empenho, t.codigo_indice,"
                                    " t.origem, to_char(t.data_vencimento_original, 'DD/MM/YYYY'),"
-                                   " to_char(t.data_vencimento, 'DD/MM/YYYY'), t.valor, t.multa, t.mora_diaria)"
+                                   " to_char(t.data_vencimento, 'DD/MM/YYYY'), t.valor, t.multa,"
+                                   " coalesce(t.valor_multa::text, '-'), t.mora_diaria)"
                                    " FROM korva_fin.relacionamento_titulo_receber rt"
                                    " JOIN korva_fin.titulo_receber t USING (sequencial_titulo_receber)"
                                    " WHERE rt.sequencial_pedido = :k"),
@@ -262,6 +264,62 @@ TEST_F(RotinasFaturamentoTest, TheRunsTitlesCarryTheSpeciesCommitmentFineAndInte
                   QStringLiteral("%1|%2|237|%2|DM|%3|1|F|31/12/2026|31/12/2026|1000.00|%4")
                       .arg(t(agente), t(especie), t(empenho), QLatin1String(k.esperado)));
     }
+}
+
+// A fine fixed as an amount (METODO_C) on a large title: the run stores the
+// rate and the amount apart (50.000,00 at 2 % is 1.000,00, beyond MULTA's
+// numeric(7,4)), and the settlement charges the amount once, whatever the
+// rate would give on what is open.
+TEST_F(RotinasFaturamentoTest, AFineFixedAsAnAmountFitsAndIsChargedOnce)
+{
+    const double especie = c().novaChave();
+    exec(QStringLiteral("INSERT INTO korva_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao)"
+                        " VALUES (%1, 'DM', 'Duplicata');"
+                        "INSERT INTO korva_fin.banco (codigo_banco, nome) VALUES (237, 'Bradesco') ON CONFLICT DO NOTHING;"
+                        "INSERT INTO korva_fin.especie_cobranca (id_especie_cobranca, descricao, tipo, codigo_banco,"
+                        " multa, percentual_mora_diaria, sequencial_especie_titulo)"
+                        " VALUES (%1, 'Boleto', 'CO', 237, 2, 0, %1)")
+             .arg(t(especie)));
+    if (scalar(QStringLiteral("SELECT count(*) FROM korva.config_korva")) == QLatin1String("0"))
+        exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria) VALUES (0)"));
+    exec(QStringLiteral("UPDATE korva.config_korva SET calculo_multa = 'METODO_C', calculo_mora = NULL"));
+    const double r = c().romaneio(empresa());
+    const double p = c().pedido(empresa(), r, c().categoria(), c().condicao({30}),
+                                {{QStringLiteral("id_especie_cobranca"), especie}});
+    c().item(p, 10, 5000);
+    fatura(r, QDate(2026, 12, 1));
+    const QString titulo = q(QStringLiteral("SELECT t.sequencial_titulo_receber FROM korva_fin.relacionamento_titulo_receber rt"
+                                            " JOIN korva_fin.titulo_receber t USING (sequencial_titulo_receber)"
+                                            " WHERE rt.sequencial_pedido = :k"),
+                             p);
+    ASSERT_FALSE(titulo.isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT concat_ws('|', valor, multa, valor_multa) FROM korva_fin.titulo_receber"
+                                    " WHERE sequencial_titulo_receber = %1")
+                         .arg(titulo)),
+              QStringLiteral("50000.00|2.0000|1000.00"));
+    struct Caso {
+        const char* nome;
+        const char* dia;
+        const char* multa;
+    } casos[] = {
+        {"on the due date", "2026-12-31", "0"},
+        {"a day late", "2027-01-01", "1000.00"},
+        {"a month late: still once", "2027-02-01", "1000.00"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT korva_fin.pkg_titulo_receber__valor_multa(%1, TIMESTAMP '%2')")
+                             .arg(titulo, QLatin1String(k.dia))),
+                  QLatin1String(k.multa));
+    }
+    // A part received late with its additions: the fine is not charged again.
+    exec(QStringLiteral("INSERT INTO korva_fin.recebimento_fatura (id_recebimento_fatura,"
+                        " sequencial_titulo_receber, data, valor_bruto, acrescimo1, acrescimo2)"
+                        " VALUES (%1, %2, DATE '2027-01-05', 10000, 1000, 0)")
+             .arg(t(c().novaChave()), titulo));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT korva_fin.pkg_titulo_receber__valor_multa(%1, TIMESTAMP '2027-01-10')")
+                         .arg(titulo)),
+              QStringLiteral("0"));
 }
 
 // An invoice split into its instalments: each the share cut at the cent, the
@@ -351,6 +409,143 @@ TEST_F(RotinasFaturamentoTest, TwoConnectionsNumberOneAfterTheOther)
         PQclear(res);
     EXPECT_EQ(numeros(r1), QStringList{QStringLiteral("1")});
     EXPECT_EQ(numeros(r2), QStringList{QStringLiteral("2")});
+}
+
+// Every road that hands out an NF-e number of a company's series (the run,
+// a manual invoice, an inbound invoice the firm issues: a return) takes the
+// one numbering lock and the one counter: whichever comes second waits for
+// the first's commit and takes the next number, whatever the species'
+// spelling; a number stored twice across the tables is refused.
+TEST_F(RotinasFaturamentoTest, EveryRoadOfAnNfeNumberWaitsForTheOtherAndTakesTheNext)
+{
+    const double categoriaEntrada = c().novaChave();
+    exec(QStringLiteral("INSERT INTO korva_mat.categoria_nota_entrada (sequencial_categoria, descricao, imprime_nota)"
+                        " VALUES (%1, 'Devolução própria', 1)")
+             .arg(t(categoriaEntrada)));
+    const double categoria = c().categoria(QStringLiteral("NFe"), QStringLiteral("1"));
+    // Each road's statement on a connection, with the key of what it stores.
+    struct Via {
+        const char* nome;
+        std::function<QString(double)> sql;
+        QString numero; // what it took, by the key
+    };
+    const QString e = t(empresa());
+    const Via execucao{"invoicing run",
+                     [&](double romaneio) {
+                         return QStringLiteral("SELECT korva_ven.pkg_nota_saida__faturamento(%1, DATE '2026-12-16')")
+                             .arg(t(romaneio));
+                     },
+                     QStringLiteral("SELECT max(nota_saida) FROM korva_mat.nota_saida WHERE sequencial_romaneio = %1")};
+    const Via devolucao{"inbound return",
+                        [&](double chave) {
+                            return QStringLiteral("SELECT korva_mat.trava_numeracao_nota_saida(%1);"
+                                                  " INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada,"
+                                                  " nota_entrada, codigo_empresa, situacao, origem, sequencial_categoria,"
+                                                  " serie, especie) VALUES (%2, korva_mat.gerar_numero_nfe(%1, 'DS'),"
+                                                  " %1, 'A', 'D', %3, '1', 'NFE')")
+                                .arg(e, t(chave), t(categoriaEntrada));
+                        },
+                        QStringLiteral("SELECT nota_entrada FROM korva_mat.nota_entrada"
+                                       " WHERE sequencial_nota_entrada = %1")};
+    const Via avulsa{"manual invoice",
+                     [&](double chave) {
+                         return QStringLiteral("SELECT korva_mat.trava_numeracao_nota_saida(%1);"
+                                               " INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa,"
+                                               " nota_saida, especie, serie, situacao)"
+                                               " VALUES (%2, %1, korva_mat.gerar_numero_nfe(%1, 'NS'), 'NFE', '1', 'G')")
+                             .arg(e, t(chave));
+                     },
+                     QStringLiteral("SELECT nota_saida FROM korva_mat.nota_saida WHERE sequencial_nota_saida = %1")};
+    const std::pair<const Via*, const Via*> pares[] = {
+        {&devolucao, &execucao}, {&execucao, &devolucao}, {&avulsa, &execucao}, {&devolucao, &avulsa}, {&execucao, &execucao},
+    };
+    // A key for each road's run: a load list ready to invoice, else a new key.
+    const auto chave = [&](const Via* v) {
+        if (v != &execucao)
+            return c().novaChave();
+        const double r = c().romaneio(empresa());
+        c().item(c().pedido(empresa(), r, categoria, {}), 1, 10);
+        return r;
+    };
+    int esperado = scalar(QStringLiteral("SELECT korva_mat.gerar_numero_nfe(%1, 'NS')").arg(e)).toInt();
+    for (const auto& [primeira, segunda] : pares) {
+        SCOPED_TRACE(std::string(primeira->nome) + " then " + segunda->nome);
+        const double k1 = chave(primeira), k2 = chave(segunda);
+        session().startTransaction();
+        if (primeira == &execucao)
+            fatura(k1);
+        else
+            exec(primeira->sql(k1));
+        // The run as the other workstation's user; the stores as the data's loader.
+        test::ConnPtr outra = segunda == &execucao ? database().connect2() : database().connectOwner();
+        ASSERT_EQ(PQsendQuery(outra.get(), segunda->sql(k2).toUtf8().constData()), 1);
+        bool esperando = false;
+        for (int i = 0; i < 100 && !esperando; ++i) {
+            esperando = scalar(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_locks "
+                                              "WHERE locktype = 'advisory' AND NOT granted")) == QLatin1String("1");
+            if (!esperando)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(esperando);
+        session().commit();
+        while (PGresult* res = PQgetResult(outra.get())) {
+            EXPECT_NE(PQresultStatus(res), PGRES_FATAL_ERROR) << PQresultErrorMessage(res);
+            PQclear(res);
+        }
+        EXPECT_EQ(scalar(primeira->numero.arg(t(k1))).toInt(), esperado);
+        EXPECT_EQ(scalar(segunda->numero.arg(t(k2))).toInt(), esperado + 1);
+        esperado += 2;
+    }
+    // A number stored again, in either table and either spelling, is refused.
+    const int usado = esperado - 1;
+    const QString repetidas[] = {
+        QStringLiteral("INSERT INTO korva_mat.nota_entrada (sequencial_nota_entrada, nota_entrada, codigo_empresa,"
+                       " situacao, origem, sequencial_categoria, serie, especie) VALUES (%1, %2, %3, 'A', 'D', %4, '1',"
+                       " 'NFe')")
+            .arg(t(c().novaChave())).arg(usado).arg(e, t(categoriaEntrada)),
+        QStringLiteral("INSERT INTO korva_mat.nota_saida (sequencial_nota_saida, codigo_empresa, nota_saida, especie,"
+                       " serie, situacao) VALUES (%1, %3, %2, 'nfe', '1', 'G')")
+            .arg(t(c().novaChave())).arg(usado).arg(e),
+    };
+    for (const QString& sql : repetidas) {
+        SCOPED_TRACE(sql.toStdString());
+        try {
+            exec(sql);
+            ADD_FAILURE() << "a number stored twice";
+        } catch (const std::exception& erro) {
+            EXPECT_TRUE(QString::fromUtf8(erro.what()).contains(QStringLiteral("já pertence a outra nota fiscal")))
+                << erro.what();
+        }
+    }
+}
+
+// The CT-e's counter (one row per company, korva_mat.gerar_numero_cte): a
+// second workstation waits on the row the first took and gets the next one.
+TEST_F(RotinasFaturamentoTest, TheCteCounterHandsOutOneNumberPerWorkstation)
+{
+    const QString e = t(empresa());
+    session().startTransaction();
+    const int primeiro = scalar(QStringLiteral("SELECT korva_mat.gerar_numero_cte(%1)").arg(e)).toInt();
+    test::ConnPtr outra = database().connectOwner();
+    ASSERT_EQ(PQsendQuery(outra.get(), QStringLiteral("SELECT korva_mat.gerar_numero_cte(%1)").arg(e).toUtf8().constData()),
+              1);
+    bool esperando = false;
+    for (int i = 0; i < 100 && !esperando; ++i) {
+        esperando = scalar(QStringLiteral("SELECT count(*) FROM pg_catalog.pg_locks WHERE NOT granted")) != QLatin1String("0");
+        if (!esperando)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(esperando);
+    session().commit();
+    QString segundo;
+    while (PGresult* res = PQgetResult(outra.get())) {
+        if (PQresultStatus(res) == PGRES_TUPLES_OK)
+            segundo = QString::fromUtf8(PQgetvalue(res, 0, 0));
+        else
+            ADD_FAILURE() << PQresultErrorMessage(res);
+        PQclear(res);
+    }
+    EXPECT_EQ(segundo.toInt(), primeiro + 1);
 }
 
 TEST_F(RotinasFaturamentoTest, ALockHeldTooLongIsAnErrorOfTheRun)

@@ -745,7 +745,8 @@ TEST_F(DemoNFeTest, TheAptLoadListIsInvoicedSentAuthorisedAndItsDanfePreviewed)
                                     "(SELECT count(*) FROM korva_nfe.item_nota_fiscal i "
                                     "WHERE i.id_nota_fiscal = f.id_nota_fiscal), ' ' ORDER BY n.sequencial_pedido)") +
                      nfe),
-              QStringLiteral("D:9192:4364.25:2 D:9193:2775.00:1")); // after the trip's NF-e 9191
+              // One counter for the series whatever the spelling: after Serra Azul's NF-e 9353.
+              QStringLiteral("D:9354:4364.25:2 D:9355:2775.00:1"));
     const QStringList chaves =
         scalar(QStringLiteral("SELECT string_agg(f.chave_acesso, ' ' ORDER BY n.sequencial_pedido)") + nfe)
             .split(QLatin1Char(' '));

@@ -873,7 +873,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem()
                                      p)
                                    .toDouble();
         // To the cent: an item of value 0 apportioned 0,00 agrees.
-        if (EmCentavos(Arredonda(esperado, 2)) != EmCentavos(Arredonda(rateado, 2)))
+        if (EmCentavos(ArredondaDecimal(esperado, 2)) != EmCentavos(ArredondaDecimal(rateado, 2)))
             divergentes << itens.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asString();
     }
     if (divergentes.isEmpty())

@@ -660,8 +660,8 @@ void TF_Nota_Entrada_Impostos::Q_Outra_TributacaoBeforePost(db::Dataset& d)
         d.fieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).setValue(r.fieldByName(QStringLiteral("ID_TIPO_RETENCAO_IRRF")).value());
     }
     if (tipo.fieldByName(QStringLiteral("BASE_CALCULO_CUMULATIVA")).asFloat() == 0) {
-        const double base = Arredonda(d.fieldByName(QStringLiteral("BASE_CALCULO")).asFloat(), 2);
-        const double total = Arredonda(n.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 2);
+        const double base = ArredondaDecimal(d.fieldByName(QStringLiteral("BASE_CALCULO")).asFloat(), 2);
+        const double total = ArredondaDecimal(n.fieldByName(QStringLiteral("VALOR_TOTAL")).asFloat(), 2);
         if (base > total) {
             const QString mascara = QStringLiteral("#.00########");
             dlg.warning(QString::fromUtf8("ATENÇÃO: a base de cálculo informada (%1) está maior que o total da nota (%2)")

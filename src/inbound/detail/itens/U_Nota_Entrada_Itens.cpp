@@ -1104,7 +1104,7 @@ void TF_Nota_Entrada_Itens::valorTotalNota()
     db::Query& n = Nota();
     auto h = [&n](const char* c) { return n.fieldByName(QLatin1String(c)).asFloat(); };
     n.fieldByName(QStringLiteral("VALOR_TOTAL"))
-        .setAsFloat(Arredonda(h("TOTAL_PRODUTOS") - h("DESCONTOS") + h("FRETE") + h("DESPESAS_ACESSORIAS") +
+        .setAsFloat(ArredondaDecimal(h("TOTAL_PRODUTOS") - h("DESCONTOS") + h("FRETE") + h("DESPESAS_ACESSORIAS") +
                                   h("VALOR_IPI") + h("SUBSTITUICAO_ICMS") + h("VALOR_SERVICO"),
                               2));
 }
@@ -1323,11 +1323,11 @@ void TF_Nota_Entrada_Itens::AjustaDiferencasDescontoDespesa(double Desconto, dou
         "         ORDER BY VALOR_TOTAL DESC, SEQUENCIAL_ITEM_ENTRADA LIMIT 1) M"
         " WHERE CAST(:TOTAL_NOTA AS numeric) = T.TOTAL"
         "   AND (NVL(CAST(:DESCONTO AS numeric), 0) > 0 OR NVL(CAST(:DESPESAS AS numeric), 0) > 0)"));
-    maior.paramByName(QStringLiteral("DESCONTO")).setAsFloat(Arredonda(Desconto, 2));
-    maior.paramByName(QStringLiteral("DESPESAS")).setAsFloat(Arredonda(Despesas, 2));
+    maior.paramByName(QStringLiteral("DESCONTO")).setAsFloat(ArredondaDecimal(Desconto, 2));
+    maior.paramByName(QStringLiteral("DESPESAS")).setAsFloat(ArredondaDecimal(Despesas, 2));
     maior.paramByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setAsFloat(SequencialNotaEntrada);
     maior.paramByName(QStringLiteral("TOTAL_NOTA"))
-        .setAsFloat(Arredonda(n.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat() +
+        .setAsFloat(ArredondaDecimal(n.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat() +
                                   n.fieldByName(QStringLiteral("VALOR_SERVICO")).asFloat(),
                               2));
     maior.open();
@@ -1343,7 +1343,7 @@ void TF_Nota_Entrada_Itens::AjustaDiferencasDescontoDespesa(double Desconto, dou
                                  "       ACRESCIMO_NOTA = NVL(ACRESCIMO_NOTA, 0) + (CAST(:P2 AS numeric) - T.ACRESCIMOS),"
                                  "       DESPESAS_ACESSORIAS = NVL(DESPESAS_ACESSORIAS, 0) + (CAST(:P2 AS numeric) - T.ACRESCIMOS)"
                                  "  FROM T WHERE SEQUENCIAL_ITEM_ENTRADA = :P3 RETURNING 1) SELECT count(*) FROM X"),
-                  {SequencialNotaEntrada, Arredonda(Desconto, 2), Arredonda(Despesas, 2), item});
+                  {SequencialNotaEntrada, ArredondaDecimal(Desconto, 2), ArredondaDecimal(Despesas, 2), item});
             // Its cost-object shares follow its net value.
             valor(QStringLiteral(
                       "WITH I AS (SELECT SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"

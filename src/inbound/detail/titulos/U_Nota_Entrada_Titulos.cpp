@@ -197,7 +197,7 @@ void TF_Nota_Entrada_Titulos::atualizaTotal()
     double total = 0;
     for (int i = 0; i < q.recordCount(); ++i)
         total += q.fieldByName(QStringLiteral("VALOR_TITULO")).valueAt(i).toDouble();
-    lblTotal->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(Arredonda(total, 2), 'f', 2));
+    lblTotal->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(ArredondaDecimal(total, 2), 'f', 2));
 }
 
 // A closed invoice keeps the buttons the screen state gave them.
@@ -335,7 +335,7 @@ void TF_Nota_Entrada_Titulos::b_add_vencimentoClick()
         m_detalhe.nao_gravou_detalhe = false;
         m_detalhe.habilitaDesabilitaCampos();
     };
-    if (!(Arredonda(aFaturar, 2) - Arredonda(retido, 2) > 0)) {
+    if (!(ArredondaDecimal(aFaturar, 2) - ArredondaDecimal(retido, 2) > 0)) {
         fim();
         return;
     }
@@ -397,7 +397,7 @@ void TF_Nota_Entrada_Titulos::geraTitulosAutomaticos(double valor, double retido
             ui::Abort();
         }
     }
-    const double liquido = Arredonda(Arredonda(valor, 2) - Arredonda(retido, 2), 2);
+    const double liquido = ArredondaDecimal(ArredondaDecimal(valor, 2) - ArredondaDecimal(retido, 2), 2);
     db::Query& plano = *Q_VerificaTransportadora;
     s->transact([&] {
         double acumulado = 0;
@@ -406,10 +406,10 @@ void TF_Nota_Entrada_Titulos::geraTitulosAutomaticos(double valor, double retido
             const double chave = s->nextval(QStringLiteral("korva_fin.sq_titulo_pagar"));
             double parcela;
             if (f("NUMERO") != f("ULTIMA_PARCELA")) {
-                parcela = Arredonda(f("PERCENTUAL") * liquido / 100, 2);
+                parcela = ArredondaDecimal(f("PERCENTUAL") * liquido / 100, 2);
                 acumulado += parcela;
             } else {
-                parcela = Arredonda(liquido - acumulado, 2);
+                parcela = ArredondaDecimal(liquido - acumulado, 2);
             }
             db::Params p;
             p.add(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).setAsFloat(chave);

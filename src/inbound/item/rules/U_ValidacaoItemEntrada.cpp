@@ -358,6 +358,8 @@ void CalculaDesoneracaoICMS(double& ValorICMS, double& ValorDesonerado, double B
     const double reduzida = Base - Base * AliquotaDesoneracao / 100;
     const double devido = reduzida * AliquotaICMS / 100;
     const double cheio = Base * AliquotaICMS / 100;
+    // The relief splits ties to the even cent (Arredonda), as the shared ICMS
+    // computation the system states does.
     ValorICMS = Arredonda(devido, 2);
     ValorDesonerado = Arredonda(cheio - devido, 2);
 }
