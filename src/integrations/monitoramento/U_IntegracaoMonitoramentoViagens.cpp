@@ -10,6 +10,7 @@
 #include "integrations/clientes/ClientesIntegracao.h"
 #include "integrations/monitoramento/RespostaMonitoramento.h"
 #include "net/CamposJson.h"
+#include "net/LeituraJson.h"
 #include "net/HttpClient.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
@@ -416,7 +417,13 @@ TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::c
     req.api = Q_ParametrosIntegracao->recordCount() > 0 ? texto(*Q_ParametrosIntegracao, "INTEGRACAO") : QString();
     net::HttpClient cliente;
     const net::HttpResponse r = cliente.send(req);
-    return {int(r.status), QString::fromUtf8(r.body)};
+    Resposta resposta{int(r.status), QString::fromUtf8(r.body)};
+    // A reply nested past the limit is refused here, before any reader walks
+    // it: in its place the refusal as a JSON string, which every operation
+    // reads as a reply that is no object and shows on its failure line.
+    if (net::jsonProfundoDemais(resposta.corpo))
+        resposta.corpo = QString::fromStdString(nlohmann::json(net::mensagemJsonProfundo().toStdString()).dump());
+    return resposta;
 }
 
 bool TF_IntegracaoMonitoramentoViagens::ValidaParametrizacao(int, const QString& AIntegracao)
