@@ -446,6 +446,7 @@ TEST_F(MultiCteTest, TheCounterDecidesWhichInvoiceClosesTheLoad)
 TEST_F(MultiCteTest, RefusalsStopTheSendWithTheirRedLine)
 {
     const QString erro = u"Erro no envio da Carga. (\n"_s;
+    const QString semProtocolos = u"Retorno de sucesso sem os protocolos de integração da carga e do pedido."_s;
     struct Caso {
         const char* caso;
         std::function<double()> prepara;
@@ -469,7 +470,21 @@ TEST_F(MultiCteTest, RefusalsStopTheSendWithTheirRedLine)
          erro + u"Código Retorno: 300 Mensagem: Recusado pelo sistema)"_s, 2, u"1"_s},
         {"199 on the second", tres, falha(199),
          erro + u"Código Retorno: 199 Mensagem: Recusado pelo sistema)"_s, 2, u"1"_s},
-        {"500 counts as success", tres, falha(500), QString(), 3, u"3"_s},
+        {"500 counts as success",
+         tres,
+         {{200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7100, 9100), "application/soap+xml"},
+          {200, {}, test::FakeTms::retornoAdicionarCarga(500, u"Pedido já integrado"_s, 7100, 9101),
+           "application/soap+xml"}},
+         QString(), 3, u"3"_s},
+        {"success without its protocols on the second", tres,
+         {{200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7100, 9100), "application/soap+xml"},
+          {200, {}, test::FakeTms::retornoAdicionarCarga(200, u"Integrado"_s, 0, 0), "application/soap+xml"}},
+         erro + u"Código Retorno: 200 Mensagem: "_s + semProtocolos + u")"_s, 2, u"1"_s},
+        {"the closing invoice's success without the load protocol", tres,
+         {{200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7100, 9100), "application/soap+xml"},
+          {200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7100, 9101), "application/soap+xml"},
+          {200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 0, 9102), "application/soap+xml"}},
+         erro + u"Código Retorno: 200 Mensagem: "_s + semProtocolos + u")"_s, 3, u"2"_s},
         {"no carrier",
          [&] { return carga({Nota{}}, {{"sequencial_transportadora", QVariant()}}); },
          {},
@@ -489,6 +504,17 @@ TEST_F(MultiCteTest, RefusalsStopTheSendWithTheirRedLine)
         EXPECT_EQ(m_fake->chamadas(u"AdicionarCarga"_s).size() - antes, c.chamadas);
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
                   c.itensFeitos);
+        if (c.caso == std::string("success without its protocols on the second")) {
+            // Pending under the invoice, and no load protocol written for the load list.
+            EXPECT_EQ(scalar(u"SELECT concat(situacao, '|', mensagem_retorno) FROM korva_mat.integracao_log "
+                             "WHERE chave = '%1' AND resolve_integracao = 1"_s.arg(m_notas.at(1))),
+                      u"Integração Pendente|200 - "_s + semProtocolos);
+            EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                      u"0"_s);
+            EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1 "
+                             "AND (protocolo_integracao <= 0 OR protocolo_integracao_carga <= 0)"_s.arg(r)),
+                      u"0"_s);
+        }
         if (c.caso == std::string("300 on the second"))
             // The refusal left its pending row under the invoice.
             EXPECT_EQ(scalar(u"SELECT concat(situacao, '|', mensagem_retorno, '|', identificador) FROM "
