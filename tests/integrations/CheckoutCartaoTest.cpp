@@ -337,7 +337,9 @@ TEST_F(CheckoutCartaoTest, StatusTextsFoldOnlyTheLettersAToZ)
         EXPECT_EQ(TCieloCheckout::StatusTransacao(QString::fromUtf8(c.texto)), c.codigo) << c.texto;
 }
 
-TEST_F(CheckoutCartaoTest, ALinkMadeTwiceIsOverwrittenWithTwoRowsAndTwoNotices)
+// A link made twice: the first is closed at the checkout before the second
+// is made, so no payable link is left that the order does not show.
+TEST_F(CheckoutCartaoTest, ALinkMadeTwiceClosesTheFirstAtTheCheckout)
 {
     const double p = pedido();
     QString resposta;
@@ -346,9 +348,12 @@ TEST_F(CheckoutCartaoTest, ALinkMadeTwiceIsOverwrittenWithTwoRowsAndTwoNotices)
     ASSERT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
     EXPECT_EQ(estado(p), u"E/P/lnk-2/"_s);
     EXPECT_EQ(primeiro, u"lnk-1"_s);
+    EXPECT_TRUE(m_fake.links().value(u"lnk-1"_s).isEmpty());
+    EXPECT_EQ(caminhos(), (QStringList{u"POST /api/public/v1/products"_s, u"DELETE /api/public/v1/products/lnk-1"_s,
+                                       u"POST /api/public/v1/products"_s}));
     EXPECT_EQ(sql(u"SELECT url_link FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chaveTexto(p))),
               u"https://cielolink.com.br/lnk-2"_s);
-    EXPECT_EQ(linhas(p), (QStringList{u"A 1 1500.00"_s, u"A 1 1500.00"_s}));
+    EXPECT_EQ(linhas(p), (QStringList{u"A 1 1500.00"_s, u"C 5 -"_s, u"A 1 1500.00"_s}));
     EXPECT_EQ(dado(u"SELECT count(*) FROM korva.notificacao WHERE tabela = 'KORVA_VEN.PEDIDO' AND chave = '%1'"_s.arg(chaveTexto(p))),
               u"2"_s);
     // The body as the checkout takes it (the fake checked order and types): cents and grams.
@@ -357,15 +362,87 @@ TEST_F(CheckoutCartaoTest, ALinkMadeTwiceIsOverwrittenWithTwoRowsAndTwoNotices)
     EXPECT_TRUE(corpo.contains(QByteArray("\"name\":\"Pedido (") + chaveTexto(p - 7000000).toUtf8() + ")\"")) << corpo.toStdString();
     EXPECT_TRUE(corpo.contains("\"description\":\"PICANHA BOVINA RESFR - ")) << corpo.toStdString();
     EXPECT_TRUE(m_fake.recusas().isEmpty()) << m_fake.recusas().join(u'\n').toStdString();
-    // Update, query and delete of the same link; then the link is gone.
+    // Update, query and delete of the same link; the query records nothing; then the link is gone.
     EXPECT_EQ(TCieloCheckout().AtualizarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
     EXPECT_EQ(TCieloCheckout().ConsultarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
     EXPECT_EQ(TCieloCheckout().ExcluirLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
     EXPECT_EQ(estado(p), u"E/C//"_s);
-    EXPECT_EQ(linhas(p).mid(2), (QStringList{u"A 1 1500.00"_s, u"A 1 1500.00"_s, u"C 5 -"_s}));
-    EXPECT_EQ(caminhos().mid(2), (QStringList{u"PUT /api/public/v1/products/lnk-2"_s, u"GET /api/public/v1/products/lnk-2"_s,
+    EXPECT_EQ(linhas(p).mid(3), (QStringList{u"A 1 1500.00"_s, u"C 5 -"_s}));
+    EXPECT_EQ(caminhos().mid(3), (QStringList{u"PUT /api/public/v1/products/lnk-2"_s, u"GET /api/public/v1/products/lnk-2"_s,
                                               u"DELETE /api/public/v1/products/lnk-2"_s}));
     EXPECT_TRUE(m_fake.links().value(u"lnk-2"_s).isEmpty());
+}
+
+// Without the delete resource the first link cannot be closed: no second one.
+TEST_F(CheckoutCartaoTest, WithoutTheDeleteResourceNoSecondLinkIsMade)
+{
+    const double outro = pedido();
+    QString resposta;
+    ASSERT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(outro), resposta), u"OK"_s);
+    desliga(u"ExcluirLinkPagamento"_s);
+    const int pedidos = m_fake.requestCount();
+    EXPECT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(outro), resposta),
+              u"O pedido já possui um link de pagamento e a exclusão de links não está habilitada, Verifique."_s);
+    EXPECT_EQ(m_fake.requestCount(), pedidos);
+    EXPECT_EQ(linhas(outro), QStringList{u"A 1 1500.00"_s});
+}
+
+// A void is final: the checkout reads "Voided" from then on, and a stale
+// "PAID" answered after it approves nothing again.
+TEST_F(CheckoutCartaoTest, AVoidIsFinalAndAStalePaidAnswerChangesNothing)
+{
+    const double p = pago(150000);
+    const QString link = sql(u"SELECT id_link FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chaveTexto(p)));
+    QString resposta;
+    ASSERT_EQ(TCieloCheckout().CancelarTransacao(chaveTexto(p), resposta), u"OK"_s);
+    const QStringList anulado{u"A 1 1500.00"_s, u"P 2 1500.00"_s, u"C 5 1500.00"_s};
+    EXPECT_EQ(linhas(p), anulado);
+    // The checkout's own answers after the void: voided, as recorded.
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoIDLink(chaveTexto(p), resposta), u"OK"_s);
+    EXPECT_TRUE(resposta.contains(u"Voided"_s)) << resposta.toStdString();
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(chaveTexto(p), resposta), u"OK"_s);
+    EXPECT_TRUE(resposta.contains(u"Voided"_s)) << resposta.toStdString();
+    EXPECT_EQ(estado(p), u"A/C/"_s + link + u"/pedido-"_s + link);
+    EXPECT_EQ(linhas(p), anulado);
+    // A stale answer of the link's payments still saying paid.
+    m_fake.paga(link, u"PAID"_s, 150000);
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoIDLink(chaveTexto(p), resposta), u"OK"_s);
+    EXPECT_EQ(estado(p), u"A/C/"_s + link + u"/pedido-"_s + link);
+    EXPECT_EQ(linhas(p), anulado);
+}
+
+// Queries repeated without a change at the checkout record one row each
+// state, and a link's query never takes a paid order back to pending.
+TEST_F(CheckoutCartaoTest, RepeatedQueriesRecordOneRowPerStateChange)
+{
+    const double p = pago(150000);
+    const QString link = sql(u"SELECT id_link FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chaveTexto(p)));
+    QString resposta;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(TCieloCheckout().ConsultarPagamentoIDLink(chaveTexto(p), resposta), u"OK"_s);
+        EXPECT_EQ(TCieloCheckout().ConsultarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
+        EXPECT_EQ(TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(chaveTexto(p), resposta), u"OK"_s);
+    }
+    EXPECT_EQ(linhas(p), (QStringList{u"A 1 1500.00"_s, u"P 2 1500.00"_s, u"F 2 1500.00"_s}));
+    EXPECT_EQ(estado(p), u"A/A/"_s + link + u"/pedido-"_s + link);
+    // A change is recorded: the checkout order captured reads paid again, a new state.
+    m_fake.statusPedido(u"pedido-"_s + link, u"Authorized"_s);
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(chaveTexto(p), resposta), u"OK"_s);
+    EXPECT_EQ(linhas(p).last(), u"F 7 1500.00"_s);
+}
+
+// A bearer the checkout no longer takes: the call refused, nothing recorded.
+TEST_F(CheckoutCartaoTest, AnExpiredBearerIsRefusedAndRecordsNothing)
+{
+    const double p = pedido();
+    QString resposta;
+    ASSERT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
+    m_fake.expiraToken();
+    const QString r = TCieloCheckout().AtualizarLinkPagamento(chaveTexto(p), resposta);
+    EXPECT_NE(r, u"OK"_s);
+    EXPECT_TRUE(m_fake.recusas().contains(u"bearer expirado"_s)) << m_fake.recusas().join(u'\n').toStdString();
+    EXPECT_EQ(linhas(p), QStringList{u"A 1 1500.00"_s});
+    EXPECT_EQ(estado(p), u"E/P/lnk-1/"_s);
 }
 
 TEST_F(CheckoutCartaoTest, EachRefusalComesBeforeAnyRequest)
@@ -449,7 +526,8 @@ TEST_F(CheckoutCartaoTest, TheTokenIsRenewedOnceWhenItExpiresAndNeverLogged)
     dado(u"UPDATE korva_mat.integracao_api SET senha = 'errada', validade_token = korva.sysdate() - interval '1 second' "
          "WHERE id_integracao_api = %1"_s.arg(chaveTexto(m_api)));
     EXPECT_EQ(TCieloCheckout().ConsultarLinkPagamento(chaveTexto(p), resposta), u"Falha ao gerar novo token."_s);
-    EXPECT_EQ(linhas(p), (QStringList{u"A 1 1500.00"_s, u"A 1 1500.00"_s}));
+    // The first query found the link as recorded: no second row.
+    EXPECT_EQ(linhas(p), QStringList{u"A 1 1500.00"_s});
 }
 
 TEST_F(CheckoutCartaoTest, ARecordingThatFailsHalfwayLeavesOrderAndHistoryAsTheyWere)
