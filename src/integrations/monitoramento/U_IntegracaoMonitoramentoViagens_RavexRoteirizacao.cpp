@@ -460,19 +460,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(const QString& ARecur
     j["eixos"] = s(v, "TIPO_RODADO");
     j["spot"] = false;
     j["estrangeiro"] = false;
-    OperacaoRavex op;
-    op.recurso = ARecurso;
+    OperacaoRavex op = operacaoVeiculoRavex(v, ARecurso, json(j));
     op.inicio = u"Enviando Veículo"_s;
-    op.corpo = json(j);
-    const double veiculo = v.fieldByName(u"CODIGO_EQUIPAMENTO"_s).asFloat();
-    op.grava = gravaIdEm("KORVA_FRO.EQUIPAMENTO", "CODIGO_EQUIPAMENTO", veiculo);
-    op.objeto = u"o veículo "_s + db::floatToStr(veiculo);
-    op.sucesso = u"Veículo enviado com sucesso..."_s;
-    op.identificadorDoId = [](const QString& id) { return id; };
-    op.chaveLog = db::floatToStr(veiculo);
     op.pendente = u"Envio de Veículo Pendente"_s;
     op.falha = u"Atenção! Falha no Envio do Veículo - "_s;
-    op.sufixo = u", verifique no console de integração"_s;
     return chamaRavex(op, AIdAPI);
 }
 
@@ -486,24 +477,32 @@ bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(const QString& ARecu
     j["cubagem"] = s(v, "CUBAGEM");
     j["tara"] = s(v, "TARA");
     j["spot"] = true;
-    OperacaoRavex op;
-    op.recurso = ARecurso;
+    OperacaoRavex op = operacaoVeiculoRavex(v, ARecurso, json(j));
     op.recursoFalha = u"alterarVeiculo"_s;
     op.inicio = u"Enviando Atualização Veículo..."_s;
     op.metodo = "PUT";
     const QString equipamento = col(v, "EQUIPAMENTOID");
     op.endereco = [equipamento](const QString& e) { return e + net::HttpClient::pathSegment(equipamento); };
-    op.corpo = json(j);
+    op.pendente = u"Atualização de Veículo Pendente"_s;
+    op.falha = u"Atenção! Falha na Atualização do Veículo - "_s;
+    return chamaRavex(op, AIdAPI);
+}
+
+TF_IntegracaoMonitoramentoViagens::OperacaoRavex TF_IntegracaoMonitoramentoViagens::operacaoVeiculoRavex(
+    db::Query& v, const QString& ARecurso, const QString& corpo)
+{
+    // The vehicle's send and its update keep the id on the same equipment row.
+    OperacaoRavex op;
+    op.recurso = ARecurso;
+    op.corpo = corpo;
     const double veiculo = v.fieldByName(u"CODIGO_EQUIPAMENTO"_s).asFloat();
     op.grava = gravaIdEm("KORVA_FRO.EQUIPAMENTO", "CODIGO_EQUIPAMENTO", veiculo);
     op.objeto = u"o veículo "_s + db::floatToStr(veiculo);
     op.sucesso = u"Veículo enviado com sucesso..."_s;
     op.identificadorDoId = [](const QString& id) { return id; };
     op.chaveLog = db::floatToStr(veiculo);
-    op.pendente = u"Atualização de Veículo Pendente"_s;
-    op.falha = u"Atenção! Falha na Atualização do Veículo - "_s;
     op.sufixo = u", verifique no console de integração"_s;
-    return chamaRavex(op, AIdAPI);
+    return op;
 }
 
 // ---- The drivers ----
