@@ -601,4 +601,55 @@ TEST_F(CheckoutCartaoTest, TheLinksDescriptionIsCutAt512AndTheAmountsCountEveryL
     EXPECT_EQ(j["weight"], "53500");
 }
 
+// The link's weight, one line an order: a shipped line's weighed quantity;
+// a shipped line not weighed yet weighs as before shipping (a unit line by
+// its average weight, never its count of units as kilograms).
+TEST_F(CheckoutCartaoTest, TheLinksWeightTakesTheWeighedQuantityOrTheLinesOwnWeight)
+{
+    struct Caso {
+        const char* caso;
+        int expedido;
+        const char* unidade;
+        double quantidade;
+        QVariant pesado;
+        QVariant pesoMedio;
+        const char* gramas;
+    };
+    const Caso casos[] = {
+        {"shipped and weighed", 1, "K", 10, 9.875, QVariant(), "9875"},
+        {"shipped, weighed zero: the quantity", 1, "K", 10, 0, QVariant(), "10000"},
+        {"shipped, not weighed: the quantity", 1, "K", 10, QVariant(), QVariant(), "10000"},
+        {"units shipped and weighed", 1, "U", 4, 11.2, 2.5, "11200"},
+        {"units shipped, not weighed: by the average weight", 1, "U", 4, QVariant(), 2.5, "10000"},
+        {"units shipped, weighed zero: by the average weight", 1, "U", 4, 0, 2.5, "10000"},
+        {"units not shipped", 0, "U", 4, QVariant(), 2.5, "10000"},
+        {"units without an average weight", 0, "U", 4, QVariant(), QVariant(), "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double p = m_c->novaChave();
+        m_c->insere(u"korva_ven.pedido"_s, {{u"sequencial_pedido"_s, p},
+                                            {u"codigo_empresa"_s, m_empresa},
+                                            {u"numero_pedido"_s, p - 7000000},
+                                            {u"situacao"_s, u"E"_s},
+                                            {u"id_especie_cobranca"_s, m_especie},
+                                            {u"codigo_cliente"_s, m_cliente},
+                                            {u"data_entrega"_s, QDateTime::currentDateTime().addDays(2)}});
+        m_c->insere(u"korva_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, m_c->novaChave()},
+                                                 {u"sequencial_pedido"_s, p},
+                                                 {u"sequencial_produto"_s, m_produto},
+                                                 {u"quantidade"_s, c.quantidade},
+                                                 {u"valor_unitario"_s, 10},
+                                                 {u"tipo_unidade_medida"_s, QString::fromLatin1(c.unidade)},
+                                                 {u"expedido"_s, c.expedido},
+                                                 {u"quantidade_peso"_s, c.pesado},
+                                                 {u"peso_medio_estoque"_s, c.pesoMedio}});
+        QString resposta;
+        ASSERT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
+        const QString link = sql(u"SELECT id_link FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chaveTexto(p)));
+        const nlohmann::json j = nlohmann::json::parse(m_fake.links().value(link).toStdString());
+        EXPECT_EQ(j["weight"], c.gramas);
+    }
+}
+
 } // namespace
