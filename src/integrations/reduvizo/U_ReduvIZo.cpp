@@ -761,9 +761,13 @@ void TF_ReduvIZo::btnEnviarNFeClick(QObject*)
             const QString s = texto(Q_NotasFiscais, "SITUACAO");
             if (s != u"A"_s && s != u"T"_s)
                 continue;
-            if (numero(Q_NotasFiscais, "INTEGRADO") == 0 || reenvio)
+            // Only an invoice sent counts down: an integrated one passed over
+            // would make an earlier invoice close the load before the last
+            // one is added, and the service takes nothing into a closed load.
+            if (numero(Q_NotasFiscais, "INTEGRADO") == 0 || reenvio) {
                 enviaNota(reenvio, contador == 1);
-            --contador;
+                --contador;
+            }
         }
     } catch (const ui::Notice&) {
         throw;
