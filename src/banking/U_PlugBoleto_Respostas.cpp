@@ -3,6 +3,7 @@
 #include "banking/U_PlugBoleto.h"
 
 #include "core/Excecao.h"
+#include "net/LeituraJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,11 +16,11 @@ namespace {
 
 Json le(const QByteArray& resposta)
 {
-    try {
-        return Json::parse(resposta.constBegin(), resposta.constEnd());
-    } catch (const Json::exception&) {
+    // Bounded depth: a reply nested past it is refused as unreadable.
+    Json j = net::leJsonOrdenado(resposta.toStdString());
+    if (j.is_discarded())
         throw Exception(u"Resposta inválida do serviço de boletos."_s);
-    }
+    return j;
 }
 
 const Json* membro(const Json& j, const char* nome)

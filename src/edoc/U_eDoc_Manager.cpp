@@ -5,6 +5,8 @@
 #include "db/Query.h"
 #include "net/HttpClient.h"
 
+#include <QUrl>
+
 namespace korva {
 
 namespace {
@@ -34,6 +36,28 @@ int ManagerEDoc::TempoConexao()
 int ManagerEDoc::TempoLimite()
 {
     return milissegundos(QStringLiteral("edoc/tempo_limite_ms"), 120000);
+}
+
+bool ManagerEDoc::mesmaOrigem(const QString& endereco, const QString& base)
+{
+    const QUrl url(endereco, QUrl::StrictMode), servidor(base, QUrl::StrictMode);
+    const auto porta = [](const QUrl& u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
+    return url.isValid() && servidor.isValid() && !url.host().isEmpty() && url.userInfo().isEmpty() &&
+           url.scheme() == servidor.scheme() && url.host().compare(servidor.host(), Qt::CaseInsensitive) == 0 &&
+           porta(url) == porta(servidor);
+}
+
+QByteArray ManagerEDoc::baixaDocumento(const QString& endereco, const QString& documento) const
+{
+    if (!mesmaOrigem(endereco, ServerURL))
+        throw Exception(QStringLiteral("O gerenciador indicou um endereço fora do servidor configurado para o ") + documento +
+                        u'.');
+    net::HttpRequest pedido;
+    pedido.url = endereco;
+    pedido.connectTimeoutMs = TempoConexao();
+    pedido.timeoutMs = TempoLimite();
+    net::HttpClient http;
+    return http.get(pedido).body;
 }
 
 void ManagerEDoc::configura(const TConfiguracaoManager& c)

@@ -113,6 +113,15 @@ public:
     // POST of one encoded text as the whole body.
     QString postTexto(const QString& caminho, const QString& texto);
 
+    // Whether an address lies on the server of base: its scheme, its host
+    // (without regard to case) and its port (the scheme's when none is given).
+    static bool mesmaOrigem(const QString& endereco, const QString& base);
+    // The body of a document whose address the manager answered, fetched
+    // within the manager's time-outs and only from ServerURL's own server: an
+    // address elsewhere raises "O gerenciador indicou um endereço fora do
+    // servidor configurado para o <documento>." and nothing is fetched.
+    QByteArray baixaDocumento(const QString& endereco, const QString& documento) const;
+
     // The installation's bounds of one call (edoc/tempo_conexao_ms, default
     // 10 s; edoc/tempo_limite_ms, default 120 s).
     static int TempoConexao();

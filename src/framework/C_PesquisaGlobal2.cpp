@@ -38,10 +38,11 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget* parent) : FieldSearchDialog(oper
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
-                                  pgStyle Style)
+                                  pgStyle Style, const db::Params& Params)
 {
     Query->close();
     Query->setSql(wrappedSql(SQL));
+    Query->params().assignValues(Params);
     Query->open();
     const bool search = Style == pgWordSearch;
     B_Pesquisa->setEnabled(search);

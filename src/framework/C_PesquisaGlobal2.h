@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Params.h"
 #include "framework/FieldSearchDialog.h"
 
 #include <functional>
@@ -16,7 +17,10 @@ public:
     // ResultField, DefaultField and DefaultOperator are 1-based. The value
     // of field ResultField of the chosen row, or Null on Cancel. An invalid
     // SQL fails here, before the dialog shows.
-    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+    // Params binds the SQL's own parameters (a caller's values, never pasted
+    // into the text); they survive the searches' changes of the text.
+    QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
+                  const db::Params& Params = {});
 
     ui::SpeedButton* B_Pesquisa;
     // The caller's drawing of DBGrid1's cells while it is open (a style role

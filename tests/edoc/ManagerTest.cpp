@@ -7,6 +7,7 @@
 #include "net/HttpClient.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/FakeDocumentManager.h"
+#include "support/FakeHttpServer.h"
 #include "support/NFe.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
@@ -379,6 +380,51 @@ TEST(ManagerUrlTest, AHostWithoutSchemeIsHttpsAndPlainHttpIsLogged)
         else
             EXPECT_TRUE(s_avisosUrl.isEmpty());
     }
+}
+
+// The manager's answered addresses are fetched only from its own server.
+TEST(ManagerOrigemTest, AnAddressIsFetchedOnlyFromTheManagersOwnServer)
+{
+    const struct {
+        const char* endereco;
+        const char* base;
+        bool mesma;
+    } casos[] = {
+        {"http://manager.local:8080/arquivos/1.pdf", "http://manager.local:8080", true},
+        {"http://MANAGER.local:8080/arquivos/1.pdf", "http://manager.local:8080", true},
+        {"http://manager.local/a.pdf", "http://manager.local:80", true},
+        {"https://manager.local/a.pdf", "https://manager.local:443", true},
+        {"https://manager.local:8080/a.pdf", "http://manager.local:8080", false},
+        {"http://manager.local:8081/a.pdf", "http://manager.local:8080", false},
+        {"http://outro.local:8080/a.pdf", "http://manager.local:8080", false},
+        {"http://manager.local.outro.com:8080/a.pdf", "http://manager.local:8080", false},
+        {"http://user@manager.local:8080/a.pdf", "http://manager.local:8080", false},
+        {"file:///etc/passwd", "http://manager.local:8080", false},
+        {"/arquivos/1.pdf", "http://manager.local:8080", false},
+        {"", "http://manager.local:8080", false},
+        {"http://manager.local:8080/a.pdf", "", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.endereco) + " / " + c.base);
+        EXPECT_EQ(ManagerEDoc::mesmaOrigem(QString::fromLatin1(c.endereco), QString::fromLatin1(c.base)), c.mesma);
+    }
+
+    test::FakeHttpServer proprio, outro;
+    proprio.route("GET", u"/arquivos/1.pdf"_s, {{200, {}, "%PDF-1.4 proprio", "application/pdf"}});
+    outro.route("GET", u"/arquivos/1.pdf"_s, {{200, {}, "%PDF-1.4 outro", "application/pdf"}});
+    proprio.start();
+    outro.start();
+    ManagerEDoc manager;
+    manager.ServerURL = proprio.baseUrl();
+    EXPECT_EQ(manager.baixaDocumento(proprio.baseUrl() + u"/arquivos/1.pdf"_s, u"PDF da NFS-e"_s),
+              QByteArray("%PDF-1.4 proprio"));
+    try {
+        manager.baixaDocumento(outro.baseUrl() + u"/arquivos/1.pdf"_s, u"PDF da NFS-e"_s);
+        ADD_FAILURE() << "an address elsewhere was fetched";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), u"O gerenciador indicou um endereço fora do servidor configurado para o PDF da NFS-e."_s);
+    }
+    EXPECT_EQ(outro.requestCount(), 0);
 }
 
 } // namespace

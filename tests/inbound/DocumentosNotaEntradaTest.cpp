@@ -6,6 +6,7 @@
 
 #include "db/Field.h"
 #include "db/Query.h"
+#include "framework/C_PesquisaGlobal2.h"
 #include "inbound/detail/documentos/U_Nota_Entrada_Documentos.h"
 #include "inbound/detail/documentos/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "support/NFe.h"
@@ -123,6 +124,27 @@ protected:
     }
 
     // Saves the screen: refused, the screen stays and is left unsaved.
+    // The search a button opens: the first column of each row it lists,
+    // then the row chosen (OK) or none (Cancela).
+    static QStringList busca(test::ScriptedDialogs& dialogs, QWidget* botao, bool escolhe)
+    {
+        QStringList linhas;
+        if (!botao->isEnabled()) {
+            ADD_FAILURE() << "button " << botao->objectName().toStdString() << " is disabled";
+            return linhas;
+        }
+        dialogs.expectModalDriven([&](QWidget* w) {
+            db::Query& q = *static_cast<TF_PesquisaGlobal2*>(w)->Query;
+            for (q.first(); !q.eof(); q.next())
+                linhas << q.fields().at(0)->asString();
+            q.first();
+            test::UiDriver::pressButton(escolhe ? static_cast<TF_PesquisaGlobal2*>(w)->B_OK
+                                                : static_cast<TF_PesquisaGlobal2*>(w)->B_Cancela);
+        });
+        test::UiDriver::pressButton(botao);
+        return linhas;
+    }
+
     static void gravaRecusado(test::ScriptedDialogs& dialogs, TelaDocumento* f, const QString& recusa)
     {
         dialogs.expectMessage(recusa);
@@ -392,12 +414,19 @@ TEST_F(DocumentosNotaEntradaTest, AProducerInvoiceBringsItsCattleReceiptAndFreig
          " VALUES (9411, 9411, 350, DATE '2026-12-05');"
          "INSERT INTO korva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_recebimento_gado, numero_nota,"
          " id_ordem_compra_gado, data_emissao, serie, especie, id_entidade) VALUES (9411, 9411, 5511, 9411,"
+         " DATE '2026-12-04', '2', 'NFP', 9401);"
+         // Another receipt's invoice, which the receipt's search leaves out.
+         "INSERT INTO korva_pec.ordem_compra_gado (id_ordem_compra_gado) VALUES (9412);"
+         "INSERT INTO korva_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, valor_frete, data_emissao)"
+         " VALUES (9412, 9412, 100, DATE '2026-12-05');"
+         "INSERT INTO korva_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_recebimento_gado, numero_nota,"
+         " id_ordem_compra_gado, data_emissao, serie, especie, id_entidade) VALUES (9412, 9412, 5512, 9412,"
          " DATE '2026-12-04', '2', 'NFP', 9401)"_s);
     const auto sempre = qScopeGuard([this] {
         exec(u"DELETE FROM korva_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 8401;"
-             "DELETE FROM korva_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor = 9411;"
-             "DELETE FROM korva_pec.recebimento_gado WHERE id_recebimento_gado = 9411;"
-             "DELETE FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 9411"_s);
+             "DELETE FROM korva_pec.nota_fiscal_produtor WHERE id_nota_fiscal_produtor IN (9411, 9412);"
+             "DELETE FROM korva_pec.recebimento_gado WHERE id_recebimento_gado IN (9411, 9412);"
+             "DELETE FROM korva_pec.ordem_compra_gado WHERE id_ordem_compra_gado IN (9411, 9412)"_s);
     });
     test::ScriptedDialogs dialogs;
     documentos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
@@ -405,6 +434,9 @@ TEST_F(DocumentosNotaEntradaTest, AProducerInvoiceBringsItsCattleReceiptAndFreig
             ASSERT_EQ(f->pc_Notas->currentWidget(), f->TabNFP);
             digita(f->EDTnfp, u"9411"_s);
             EXPECT_EQ(f->txt_nota_rg->text(), u"5511 - 04/12/2026"_s);
+            EXPECT_EQ(f->edtRecebimento->text(), u"9411"_s);
+            // The producer's invoices narrowed by the receipt it brought, bound.
+            EXPECT_EQ(busca(dialogs, f->BT_NFP, true), QStringList{u"9411"_s});
             EXPECT_EQ(f->edtRecebimento->text(), u"9411"_s);
             EXPECT_EQ(f->edtSerie->text(), u"2"_s);
             EXPECT_TRUE(test::UiDriver::pressButton(f->B_Grava));
@@ -442,6 +474,8 @@ TEST_F(DocumentosNotaEntradaTest, ACteOfTheSupplierIsReferredAndAnotherInvoicesI
     documentos(dialogs, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
         adiciona(dialogs, d, [&](TelaDocumento* f) {
             ASSERT_EQ(f->pc_Notas->currentWidget(), f->TabCTe);
+            // The search lists the supplier's CT-e no other invoice refers to.
+            EXPECT_EQ(busca(dialogs, f->spbBuscaCTe, false), QStringList{u"9421"_s});
             digita(f->edtNumeroCTe, u"9422"_s);
             EXPECT_EQ(f->edtChaveAcessoCTe->text(), QString()) << "another invoice's CT-e";
             digita(f->edtNumeroCTe, u"9421"_s);

@@ -338,7 +338,9 @@ TEST_F(CheckoutCartaoTest, StatusTextsFoldOnlyTheLettersAToZ)
         EXPECT_EQ(TCieloCheckout::StatusTransacao(QString::fromUtf8(c.texto)), c.codigo) << c.texto;
 }
 
-TEST_F(CheckoutCartaoTest, ALinkMadeTwiceIsOverwrittenWithTwoRowsAndTwoNotices)
+// A link made twice: the first is closed at the checkout before the second
+// is made, so no payable link is left that the order does not show.
+TEST_F(CheckoutCartaoTest, ALinkMadeTwiceClosesTheFirstAtTheCheckout)
 {
     const double p = pedido();
     QString resposta;
@@ -347,9 +349,12 @@ TEST_F(CheckoutCartaoTest, ALinkMadeTwiceIsOverwrittenWithTwoRowsAndTwoNotices)
     ASSERT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
     EXPECT_EQ(estado(p), u"E/P/lnk-2/"_s);
     EXPECT_EQ(primeiro, u"lnk-1"_s);
+    EXPECT_TRUE(m_fake.links().value(u"lnk-1"_s).isEmpty());
+    EXPECT_EQ(caminhos(), (QStringList{u"POST /api/public/v1/products"_s, u"DELETE /api/public/v1/products/lnk-1"_s,
+                                       u"POST /api/public/v1/products"_s}));
     EXPECT_EQ(sql(u"SELECT url_link FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chaveTexto(p))),
               u"https://cielolink.com.br/lnk-2"_s);
-    EXPECT_EQ(linhas(p), (QStringList{u"A 1 1500.00"_s, u"A 1 1500.00"_s}));
+    EXPECT_EQ(linhas(p), (QStringList{u"A 1 1500.00"_s, u"C 5 -"_s, u"A 1 1500.00"_s}));
     EXPECT_EQ(dado(u"SELECT count(*) FROM korva.notificacao WHERE tabela = 'KORVA_VEN.PEDIDO' AND chave = '%1'"_s.arg(chaveTexto(p))),
               u"2"_s);
     // The body as the checkout takes it (the fake checked order and types): cents and grams.
@@ -358,15 +363,87 @@ TEST_F(CheckoutCartaoTest, ALinkMadeTwiceIsOverwrittenWithTwoRowsAndTwoNotices)
     EXPECT_TRUE(corpo.contains(QByteArray("\"name\":\"Pedido (") + chaveTexto(p - 7000000).toUtf8() + ")\"")) << corpo.toStdString();
     EXPECT_TRUE(corpo.contains("\"description\":\"PICANHA BOVINA RESFR - ")) << corpo.toStdString();
     EXPECT_TRUE(m_fake.recusas().isEmpty()) << m_fake.recusas().join(u'\n').toStdString();
-    // Update, query and delete of the same link; then the link is gone.
+    // Update, query and delete of the same link; the query records nothing; then the link is gone.
     EXPECT_EQ(TCieloCheckout().AtualizarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
     EXPECT_EQ(TCieloCheckout().ConsultarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
     EXPECT_EQ(TCieloCheckout().ExcluirLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
     EXPECT_EQ(estado(p), u"E/C//"_s);
-    EXPECT_EQ(linhas(p).mid(2), (QStringList{u"A 1 1500.00"_s, u"A 1 1500.00"_s, u"C 5 -"_s}));
-    EXPECT_EQ(caminhos().mid(2), (QStringList{u"PUT /api/public/v1/products/lnk-2"_s, u"GET /api/public/v1/products/lnk-2"_s,
+    EXPECT_EQ(linhas(p).mid(3), (QStringList{u"A 1 1500.00"_s, u"C 5 -"_s}));
+    EXPECT_EQ(caminhos().mid(3), (QStringList{u"PUT /api/public/v1/products/lnk-2"_s, u"GET /api/public/v1/products/lnk-2"_s,
                                               u"DELETE /api/public/v1/products/lnk-2"_s}));
     EXPECT_TRUE(m_fake.links().value(u"lnk-2"_s).isEmpty());
+}
+
+// Without the delete resource the first link cannot be closed: no second one.
+TEST_F(CheckoutCartaoTest, WithoutTheDeleteResourceNoSecondLinkIsMade)
+{
+    const double outro = pedido();
+    QString resposta;
+    ASSERT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(outro), resposta), u"OK"_s);
+    desliga(u"ExcluirLinkPagamento"_s);
+    const int pedidos = m_fake.requestCount();
+    EXPECT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(outro), resposta),
+              u"O pedido já possui um link de pagamento e a exclusão de links não está habilitada, Verifique."_s);
+    EXPECT_EQ(m_fake.requestCount(), pedidos);
+    EXPECT_EQ(linhas(outro), QStringList{u"A 1 1500.00"_s});
+}
+
+// A void is final: the checkout reads "Voided" from then on, and a stale
+// "PAID" answered after it approves nothing again.
+TEST_F(CheckoutCartaoTest, AVoidIsFinalAndAStalePaidAnswerChangesNothing)
+{
+    const double p = pago(150000);
+    const QString link = sql(u"SELECT id_link FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chaveTexto(p)));
+    QString resposta;
+    ASSERT_EQ(TCieloCheckout().CancelarTransacao(chaveTexto(p), resposta), u"OK"_s);
+    const QStringList anulado{u"A 1 1500.00"_s, u"P 2 1500.00"_s, u"C 5 1500.00"_s};
+    EXPECT_EQ(linhas(p), anulado);
+    // The checkout's own answers after the void: voided, as recorded.
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoIDLink(chaveTexto(p), resposta), u"OK"_s);
+    EXPECT_TRUE(resposta.contains(u"Voided"_s)) << resposta.toStdString();
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(chaveTexto(p), resposta), u"OK"_s);
+    EXPECT_TRUE(resposta.contains(u"Voided"_s)) << resposta.toStdString();
+    EXPECT_EQ(estado(p), u"A/C/"_s + link + u"/pedido-"_s + link);
+    EXPECT_EQ(linhas(p), anulado);
+    // A stale answer of the link's payments still saying paid.
+    m_fake.paga(link, u"PAID"_s, 150000);
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoIDLink(chaveTexto(p), resposta), u"OK"_s);
+    EXPECT_EQ(estado(p), u"A/C/"_s + link + u"/pedido-"_s + link);
+    EXPECT_EQ(linhas(p), anulado);
+}
+
+// Queries repeated without a change at the checkout record one row each
+// state, and a link's query never takes a paid order back to pending.
+TEST_F(CheckoutCartaoTest, RepeatedQueriesRecordOneRowPerStateChange)
+{
+    const double p = pago(150000);
+    const QString link = sql(u"SELECT id_link FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chaveTexto(p)));
+    QString resposta;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(TCieloCheckout().ConsultarPagamentoIDLink(chaveTexto(p), resposta), u"OK"_s);
+        EXPECT_EQ(TCieloCheckout().ConsultarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
+        EXPECT_EQ(TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(chaveTexto(p), resposta), u"OK"_s);
+    }
+    EXPECT_EQ(linhas(p), (QStringList{u"A 1 1500.00"_s, u"P 2 1500.00"_s, u"F 2 1500.00"_s}));
+    EXPECT_EQ(estado(p), u"A/A/"_s + link + u"/pedido-"_s + link);
+    // A change is recorded: the checkout order captured reads paid again, a new state.
+    m_fake.statusPedido(u"pedido-"_s + link, u"Authorized"_s);
+    EXPECT_EQ(TCieloCheckout().ConsultarPagamentoCheckoutOrderNumber(chaveTexto(p), resposta), u"OK"_s);
+    EXPECT_EQ(linhas(p).last(), u"F 7 1500.00"_s);
+}
+
+// A bearer the checkout no longer takes: the call refused, nothing recorded.
+TEST_F(CheckoutCartaoTest, AnExpiredBearerIsRefusedAndRecordsNothing)
+{
+    const double p = pedido();
+    QString resposta;
+    ASSERT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
+    m_fake.expiraToken();
+    const QString r = TCieloCheckout().AtualizarLinkPagamento(chaveTexto(p), resposta);
+    EXPECT_NE(r, u"OK"_s);
+    EXPECT_TRUE(m_fake.recusas().contains(u"bearer expirado"_s)) << m_fake.recusas().join(u'\n').toStdString();
+    EXPECT_EQ(linhas(p), QStringList{u"A 1 1500.00"_s});
+    EXPECT_EQ(estado(p), u"E/P/lnk-1/"_s);
 }
 
 TEST_F(CheckoutCartaoTest, EachRefusalComesBeforeAnyRequest)
@@ -450,7 +527,8 @@ TEST_F(CheckoutCartaoTest, TheTokenIsRenewedOnceWhenItExpiresAndNeverLogged)
     dado(u"UPDATE korva_mat.integracao_api SET senha = 'errada', validade_token = korva.sysdate() - interval '1 second' "
          "WHERE id_integracao_api = %1"_s.arg(chaveTexto(m_api)));
     EXPECT_EQ(TCieloCheckout().ConsultarLinkPagamento(chaveTexto(p), resposta), u"Falha ao gerar novo token."_s);
-    EXPECT_EQ(linhas(p), (QStringList{u"A 1 1500.00"_s, u"A 1 1500.00"_s}));
+    // The first query found the link as recorded: no second row.
+    EXPECT_EQ(linhas(p), QStringList{u"A 1 1500.00"_s});
 }
 
 TEST_F(CheckoutCartaoTest, ARecordingThatFailsHalfwayLeavesOrderAndHistoryAsTheyWere)
@@ -575,6 +653,57 @@ TEST_F(CheckoutCartaoTest, TheLinksDescriptionIsCutAt512AndTheAmountsCountEveryL
     // 1500.00 + 29 x 15.015 rounded to 15.02 a line = 1935.58; 10 kg + 29 x 1.5 kg.
     EXPECT_EQ(j["price"], "193558");
     EXPECT_EQ(j["weight"], "53500");
+}
+
+// The link's weight, one line an order: a shipped line's weighed quantity;
+// a shipped line not weighed yet weighs as before shipping (a unit line by
+// its average weight, never its count of units as kilograms).
+TEST_F(CheckoutCartaoTest, TheLinksWeightTakesTheWeighedQuantityOrTheLinesOwnWeight)
+{
+    struct Caso {
+        const char* caso;
+        int expedido;
+        const char* unidade;
+        double quantidade;
+        QVariant pesado;
+        QVariant pesoMedio;
+        const char* gramas;
+    };
+    const Caso casos[] = {
+        {"shipped and weighed", 1, "K", 10, 9.875, QVariant(), "9875"},
+        {"shipped, weighed zero: the quantity", 1, "K", 10, 0, QVariant(), "10000"},
+        {"shipped, not weighed: the quantity", 1, "K", 10, QVariant(), QVariant(), "10000"},
+        {"units shipped and weighed", 1, "U", 4, 11.2, 2.5, "11200"},
+        {"units shipped, not weighed: by the average weight", 1, "U", 4, QVariant(), 2.5, "10000"},
+        {"units shipped, weighed zero: by the average weight", 1, "U", 4, 0, 2.5, "10000"},
+        {"units not shipped", 0, "U", 4, QVariant(), 2.5, "10000"},
+        {"units without an average weight", 0, "U", 4, QVariant(), QVariant(), "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const double p = m_c->novaChave();
+        m_c->insere(u"korva_ven.pedido"_s, {{u"sequencial_pedido"_s, p},
+                                            {u"codigo_empresa"_s, m_empresa},
+                                            {u"numero_pedido"_s, p - 7000000},
+                                            {u"situacao"_s, u"E"_s},
+                                            {u"id_especie_cobranca"_s, m_especie},
+                                            {u"codigo_cliente"_s, m_cliente},
+                                            {u"data_entrega"_s, QDateTime::currentDateTime().addDays(2)}});
+        m_c->insere(u"korva_ven.item_pedido"_s, {{u"sequencial_item_pedido"_s, m_c->novaChave()},
+                                                 {u"sequencial_pedido"_s, p},
+                                                 {u"sequencial_produto"_s, m_produto},
+                                                 {u"quantidade"_s, c.quantidade},
+                                                 {u"valor_unitario"_s, 10},
+                                                 {u"tipo_unidade_medida"_s, QString::fromLatin1(c.unidade)},
+                                                 {u"expedido"_s, c.expedido},
+                                                 {u"quantidade_peso"_s, c.pesado},
+                                                 {u"peso_medio_estoque"_s, c.pesoMedio}});
+        QString resposta;
+        ASSERT_EQ(TCieloCheckout().CriarLinkPagamento(chaveTexto(p), resposta), u"OK"_s);
+        const QString link = sql(u"SELECT id_link FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(chaveTexto(p)));
+        const nlohmann::json j = nlohmann::json::parse(m_fake.links().value(link).toStdString());
+        EXPECT_EQ(j["weight"], c.gramas);
+    }
 }
 
 } // namespace

@@ -8,7 +8,12 @@
 #include "support/FaturamentoRun.h"
 #include "support/TestDatabase.h"
 
+#include <QLineEdit>
 #include <QLocale>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -319,12 +324,18 @@ TEST_F(MonitoramentoRotasTest, ItemsOfAnInvoiceOf300LinesAreNumberedAsOneByte)
     EXPECT_EQ(seq[299], u"44"_s);
 }
 
-TEST_F(MonitoramentoRotasTest, ATripWithoutHeaderRowOrInvoicesIsStillSent)
+// An empty trip goes as the load list gives it; the service refuses it, and
+// the load list stays pending with the refusal.
+TEST_F(MonitoramentoRotasTest, ATripWithoutHeaderRowOrInvoicesGoesAsItIsAndIsRefused)
 {
     servico();
     // No invoice in "I": no delivery, "0.0", both estimates at the zero date.
     exec(u"UPDATE korva_mat.nota_saida SET situacao = 'C' WHERE codigo_empresa = %1"_s.arg(n(m_empresa)));
-    ASSERT_EQ(envia().codigo, 77);
+    const Envio semEntregas = envia();
+    EXPECT_EQ(semEntregas.codigo, 0);
+    EXPECT_EQ(semEntregas.mensagem, u"0 - Viagem %1 sem entregas."_s.arg(n(m_romaneio)));
+    EXPECT_EQ(romaneio(u"status_monitoramento"_s), u"P"_s);
+    EXPECT_EQ(romaneio(u"protocolo_envio_moni"_s), QString());
     pugi::xml_document doc;
     pugi::xml_node v = viagemEnviada(doc);
     EXPECT_EQ(t(v, "Valor"), u"0"_s);
@@ -335,7 +346,8 @@ TEST_F(MonitoramentoRotasTest, ATripWithoutHeaderRowOrInvoicesIsStillSent)
     // The company's postal code has no row: a trip with no field set, its
     // numbers and booleans written, its dates and decimals nil.
     exec(u"UPDATE korva_fis.empresa SET cep = '00000000' WHERE codigo_empresa = %1"_s.arg(n(m_empresa)));
-    ASSERT_EQ(envia(m_filho).codigo, 78);
+    EXPECT_EQ(envia(m_filho).mensagem, u"0 - Viagem sem identificador."_s);
+    EXPECT_TRUE(m_servico->viagens().isEmpty());
     pugi::xml_document doc2;
     v = viagemEnviada(doc2, 1);
     EXPECT_EQ(nomes(v), (QStringList{u"IdCliente"_s, u"IdEmbarcador"_s, u"IdUnidade"_s, u"IdCooperativa"_s,
@@ -432,6 +444,28 @@ TEST_F(MonitoramentoRotasTest, TransportFailuresNameTheServiceAndTheCauseInPortu
     }
 }
 
+// A reply cut after its head, and one that comes late: the first is a
+// failure with nothing recorded; the late one is read as it stands.
+TEST_F(MonitoramentoRotasTest, AReplyDroppedMidwayIsAFailureAndALateOneIsStillRead)
+{
+    servico();
+    test::FakeHttpServer::Reply cortada;
+    cortada.contentType = "text/xml; charset=utf-8";
+    cortada.body = m_servico->retorno(u"ImportarViagem"_s, 91, u"Viagem importada com sucesso."_s);
+    cortada.drop = true;
+    test::FakeHttpServer::Reply tardia = cortada;
+    tardia.drop = false;
+    tardia.delay = std::chrono::milliseconds(300);
+    m_servico->roteiro({cortada, tardia});
+    const Envio e = envia();
+    EXPECT_EQ(e.codigo, -1);
+    EXPECT_TRUE(e.mensagem.startsWith(u"Falha no envio do XML. Erro: "_s)) << qPrintable(e.mensagem);
+    EXPECT_EQ(romaneio(u"status_monitoramento"_s), QString());
+    EXPECT_EQ(romaneio(u"xml_retorno_monitoramento"_s), QString());
+    EXPECT_EQ(envia().codigo, 91);
+    EXPECT_EQ(romaneio(u"status_monitoramento"_s), u"A"_s);
+}
+
 TEST_F(MonitoramentoRotasTest, AServiceNotConfiguredIsNeverCalled)
 {
     servico();
@@ -510,6 +544,40 @@ TEST_F(MonitoramentoRotasTest, TheCentresClientIsTheExport)
 }
 
 // The reply's Retorno under another name than "<op>Result": the response's single child.
+TEST(MonitoramentoRotasLog, EachLineGoesAtTheEndInItsColourBoldUnlessBlackAndTakesTheFocus)
+{
+    QWidget janela;
+    auto* l = new QVBoxLayout(&janela);
+    auto* outro = new QLineEdit(&janela);
+    auto* log = new QTextEdit(&janela);
+    l->addWidget(outro);
+    l->addWidget(log);
+    janela.show();
+    outro->setFocus();
+    AdicionaLogMonitoramento(log, u"Enviando viagem"_s, Qt::black);
+    AdicionaLogMonitoramento(log, u"Falha no envio do XML. Erro: recusado"_s, Qt::red);
+    QStringList linhas;
+    QList<bool> negritos;
+    QList<QColor> cores;
+    for (QTextBlock b = log->document()->begin(); b.isValid(); b = b.next()) {
+        linhas << b.text();
+        const QTextCharFormat f = b.begin().fragment().charFormat();
+        negritos << (f.fontWeight() == QFont::Bold);
+        cores << f.foreground().color();
+    }
+    EXPECT_EQ(linhas, (QStringList{u"Enviando viagem"_s, u"Falha no envio do XML. Erro: recusado"_s}));
+    EXPECT_EQ(negritos, (QList<bool>{false, true}));
+    EXPECT_EQ(cores, (QList<QColor>{QColor(Qt::black), QColor(Qt::red)}));
+    EXPECT_EQ(log->textCursor().position(), log->document()->characterCount() - 1);
+    EXPECT_EQ(janela.focusWidget(), log);
+    // A control that cannot take the focus still gets its line.
+    log->setEnabled(false);
+    outro->setFocus();
+    AdicionaLogMonitoramento(log, u"fim"_s, Qt::darkGreen);
+    EXPECT_EQ(log->document()->lastBlock().text(), u"fim"_s);
+    EXPECT_EQ(janela.focusWidget(), outro);
+}
+
 TEST(MonitoramentoRotasResposta, AResultUnderAnotherNameIsTheResponsesSingleChild)
 {
     const DescritoresRavex d(u"http://rotas.exemplo/ws"_s);

@@ -1,7 +1,9 @@
 #include "db/Session.h"
 #include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
+#include "net/LeituraJson.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/FakePathfind.h"
+#include "support/RespostaProfunda.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
@@ -421,6 +423,28 @@ TEST_F(MonitoramentoViagensTest, RefusalsOfPathfindLeaveTheStateAsItWas)
     EXPECT_EQ(vermelhas(tela.RichEdit1).last(),
               u"statuscode: 409 error: {\"message\":\"Trip not released\",\"status\":\"CONFLICT\"}"_s);
     EXPECT_EQ(linhasLog().size(), linhas);
+}
+
+// A reply nested far deeper than any Pathfind sends, at the confirmation and
+// at the liberation's status: refused with the message, the state kept.
+TEST_F(MonitoramentoViagensTest, ADeeplyNestedReplyIsRefusedWithAMessageAndChangesNothing)
+{
+    const QString recusa = net::mensagemJsonProfundo();
+    TF_IntegracaoMonitoramentoViagens& tela = abre();
+    m_fake->roteiro(QString::fromLatin1(test::FakePathfind::kConfirmar), 200, test::respostaProfunda("status"));
+    const QString antes = estado();
+    test::UiDriver::pressButton(tela.btn_Envia);
+    EXPECT_EQ(estado(), antes);
+    EXPECT_FALSE(tela.vViagemFaturada);
+    ASSERT_EQ(vermelhas(tela.RichEdit1).size(), 1);
+    EXPECT_TRUE(vermelhas(tela.RichEdit1).first().startsWith(
+        u"Atenção! Falha na Confirmação do Carregamento de Pedidos - \""_s + recusa + u"\""_s));
+
+    estado(u"2"_s);
+    m_fake->roteiro(u"/api/v1/routes/R-1/release"_s, 200, test::respostaProfunda("status"));
+    test::UiDriver::pressButton(tela.btn_Resolve);
+    EXPECT_EQ(estado(), u"2"_s);
+    EXPECT_TRUE(vermelhas(tela.RichEdit1).last().contains(recusa)) << vermelhas(tela.RichEdit1).last().toStdString();
 }
 
 TEST_F(MonitoramentoViagensTest, RoutesAndAddressesAsTheOrdersGiveThem)

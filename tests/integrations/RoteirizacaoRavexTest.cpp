@@ -2,7 +2,9 @@
 #include "db/Session.h"
 #include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/monitoramento/U_IntegracaoPedidosRoteirizacao.h"
+#include "net/LeituraJson.h"
 #include "support/FakeRavex.h"
+#include "support/RespostaProfunda.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"
 
@@ -321,6 +323,28 @@ TEST_F(RoteirizacaoRavexTest, AnEmptyWindowAndAnUnknownPlateAsTheImportSaysThem)
     EXPECT_EQ(um(u"SELECT count(*) FROM korva_ven.romaneio WHERE codigo_empresa = 1581"_s), u"0"_s);
     EXPECT_EQ(um(u"SELECT count(*) FROM korva_mat.integracao_log WHERE identificador = 'Atualização de Rotas Pendente INCLUSÃO'"_s),
               u"1"_s);
+    EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
+}
+
+// Routes and a route's items answered nested far past the limit: refused
+// with the message, no load list, nothing left half-written.
+TEST_F(RoteirizacaoRavexTest, ADeeplyNestedReplyIsRefusedWithAMessageAndWritesNothing)
+{
+    auto& tela = abre();
+    m_fake->roteiro(u"rotas"_s, 200, test::respostaProfunda("data"));
+    test::UiDriver::pressButton(tela.btnProcessaRetorno);
+    ASSERT_FALSE(linhasRt(log(), Qt::red).isEmpty());
+    EXPECT_TRUE(linhasRt(log(), Qt::red).last().contains(net::mensagemJsonProfundo()))
+        << linhasRt(log()).join(u'\n').toStdString();
+    EXPECT_EQ(um(u"SELECT count(*) FROM korva_ven.romaneio WHERE codigo_empresa = 1581"_s), u"0"_s);
+
+    m_fake->planejaRota(u"ABC-1234"_s, 5000, {{u"158101"_s, 1}});
+    m_fake->roteiro(u"itensRota"_s, 200, test::respostaProfunda("data"));
+    test::UiDriver::pressButton(tela.btnProcessaRetorno);
+    EXPECT_TRUE(linhasRt(log(), Qt::red).last().contains(net::mensagemJsonProfundo()))
+        << linhasRt(log()).join(u'\n').toStdString();
+    EXPECT_EQ(um(u"SELECT count(*) FROM korva_ven.romaneio WHERE codigo_empresa = 1581"_s), u"0"_s);
+    EXPECT_EQ(um(u"SELECT count(*) FROM korva_ven.retorno_roteirizador_pedido WHERE codigo_empresa = 1581"_s), u"0"_s);
     EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
 }
 

@@ -1,6 +1,8 @@
 #include "db/Session.h"
 #include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
+#include "net/LeituraJson.h"
 #include "net/FormatosJson.h"
+#include "support/RespostaProfunda.h"
 #include "support/ConfiguracaoTeste.h"
 #include "support/FakeTrafegus.h"
 #include "support/Golden.h"
@@ -463,6 +465,23 @@ TEST_F(TrafegusTest, ACancelledLoadListSendsAnEmptyTripThatTrafegusRefuses)
     EXPECT_EQ(estado(), u"0/"_s);
     EXPECT_EQ(m_fake->resumo().last(), u"POST /api/viagem"_s);
     EXPECT_EQ(registros().last(), u"InserirViagem|InserirViagem Romaneio: 16001 INCLUSÃO|Integração Pendente (Falha)|16001"_s);
+}
+
+// A vehicle search answered with a reply nested far past the limit: refused
+// with the message, nothing sent after it, nothing written.
+TEST_F(TrafegusTest, ADeeplyNestedReplyIsRefusedWithAMessageAndChangesNothing)
+{
+    using R = test::FakeTrafegus::Resposta;
+    m_fake->roteiro(u"GET"_s, u"/api/veiculo/"_s, {R{200, test::respostaProfunda("error")}});
+    TF_IntegracaoMonitoramentoViagens& tela = abre();
+    const QString antes = estado();
+    test::UiDriver::pressButton(tela.btn_Envia);
+    ASSERT_EQ(vermelhasTf(tela.RichEdit1).size(), 1);
+    EXPECT_TRUE(vermelhasTf(tela.RichEdit1).first().contains(net::mensagemJsonProfundo()))
+        << vermelhasTf(tela.RichEdit1).first().toStdString();
+    EXPECT_EQ(m_fake->resumo(), QStringList{u"GET /api/veiculo/TST1A60"_s});
+    EXPECT_EQ(estado(), antes);
+    EXPECT_FALSE(tela.vViagemFaturada);
 }
 
 TEST_F(TrafegusTest, TheTripIsConfirmedResolvedAndCancelledAsTrafegusAnswers)

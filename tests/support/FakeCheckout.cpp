@@ -25,6 +25,7 @@ FakeCheckout::FakeCheckout(QString usuario, QString senha) : m_usuario(std::move
         if (r.user != m_usuario || r.password != m_senha || r.body.trimmed() != "{}")
             return recusa(res, 401, QStringLiteral("token: credenciais ou corpo inválidos"));
         m_token = QStringLiteral("tok-%1-%2").arg(++m_tokens).arg(QDateTime::currentMSecsSinceEpoch());
+        m_fimToken = QDateTime::currentDateTimeUtc().addSecs(m_validade);
         Json j{{"access_token", m_token.toStdString()}, {"token_type", "Bearer"}, {"expires_in", m_validade}};
         responde(res, 201, QByteArray::fromStdString(j.dump()));
     });
@@ -129,6 +130,7 @@ FakeCheckout::FakeCheckout(QString usuario, QString senha) : m_usuario(std::move
         } else if (o.statusVoid == 5) {
             o.cancelou = true;
             o.cancelado = valor;
+            m_links[o.link].status = QStringLiteral("Voided");
         }
         Json j{{"success", true}, {"status", captura ? o.statusCaptura : o.statusVoid}};
         responde(res, 200, QByteArray::fromStdString(j.dump()));
@@ -229,6 +231,12 @@ void FakeCheckout::setValidadeToken(int segundos)
     m_validade = segundos;
 }
 
+void FakeCheckout::expiraToken()
+{
+    std::lock_guard lock(m_m);
+    m_fimToken = QDateTime::currentDateTimeUtc();
+}
+
 int FakeCheckout::tokensEmitidos() const
 {
     std::lock_guard lock(m_m);
@@ -295,6 +303,10 @@ bool FakeCheckout::autorizado(const httplib::Request& req, httplib::Response& re
     const std::string a = req.get_header_value("Authorization");
     if (m_token.isEmpty() || a != "Bearer " + m_token.toStdString()) {
         recusa(res, 401, QStringLiteral("bearer recusado"));
+        return false;
+    }
+    if (QDateTime::currentDateTimeUtc() >= m_fimToken) {
+        recusa(res, 401, QStringLiteral("bearer expirado"));
         return false;
     }
     return true;

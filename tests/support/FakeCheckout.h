@@ -2,6 +2,7 @@
 
 #include "support/FakeHttpServer.h"
 
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -17,7 +18,9 @@ namespace korva::test {
 // expired), "public/v2/orders/N" (the checkout's order of a payment) and its
 // "/capture" and "/void" (with or without ?amount=): a capture twice, a void
 // of a void, an amount beyond the authorised one and anything of an unknown
-// order are refused 400 with the checkout's error body.
+// order are refused 400 with the checkout's error body. A bearer is refused
+// 401 once its "expires_in" has passed; a void is final: the link's payment
+// and the order read "Voided" from then on.
 class FakeCheckout : public FakeHttpServer {
 public:
     FakeCheckout(QString usuario, QString senha);
@@ -41,6 +44,8 @@ public:
     void semItens(const QString& orderNumber);
     // Seconds the tokens last ("expires_in").
     void setValidadeToken(int segundos);
+    // The current token's time passes: refused from now on, as expired.
+    void expiraToken();
 
     int tokensEmitidos() const;
     QString tokenAtual() const;
@@ -75,6 +80,8 @@ private:
     mutable std::mutex m_m;
     int m_tokens = 0;
     int m_validade = 1200;
+    // When the current token stops being taken.
+    QDateTime m_fimToken;
     int m_proximo = 0;
     QString m_token;
     QMap<QString, Link> m_links;

@@ -320,6 +320,11 @@ void FakeHttpServer::dispatch(const httplib::Request& req, httplib::Response& re
         res.status = 404;
         return;
     }
+    answer(reply, res);
+}
+
+void FakeHttpServer::answer(const Reply& reply, httplib::Response& res)
+{
     if (reply.delay.count() > 0)
         pause(reply.delay);
     res.status = reply.status;

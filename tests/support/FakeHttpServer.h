@@ -89,6 +89,10 @@ protected:
     Request record(const httplib::Request& req);
     // Waits up to d unless the server stops first.
     void pause(std::chrono::milliseconds d);
+    // A scripted reply as the router gives it: its delay, its head, then its
+    // body or, for a drop, the connection closed mid-reply. Called without
+    // the fake's own lock held, so that a delay holds up no other call.
+    void answer(const Reply& reply, httplib::Response& res);
 
 private:
     struct Route;

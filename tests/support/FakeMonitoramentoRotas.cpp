@@ -61,6 +61,14 @@ QString textoDe(pugi::xml_node pai, const char* nome)
     return {};
 }
 
+pugi::xml_node filho(pugi::xml_node pai, const char* nome)
+{
+    for (pugi::xml_node f : elementos(pai))
+        if (local(f.name()) == QLatin1String(nome))
+            return f;
+    return {};
+}
+
 QByteArray escapa(const QString& s) { return s.toHtmlEscaped().toUtf8(); }
 
 } // namespace
@@ -127,7 +135,7 @@ void FakeMonitoramentoRotas::atende(const httplib::Request& req, httplib::Respon
     QString acao = QString::fromStdString(req.get_header_value("SOAPAction"));
     if (acao.size() >= 2 && acao.startsWith(u'"') && acao.endsWith(u'"'))
         acao = acao.mid(1, acao.size() - 2);
-    const std::lock_guard<std::mutex> l(m_mutex);
+    std::unique_lock<std::mutex> l(m_mutex);
     m_chamadas.append({acao, QByteArray::fromStdString(req.body)});
     const QString espaco = ns();
     QString op;
@@ -167,14 +175,19 @@ void FakeMonitoramentoRotas::atende(const httplib::Request& req, httplib::Respon
     }
     if (!m_roteiro.isEmpty()) {
         const Reply r = m_roteiro.takeFirst();
-        res.status = r.status;
-        res.set_content(r.body.toStdString(), r.contentType.toStdString());
+        l.unlock();
+        answer(r, res);
         return;
     }
     if (textoDe(operacao, "Login") != m_login || textoDe(operacao, "Senha") != m_senha)
         return responde(200, retorno(op, 0, u"Login ou senha inválidos."_s));
     if (op == u"ImportarViagem"_s) {
         const QString identificador = textoDe(args[2], "Identificador");
+        // The service takes no trip without its number or its deliveries.
+        if (identificador.trimmed().isEmpty())
+            return responde(200, retorno(op, 0, u"Viagem sem identificador."_s));
+        if (elementos(filho(args[2], "Entregas")).isEmpty())
+            return responde(200, retorno(op, 0, u"Viagem %1 sem entregas."_s.arg(identificador), identificador));
         if (m_viagens.contains(identificador))
             return responde(200, retorno(op, 0, u"A viagem %1 já foi importada."_s.arg(identificador), identificador));
         const int id = m_proximo++;

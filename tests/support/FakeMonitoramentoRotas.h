@@ -17,8 +17,10 @@ namespace korva::test {
 // the request's elements in the order and with the members the descriptor set
 // of ns declares (else a fault). A wrong login, a trip whose Identificador is
 // already imported and not cancelled, and a cancel of a trip it does not know
-// are answered Id 0 with the service's text; an imported trip gets the next
-// number from the first one given, a cancel its own number back.
+// are answered Id 0 with the service's text, and so is a trip without its
+// Identificador or without deliveries; an imported trip gets the next number
+// from the first one given, a cancel its own number back. A scripted answer
+// keeps its delay and its drop.
 class FakeMonitoramentoRotas : public FakeHttpServer {
 public:
     // An empty ns: the service's own address (known once started).

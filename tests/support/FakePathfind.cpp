@@ -65,10 +65,21 @@ FakePathfind::FakePathfind(QString operador, QString usuario, QString uuid)
     server().Delete(".*", handler);
 }
 
+void FakePathfind::roteiro(const QString& caminho, int status, const QByteArray& corpo)
+{
+    std::lock_guard lock(m_lock);
+    m_roteiro.append({caminho, Resposta{status, corpo}});
+}
+
 FakePathfind::Resposta FakePathfind::responde(const Chamada& recebida)
 {
     Chamada c = recebida;
     std::lock_guard lock(m_lock);
+    for (qsizetype i = 0; i < m_roteiro.size(); ++i)
+        if (m_roteiro[i].first == c.caminho) {
+            m_chamadas.append(c);
+            return m_roteiro.takeAt(i).second;
+        }
     QString rota;
     const bool login = c.caminho == QLatin1String(kLogin);
     const bool confirmar = c.caminho == QLatin1String(kConfirmar);

@@ -53,6 +53,9 @@ public:
     void setAtrasoMs(int ms);
     // The login answers 200 without a token.
     void setLoginSemToken(bool on);
+    // The next call of this raw path gets this answer, whatever the state
+    // (recorded as the others are).
+    void roteiro(const QString& caminho, int status, const QByteArray& corpo);
     // A token given by an earlier login (a console row's stored token).
     void emiteToken(const QString& token);
 
@@ -77,6 +80,7 @@ private:
     QMap<QString, Etapa> m_etapas;
     QMap<QString, int> m_consultas;
     QList<Chamada> m_chamadas;
+    QList<std::pair<QString, Resposta>> m_roteiro;
     QStringList m_tokens;
     int m_emitidos = 0;
     int m_pendentes = 0;

@@ -4,6 +4,8 @@
 #include "support/NFe.h"
 #include "support/XmlDosFakes.h"
 
+#include "integrations/tms/contratos/CatalogoTms.h"
+
 #include <QDateTime>
 
 #include <pugixml.hpp>
@@ -90,6 +92,55 @@ bool digitosConferem(const QString& doc)
 
 QByteArray escapa(const QString& s) { return s.toHtmlEscaped().toUtf8(); }
 
+// The children of n as the service's serializer reads contract d: each
+// element known, in d's namespace and in d's order; contracts and lists of
+// contracts in turn. Empty when right, else what is wrong.
+QString confere(pugi::xml_node n, const net::soap::DescricaoContrato& d)
+{
+    int ultimo = -1;
+    for (pugi::xml_node f = n.first_child(); f; f = f.next_sibling()) {
+        if (f.type() != pugi::node_element)
+            continue;
+        const QString nome = local(f.name());
+        if (nsDe(f) != d.ns)
+            return u"%1 fora do namespace de %2 (%3)"_s.arg(nome, d.nome, nsDe(f));
+        const int i = d.indice(nome);
+        if (i < 0)
+            return u"%1 desconhecido em %2"_s.arg(nome, d.nome);
+        if (i <= ultimo)
+            return u"%1 fora de ordem em %2"_s.arg(nome, d.nome);
+        ultimo = i;
+        if (f.attribute("i:nil").as_bool())
+            continue;
+        const net::soap::DescricaoMembro& m = d.membros[size_t(i)];
+        QString erro;
+        if (m.contrato)
+            erro = confere(f, *m.contrato);
+        if (m.lista && m.lista->contrato)
+            for (pugi::xml_node e = f.first_child(); e && erro.isEmpty(); e = e.next_sibling()) {
+                if (e.type() != pugi::node_element)
+                    continue;
+                if (local(e.name()) != m.lista->item || nsDe(e) != m.lista->ns)
+                    erro = u"entrada %1 em %2"_s.arg(local(e.name()), m.nome);
+                else
+                    erro = confere(e, *m.lista->contrato);
+            }
+        if (!erro.isEmpty())
+            return erro;
+    }
+    return {};
+}
+
+// A plate as the fleet registers it: letters and digits, in capitals.
+QString placaLimpa(const QString& placa)
+{
+    QString r;
+    for (QChar c : placa)
+        if (c.isLetterOrNumber())
+            r += c.toUpper();
+    return r;
+}
+
 QByteArray envelope(const QByteArray& corpo)
 {
     return "<s:Envelope xmlns:s=\"http://www.w3.org/2003/05/soap-envelope\"><s:Body>" + corpo + "</s:Body></s:Envelope>";
@@ -148,6 +199,18 @@ QByteArray FakeTms::retornoAdicionarCarga(int codigo, const QString& mensagem, i
         campos += "<a:Objeto i:nil=\"true\"/>";
     campos += "<a:Status>" + QByteArray(codigo >= 200 && codigo <= 299 ? "true" : "false") + "</a:Status>";
     return resultado("AdicionarCarga", campos);
+}
+
+void FakeTms::conheceFilial(const QString& codigo)
+{
+    const std::lock_guard<std::mutex> l(m_mutex);
+    m_filiais.insert(codigo.trimmed());
+}
+
+void FakeTms::conheceVeiculo(const QString& placa)
+{
+    const std::lock_guard<std::mutex> l(m_mutex);
+    m_veiculos.insert(placaLimpa(placa));
 }
 
 QList<FakeTms::Chamada> FakeTms::chamadas() const
@@ -278,10 +341,10 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
         std::unique_lock<std::mutex> l(m_mutex);
         QList<Reply>& roteiro = m_roteiro[op];
         if (!roteiro.isEmpty()) {
-            const Reply r = roteiro.takeFirst();
+            Reply r = roteiro.takeFirst();
             l.unlock();
-            res.status = r.status;
-            res.set_content(r.body.toStdString(), "application/soap+xml; charset=utf-8");
+            r.contentType = "application/soap+xml; charset=utf-8";
+            answer(r, res);
             return;
         }
     }
@@ -466,16 +529,17 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
     const QString nsCarga = kDc + u"Dominio.ObjetosDeValor.WebService.Carga"_s;
     if (!carga || nsDe(carga) != u"http://tempuri.org/"_s)
         return responde(500, fault(u"cargaIntegracao ausente"_s));
-    for (pugi::xml_node p = filho(filho(carga, "Produtos"), "Produto"); p; p = p.next_sibling())
-        if (p.type() == pugi::node_element && nsDe(p) != kDc + u"Dominio.ObjetosDeValor.Embarcador.Pedido"_s)
-            return responde(500, fault(u"Erro ao desserializar Produto: namespace %1"_s.arg(nsDe(p))));
+    // Every element in its contract's namespace and order, as the real
+    // serializer takes them (the catalogue's description of the load).
+    const net::soap::DescricaoOperacao* adiciona = tms::CatalogoTms::instancia().operacao(u"ICargas"_s, u"AdicionarCarga"_s);
+    const QString desserializa = adiciona && !adiciona->parametros.empty() && adiciona->parametros[0].contrato
+                                     ? confere(carga, *adiciona->parametros[0].contrato)
+                                     : u"catálogo sem AdicionarCarga"_s;
+    if (!desserializa.isEmpty())
+        return responde(500, fault(u"Erro ao desserializar cargaIntegracao: "_s + desserializa));
     for (pugi::xml_node m = filho(filho(carga, "Motoristas"), "Motorista"); m; m = m.next_sibling())
-        if (m.type() == pugi::node_element) {
-            if (nsDe(m) != kDc + u"Dominio.ObjetosDeValor.Embarcador.Carga"_s)
-                return responde(500, fault(u"Erro ao desserializar Motorista: namespace %1"_s.arg(nsDe(m))));
-            if (!digitosConferem(textoDe(m, "CPF")))
-                return responde(200, retornoAdicionarCarga(300, u"CPF do motorista inválido."_s));
-        }
+        if (m.type() == pugi::node_element && !digitosConferem(textoDe(m, "CPF")))
+            return responde(200, retornoAdicionarCarga(300, u"CPF do motorista inválido."_s));
     const pugi::xml_node destinatario = filho(carga, "Destinatario");
     if (!digitosConferem(textoDe(filho(carga, "Remetente"), "CPFCNPJ")))
         return responde(200, retornoAdicionarCarga(300, u"CNPJ do remetente inválido."_s));
@@ -488,6 +552,19 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
     const QString pedido = textoDe(carga, "NumeroPedidoEmbarcador");
     const bool fecha = textoDe(carga, "FecharCargaAutomaticamente") == u"true"_s;
     const std::lock_guard<std::mutex> l(m_mutex);
+    // Branch and vehicles must be registered at the service.
+    const QString filial = textoDe(filho(carga, "Filial"), "CodigoIntegracao").trimmed();
+    if (!m_filiais.contains(filial))
+        return responde(200, retornoAdicionarCarga(300, u"Filial %1 não cadastrada."_s.arg(filial)));
+    if (const pugi::xml_node veiculo = filho(carga, "Veiculo"); veiculo && !veiculo.attribute("i:nil").as_bool()) {
+        QList<pugi::xml_node> veiculos{veiculo};
+        for (pugi::xml_node r = filho(veiculo, "Reboques").first_child(); r; r = r.next_sibling())
+            if (r.type() == pugi::node_element)
+                veiculos << r;
+        for (const pugi::xml_node& v : veiculos)
+            if (!m_veiculos.contains(placaLimpa(textoDe(v, "Placa"))))
+                return responde(200, retornoAdicionarCarga(300, u"Veículo %1 não cadastrado."_s.arg(textoDe(v, "Placa"))));
+    }
     int protocolo = 0;
     for (auto it = m_cargas.cbegin(); it != m_cargas.cend(); ++it)
         if (it->numero == numero && it->situacao != u"Cancelada"_s)
@@ -506,6 +583,10 @@ void FakeTms::atende(const QString& servico, const httplib::Request& req, httpli
         c->situacao = u"Nova"_s;
     }
     if (!protocoloPedido) {
+        // A closed load takes no new order; an order it has is answered again.
+        if (c->situacao != u"Nova"_s)
+            return responde(200, retornoAdicionarCarga(300, u"A carga %1 já está fechada (%2): o pedido %3 não pode ser "
+                                                             "adicionado."_s.arg(numero, c->situacao, pedido)));
         protocoloPedido = m_proximoPedido++;
         c->pedidos.append({pedido, protocoloPedido});
     }

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -18,11 +19,14 @@ namespace korva::test {
 // SOAP 1.2 only (415 otherwise), the action "http://tempuri.org/I<service>/<op>"
 // of the path's service (else an ActionNotSupported fault), the header
 // element Token of namespace "Token" holding the installation's token (else
-// a fault). AdicionarCarga checks the products' and drivers' namespaces and
-// every CNPJ or CPF's check digits (a fault otherwise), keeps one open load
-// per load-list number and one order protocol per shipper's order (an order
-// sent again keeps its protocol), closes the load when asked (moving it on to
-// "AgNFe"). BuscarSituacaoCarga answers the load's state.
+// a fault). AdicionarCarga checks every element's namespace and order
+// against the catalogue's contracts (a fault otherwise) and every CNPJ or
+// CPF's check digits, refuses (300) a branch or a vehicle (trailers too) it
+// was not told of and a new order for a load already closed, keeps one open
+// load per load-list number and one order protocol per shipper's order (an
+// order sent again keeps its protocol), closes the load when asked (moving it
+// on to "AgNFe"). BuscarSituacaoCarga answers the load's state. Scripted
+// answers keep their delay and drop.
 // EnviarArquivoXMLNFe takes only a stream of UTF-16LE code units without
 // byte-order mark holding one of the XML files it was told to expect (or any
 // XML when it was told none), and
@@ -49,6 +53,10 @@ public:
     static QByteArray retorno(const QString& op, int codigo, const QString& mensagem);
     // A reply envelope of EnviarArquivoXMLNFe.
     static QByteArray retornoEnvioXml(int codigo, const QString& mensagem, const QString& token);
+    // The branches (CodigoIntegracao) and vehicles (plates, any punctuation)
+    // registered at the service.
+    void conheceFilial(const QString& codigo);
+    void conheceVeiculo(const QString& placa);
     // A token the service knows (a file it received before).
     void emiteToken(const QString& token);
 
@@ -118,6 +126,7 @@ private:
     QMap<QString, std::function<void()>> m_ganchos;
     QList<Chamada> m_chamadas;
     QMap<int, Carga> m_cargas;
+    QSet<QString> m_filiais, m_veiculos;
     QStringList m_xmls;
     QMap<QString, QString> m_tokens; // token -> XML
     QMap<int, QPair<QList<Documento>, int>> m_ctes;

@@ -14,7 +14,6 @@
 #include "framework/NotAvailable.h"
 #include "framework/U_Preview.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
-#include "net/HttpClient.h"
 #include "print/PageReport.h"
 #include "print/ReportPrinter.h"
 #include "ui/Abort.h"
@@ -234,12 +233,7 @@ QString TF_eDoc::baixaPdfDocumento(ManagerEDoc& manager, const QString& pasta, c
     const QString arquivo = arquivoDaChave(pasta, chave, QStringLiteral("pdf"));
     const QString endereco = manager.get(rota, consulta).trimmed();
     manager.validaException(endereco);
-    net::HttpRequest pedido;
-    pedido.url = endereco;
-    pedido.connectTimeoutMs = ManagerEDoc::TempoConexao();
-    pedido.timeoutMs = ManagerEDoc::TempoLimite();
-    net::HttpClient http;
-    const QByteArray pdf = http.get(pedido).body;
+    const QByteArray pdf = manager.baixaDocumento(endereco, QStringLiteral("PDF do documento"));
     if (!pdf.startsWith("%PDF"))
         throw Exception(QStringLiteral("O gerenciador não devolveu um PDF."));
     QSaveFile f(arquivo);

@@ -13,7 +13,6 @@
 #include "db/Session.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "net/HttpClient.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/Connect.h"
@@ -275,13 +274,7 @@ QString TF_eDoc::baixarPdfMDFe(const QString& chave)
                                        {{QStringLiteral("ChaveNota"), chave}, {QStringLiteral("Url"), QStringLiteral("1")}})
                                  .trimmed();
     m_manager->validaException(endereco);
-    // The address is fetched over http or https only, within the manager's time-outs.
-    net::HttpRequest pedido;
-    pedido.url = endereco;
-    pedido.connectTimeoutMs = ManagerEDoc::TempoConexao();
-    pedido.timeoutMs = ManagerEDoc::TempoLimite();
-    net::HttpClient http;
-    const QByteArray pdf = http.get(pedido).body;
+    const QByteArray pdf = m_manager->baixaDocumento(endereco, QStringLiteral("PDF do MDF-e"));
     if (!pdf.startsWith("%PDF"))
         throw Exception(QStringLiteral("O gerenciador não devolveu um PDF."));
     QSaveFile f(arquivo);

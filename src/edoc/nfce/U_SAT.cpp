@@ -388,7 +388,7 @@ QString TSAT::ImprimirCFE(const QString& chaveAcesso)
     // Named only from a 44-digit key: nothing lands outside the folder.
     QString pasta = PastaPrivada();
     pasta.chop(1);
-    Shell::instance().print(nfce::baixaPdfCupom(resposta, arquivoDaChave(pasta, chaveAcesso, QStringLiteral("pdf"))));
+    Shell::instance().print(nfce::baixaPdfCupom(*F_SAT->IdHTTP1, resposta, arquivoDaChave(pasta, chaveAcesso, QStringLiteral("pdf"))));
     return resposta;
 }
 

@@ -13,7 +13,6 @@
 #include "edoc/nfce/U_eDoc_NFCe_Retorno.h"
 #include "edoc/U_eDoc_Tx2.h"
 #include "framework/SelectionGridModel.h"
-#include "net/HttpClient.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 
@@ -112,14 +111,9 @@ bool setarSituacaoNFCeCancelada(double id, const QString& data, const QString& m
 } // namespace nfce
 
 
-QString nfce::baixaPdfCupom(const QString& endereco, const QString& arquivo)
+QString nfce::baixaPdfCupom(const ManagerEDoc& manager, const QString& endereco, const QString& arquivo)
 {
-    net::HttpRequest pedido;
-    pedido.url = endereco.trimmed();
-    pedido.connectTimeoutMs = ManagerEDoc::TempoConexao();
-    pedido.timeoutMs = ManagerEDoc::TempoLimite();
-    net::HttpClient http;
-    const QByteArray pdf = http.get(pedido).body;
+    const QByteArray pdf = manager.baixaDocumento(endereco.trimmed(), QStringLiteral("PDF do cupom"));
     if (!pdf.startsWith("%PDF"))
         throw Exception(QStringLiteral("O gerenciador não devolveu um PDF."));
     QSaveFile f(arquivo);
@@ -344,7 +338,7 @@ QString TF_eDoc::ImprimirNFe_NFCeManagerEdoc(const QString&, const QString& chav
     const auto baixa = [&](const QList<QPair<QString, QString>>& consulta) {
         const QString endereco = m_manager->get(caminho(TipoEnvio, QStringLiteral("imprime")), consulta).trimmed();
         m_manager->validaException(endereco);
-        return nfce::baixaPdfCupom(endereco, arquivoDaChave(GetNomeDiretorioTemp(), chave_acesso, QStringLiteral("pdf")));
+        return nfce::baixaPdfCupom(*m_manager, endereco, arquivoDaChave(GetNomeDiretorioTemp(), chave_acesso, QStringLiteral("pdf")));
     };
     if (TipoEnvio != teNFCE) {
         Shell::instance().open(baixa({{QStringLiteral("chavenota"), chave_acesso},

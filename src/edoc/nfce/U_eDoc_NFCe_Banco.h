@@ -8,6 +8,8 @@
 
 namespace korva {
 
+class ManagerEDoc;
+
 namespace db {
 class Session;
 }
@@ -30,9 +32,9 @@ bool setarSituacaoNFCeCancelada(double id, const QString& data, const QString& m
 // The database server's date and time on that connection.
 QDateTime dataServidor();
 // Fetches a PDF whose address the manager (or the SAT service) answered:
-// http or https only, within the manager's time-outs, checked to be a PDF,
-// stored whole in arquivo. Answers the file.
-QString baixaPdfCupom(const QString& endereco, const QString& arquivo);
+// from that manager's own server only, within its time-outs, checked to be a
+// PDF, stored whole in arquivo. Answers the file.
+QString baixaPdfCupom(const ManagerEDoc& manager, const QString& endereco, const QString& arquivo);
 
 } // namespace nfce
 } // namespace korva

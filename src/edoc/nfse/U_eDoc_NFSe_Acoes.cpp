@@ -7,7 +7,6 @@
 #include "db/Query.h"
 #include "edoc/U_eDoc_Manager.h"
 #include "edoc/U_eDoc_Tx2.h"
-#include "net/HttpClient.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 
@@ -22,18 +21,6 @@ const QString kSqlDocumento = QStringLiteral(R"sql(SELECT /*PRG# 8697*/ NF.NUMER
        TO_CHAR(NF.DATA_EMISSAO, 'DD/MM/YYYY') DATA_EMISSAO, NF.CHAVE_ACESSO
   FROM KORVA_NFE.NOTA_FISCAL NF
  WHERE NF.ID_NOTA_FISCAL = :id_nota_fiscal)sql");
-
-// The body of an address the manager answered, over http or https only,
-// within the manager's time-outs.
-QByteArray baixa(const QString& endereco)
-{
-    net::HttpRequest pedido;
-    pedido.url = endereco;
-    pedido.connectTimeoutMs = ManagerEDoc::TempoConexao();
-    pedido.timeoutMs = ManagerEDoc::TempoLimite();
-    net::HttpClient http;
-    return http.get(pedido).body;
-}
 
 void grava(const QString& arquivo, const QByteArray& conteudo)
 {
@@ -65,7 +52,7 @@ void TF_eDoc::exportarXmlNFSe(const QString& caminho, double id_nota_fiscal)
             lista += LinhaTx2(campo, valor) + QStringLiteral("\r\n");
         const QString endereco = m_manager->postTexto(QStringLiteral("/ManagerAPIWeb/nfse/exportaxml"), lista).trimmed();
         m_manager->validaException(endereco);
-        const QString xml = QString::fromUtf8(baixa(endereco));
+        const QString xml = QString::fromUtf8(m_manager->baixaDocumento(endereco, QStringLiteral("XML da NFS-e")));
         grava(QDir(caminho).filePath(QDir(numero).dirName() + QStringLiteral(".xml")), xml.toUtf8());
     } catch (const ui::SilentAbort&) {
         throw;
@@ -89,7 +76,7 @@ QString TF_eDoc::baixarPdfNFSe(db::Query& selecao)
                                            QList<QPair<QString, QString>>{{QStringLiteral("url"), QStringLiteral("1")}})
                                  .trimmed();
     m_manager->validaException(endereco);
-    const QByteArray pdf = baixa(endereco);
+    const QByteArray pdf = m_manager->baixaDocumento(endereco, QStringLiteral("PDF da NFS-e"));
     if (!pdf.startsWith("%PDF"))
         throw Exception(QStringLiteral("O gerenciador não devolveu um PDF."));
     const QString arquivo = QDir(GetNomeDiretorioTemp()).filePath(numero + QStringLiteral(".pdf"));

@@ -19,7 +19,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QSaveFile>
-#include <QUrl>
 
 #include <memory>
 
@@ -53,8 +52,6 @@ bool chaveValida(const QString& chave)
     return chave[43].unicode() - u'0' == dv;
 }
 
-int portaDe(const QUrl& u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); }
-
 } // namespace
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(QObject*)
@@ -75,17 +72,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::btnPreviewClick(QObject*)
                                              {{QStringLiteral("ChaveNota"), chave}, {QStringLiteral("Url"), QStringLiteral("1")}})
                                      .trimmed();
         manager.validaException(endereco);
-        // The PDF comes from the manager itself, never from an address elsewhere.
-        const QUrl servidor(manager.ServerURL), url(endereco);
-        if (!url.isValid() || url.scheme() != servidor.scheme() || url.host().compare(servidor.host(), Qt::CaseInsensitive) != 0
-            || portaDe(url) != portaDe(servidor))
-            throw Exception(S("O gerenciador indicou um endereço fora do servidor configurado para o DANFE."));
-        net::HttpRequest pedido;
-        pedido.url = endereco;
-        pedido.connectTimeoutMs = ManagerEDoc::TempoConexao();
-        pedido.timeoutMs = ManagerEDoc::TempoLimite();
-        net::HttpClient http;
-        pdf = http.get(pedido).body;
+        pdf = manager.baixaDocumento(endereco, S("DANFE"));
     } catch (const net::HttpError& e) {
         throw Exception(S("Não foi possível obter o DANFE do gerenciador: ") + e.text());
     }

@@ -2,6 +2,7 @@
 
 #include "db/Params.h"
 #include "db/Session.h"
+#include "integrations/api/ValorReclassificacao.h"
 #include "integrations/api/Webhooks_API_Conn.h"
 
 #include <stdexcept>
@@ -93,8 +94,7 @@ JsonDocumento numero(const db::Result& r, int linha, int coluna)
 {
     if (r.isNull(linha, coluna))
         return 0;
-    JsonDocumento n = JsonDocumento::parse(r.text(linha, coluna).toStdString(), nullptr, false);
-    return n.is_number() ? n : JsonDocumento(0);
+    return numeroReclassificacao(r.text(linha, coluna));
 }
 
 std::string texto(const db::Result& r, int linha, int coluna) { return r.text(linha, coluna).toStdString(); }

@@ -1,5 +1,7 @@
 #include "integrations/api/RespostaWebhook.h"
 
+#include "net/LeituraJson.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -22,7 +24,11 @@ bool NoPadrao(const QString& resposta)
 
 QString Status(const QString& resposta)
 {
-    const nlohmann::json j = nlohmann::json::parse(resposta.toStdString());
+    // Bounded depth: a reply nested past it is refused before its message is written out.
+    const nlohmann::json j = net::leJson(resposta);
+    if (j.is_discarded())
+        throw std::runtime_error(net::jsonProfundoDemais(resposta) ? net::mensagemJsonProfundo().toStdString()
+                                                                   : std::string("Resposta inválida do serviço."));
     if (!j.is_object() || !j.contains("status"))
         return resposta;
     const nlohmann::json& status = j["status"];

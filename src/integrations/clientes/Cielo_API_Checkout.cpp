@@ -99,6 +99,39 @@ db::Params chavePedido(double pedido)
     return p;
 }
 
+// The checkout's answer is the one the operation's latest history row
+// already holds: with the order's card state already the answer's, a query
+// repeated without a change of state records nothing.
+bool mesmoEstado(db::Session& s, double pedido, const QString& operacao, int status, qint64 centavos)
+{
+    db::Params p = chavePedido(pedido);
+    p.add(QStringLiteral("OPERACAO"), db::DataType::String).setAsString(operacao);
+    const db::Result r = s.exec(
+        QStringLiteral("SELECT status, CAST(round(valor * 100) AS bigint) FROM korva_ven.historico_transacao_cartao "
+                       "WHERE sequencial_pedido = :SEQUENCIAL_PEDIDO AND operacao = :OPERACAO "
+                       "ORDER BY id_historico_transacao_cartao DESC LIMIT 1"),
+        p);
+    return r.rows() > 0 && r.text(0, 0).toInt() == status && !r.isNull(0, 1) && r.text(0, 1).toLongLong() == centavos;
+}
+
+// The link, at this amount, is in the order's history already: its query
+// neither adds a row nor takes the order's card state back to pending.
+bool linkRegistrado(db::Session& s, double pedido, const checkout::Link& l)
+{
+    db::Params p = chavePedido(pedido);
+    p.add(QStringLiteral("LINK"), db::DataType::String).setAsString(l.url);
+    p.add(QStringLiteral("CENTAVOS"), db::DataType::String).setAsString(QString::number(l.centavos));
+    return s.exec(QStringLiteral("SELECT 1 FROM korva_ven.historico_transacao_cartao WHERE sequencial_pedido = :SEQUENCIAL_PEDIDO "
+                                 "AND operacao = 'A' AND link_preautorizacao = :LINK "
+                                 "AND round(valor * 100) = CAST(:CENTAVOS AS numeric) LIMIT 1"),
+                  p)
+               .rows() > 0;
+}
+
+// A void (or a link the checkout closed) is final: an approval answered
+// after it is a stale answer and never approves the order again.
+bool aprovacaoTardia(const QString& cartao, int status) { return cartao == QLatin1String("C") && (status == 2 || status == 7); }
+
 Pedido lePedido(db::Session& s, double chave)
 {
     const db::Result r = s.exec(S(kPedido), chavePedido(chave));
@@ -216,7 +249,8 @@ JsonDocumento corpoLink(const Pedido& p, bool criar)
     return j;
 }
 
-void RegistraLinkPagamento(db::Session& s, const Pedido& p, const QString& letraOp, const QString& resposta)
+void RegistraLinkPagamento(db::Session& s, const Pedido& p, const QString& letraOp, const QString& resposta,
+                           bool consulta)
 {
     if (letraOp == QLatin1String("D")) {
         s.transact([&] {
@@ -228,6 +262,8 @@ void RegistraLinkPagamento(db::Session& s, const Pedido& p, const QString& letra
         return;
     }
     const checkout::Link l = checkout::leLink(resposta);
+    if (consulta && l.id == p.idLink && linkRegistrado(s, p.chave, l))
+        return;
     s.transact([&] {
         db::Params u = chavePedido(p.chave);
         u.add(QStringLiteral("ID_LINK"), db::DataType::String).setAsString(l.id);
@@ -262,6 +298,9 @@ void RegistraConsultaPagamentos(db::Session& s, const Pedido& p, const QString& 
     case 8: situacao = cartao = operacao = QStringLiteral("C"); break;
     default: return;
     }
+    if (aprovacaoTardia(p.cartao, codigo) ||
+        (p.cartao == cartao && mesmoEstado(s, p.chave, operacao, codigo, pg.centavos)))
+        return;
     s.transact([&] {
         s.exec(QStringLiteral("SELECT korva.pkg_rpl__enable_replication_mode()"));
         db::Params u = chavePedido(p.chave);
@@ -295,6 +334,9 @@ void RegistraConsultaOrderNumber(db::Session& s, const Pedido& p, const QString&
     case 8: cartao = operacao = QStringLiteral("C"); break;
     default: return;
     }
+    if (aprovacaoTardia(p.cartao, codigo) ||
+        (p.cartao == cartao && mesmoEstado(s, p.chave, operacao, codigo, pc.centavos)))
+        return;
     s.transact([&] {
         db::Params u = chavePedido(p.chave);
         u.add(QStringLiteral("CARTAO_SITUACAO"), db::DataType::String).setAsString(cartao);
@@ -364,7 +406,19 @@ QString TCieloCheckout::executa(Operacao op, const QString& AIdPedido, QString& 
         if (op == Operacao::Criar && !AIdPedido.isEmpty() && AIdPedido != QLatin1String("0"))
             s.exec(QStringLiteral("SELECT korva_ven.pkg_pedido__atualiza_perc_pre_autorizacao(:SEQUENCIAL_PEDIDO)"),
                    chavePedido(pedido));
-        const Pedido p = lePedido(s, pedido);
+        Pedido p = lePedido(s, pedido);
+        if (op == Operacao::Criar && p.tipoIntegracao == 1 && !p.idLink.trimmed().isEmpty() &&
+            conn.RecursoHabilitado(p.idApi, QString::fromLatin1(nomeRecurso(Operacao::Criar)))) {
+            // A second link would leave the first payable and seen nowhere:
+            // the first is closed at the checkout before the new one is made.
+            if (!conn.RecursoHabilitado(p.idApi, QString::fromLatin1(nomeRecurso(Operacao::Excluir))))
+                falha(S("O pedido já possui um link de pagamento e a exclusão de links não está habilitada, Verifique."));
+            const QString r = executa(Operacao::Excluir, AIdPedido, AJsonRetorno);
+            if (r != QLatin1String("OK"))
+                return r;
+            AJsonRetorno.clear();
+            p = lePedido(s, pedido);
+        }
         if (p.tipoIntegracao != 1)
             falha(S("Espécie de Cobrança não configurada para Checkout Cielo, Verifique."));
         const bool link = op == Operacao::Atualizar || op == Operacao::ConsultarLink || op == Operacao::Excluir ||
@@ -416,7 +470,9 @@ QString TCieloCheckout::executa(Operacao op, const QString& AIdPedido, QString& 
         case Operacao::Criar:
         case Operacao::Atualizar:
         case Operacao::ConsultarLink:
-        case Operacao::Excluir: RegistraLinkPagamento(s, p, l, AJsonRetorno); break;
+        case Operacao::Excluir:
+            RegistraLinkPagamento(s, p, l, AJsonRetorno, op == Operacao::ConsultarLink);
+            break;
         case Operacao::Pagamentos: RegistraConsultaPagamentos(s, p, AJsonRetorno); break;
         case Operacao::OrderNumber: RegistraConsultaOrderNumber(s, p, AJsonRetorno); break;
         case Operacao::Capturar: RegistraCapturaCancelamento(s, p, true, AJsonRetorno); break;

@@ -1,5 +1,6 @@
 #include "integrations/clientes/RespostaCheckout.h"
 #include "core/Utf8.h"
+#include "net/LeituraJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +19,9 @@ Json objeto(const QString& texto)
 {
     if (texto.trimmed().isEmpty())
         falha(S("Retorno da API vazio. Por favor verifique."));
-    Json j = Json::parse(texto.toStdString(), nullptr, false);
+    Json j = net::leJsonOrdenado(texto);
+    if (j.is_discarded() && net::jsonProfundoDemais(texto))
+        falha(net::mensagemJsonProfundo());
     if (j.is_discarded() || !j.is_object())
         falha(S("Retorno da API inválido: ") + texto.left(200));
     return j;

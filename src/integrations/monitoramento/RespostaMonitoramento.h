@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -7,7 +8,8 @@
 namespace korva::monitoramento {
 
 // What the trip-monitoring screen reads of a provider's JSON reply; any text
-// is taken, nothing raises.
+// is taken, nothing raises. A reply nested deeper than net::kProfundidadeJson
+// reads as no JSON.
 
 // A reply that is JSON but not an object: the operations count it a failure.
 bool jsonNaoObjeto(const QString& texto);
@@ -30,5 +32,24 @@ ErroResposta erroResposta(const QString& texto);
 // scalar as written; none when the reply is no object, lacks it, or holds an
 // object or array there.
 std::optional<QString> membroTopo(const QString& texto, const QString& nome);
+
+// Ravex's routes of a route import: one per element of the reply's "data"
+// array (the name in any case); none when the reply has no such array. The
+// id is the route's first "id" depth first, the plate its "veiculo"'s
+// "Placa", the distance its "distanciaAjustadaemMetros" (a number, or a
+// text with a point).
+struct RotaRavex {
+    QString id;
+    QString placa;
+    double metros = 0;
+};
+QList<RotaRavex> rotasRavex(const QString& texto);
+// A route's items: each element's "pedido" number, and its loading order
+// when the element gives one (a null is none).
+struct ItemRotaRavex {
+    double pedido = 0;
+    std::optional<double> ordem;
+};
+QList<ItemRotaRavex> itensRotaRavex(const QString& texto);
 
 } // namespace korva::monitoramento

@@ -11,6 +11,10 @@
 #include <libpq-fe.h>
 #include <pugixml.hpp>
 
+#include <QColor>
+#include <QCoreApplication>
+#include <QTextCursor>
+#include <QTextEdit>
 #include <QTimeZone>
 
 #include <cstdlib>
@@ -547,6 +551,23 @@ RetornoViagem ViagemMonitoramentoSoap::CancelaViagemMonitoramento(const QString&
     korva::CancelaViagemMonitoramento(protocolo.trimmed().toInt(), db::floatToStr(sequencial_romaneio), cnpj,
                                       codigo_empresa, retorno, r.status, gravaStatus, r.mensagem);
     return r;
+}
+
+void AdicionaLogMonitoramento(QTextEdit* controle, const QString& texto, const QColor& cor)
+{
+    QTextCharFormat formato;
+    formato.setForeground(cor);
+    formato.setFontWeight(cor == QColor(Qt::black) ? QFont::Normal : QFont::Bold);
+    QTextCursor c(controle->document());
+    c.movePosition(QTextCursor::End);
+    if (!controle->document()->isEmpty())
+        c.insertBlock();
+    c.insertText(texto, formato);
+    controle->setTextCursor(c);
+    if (controle->isVisible() && controle->isEnabled() && controle->focusPolicy() != Qt::NoFocus)
+        controle->setFocus();
+    controle->repaint();
+    QCoreApplication::processEvents();
 }
 
 } // namespace korva

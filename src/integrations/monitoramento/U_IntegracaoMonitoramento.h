@@ -10,6 +10,9 @@
 
 #include <QString>
 
+class QColor;
+class QTextEdit;
+
 namespace korva {
 
 namespace net::soap {
@@ -37,6 +40,10 @@ QString SqlItensMonitoramento();
 void GravaEnvioMonitoramento(const QString& xmlEnvio, const QString& xmlRetorno, int codigo,
                              double sequencial_romaneio);
 void GravaCancelamentoMonitoramento(int codigo, double sequencial_romaneio);
+// One line of a run's log at the end of the control: in the colour given,
+// bold for any colour but black; the control takes the focus when it can,
+// repaints, and the window's pending messages are processed.
+void AdicionaLogMonitoramento(QTextEdit* controle, const QString& texto, const QColor& cor);
 
 // The centre's client over the routines above, with the record flag set.
 class ViagemMonitoramentoSoap : public ViagemMonitoramento {

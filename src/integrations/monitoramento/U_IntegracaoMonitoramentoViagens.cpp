@@ -10,6 +10,7 @@
 #include "integrations/clientes/ClientesIntegracao.h"
 #include "integrations/monitoramento/RespostaMonitoramento.h"
 #include "net/CamposJson.h"
+#include "net/LeituraJson.h"
 #include "net/HttpClient.h"
 #include "net/FalhaServico.h"
 #include "ui/Abort.h"
@@ -416,13 +417,20 @@ TF_IntegracaoMonitoramentoViagens::Resposta TF_IntegracaoMonitoramentoViagens::c
     req.followSameHost = true;
     req.api = Q_ParametrosIntegracao->recordCount() > 0 ? texto(*Q_ParametrosIntegracao, "INTEGRACAO") : QString();
     net::HttpClient cliente;
+    Resposta resposta;
     try {
         const net::HttpResponse r = cliente.send(req);
-        return {int(r.status), QString::fromUtf8(r.body)};
+        resposta = {int(r.status), QString::fromUtf8(r.body)};
     } catch (const net::HttpError& e) {
         m_falhaTecnica = mascarado(e.text());
         throw;
     }
+    // A reply nested past the limit is refused here, before any reader walks
+    // it: in its place the refusal as a JSON string, which every operation
+    // reads as a reply that is no object and shows on its failure line.
+    if (net::jsonProfundoDemais(resposta.corpo))
+        resposta.corpo = QString::fromStdString(nlohmann::json(net::mensagemJsonProfundo().toStdString()).dump());
+    return resposta;
 }
 
 QString TF_IntegracaoMonitoramentoViagens::falhaDaChamada(const std::exception& e) const

@@ -211,6 +211,9 @@ public:
         bool registra = true;
     };
     bool chamaRavex(const OperacaoRavex& op, int AIdAPI);
+    // What the vehicle's send and update share: the body, its id written back
+    // on the equipment, the log's key and the success line.
+    OperacaoRavex operacaoVeiculoRavex(db::Query& v, const QString& ARecurso, const QString& corpo);
     // A value of the body: a column's text as the dataset gives it, with
     // every comma a point where the service reads a decimal.
     static QString valorRavex(db::Query& q, const char* campo, bool ponto = false);

@@ -9,6 +9,7 @@
 #include "db/Params.h"
 #include "db/Query.h"
 #include "db/Session.h"
+#include "integrations/monitoramento/RespostaMonitoramento.h"
 #include "net/HttpClient.h"
 #include "ui/Abort.h"
 
@@ -459,19 +460,10 @@ bool TF_IntegracaoMonitoramentoViagens::enviarVeiculoRavex(const QString& ARecur
     j["eixos"] = s(v, "TIPO_RODADO");
     j["spot"] = false;
     j["estrangeiro"] = false;
-    OperacaoRavex op;
-    op.recurso = ARecurso;
+    OperacaoRavex op = operacaoVeiculoRavex(v, ARecurso, json(j));
     op.inicio = u"Enviando Veículo"_s;
-    op.corpo = json(j);
-    const double veiculo = v.fieldByName(u"CODIGO_EQUIPAMENTO"_s).asFloat();
-    op.grava = gravaIdEm("KORVA_FRO.EQUIPAMENTO", "CODIGO_EQUIPAMENTO", veiculo);
-    op.objeto = u"o veículo "_s + db::floatToStr(veiculo);
-    op.sucesso = u"Veículo enviado com sucesso..."_s;
-    op.identificadorDoId = [](const QString& id) { return id; };
-    op.chaveLog = db::floatToStr(veiculo);
     op.pendente = u"Envio de Veículo Pendente"_s;
     op.falha = u"Atenção! Falha no Envio do Veículo - "_s;
-    op.sufixo = u", verifique no console de integração"_s;
     return chamaRavex(op, AIdAPI);
 }
 
@@ -485,24 +477,32 @@ bool TF_IntegracaoMonitoramentoViagens::alterarVeiculoRavex(const QString& ARecu
     j["cubagem"] = s(v, "CUBAGEM");
     j["tara"] = s(v, "TARA");
     j["spot"] = true;
-    OperacaoRavex op;
-    op.recurso = ARecurso;
+    OperacaoRavex op = operacaoVeiculoRavex(v, ARecurso, json(j));
     op.recursoFalha = u"alterarVeiculo"_s;
     op.inicio = u"Enviando Atualização Veículo..."_s;
     op.metodo = "PUT";
     const QString equipamento = col(v, "EQUIPAMENTOID");
     op.endereco = [equipamento](const QString& e) { return e + net::HttpClient::pathSegment(equipamento); };
-    op.corpo = json(j);
+    op.pendente = u"Atualização de Veículo Pendente"_s;
+    op.falha = u"Atenção! Falha na Atualização do Veículo - "_s;
+    return chamaRavex(op, AIdAPI);
+}
+
+TF_IntegracaoMonitoramentoViagens::OperacaoRavex TF_IntegracaoMonitoramentoViagens::operacaoVeiculoRavex(
+    db::Query& v, const QString& ARecurso, const QString& corpo)
+{
+    // The vehicle's send and its update keep the id on the same equipment row.
+    OperacaoRavex op;
+    op.recurso = ARecurso;
+    op.corpo = corpo;
     const double veiculo = v.fieldByName(u"CODIGO_EQUIPAMENTO"_s).asFloat();
     op.grava = gravaIdEm("KORVA_FRO.EQUIPAMENTO", "CODIGO_EQUIPAMENTO", veiculo);
     op.objeto = u"o veículo "_s + db::floatToStr(veiculo);
     op.sucesso = u"Veículo enviado com sucesso..."_s;
     op.identificadorDoId = [](const QString& id) { return id; };
     op.chaveLog = db::floatToStr(veiculo);
-    op.pendente = u"Atualização de Veículo Pendente"_s;
-    op.falha = u"Atenção! Falha na Atualização do Veículo - "_s;
     op.sufixo = u", verifique no console de integração"_s;
-    return chamaRavex(op, AIdAPI);
+    return op;
 }
 
 // ---- The drivers ----
@@ -670,24 +670,6 @@ QString recusaPedido(db::Session& sessao, int empresa, double pedido)
     return {};
 }
 
-// A member of a reply object, any case.
-const nlohmann::json* membro(const nlohmann::json& o, const char* nome)
-{
-    if (!o.is_object())
-        return nullptr;
-    for (auto it = o.begin(); it != o.end(); ++it)
-        if (QString::fromStdString(it.key()).compare(QLatin1String(nome), Qt::CaseInsensitive) == 0)
-            return &it.value();
-    return nullptr;
-}
-
-QString texto(const nlohmann::json* v)
-{
-    if (!v || v->is_null())
-        return {};
-    return v->is_string() ? QString::fromStdString(v->get<std::string>()) : QString::fromStdString(v->dump());
-}
-
 } // namespace
 
 namespace {
@@ -759,27 +741,19 @@ bool TF_IntegracaoMonitoramentoViagens::obterRotas(const QString& ARecurso, int 
 bool TF_IntegracaoMonitoramentoViagens::importaRotas(const QString& resposta, int AIdAPI)
 {
     db::Session& sessao = *db::Session::defaultSession();
-    const nlohmann::json j = nlohmann::json::parse(resposta.toStdString(), nullptr, false);
-    const nlohmann::json* dados = membro(j, "data");
-    if (!dados || !dados->is_array() || dados->empty()) {
+    const QList<monitoramento::RotaRavex> rotas = monitoramento::rotasRavex(resposta);
+    if (rotas.isEmpty()) {
         exibirLog(u"Nenhuma Roteirização Disponível..."_s, destaqueRota());
         return true;
     }
     exibirLog(u"Rotas Localizadas"_s, Qt::black);
-    for (const nlohmann::json& rota : *dados) {
+    for (const monitoramento::RotaRavex& rota : rotas) {
         exibirLog(u"Iniciando Roteirização"_s, Qt::black);
         const QString frete =
             vEntradaRoteirizacao.FRETE_PADRAO.trimmed().isEmpty() ? u"0"_s : vEntradaRoteirizacao.FRETE_PADRAO.trimmed();
         vSequencialRomaneio = Sequence(u"KORVA_VEN.SQ_ROMANEIO"_s);
-        const QString rotaTexto = QString::fromStdString(rota.dump());
-        const QString placa = texto(membro(membro(rota, "veiculo") ? *membro(rota, "veiculo") : nlohmann::json(), "Placa"));
-        // A number in the reply's own notation: the regional one misreads "152340.5".
-        const nlohmann::json* distancia = membro(rota, "distanciaAjustadaemMetros");
-        double metros = 0;
-        if (distancia && distancia->is_number())
-            metros = distancia->get<double>();
-        else if (distancia && distancia->is_string())
-            metros = QString::fromStdString(distancia->get<std::string>()).toDouble();
+        const QString& placa = rota.placa;
+        const double metros = rota.metros;
 
         db::Params pv;
         pv.add(u"PLACA"_s, db::DataType::String).setAsString(placa);
@@ -808,7 +782,7 @@ bool TF_IntegracaoMonitoramentoViagens::importaRotas(const QString& resposta, in
             vRecurso = u"obterRotas"_s;
             ui::Abort();
         }
-        vIdRota = getCamposJsonString(rotaTexto, u"id"_s);
+        vIdRota = rota.id;
         const double cabecalho = Sequence(u"KORVA_VEN.SQ_RETORNO_ROTEIRIZADOR"_s);
         db::Params ph;
         ph.add(u"ID"_s).setAsFloat(cabecalho);
@@ -861,17 +835,12 @@ bool TF_IntegracaoMonitoramentoViagens::obterItensRota(const QString& ARecurso, 
     op.grava = [&](const QString&) {
         const QString corpo = m_respostaRavex;
         const QString chaveLog = getCamposJsonString(corpo, u"id"_s);
-        const nlohmann::json j = nlohmann::json::parse(corpo.toStdString(), nullptr, false);
-        const nlohmann::json* dados = membro(j, "data");
+        // An item without its loading order takes the one before it.
         double ordem = 0;
-        if (!dados || !dados->is_array())
-            return;
-        for (const nlohmann::json& e : *dados) {
-            const nlohmann::json* pedido = membro(e, "pedido");
-            const double numero = texto(pedido ? membro(*pedido, "numero") : nullptr).toDouble();
-            const nlohmann::json* carregamento = pedido ? membro(*pedido, "ordemCarregamento") : nullptr;
-            if (carregamento && !carregamento->is_null())
-                ordem = texto(carregamento).toDouble();
+        for (const monitoramento::ItemRotaRavex& item : monitoramento::itensRotaRavex(corpo)) {
+            const double numero = item.pedido;
+            if (item.ordem)
+                ordem = *item.ordem;
             if (!sessao.inTransaction())
                 sessao.startTransaction();
             const QString recusa = recusaPedido(sessao, vCodigoEmpresa, numero);

@@ -780,9 +780,13 @@ void TF_ReduvIZo::btnEnviarNFeClick(QObject*)
             const QString s = texto(Q_NotasFiscais, "SITUACAO");
             if (s != u"A"_s && s != u"T"_s)
                 continue;
-            if (numero(Q_NotasFiscais, "INTEGRADO") == 0 || reenvio)
+            // Only an invoice sent counts down: an integrated one passed over
+            // would make an earlier invoice close the load before the last
+            // one is added, and the service takes nothing into a closed load.
+            if (numero(Q_NotasFiscais, "INTEGRADO") == 0 || reenvio) {
                 enviaNota(reenvio, contador == 1);
-            --contador;
+                --contador;
+            }
         }
     } catch (const ui::Notice&) {
         throw;
@@ -980,14 +984,20 @@ void TF_ReduvIZo::enviaNota(bool reenvio, bool fechaCarga)
         const bool ok = (cod >= 200 && cod <= 299) || cod == 500;
         const QString chave = texto(Q_NotasFiscais, "ID_NOTA_FISCAL");
         const QString romaneio = texto(Q_NotasFiscais, "SEQUENCIAL_ROMANEIO");
-        if (!ok) {
-            GravaLogIntegracao(u"AdicionarCarga"_s, chave, true, mensagem, QString::number(cod),
+        const auto recusa = [&](const QString& texto) {
+            GravaLogIntegracao(u"AdicionarCarga"_s, chave, true, texto, QString::number(cod),
                                u"Adicionar Cargar: Romaneio("_s + romaneio + u") Nota Fiscal ("_s + numeroNota + u") )"_s);
-            throw std::runtime_error((u"Código Retorno: "_s + QString::number(cod) + u" Mensagem: "_s + mensagem).toStdString());
-        }
+            throw std::runtime_error((u"Código Retorno: "_s + QString::number(cod) + u" Mensagem: "_s + texto).toStdString());
+        };
+        if (!ok)
+            recusa(mensagem);
         const std::optional<Protocolos> p = r.Objeto();
         const qint32 pedidoProt = p ? p->protocoloIntegracaoPedido() : 0;
         const qint32 cargaProt = p ? p->protocoloIntegracaoCarga() : 0;
+        // A success without its protocols leaves nothing to resolve or cancel
+        // by: the invoice stays pending, as a refusal leaves it.
+        if (pedidoProt <= 0 || cargaProt <= 0)
+            recusa(u"Retorno de sucesso sem os protocolos de integração da carga e do pedido."_s);
         exibirLog(u"NFe: "_s + numeroNota + u" adicionada a carga com sucesso!"_s, Qt::darkGreen);
         exibirLog(u" "_s, Qt::black);
         GravaLogIntegracao(u"AdicionarCarga"_s, chave, false, mensagem, QString::number(cod),

@@ -4,6 +4,7 @@
 #include "integrations/reduvizo/ImportacaoCTeEntrada.h"
 #include "integrations/reduvizo/U_ReduvIZo.h"
 #include "integrations/reduvizo/U_ReduvIZoMotivoCancelamento.h"
+#include "net/HttpClient.h"
 #include "inbound/detail/itens/ImportacaoNotaEntrada.h"
 #include "inbound/xml_import/ImportacaoMultiCTe.h"
 #include "ui/Memo.h"
@@ -106,6 +107,7 @@ protected:
         equipamento(m_placa.left(3) + u"-"_s + m_placa.mid(3), m_cavalo, u"03"_s, 30000.4);
         equipamento(m_reboque1, m_carreta3, u"00"_s, 0);
         equipamento(m_reboque2.left(3) + u" "_s + m_reboque2.mid(3), m_carreta2, u"00"_s, 0);
+        conheceFrota();
         const double resfriado = dados->novoId(), congelado = dados->novoId();
         insereLinha(u"korva_ven.tipo_conservacao"_s, {{"id_tipo_conservacao", resfriado}, {"descricao", u"Resfriado"_s}});
         insereLinha(u"korva_ven.tipo_conservacao"_s, {{"id_tipo_conservacao", congelado}, {"descricao", u"CONGELADO"_s}});
@@ -140,6 +142,14 @@ protected:
         return id;
     }
 
+    // The service knows the company's branch and the fleet.
+    void conheceFrota() { conheceFrotaEm(*m_fake); }
+    void conheceFrotaEm(test::FakeTms& f)
+    {
+        f.conheceFilial(u"1"_s);
+        for (const QString& placa : {m_placa, m_reboque1, m_reboque2})
+            f.conheceVeiculo(placa);
+    }
     void equipamento(const QString& placa, double tipo, const QString& rodado, double capacidade)
     {
         insereLinha(u"korva_fro.equipamento"_s,
@@ -410,7 +420,8 @@ TEST_F(MultiCteTest, TheCounterDecidesWhichInvoiceClosesTheLoad)
         QStringList esperado; // "index/closes"
     };
     const Caso casos[] = {
-        {"first integrated: the second closes", {0}, false, {u"1/true"_s, u"2/false"_s}},
+        // The last invoice sent closes the load: the service takes no order into a closed one.
+        {"first integrated: the third closes", {0}, false, {u"1/false"_s, u"2/true"_s}},
         {"resend, all integrated: none closes", {0, 1, 2}, true, {u"0/false"_s, u"1/false"_s, u"2/false"_s}},
     };
     for (const Caso& c : casos) {
@@ -447,6 +458,7 @@ TEST_F(MultiCteTest, TheCounterDecidesWhichInvoiceClosesTheLoad)
 TEST_F(MultiCteTest, RefusalsStopTheSendWithTheirRedLine)
 {
     const QString erro = u"Erro no envio da Carga. (\n"_s;
+    const QString semProtocolos = u"Retorno de sucesso sem os protocolos de integração da carga e do pedido."_s;
     struct Caso {
         const char* caso;
         std::function<double()> prepara;
@@ -470,7 +482,21 @@ TEST_F(MultiCteTest, RefusalsStopTheSendWithTheirRedLine)
          erro + u"Código Retorno: 300 Mensagem: Recusado pelo sistema)"_s, 2, u"1"_s},
         {"199 on the second", tres, falha(199),
          erro + u"Código Retorno: 199 Mensagem: Recusado pelo sistema)"_s, 2, u"1"_s},
-        {"500 counts as success", tres, falha(500), QString(), 3, u"3"_s},
+        {"500 counts as success",
+         tres,
+         {{200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7100, 9100), "application/soap+xml"},
+          {200, {}, test::FakeTms::retornoAdicionarCarga(500, u"Pedido já integrado"_s, 7100, 9101),
+           "application/soap+xml"}},
+         QString(), 3, u"3"_s},
+        {"success without its protocols on the second", tres,
+         {{200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7100, 9100), "application/soap+xml"},
+          {200, {}, test::FakeTms::retornoAdicionarCarga(200, u"Integrado"_s, 0, 0), "application/soap+xml"}},
+         erro + u"Código Retorno: 200 Mensagem: "_s + semProtocolos + u")"_s, 2, u"1"_s},
+        {"the closing invoice's success without the load protocol", tres,
+         {{200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7100, 9100), "application/soap+xml"},
+          {200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7100, 9101), "application/soap+xml"},
+          {200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 0, 9102), "application/soap+xml"}},
+         erro + u"Código Retorno: 200 Mensagem: "_s + semProtocolos + u")"_s, 3, u"2"_s},
         {"no carrier",
          [&] { return carga({Nota{}}, {{"sequencial_transportadora", QVariant()}}); },
          {},
@@ -490,6 +516,17 @@ TEST_F(MultiCteTest, RefusalsStopTheSendWithTheirRedLine)
         EXPECT_EQ(m_fake->chamadas(u"AdicionarCarga"_s).size() - antes, c.chamadas);
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
                   c.itensFeitos);
+        if (c.caso == std::string("success without its protocols on the second")) {
+            // Pending under the invoice, and no load protocol written for the load list.
+            EXPECT_EQ(scalar(u"SELECT concat(situacao, '|', mensagem_retorno) FROM korva_mat.integracao_log "
+                             "WHERE chave = '%1' AND resolve_integracao = 1"_s.arg(m_notas.at(1))),
+                      u"Integração Pendente|200 - "_s + semProtocolos);
+            EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
+                      u"0"_s);
+            EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1 "
+                             "AND (protocolo_integracao <= 0 OR protocolo_integracao_carga <= 0)"_s.arg(r)),
+                      u"0"_s);
+        }
         if (c.caso == std::string("300 on the second"))
             // The refusal left its pending row under the invoice.
             EXPECT_EQ(scalar(u"SELECT concat(situacao, '|', mensagem_retorno, '|', identificador) FROM "
@@ -499,6 +536,138 @@ TEST_F(MultiCteTest, RefusalsStopTheSendWithTheirRedLine)
                           .arg(r)
                           .arg(scalar(u"SELECT numero_nota FROM korva_mat.nota_saida WHERE id_nota_fiscal = %1"_s
                                           .arg(m_notas.at(1)))));
+    }
+}
+
+// The service refuses what the real one refuses: an unregistered branch or
+// vehicle, a new order for a load it already closed; a reply cut midway is a
+// failure, a late one still read. Each stops the send with its red line and
+// writes nothing for the invoice refused.
+TEST_F(MultiCteTest, WhatTheServiceRefusesStopsTheSendAndWritesNothing)
+{
+    using Reply = test::FakeHttpServer::Reply;
+    const QString erro = u"Erro no envio da Carga. (\n"_s;
+    struct Caso {
+        const char* caso;
+        std::function<void(test::FakeTms&)> prepara; // on a fresh service, before it starts
+        QString vermelha;                            // "" none; ending in "*": its start
+        QString itens;                               // item rows written
+    };
+    const Caso casos[] = {
+        {"a branch the service does not know",
+         [](test::FakeTms&) {}, erro + u"Código Retorno: 300 Mensagem: Filial 1 não cadastrada.)"_s, u"0"_s},
+        {"a vehicle the service does not know",
+         [](test::FakeTms& f) { f.conheceFilial(u"1"_s); },
+         erro + u"Código Retorno: 300 Mensagem: Veículo *"_s, u"0"_s},
+        {"the load closed at the service before the second order",
+         [&](test::FakeTms& f) {
+             conheceFrotaEm(f);
+             f.aoReceber(u"AdicionarCarga"_s, [&f] {
+                 if (!f.cargas().isEmpty())
+                     f.defineSituacao(f.cargas().firstKey(), u"AgNFe"_s);
+             });
+         },
+         erro + u"Código Retorno: 300 Mensagem: A carga {ROMANEIO} já está fechada (AgNFe): o pedido {PEDIDO} não "
+                "pode ser adicionado.)"_s,
+         u"1"_s},
+        {"a reply cut midway",
+         [&](test::FakeTms& f) {
+             conheceFrotaEm(f);
+             Reply cortada{200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7001, 9001)};
+             cortada.drop = true;
+             f.roteiro(u"AdicionarCarga"_s, {cortada});
+         },
+         erro + u"*"_s, u"0"_s},
+        {"a late reply",
+         [&](test::FakeTms& f) {
+             conheceFrotaEm(f);
+             Reply tardia{200, {}, test::FakeTms::retornoAdicionarCarga(200, QString(), 7001, 9001)};
+             tardia.delay = std::chrono::milliseconds(300);
+             f.roteiro(u"AdicionarCarga"_s, {tardia});
+         },
+         QString(), u"2"_s},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        m_fake = std::make_unique<test::FakeTms>(kToken);
+        c.prepara(*m_fake);
+        m_fake->start();
+        exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url())
+                 .arg(kApi));
+        const double r = carga({Nota{}, Nota{}});
+        const QString esperada =
+            QString(c.vermelha).replace(u"{ROMANEIO}"_s, QString::number(r, 'f', 0)).replace(u"{PEDIDO}"_s, pedidoDe(1));
+        naTela(r, [&](TF_ReduvIZo& m) {
+            aperta(m.btnEnviarNFe);
+            const QStringList vermelhas = linhas(m.RichEdit1, Qt::red);
+            if (c.vermelha.isEmpty())
+                EXPECT_EQ(vermelhas, QStringList());
+            else if (esperada.endsWith(u'*'))
+                EXPECT_TRUE(vermelhas.size() == 1 && vermelhas.first().startsWith(esperada.chopped(1)))
+                    << vermelhas.join(u'\n').toStdString();
+            else
+                EXPECT_EQ(vermelhas, QStringList{esperada});
+        });
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1 "
+                         "AND protocolo_integracao > 0"_s.arg(r)),
+                  c.itens);
+        m_fake->aoReceber(u"AdicionarCarga"_s, {});
+    }
+}
+
+// A request the real serializer would not read: an element out of its
+// contract's namespace or order is a fault, as the products' always were.
+TEST_F(MultiCteTest, EveryElementOfTheLoadIsCheckedForItsNamespaceAndOrder)
+{
+    const double r = carga({Nota{}});
+    naTela(r, [&](TF_ReduvIZo& m) { aperta(m.btnEnviarNFe); });
+    ASSERT_EQ(m_fake->chamadas(u"AdicionarCarga"_s).size(), 1);
+    const QByteArray aceito = m_fake->chamadas(u"AdicionarCarga"_s).first().corpo;
+    const QByteArray nsCarga = "http://schemas.datacontract.org/2004/07/Dominio.ObjetosDeValor.WebService.Carga";
+    struct Caso {
+        const char* caso;
+        std::function<QByteArray(QByteArray)> altera;
+        const char* falta;
+    };
+    const Caso casos[] = {
+        {"as the module sent it", [](QByteArray b) { return b; }, nullptr},
+        {"Distancia in another namespace",
+         [&](QByteArray b) {
+             return b.replace("<Distancia xmlns=\"" + nsCarga + "\"", "<Distancia xmlns=\"http://tempuri.org/\"");
+         },
+         "Distancia fora do namespace"},
+        {"Distancia after NumeroCarga",
+         [&](QByteArray b) {
+             const qsizetype i = b.indexOf("<Distancia "), f = b.indexOf("</Distancia>") + 12;
+             const QByteArray d = b.mid(i, f - i);
+             b.remove(i, f - i);
+             const qsizetype n = b.indexOf("</NumeroCarga>") + 14;
+             return b.insert(n, d);
+         },
+         "Distancia fora de ordem"},
+        {"an unknown element", [&](QByteArray b) {
+             return b.replace("<Distancia ", "<Distancias xmlns=\"" + nsCarga + "\">1</Distancias><Distancia ");
+         },
+         "Distancias desconhecido"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const QByteArray corpo = c.altera(aceito);
+        ASSERT_TRUE(c.falta == nullptr || corpo != aceito);
+        net::HttpRequest pedido;
+        pedido.method = "POST";
+        pedido.url = m_fake->url() + u"/Cargas.svc"_s;
+        pedido.body = corpo;
+        pedido.contentType = "application/soap+xml; charset=utf-8; action=\"http://tempuri.org/ICargas/AdicionarCarga\"";
+        pedido.failOnErrorStatus = false;
+        const net::HttpResponse resposta = net::HttpClient().send(pedido);
+        const QString texto = QString::fromUtf8(resposta.body);
+        if (!c.falta) {
+            EXPECT_EQ(resposta.status, 200) << texto.toStdString();
+        } else {
+            EXPECT_EQ(resposta.status, 500) << texto.toStdString();
+            EXPECT_TRUE(texto.contains(QString::fromLatin1(c.falta))) << texto.toStdString();
+        }
     }
 }
 
@@ -833,6 +1002,7 @@ TEST_F(MultiCteTest, ResolveHandsTheFilesOverAndStoresTheLoadsDocuments)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         m_fake = std::make_unique<test::FakeTms>(kToken);
+        conheceFrota();
         m_fake->start();
         exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url())
                  .arg(kApi));
@@ -929,6 +1099,7 @@ TEST_F(MultiCteTest, CancelAsksForAReasonAndFollowsTheServicesOutcome)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         m_fake = std::make_unique<test::FakeTms>(kToken);
+        conheceFrota();
         m_fake->roteiroCancelamento(c.estados, u"Carga já em trânsito"_s);
         m_fake->start();
         exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url())
@@ -1307,6 +1478,7 @@ TEST_F(MultiCteTest, WithoutTheInboundImportResolveSaysSoAndRegistersNoKey)
         TImportacaoCTeEntrada::instala(c.instala ? std::make_unique<ImportacaoIndisponivel>() : nullptr);
         const auto volta = qScopeGuard([] { TImportacaoCTeEntrada::instala(nullptr); });
         m_fake = std::make_unique<test::FakeTms>(kToken);
+        conheceFrota();
         m_fake->start();
         exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url()).arg(kApi));
         const double r = carga({Nota{u"A"_s, u"J"_s, {}, c.semXml}});
@@ -1434,6 +1606,7 @@ TEST_F(MultiCteTest, ResolveRegistersEachAuthorisedCteAndHandsItToTheInboundImpo
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
         m_fake = std::make_unique<test::FakeTms>(kToken);
+        conheceFrota();
         m_fake->start();
         exec(u"UPDATE korva_mat.integracao_api SET url = '%1' WHERE id_integracao_api = %2"_s.arg(m_fake->url()).arg(kApi));
         exec(u"DELETE FROM korva_fis.mde_consultaretorno WHERE chave IN ('%1', '%2')"_s.arg(chave1, chave2));

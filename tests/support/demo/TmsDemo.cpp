@@ -21,6 +21,10 @@ int main(int argc, char** argv)
     // Once its files are tied, a load gets its CT-e (one for each two orders,
     // from the demo carrier) and its MDF-e.
     servico.emiteAoIntegrar(korva::test::cnpjDe(QStringLiteral("445556660056")));
+    // The demo company's branch and fleet (db/demo), registered at the service.
+    servico.conheceFilial(QStringLiteral("1"));
+    for (const char* placa : {"MCT1A56", "MCT2B56", "MCT3C56"})
+        servico.conheceVeiculo(QString::fromLatin1(placa));
     servico.setPort(porta);
     try {
         servico.start();

@@ -23,14 +23,20 @@ inline QString numero(double v)
     return QString::number(v, 'f', 0);
 }
 
-// A read with its values bound by name.
-inline db::Result le(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
+// Values bound by name: a text as a string, anything else as a number.
+inline db::Params parametros(std::initializer_list<std::pair<const char*, QVariant>> valores)
 {
     db::Params p;
     for (const auto& [nome, v] : valores)
         p.add(QString::fromLatin1(nome), v.userType() == QMetaType::QString ? db::DataType::String : db::DataType::Float)
             .setValue(v);
-    return db::Session::defaultSession()->exec(sql, p);
+    return p;
+}
+
+// A read with its values bound by name.
+inline db::Result le(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
+{
+    return db::Session::defaultSession()->exec(sql, parametros(valores));
 }
 
 // The customers and suppliers that have inbound invoices, by name.

@@ -42,11 +42,6 @@ namespace korva {
 
 namespace {
 
-QString numero(double v)
-{
-    return QString::number(v, 'f', 0);
-}
-
 // A value as plain text, the decimal comma of the firm's locale.
 QString texto(double v)
 {
@@ -797,34 +792,35 @@ void TF_Nota_Entrada_Documentos::b_NF_OrigemClick()
     d.dbNFOrigem->setFocus();
     db::Query& n = Nota();
     const bool cliente = d.DBEdit1->dataField().compare(QLatin1String("CODIGO_FORNECEDOR"), Qt::CaseInsensitive) != 0;
-    const QString empresa = numero(n.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
     QString sql;
+    double codigo = 0;
     if (cliente) {
         sql = S("SELECT /*PRG #1754*/ N.NOTA_ENTRADA \"N° NF\", N.SERIE \"Série\","
                 " NVL(N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) \"Cliente\", NVL(C.RAZAO_SOCIAL, F.RAZAO_SOCIAL) \"Razão Social\","
                 " N.SEQUENCIAL_NOTA_ENTRADA \"Chave NF\" FROM KORVA_MAT.NOTA_ENTRADA N"
                 " JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA T ON T.SEQUENCIAL_CATEGORIA = N.SEQUENCIAL_CATEGORIA"
                 " LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
-                " LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE WHERE N.CODIGO_EMPRESA = ")
-              + empresa;
-        const double codigo = n.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat();
+                " LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE WHERE N.CODIGO_EMPRESA = :EMPRESA");
+        codigo = n.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat();
         if (codigo > 0)
-            sql += S(" AND NVL(N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) = %1").arg(numero(codigo));
+            sql += S(" AND NVL(N.CODIGO_CLIENTE, N.CODIGO_FORNECEDOR) = :CODIGO");
     } else {
         sql = S("SELECT /*PRG #1754*/ N.NOTA_ENTRADA \"N° NF\", N.SERIE \"Série\","
                 " NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE) \"Fornecedor\", NVL(F.RAZAO_SOCIAL, C.RAZAO_SOCIAL) \"Razão Social\","
                 " N.SEQUENCIAL_NOTA_ENTRADA \"Chave NF\", NVL(F.CGC, C.CGC) \"CGC\" FROM KORVA_MAT.NOTA_ENTRADA N"
                 " JOIN KORVA_MAT.CATEGORIA_NOTA_ENTRADA T ON T.SEQUENCIAL_CATEGORIA = N.SEQUENCIAL_CATEGORIA"
                 " LEFT JOIN KORVA_MAT.FORNECEDOR F ON F.CODIGO_FORNECEDOR = N.CODIGO_FORNECEDOR"
-                " LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE WHERE N.CODIGO_EMPRESA = ")
-              + empresa;
-        const double codigo = n.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat();
+                " LEFT JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE WHERE N.CODIGO_EMPRESA = :EMPRESA");
+        codigo = n.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat();
         if (codigo > 0)
-            sql += S(" AND NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE) = %1").arg(numero(codigo));
+            sql += S(" AND NVL(N.CODIGO_FORNECEDOR, N.CODIGO_CLIENTE) = :CODIGO");
     }
     if (!F_PesquisaGlobal5)
         F_PesquisaGlobal5 = new TF_PesquisaGlobal5();
-    const QVariant v = F_PesquisaGlobal5->Open(sql, 5, 1, 1, pgWordSearch);
+    db::Params valores;
+    valores.add(QStringLiteral("EMPRESA")).setAsFloat(n.fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat());
+    valores.add(QStringLiteral("CODIGO")).setAsFloat(codigo);
+    const QVariant v = F_PesquisaGlobal5->Open(sql, 5, 1, 1, pgWordSearch, {}, valores);
     if (v.isNull() || v.toString().isEmpty())
         return;
     const db::Result r = le(S("SELECT /*PRG #1754*/ NOTA_ENTRADA, SERIE, CODIGO_CLIENTE, CODIGO_FORNECEDOR"

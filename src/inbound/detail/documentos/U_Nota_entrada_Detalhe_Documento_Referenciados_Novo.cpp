@@ -336,16 +336,17 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::montaRecebimento(ui::
         bool ok = false;
         const double r = recebimento.toDouble(&ok);
         if (ok)
-            filtro = S(" AND RG.ID_RECEBIMENTO_GADO = %1").arg(numero(r));
+            filtro = S(" AND RG.ID_RECEBIMENTO_GADO = :RECEBIMENTO");
         QString sql = S("SELECT /*PRG #1754*/ P.ID_NOTA_FISCAL_PRODUTOR \"Código\", P.NUMERO_NOTA \"Número\","
                         " TRUNC(P.DATA_EMISSAO) \"Data\", P.ESPECIE \"Espécie\" FROM KORVA_PEC.NOTA_FISCAL_PRODUTOR P"
                         " WHERE EXISTS (SELECT 1 FROM KORVA_PEC.RECEBIMENTO_GADO RG"
                         " WHERE RG.ID_ORDEM_COMPRA_GADO = P.ID_ORDEM_COMPRA_GADO%1)")
                           .arg(filtro);
         if (fornecedor > 0)
-            sql += S(" AND P.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F WHERE F.CODIGO_FORNECEDOR = %1)")
-                       .arg(numero(fornecedor));
-        b_pesquisaClick(EDTnfp, sql + S(" ORDER BY 3 DESC"), BT_NFP, 1);
+            sql += S(" AND P.ID_ENTIDADE IN (SELECT F.ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR F"
+                     " WHERE F.CODIGO_FORNECEDOR = :FORNECEDOR)");
+        b_pesquisaClick(EDTnfp, sql + S(" ORDER BY 3 DESC"), BT_NFP, 1,
+                        parametros({{"RECEBIMENTO", r}, {"FORNECEDOR", fornecedor}}));
     });
     ui::on(b_recebimento, &QAbstractButton::clicked, this, [this] {
         QString sql = S("SELECT /*PRG #1754*/ RG.ID_RECEBIMENTO_GADO \"Código\", RG.DATA_EMISSAO \"Data Emissão\","
@@ -354,8 +355,8 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::montaRecebimento(ui::
         bool ok = false;
         const double nfp = EDTnfp->text().trimmed().toDouble(&ok);
         if (ok)
-            sql += S(" AND P.ID_NOTA_FISCAL_PRODUTOR = %1").arg(numero(nfp));
-        b_pesquisaClick(edtRecebimento, sql + S(") ORDER BY 1 DESC"), b_recebimento, 1);
+            sql += S(" AND P.ID_NOTA_FISCAL_PRODUTOR = :NFP");
+        b_pesquisaClick(edtRecebimento, sql + S(") ORDER BY 1 DESC"), b_recebimento, 1, parametros({{"NFP", nfp}}));
     });
     edtforn->onExit = [this](QObject*) { edtfornExit(); };
     EDTnfp->onExit = [this](QObject*) { EDTnfpExit(); };
@@ -435,13 +436,19 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::montaProdutor(ui::Dat
 QString TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::entidadeDaNota() const
 {
     db::Query& n = Nota();
-    const double fornecedor = n.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat();
-    const double cliente = n.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat();
-    if (fornecedor > 0)
-        return S("(SELECT ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = %1)").arg(numero(fornecedor));
-    if (cliente > 0)
-        return S("(SELECT ID_ENTIDADE FROM KORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = %1)").arg(numero(cliente));
+    if (n.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat() > 0)
+        return S("(SELECT ID_ENTIDADE FROM KORVA_MAT.FORNECEDOR WHERE CODIGO_FORNECEDOR = :FORNECEDOR_NOTA)");
+    if (n.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat() > 0)
+        return S("(SELECT ID_ENTIDADE FROM KORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :CLIENTE_NOTA)");
     return QStringLiteral("0");
+}
+
+db::Params TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::parametrosDaNota() const
+{
+    db::Query& n = Nota();
+    return parametros({{"FORNECEDOR_NOTA", n.fieldByName(QStringLiteral("CODIGO_FORNECEDOR")).asFloat()},
+                       {"CLIENTE_NOTA", n.fieldByName(QStringLiteral("CODIGO_CLIENTE")).asFloat()},
+                       {"NOTA", n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat()}});
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::montaCTe(ui::DataSource* linhas)
@@ -468,10 +475,9 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::montaCTe(ui::DataSour
                           " WHERE C.SITUACAO = 'A' AND %1 IN (C.EMITENTE_ID_ENTIDADE, C.REMETENTE_ID_ENTIDADE,"
                           " C.DESTINATARIO_ID_ENTIDADE, C.TOMADOR_ID_ENTIDADE, C.EXPEDIDOR_ID_ENTIDADE)"
                           " AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.ID_CTE = C.ID_CTE"
-                          " AND D.SEQUENCIAL_NOTA_ENTRADA <> %2)")
-                            .arg(entidadeDaNota(),
-                                 numero(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat())),
-                        spbBuscaCTe, 1);
+                          " AND D.SEQUENCIAL_NOTA_ENTRADA <> :NOTA)")
+                            .arg(entidadeDaNota()),
+                        spbBuscaCTe, 1, parametrosDaNota());
     });
     edtNumeroCTe->onEnter = [this](QObject*) { seq_anterior = edtNumeroCTe->text(); };
     edtNumeroCTe->onExit = [this](QObject*) { edtNumeroCTeExit(); };
@@ -479,13 +485,14 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::montaCTe(ui::DataSour
 }
 
 void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::b_pesquisaClick(ui::DBEdit* edit, const QString& sql,
-                                                                           QObject* Sender, int resultado)
+                                                                           QObject* Sender, int resultado,
+                                                                           const db::Params& valores)
 {
     edit->setFocus();
     sql_busca = sql;
     if (!F_PesquisaGlobal2)
         F_PesquisaGlobal2 = new TF_PesquisaGlobal2();
-    result = F_PesquisaGlobal2->Open(sql, resultado, 1, 1, pgWordSearch);
+    result = F_PesquisaGlobal2->Open(sql, resultado, 1, 1, pgWordSearch, valores);
     db::Query& l = Linha();
     if (l.state() != db::DatasetState::Edit && l.state() != db::DatasetState::Insert)
         l.edit();
@@ -954,16 +961,17 @@ void TF_Nota_entrada_Detalhe_Documento_Referenciados_Novo::edtNumeroCTeExit()
             l.fieldByName(QLatin1String(c)).clear();
         return;
     }
-    const QString chave = numero(Nota().fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat());
-    const db::Result r =
-        le(S("SELECT /*PRG #1754*/ E.NOME, C.NUMERO_DOCUMENTO, C.SERIE, C.ESPECIE, C.CHAVE_ACESSO, C.DATA_EMISSAO"
-             " FROM KORVA_FIS.CTE C LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE"
-             " WHERE C.ID_CTE = :CTE AND C.SITUACAO = 'A' AND %1 IN (C.EMITENTE_ID_ENTIDADE, C.REMETENTE_ID_ENTIDADE,"
-             " C.DESTINATARIO_ID_ENTIDADE, C.TOMADOR_ID_ENTIDADE, C.EXPEDIDOR_ID_ENTIDADE)"
-             " AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.ID_CTE = C.ID_CTE"
-             " AND D.SEQUENCIAL_NOTA_ENTRADA <> %2)")
-               .arg(entidadeDaNota(), chave),
-           {{"CTE", cte}});
+    db::Params p = parametrosDaNota();
+    p.add(QStringLiteral("CTE")).setValue(cte);
+    const db::Result r = db::Session::defaultSession()->exec(
+        S("SELECT /*PRG #1754*/ E.NOME, C.NUMERO_DOCUMENTO, C.SERIE, C.ESPECIE, C.CHAVE_ACESSO, C.DATA_EMISSAO"
+          " FROM KORVA_FIS.CTE C LEFT JOIN KORVA_VEN.ENTIDADE E ON E.ID_ENTIDADE = C.EMITENTE_ID_ENTIDADE"
+          " WHERE C.ID_CTE = :CTE AND C.SITUACAO = 'A' AND %1 IN (C.EMITENTE_ID_ENTIDADE, C.REMETENTE_ID_ENTIDADE,"
+          " C.DESTINATARIO_ID_ENTIDADE, C.TOMADOR_ID_ENTIDADE, C.EXPEDIDOR_ID_ENTIDADE)"
+          " AND NOT EXISTS (SELECT 1 FROM KORVA_MAT.NOTA_ENTRADA_DOCUMENTOS D WHERE D.ID_CTE = C.ID_CTE"
+          " AND D.SEQUENCIAL_NOTA_ENTRADA <> :NOTA)")
+            .arg(entidadeDaNota()),
+        p);
     if (r.rows() == 0)
         return;
     l.fieldByName(QStringLiteral("CLIENTE_FORNECEDOR")).setAsString(r.text(0, 0));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "db/Params.h"
 #include "framework/C_DetailGrid5.h"
 
 #include <QString>
@@ -116,7 +117,8 @@ public:
     void limparCampos();
     void B_NovoClick(QObject* Sender) override;
     void B_GravaClick(QObject* Sender) override;
-    void b_pesquisaClick(ui::DBEdit* edit, const QString& sql, QObject* Sender, int resultado);
+    void b_pesquisaClick(ui::DBEdit* edit, const QString& sql, QObject* Sender, int resultado,
+                         const db::Params& valores = {});
 
 private:
     void removeLinhaDoRomaneio();
@@ -132,6 +134,8 @@ private:
     // The supplier of the invoice counts as carrier or customer of a load list.
     QString romaneiosDoFornecedor(const QString& alias) const;
     QString entidadeDaNota() const;
+    // The values entidadeDaNota's text and the invoice's key (:NOTA) take.
+    db::Params parametrosDaNota() const;
 
     void edt_fornecedor_cliente_neExit();
     void edt_numero_nota_neExit();
