@@ -2,6 +2,7 @@
 
 #include "db/Format.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -100,6 +101,18 @@ std::optional<QString> RecusaChaveAcesso(const QString& chave)
     if (c.at(43).unicode() - u'0' != digito)
         return QString::fromUtf8("Chave inválida! O dígito verificador da chave de acesso não confere.");
     return std::nullopt;
+}
+
+std::optional<QString> RecusaDataEntrada(const QString& texto)
+{
+    QString digitos;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            digitos += c;
+    if (digitos.isEmpty() || QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")).isValid())
+        return std::nullopt;
+    return QString::fromUtf8("Data de entrada inválida: %1 não é uma data existente. Por favor, verifique!")
+        .arg(texto.trimmed());
 }
 
 QString TextoArquivoXml(const QByteArray& bytes)

@@ -39,6 +39,11 @@ QString MensagemXmlGrande(qint64 tamanho);
 // digits, or its check digit does not match; nothing for a sound key.
 std::optional<QString> RecusaChaveAcesso(const QString& chave);
 
+// Why a typed entry day ("dd/mm/yyyy" of the screen's mask) is refused: some
+// digits typed but no such day ("31/02/2026"); nothing for an empty or a
+// real day.
+std::optional<QString> RecusaDataEntrada(const QString& texto);
+
 // The document's text as UTF-8 bytes, its declaration saying so (a text read
 // from a Latin-1 file still declares that encoding).
 QByteArray XmlEmUtf8(const QString& texto);

@@ -13,10 +13,12 @@
 #include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/tax_rules/U_RegraImpostoEntrada.h"
 #include "inbound/xml_import/LeitorDocumentoFiscal.h"
+#include "inbound/xml_import/RetornoManagerXml.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBBandedTableView.h"
 #include "ui/DataSource.h"
+#include "ui/Dialogs.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
@@ -143,6 +145,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaMapeamento()
     ui::on(edt_Data, &QLineEdit::editingFinished, this, [this] {
         if (edt_Data->isModified()) {
             edt_Data->setModified(false);
+            // An impossible day is said as such, and changes nothing of the
+            // items or the rules until it is corrected.
+            if (const std::optional<QString> recusa = xml_import::RecusaDataEntrada(edt_Data->text())) {
+                ui::Dialogs::instance().warning(*recusa);
+                edt_Data->setFocus();
+                return;
+            }
             edt_DataPropertiesEditValueChanged(edt_Data);
         }
     });
@@ -165,6 +174,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaA
     }
     const bool utiliza = UtilizaImpostoEntradaAutomatico();
     const QVariant inicio = utiliza ? RetornaInicioImpostoEntradaAuto() : QVariant();
+    // While the typed day is impossible the rules stay as they were: it is
+    // no "day not entered" that would switch them off under mapped items.
+    if (xml_import::RecusaDataEntrada(edt_Data->text()))
+        return;
     const QDate entrada = QDate::fromString(edt_Data->text(), QStringLiteral("dd/MM/yyyy"));
     const DecisaoImpostoEntrada d =
         DecideImpostoEntradaAutomatico(utiliza, inicio, entrada.isValid() ? entrada.startOfDay() : QDateTime());
