@@ -454,6 +454,39 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
             }
             t.post();
         }
+        // C5. The document's ICMS and its base are the service's, written
+        // once: spread over the rows by their values, the last taking what
+        // the rounding left, so that the items add up to the document's
+        // whichever of them are registered (and however they merge).
+        // A service without an ICMS base has the whole price as its base.
+        std::optional<double> baseCTe = xml_import::NumeroXml(p.icms.Base);
+        if (!baseCTe)
+            baseCTe = p.vTPrest;
+        const std::optional<double> icmsCTe = xml_import::NumeroXml(p.icms.Valor);
+        if (t.recordCount() > 0) {
+            double total = 0;
+            for (int r = 1; r <= t.recordCount(); ++r) {
+                t.setRecNo(r);
+                total += f("ProdutoValor").asFloat();
+            }
+            double baseDada = 0, icmsDado = 0;
+            for (int r = 1; r <= t.recordCount(); ++r) {
+                t.setRecNo(r);
+                const bool ultima = r == t.recordCount();
+                const double parte = total != 0 ? f("ProdutoValor").asFloat() / total : (r == 1 ? 1.0 : 0.0);
+                const double base = ultima ? Arredonda(baseCTe.value_or(0) - baseDada, 2)
+                                           : Arredonda(baseCTe.value_or(0) * parte, 2);
+                const double icms = ultima ? Arredonda(icmsCTe.value_or(0) - icmsDado, 2)
+                                           : Arredonda(icmsCTe.value_or(0) * parte, 2);
+                baseDada += base;
+                icmsDado += icms;
+                t.edit();
+                f("BaseCalculoIcms").setAsFloat(base);
+                f("ValorIcms").setAsFloat(icms);
+                t.post();
+            }
+            t.first();
+        }
         return;
     }
 
