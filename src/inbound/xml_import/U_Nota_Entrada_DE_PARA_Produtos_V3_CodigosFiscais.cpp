@@ -18,8 +18,10 @@
 #include "ui/SpeedButton.h"
 #include "core/Utf8.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTimer>
 #include <QShortcut>
 
 #include <stdexcept>
@@ -122,6 +124,26 @@ const std::pair<const char*, Clique> kBotoesCelula[] = {
     {"CodigoAlmoxarifado",
      &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick}};
 
+// Keeps the cell button above the cell's editor, which a click on an
+// editable cell opens over it.
+class BotaoAcimaDoEditor : public QObject {
+public:
+    BotaoAcimaDoEditor(QWidget* botao, QObject* dono) : QObject(dono), m_botao(botao) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // Once the editor is in place, not while the grid is still making it.
+        if (e->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(e)->child() != m_botao)
+            QTimer::singleShot(0, m_botao, [b = m_botao] {
+                if (b->isVisible())
+                    b->raise();
+            });
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QWidget* m_botao;
+};
+
 const std::pair<const char*, Clique>* botaoDaColuna(const QString& campo)
 {
     for (const auto& b : kBotoesCelula)
@@ -191,11 +213,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaCodigosFiscais()
     m_botaoCelula = new ui::SpeedButton(QStringLiteral("..."), grdItens->viewport());
     m_botaoCelula->setFocusPolicy(Qt::NoFocus);
     m_botaoCelula->hide();
+    grdItens->viewport()->installEventFilter(new BotaoAcimaDoEditor(m_botaoCelula, m_botaoCelula));
     ui::on(m_botaoCelula, &QAbstractButton::clicked, this, [this] {
         const QModelIndex i = grdItens->currentIndex();
         const auto* botao = i.isValid() ? botaoDaColuna(grdItens->columnFieldName(i.column())) : nullptr;
         if (!botao)
             return;
+        // An editor open on the cell (a click on it opens one) is closed
+        // first, its text kept, so that it never writes back over the choice.
+        grdItens->setFocus(Qt::OtherFocusReason);
         RxMemoryData->setRecNo(i.row() + 1);
         (this->*(botao->second))(m_botaoCelula);
     });

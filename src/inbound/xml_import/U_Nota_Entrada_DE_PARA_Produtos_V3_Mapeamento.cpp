@@ -26,6 +26,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QTimer>
 
 #include <stdexcept>
 #include <utility>
@@ -75,7 +76,7 @@ const QString kSqlMaterialFornecedor = QStringLiteral(
     "  JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL"
     " WHERE MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR"
     "   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC)"
-    " ORDER BY MF.CODIGO_MATERIAL");
+    " ORDER BY MF.SEQUENCIAL_MATERIAL_FORNECEDOR DESC NULLS LAST, MF.CODIGO_MATERIAL");
 const QString kSqlBuscaParametroImport = QStringLiteral(
     "SELECT /*PRG 1766*/ P.*, M.ID_CLASSIFICACAO_FISCAL FROM KORVA_MAT.PARAMETRO_IMPORT_XML_CTE P"
     "  LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
@@ -149,7 +150,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaMapeamento()
             // items or the rules until it is corrected.
             if (const std::optional<QString> recusa = xml_import::RecusaDataEntrada(edt_Data->text())) {
                 ui::Dialogs::instance().warning(*recusa);
-                edt_Data->setFocus();
+                // After the box has given the focus back to where it went.
+                QTimer::singleShot(0, edt_Data, [this] { edt_Data->setFocus(); });
                 return;
             }
             edt_DataPropertiesEditValueChanged(edt_Data);
@@ -458,11 +460,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
         // once: spread over the rows by their values, the last taking what
         // the rounding left, so that the items add up to the document's
         // whichever of them are registered (and however they merge).
-        // A service without an ICMS base has the whole price as its base.
+        // A service without an ICMS base (nor value) has the whole price as
+        // its base, as the save wrote it before.
         std::optional<double> baseCTe = xml_import::NumeroXml(p.icms.Base);
-        if (!baseCTe)
-            baseCTe = p.vTPrest;
         const std::optional<double> icmsCTe = xml_import::NumeroXml(p.icms.Valor);
+        if (baseCTe.value_or(0) == 0 && icmsCTe.value_or(0) == 0)
+            baseCTe = p.vTPrest;
         if (t.recordCount() > 0) {
             double total = 0;
             for (int r = 1; r <= t.recordCount(); ++r) {

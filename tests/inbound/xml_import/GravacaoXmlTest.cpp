@@ -463,6 +463,61 @@ TEST_F(GravacaoTest, OsCodigosDoFornecedorAprendidosComoODocumentoOsEscreve)
          " AND codigo_material_fornecedor IN ('AB-55', '0055', '55', 'X1', 'X2')"_s);
 }
 
+// An impossible entry day is refused as such when it is left, before and
+// after the mapping, and by the save; it changes neither the rules' switch
+// nor the items, and once corrected "&Importar" writes the invoice.
+TEST_F(GravacaoTest, UmDiaDeEntradaImpossivelRecusadoEACorrecaoDeixaOsItens)
+{
+    DocumentoFiscalXml d = nfe(14927);
+    d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"20.00"_s);
+    comImpostos(produtoComIcms(d, "101", "2.0000", "20.00"), "20.00");
+    const QString impossivel = u"Data de entrada inválida: 31/02/2026 não é uma data existente. Por favor, verifique!"_s;
+    ScriptedDialogs dialogs;
+    naTela(
+        d,
+        [&](Tela& t) {
+            const auto impossivelDigitada = [&] {
+                dialogs.expectMessage(impossivel, ui::Ok, ui::MsgType::Warning);
+                digitaEm(t.edt_Data, u"31022026"_s);
+                test::UiDriver::tab();
+                dialogs.verify();
+                EXPECT_EQ(t.edt_Data->text(), u"31/02/2026"_s);
+            };
+            const auto item = [&t] {
+                t.RxMemoryData->setRecNo(1);
+                QStringList v;
+                for (const char* c : {"ProdutoPara", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara", "AliquotaPis",
+                                      "AliquotaCofins", "UnidadeMaterial", "CodigoAlmoxarifado"})
+                    v << t.RxMemoryData->fieldByName(QLatin1String(c)).asString();
+                return v.join(u'|');
+            };
+            impossivelDigitada();
+            preenche(t, u"16122026"_s, QString::number(kCompra));
+            ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+            completa(t);
+            const QString mapeado = item();
+            EXPECT_TRUE(mapeado.startsWith(u"14901|1102|000|49|50|"_s)) << mapeado.toStdString();
+            const bool regras = t.vImpostoEntradaAutomatico;
+            impossivelDigitada();
+            EXPECT_EQ(t.vImpostoEntradaAutomatico, regras);
+            EXPECT_EQ(item(), mapeado);
+            importar(t);
+            EXPECT_EQ(erros(), QStringList{u" - Operação não realizada! "_s + impossivel});
+            digitaEm(t.edt_Data, u"16122026"_s);
+            test::UiDriver::tab();
+            EXPECT_EQ(item(), mapeado);
+            dialogs.expectMessage(u"Documento 14927 - Dados Importados com sucesso."_s);
+            dialogs.expectModal([](QWidget*) { return 0; });
+            importar(t);
+            EXPECT_EQ(erros(), QStringList{});
+        },
+        &dialogs);
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(i.situacao_tributaria_pis, ',') FROM korva_mat.item_entrada i"
+                     " JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = 14927"_s),
+              u"50"_s);
+}
+
 // An order added twice to the box is delivered once.
 TEST_F(GravacaoTest, UmaOrdemListadaDuasVezesEntregueUmaVez)
 {
