@@ -18,6 +18,7 @@
 #include "ui/SpeedButton.h"
 #include "core/Utf8.h"
 
+#include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -220,8 +221,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaCodigosFiscais()
         if (!botao)
             return;
         // An editor open on the cell (a click on it opens one) is closed
-        // first, its text kept, so that it never writes back over the choice.
-        grdItens->setFocus(Qt::OtherFocusReason);
+        // first: the grid's editors write their text at the next post, which
+        // would put the old text back over the search's choice.
+        for (QWidget* w : grdItens->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != m_botaoCelula && w->isVisible())
+                QMetaObject::invokeMethod(grdItens, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, w),
+                                          Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
         RxMemoryData->setRecNo(i.row() + 1);
         (this->*(botao->second))(m_botaoCelula);
     });

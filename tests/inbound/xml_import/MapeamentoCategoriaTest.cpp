@@ -306,6 +306,30 @@ TEST_F(MapeamentoTest, OICMSDoCTeUmaVezPelosComponentes)
     exec(u"DELETE FROM korva_mat.parametro_import_xml_cte WHERE id_parametro_import_xml_cte = 4691"_s);
 }
 
+// An NF-e the manager holds in ISO-8859-1, as its declaration says: its
+// accents reach the items as written.
+TEST_F(MapeamentoTest, UmaNFeEmLatin1ChegaComSeusAcentos)
+{
+    DocumentoFiscalXml d = nfe(4690);
+    d.item().com(u"prod/cProd"_s, u"P-100"_s).com(u"prod/xProd"_s, u"Açúcar cristal, fração única"_s)
+        .com(u"prod/CFOP"_s, u"5102"_s).com(u"prod/qCom"_s, u"1.0000"_s).com(u"prod/vProd"_s, u"10.00"_s);
+    const QByteArray latin1 =
+        QString::fromUtf8(d.xml()).replace(u"encoding=\"UTF-8\""_s, u"encoding=\"ISO-8859-1\""_s).toLatin1();
+    ASSERT_TRUE(latin1.contains("a\xE7\xE3o"));
+    guarda(d.chave(), latin1);
+    ScriptedDialogs dialogs;
+    naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+        esperaTela(dialogs, [&](Tela& t) {
+            preenche(t, u"16122026"_s, u"4601"_s);
+            EXPECT_EQ(erros(), QStringList{});
+            ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+            EXPECT_EQ(campo(t, 0, "ProdutoDescricao").asString(), u"Açúcar cristal, fração única"_s);
+        });
+        importa(dlg, d.chave());
+    });
+    EXPECT_EQ(erros(), QStringList{});
+}
+
 // The ICMS, ICMS ST and IPI rates, bases and values of an NF-e item and of a
 // CT-e component without a parameter row, as the document writes them (a
 // point before the decimals, a thousand without a mark); the ST base and
