@@ -408,7 +408,8 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
 
 // The supplier's codes learned as the document writes them: letters and
 // leading zeros kept apart, two codes of one material both kept; the next
-// document of the supplier maps every one of them.
+// document of the supplier maps every one of them, and a code given another
+// material there maps to that one on the third.
 TEST_F(GravacaoTest, OsCodigosDoFornecedorAprendidosComoODocumentoOsEscreve)
 {
     const struct Caso {
@@ -424,7 +425,7 @@ TEST_F(GravacaoTest, OsCodigosDoFornecedorAprendidosComoODocumentoOsEscreve)
     };
     const auto aprendidos = [this] {
         return scalar(u"SELECT string_agg(concat(codigo_material_fornecedor, '>', codigo_material), ','"
-                      " ORDER BY codigo_material_fornecedor) FROM korva_mat.material_fornecedor"
+                      " ORDER BY codigo_material_fornecedor, codigo_material) FROM korva_mat.material_fornecedor"
                       " WHERE codigo_fornecedor = 3001 AND codigo_material_fornecedor IN ('AB-55', '0055', '55', 'X1', 'X2')"_s);
     };
     ScriptedDialogs dialogs;
@@ -448,15 +449,35 @@ TEST_F(GravacaoTest, OsCodigosDoFornecedorAprendidosComoODocumentoOsEscreve)
     dialogs.verify();
     EXPECT_EQ(aprendidos(), u"0055>14902,55>14903,AB-55>14901,X1>14904,X2>14904"_s);
 
-    naTela(documento(14926), [&](Tela& t) {
+    ScriptedDialogs segunda;
+    naTela(
+        documento(14926),
+        [&](Tela& t) {
+            preenche(t, u"16122026"_s, QString::number(kCompra));
+            ASSERT_EQ(t.RxMemoryData->recordCount(), 5);
+            for (int linha = 0; linha < 5; ++linha) {
+                SCOPED_TRACE(casos[linha].codigo);
+                t.RxMemoryData->setRecNo(linha + 1);
+                EXPECT_EQ(t.RxMemoryData->fieldByName(u"ProdutoDe"_s).asString(), QLatin1String(casos[linha].codigo));
+                EXPECT_EQ(t.RxMemoryData->fieldByName(u"ProdutoPara"_s).asString(),
+                          QString::number(casos[linha].material));
+            }
+            // "55" given another material this time: the next document takes that one.
+            digita(t, 2, "ProdutoPara", u"14902"_s);
+            completa(t);
+            segunda.expectMessage(u"Documento 14926 - Dados Importados com sucesso."_s);
+            segunda.expectModal([](QWidget*) { return 0; });
+            importar(t);
+            EXPECT_EQ(erros(), QStringList{});
+        },
+        &segunda);
+    segunda.verify();
+    EXPECT_EQ(aprendidos(), u"0055>14902,55>14902,55>14903,AB-55>14901,X1>14904,X2>14904"_s);
+    naTela(documento(14928), [&](Tela& t) {
         preenche(t, u"16122026"_s, QString::number(kCompra));
         ASSERT_EQ(t.RxMemoryData->recordCount(), 5);
-        for (int linha = 0; linha < 5; ++linha) {
-            SCOPED_TRACE(casos[linha].codigo);
-            t.RxMemoryData->setRecNo(linha + 1);
-            EXPECT_EQ(t.RxMemoryData->fieldByName(u"ProdutoDe"_s).asString(), QLatin1String(casos[linha].codigo));
-            EXPECT_EQ(t.RxMemoryData->fieldByName(u"ProdutoPara"_s).asString(), QString::number(casos[linha].material));
-        }
+        t.RxMemoryData->setRecNo(3);
+        EXPECT_EQ(t.RxMemoryData->fieldByName(u"ProdutoPara"_s).asString(), u"14902"_s);
     });
     // Left as the other tests expect the supplier's lessons.
     exec(u"DELETE FROM korva_mat.material_fornecedor WHERE codigo_fornecedor = 3001"
