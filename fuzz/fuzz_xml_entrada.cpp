@@ -11,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace korva::xml_import;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    RecusaBytesXml(bytes);
+    RecusaChaveAcesso(QString::fromLatin1(bytes.left(60)));
     const QString texto = TextoArquivoXml(bytes);
     TrataRetornoServidor(texto, QStringLiteral(";"));
     TrataRetornoServidor(texto, QStringLiteral("|"));

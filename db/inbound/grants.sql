@@ -271,6 +271,8 @@ GRANT INSERT, UPDATE (codigo_st_para) ON korva_mat.depara_situacao_tributaria TO
 GRANT INSERT, UPDATE (codigo_situacao_ipi_para) ON korva_mat.depara_situacao_tributaria_ipi TO korva_user;
 GRANT INSERT, UPDATE (codigo_st_pis_cofins_para) ON korva_mat.depara_st_pis_cofins TO korva_user;
 GRANT INSERT, UPDATE (codigo_material_fornecedor) ON korva_mat.material_fornecedor TO korva_user;
+GRANT UPDATE (sequencial_material_fornecedor, descricao, codigo_unidade_medida)
+  ON korva_mat.material_fornecedor TO korva_user;
 GRANT UPDATE (fator) ON korva_mat.conversao_unidade TO korva_user;
 GRANT UPDATE (quantidade_recebida) ON korva_mat.item_compra TO korva_user;
 GRANT USAGE ON SEQUENCE korva_mat.sq_objeto_custo_item_entrada, korva_mat.sq_depara_natureza_operacao,

@@ -780,11 +780,12 @@ QByteArray FakeDocumentManager::defaultReply(const ManagerRequest& r)
         return discard(r.form.value(QStringLiteral("chaveNota")));
     if (p == QLatin1String("nfe/xml")) {
         const QString key = r.query.value(QStringLiteral("chavenota"));
-        const QString xml = m_xmls.contains(key) ? m_xmls.value(key)
-                                                 : m_documents.value(key).value(QStringLiteral("xmldestinatario"));
+        const QByteArray xml = m_xmls.contains(key)
+                                   ? m_xmls.value(key)
+                                   : m_documents.value(key).value(QStringLiteral("xmldestinatario")).toUtf8();
         if (xml.isEmpty())
             return errorText(QStringLiteral("EspdManNFeHandleNotFoundException"), QStringLiteral("XML não encontrado"));
-        return xml.toUtf8();
+        return xml;
     }
     // The point of sale's follow-ups.
     if (p == QLatin1String("nfce/inutiliza") || p == QLatin1String("nfce/email") ||
@@ -1203,7 +1204,7 @@ namespace korva::test {
 void FakeDocumentManager::storeXml(const QString& key, const QByteArray& text)
 {
     std::lock_guard lock(m_lock);
-    m_xmls.insert(key, QString::fromUtf8(text));
+    m_xmls.insert(key, text);
 }
 
 void FakeDocumentManager::setXmlAccount(const Credentials& account)

@@ -201,7 +201,9 @@ public:
     // the headers "encode" = "true", "cnpj" (digits) and "grupo"; 401
     // otherwise): the expected credentials unless set.
     void setXmlAccount(const Credentials& account);
-    // The text the XML fetch of a key answers (no consulta lists it).
+    // The bytes the XML fetch of a key answers, as they were stored (a
+    // document declared ISO-8859-1 keeps its Latin-1 accents); no consulta
+    // lists it.
     void storeXml(const QString& key, const QByteArray& text);
     Credentials xmlAccount() const;
 
@@ -357,7 +359,7 @@ private:
 
     Credentials m_expected;
     std::optional<Credentials> m_xmlAccount;
-    QMap<QString, QString> m_xmls;
+    QMap<QString, QByteArray> m_xmls;
     std::deque<Reply> m_replies;
     QMap<QString, Reply> m_registry;
     QMap<QString, std::deque<Reply>> m_scripts;

@@ -718,10 +718,14 @@ TEST_F(WalkTest, TheXmlImportOpensTheCurrentScreenOnADemoNFeAndACTeFile)
                     if (itens->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Código") && vistos++ == 1)
                         codigo = c;
                 ASSERT_GE(codigo, 0);
-                QWidget* celula = itens->indexWidget(itens->model()->index(1, codigo));
-                ASSERT_TRUE(celula);
-                auto* busca = celula->findChild<QAbstractButton*>();
+                // The grid's one "..." shows on the cell once it is clicked.
+                const QModelIndex celula = itens->model()->index(1, codigo);
+                korva::test::UiDriver::clickAt(itens->viewport(), itens->visualRect(celula).center());
+                EXPECT_EQ(itens->currentIndex(), celula);
+                auto* busca = itens->viewport()->findChild<QAbstractButton*>(QStringLiteral("ProdutoParaBotao"));
                 ASSERT_TRUE(busca);
+                EXPECT_TRUE(busca->geometry().intersects(itens->visualRect(celula)));
+                EXPECT_EQ(itens->viewport()->findChildren<QAbstractButton*>().size(), 1);
                 Walker::onNextWindow(QStringLiteral("materiais"),
                                      escolheNaPesquisa(QStringLiteral("CÓDIGO"), QStringLiteral("96501")));
                 ASSERT_TRUE(Walker::click(busca, QStringLiteral("... do material da manteiga")));

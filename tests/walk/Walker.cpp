@@ -644,10 +644,11 @@ bool Walker::editCell(QTableView* g, int r, const QString& wanted, const QString
     QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
     QTest::mouseDClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualRect(i).center());
     QApplication::processEvents();
-    // The delegate's editor opens on the viewport.
+    // The delegate's editor opens on the viewport (beside it a grid may keep
+    // a cell's search button).
     QWidget* editor = nullptr;
     for (QWidget* w : g->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isVisible())
+        if (w->isVisible() && !qobject_cast<QAbstractButton*>(w))
             editor = w;
     if (!editor) {
         ADD_FAILURE() << "a célula " << wanted.toStdString() << " não abriu para edição";

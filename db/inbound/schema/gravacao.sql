@@ -2,7 +2,7 @@
 
 CREATE SEQUENCE IF NOT EXISTS korva_mat.sq_objeto_custo_item_entrada;
 
--- One supplier code per supplier and material: two saves learning one pair
--- leave one row, the later code.
-CREATE UNIQUE INDEX IF NOT EXISTS material_fornecedor_fornecedor_material
-  ON korva_mat.material_fornecedor (codigo_fornecedor, codigo_material);
+-- Every supplier code of a material is kept (a supplier may sell one
+-- material under two codes): the key is the primary one, material, supplier
+-- and code. A code learned again is renumbered, so that the mapping takes
+-- the material last chosen for it.

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 namespace pugi {
@@ -13,6 +14,10 @@ struct xml_node_struct;
 } // namespace pugi
 
 namespace korva::xml_import {
+
+// The elements of a document outside its own namespace (its signature's),
+// found once when it is read.
+using ElementosAlheios = std::unordered_set<const pugi::xml_node_struct*>;
 
 enum class EspecieXml { Nenhuma, NFe, CTe };
 
@@ -41,11 +46,11 @@ public:
 
 private:
     friend class FiscalXmlDocument;
-    NoXml(pugi::xml_node_struct* no, const char* ns) : m_no(no), m_ns(ns) {}
-    bool doDocumento(pugi::xml_node_struct* no) const;
+    NoXml(pugi::xml_node_struct* no, const ElementosAlheios* alheios) : m_no(no), m_alheios(alheios) {}
+    bool doDocumento(const pugi::xml_node_struct* no) const { return m_alheios->empty() || !m_alheios->count(no); }
 
     pugi::xml_node_struct* m_no = nullptr;
-    const char* m_ns = nullptr;
+    const ElementosAlheios* m_alheios = nullptr;
 };
 
 // The parsed XML of an authorised document: nfeProc or cteProc. Any other
@@ -73,6 +78,7 @@ public:
 
 private:
     std::unique_ptr<pugi::xml_document> m_doc;
+    ElementosAlheios m_alheios;
     EspecieXml m_especie = EspecieXml::Nenhuma;
     QString m_erro;
 };

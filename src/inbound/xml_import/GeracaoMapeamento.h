@@ -16,35 +16,35 @@ struct GeracaoMapeamento {
     const char* versoesCTe[2];
     // A refusal is a message box and then the silent cancel (else an
     // exception with the text, which an unattended import reports).
-    bool recusaEmCaixa;
+    bool recusaEmCaixa = false;
     // The automatic tax rules' switch is decided once, at the show; neither
     // the entry date nor the category runs it again.
-    bool regrasSoNaAbertura;
+    bool regrasSoNaAbertura = false;
     // The first registered category fixes the mapping and SeqCategoriaEntrada;
     // later exits change the label and a CT-e's titles only.
-    bool categoriaFixaNaPrimeira;
+    bool categoriaFixaNaPrimeira = false;
     // ICMS base reductions (pRedBC, pRedBCST) read from the document.
-    bool reducaoBase;
-    bool icmsStRetido;
-    bool quantidadeCaixa;
-    bool retornoRemessa;
-    bool exigenciasCategoria;
-    bool titulosAdiantamento;
+    bool reducaoBase = false;
+    bool icmsStRetido = false;
+    bool quantidadeCaixa = false;
+    bool retornoRemessa = false;
+    bool exigenciasCategoria = false;
+    bool titulosAdiantamento = false;
     // A CT-e "fat" without vOrig takes the first component's value.
-    bool componenteNaFaturaSemValor;
+    bool componenteNaFaturaSemValor = false;
     // The DE-PARA's default PIS/COFINS rates, and the rates a typed code gives.
-    bool padraoPisCofins;
+    bool padraoPisCofins = false;
     // Without an IPI group, the IPI code of the supplier's latest item.
-    bool ipiUltimoLancamento;
+    bool ipiUltimoLancamento = false;
     // The item's IPI added to its net value and to the PIS base.
-    bool ipiNoLiquido;
+    bool ipiNoLiquido = false;
     // Each NF-e item's xPed into RxMemoryOrdemCompra.
-    bool ordemCompraDoItem;
+    bool ordemCompraDoItem = false;
     // A CT-e's CFOP rules by the document's first digit, as an NF-e's (else
     // by the issuer's and the company's states).
-    bool cfopCTePorDigito;
+    bool cfopCTePorDigito = false;
     // A supplier of "RO" is offered every entry CFOP.
-    bool cfopLivreRO;
+    bool cfopLivreRO = false;
     // The item grid's height for a CT-e (an NF-e's is 262).
     int alturaGradeCTe;
 
@@ -53,22 +53,22 @@ struct GeracaoMapeamento {
     // (else closed in import mode); no category requirement is demanded, no
     // Multi CT-e or freight cost row added; a failure is reported as
     // "Importação não realizada!".
-    bool notaFicaAberta;
+    bool notaFicaAberta = false;
     // The distribution and the titles compared with the items in whole units.
-    bool somasEmUnidades;
+    bool somasEmUnidades = false;
     // A CFOP PARA of fewer than 4 characters refused.
-    bool cfopMinimoQuatro;
+    bool cfopMinimoQuatro = false;
     // The quantity check applies to return categories too.
-    bool quantidadeNaDevolucao;
+    bool quantidadeNaDevolucao = false;
     // A unit new to the material gets its conversion row with the item's
     // factor (else the register's row must exist).
-    bool conversaoDoItem;
+    bool conversaoDoItem = false;
     // QUANTIDADE_UND by retornaQtd, the quantities also for no converted
     // quantity, VALOR_TOTAL without the IPI.
-    bool quantidadePorRetornaQtd;
+    bool quantidadePorRetornaQtd = false;
     // The header's service and product values by the kind of document (else
     // by the category's services flag).
-    bool servicoPelaEspecie;
+    bool servicoPelaEspecie = false;
     // Without the user's collection place, the company's place for payables
     // in the financial parameters.
     bool localCobrancaDosParametros = false;

@@ -2,6 +2,7 @@
 
 #include "db/Format.h"
 
+#include <QDate>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -41,6 +42,79 @@ QString EnderecoServidorXml(const QString& host, const QString& porta)
     return base + QLatin1Char(':') + porta.trimmed();
 }
 
+namespace {
+
+// The encoding the declaration names, in lower case; empty without one.
+QString codificacaoDeclarada(const QByteArray& b)
+{
+    static const QRegularExpression declaracao(
+        QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([A-Za-z0-9_.:-]+)["'])"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = declaracao.match(QString::fromLatin1(b.left(200)));
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+} // namespace
+
+QString MensagemXmlGrande(qint64 tamanho)
+{
+    return QString::fromUtf8("O arquivo XML tem %1 MB, acima do limite de %2 MB de um documento fiscal: não foi importado.")
+        .arg(double(tamanho) / (1024 * 1024), 0, 'f', 1)
+        .arg(kTamanhoMaximoXml / (1024 * 1024));
+}
+
+std::optional<QString> RecusaBytesXml(const QByteArray& bytes)
+{
+    if (bytes.size() > kTamanhoMaximoXml)
+        return MensagemXmlGrande(bytes.size());
+    const QByteArray b = bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes;
+    const QString nome = codificacaoDeclarada(b);
+    // A text that declares nothing keeps the older Windows-1252 reading;
+    // one that declares UTF-8 must be it.
+    if (nome != QLatin1String("utf-8") && nome != QLatin1String("utf8"))
+        return std::nullopt;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString texto = utf8.decode(b);
+    if (!utf8.hasError())
+        return std::nullopt;
+    return QString::fromUtf8("O arquivo XML não está na codificação que declara (UTF-8): há bytes que não são UTF-8. "
+                             "Obtenha novamente o XML do documento.");
+}
+
+std::optional<QString> RecusaChaveAcesso(const QString& chave)
+{
+    const QString c = chave.trimmed();
+    bool digitos = c.size() == 44;
+    for (const QChar ch : c)
+        digitos = digitos && ch >= u'0' && ch <= u'9';
+    if (!digitos)
+        return QString::fromUtf8("Chave inválida! A chave de acesso tem 44 dígitos, a informada tem %1 caracteres.")
+            .arg(c.size());
+    int soma = 0;
+    int peso = 2;
+    for (int i = 42; i >= 0; --i) {
+        soma += (c.at(i).unicode() - u'0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    const int digito = resto <= 1 ? 0 : 11 - resto;
+    if (c.at(43).unicode() - u'0' != digito)
+        return QString::fromUtf8("Chave inválida! O dígito verificador da chave de acesso não confere.");
+    return std::nullopt;
+}
+
+std::optional<QString> RecusaDataEntrada(const QString& texto)
+{
+    QString digitos;
+    for (const QChar c : texto)
+        if (c.isDigit())
+            digitos += c;
+    if (digitos.isEmpty() || QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy")).isValid())
+        return std::nullopt;
+    return QString::fromUtf8("Data de entrada inválida: %1 não é uma data existente. Por favor, verifique!")
+        .arg(texto.trimmed());
+}
+
 QString TextoArquivoXml(const QByteArray& bytes)
 {
     QByteArray b = bytes;
@@ -51,11 +125,7 @@ QString TextoArquivoXml(const QByteArray& bytes)
     if (!utf8.hasError())
         return texto;
     // Only the declaration is looked at: its encoding name, in its quotes.
-    static const QRegularExpression declaracao(
-        QStringLiteral(R"(^\s*<\?xml[^>]*encoding\s*=\s*["']([A-Za-z0-9_.:-]+)["'])"),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = declaracao.match(QString::fromLatin1(b.left(200)));
-    const QString nome = m.hasMatch() ? m.captured(1).toLower() : QString();
+    const QString nome = codificacaoDeclarada(b);
     if (nome == QLatin1String("iso-8859-1") || nome == QLatin1String("latin1") || nome == QLatin1String("latin-1"))
         return QString::fromLatin1(b);
     return db::fromWindows1252(b);

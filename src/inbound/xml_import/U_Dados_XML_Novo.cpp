@@ -260,6 +260,27 @@ void TF_Dados_XML_Novo::ImportaXML(QObject*, const QVariant& CodigoEmpresa)
     ui::Dialogs::instance().showModal(this);
 }
 
+namespace {
+
+// The bytes of a file or of the manager's reply as text, refused (size,
+// encoding) before anything is read from them.
+QString textoXml(const QByteArray& bytes)
+{
+    if (const std::optional<QString> recusa = xml_import::RecusaBytesXml(bytes))
+        throw std::runtime_error(recusa->toStdString());
+    return xml_import::TextoArquivoXml(bytes);
+}
+
+// A file read whole only under the cap, so a huge one is never loaded.
+QByteArray leArquivoXml(QFile& f)
+{
+    if (f.size() > xml_import::kTamanhoMaximoXml)
+        throw std::runtime_error(xml_import::MensagemXmlGrande(f.size()).toStdString());
+    return f.readAll();
+}
+
+} // namespace
+
 QString TF_Dados_XML_Novo::comExtensao(const QString& caminho)
 {
     return QFileInfo(caminho).suffix().isEmpty() ? caminho + QStringLiteral(".xml") : caminho;
@@ -280,6 +301,12 @@ void TF_Dados_XML_Novo::B_ImportaClick(QObject*)
         recusa(!cte    ? "É necessário informar uma chave de acesso! Por favor Verifique!"
                : pasta ? "É necessário informar o caminho! Por favor Verifique!"
                        : "É necessário informar um arquivo XML CTe válido! Por favor Verifique!");
+    if (!cte && !vAtivaModoDesenvolvedor)
+        if (const std::optional<QString> recusa = xml_import::RecusaChaveAcesso(edt_ChaveAcesso->text())) {
+            d.warning(*recusa);
+            edt_ChaveAcesso->setFocus();
+            ui::Abort();
+        }
     if (pasta) {
         if (edtCaminhoBackup->text().trimmed().isEmpty())
             recusa("É necessário informar o caminho de backup dos arquivos! Por favor Verifique!", edtCaminhoBackup);
@@ -314,6 +341,10 @@ void TF_Dados_XML_Novo::B_ImportaClick(QObject*)
             QFile f(QDir(folder).filePath(nome));
             if (!f.open(QIODevice::ReadOnly))
                 continue;
+            if (f.size() > xml_import::kTamanhoMaximoXml) {
+                d.warning(xml_import::MensagemXmlGrande(f.size()));
+                ui::Abort();
+            }
             sXML = f.readAll();
             QDir().mkpath(backup);
             CaminhoChaveAcesso = folder;
@@ -325,6 +356,10 @@ void TF_Dados_XML_Novo::B_ImportaClick(QObject*)
             d.warning(S("Arquivo xml não encontrado!"));
             ui::Abort();
         }
+        if (const std::optional<QString> recusa = xml_import::RecusaBytesXml(sXML)) {
+            d.warning(*recusa);
+            ui::Abort();
+        }
         texto = xml_import::TextoArquivoXml(sXML);
     }
     try {
@@ -334,7 +369,7 @@ void TF_Dados_XML_Novo::B_ImportaClick(QObject*)
                 throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
                                              .arg(edt_ChaveAcesso->text(), f.errorString())
                                              .toStdString());
-            texto = xml_import::TextoArquivoXml(f.readAll());
+            texto = textoXml(leArquivoXml(f));
         }
         inicializaDePara(texto, QStringLiteral("CTE"));
     } catch (...) {
@@ -353,7 +388,7 @@ QString TF_Dados_XML_Novo::buscaXmlNFe()
             throw std::runtime_error(QStringLiteral("Não foi possível ler o arquivo %1: %2")
                                          .arg(f.fileName(), f.errorString())
                                          .toStdString());
-        return xml_import::TextoArquivoXml(f.readAll());
+        return textoXml(leArquivoXml(f));
     }
     net::HttpRequest r;
     r.url = ServerURL + QStringLiteral("/ManagerAPIWeb/nfe/xml");
@@ -367,7 +402,7 @@ QString TF_Dados_XML_Novo::buscaXmlNFe()
     r.password = m_senha;
     r.api = QStringLiteral("gerenciador de documentos");
     const net::HttpResponse resposta = IdHTTP1->get(r);
-    return xml_import::TextoArquivoXml(resposta.body);
+    return textoXml(resposta.body);
 }
 
 void TF_Dados_XML_Novo::importaNFe()

@@ -18,7 +18,11 @@
 #include "ui/SpeedButton.h"
 #include "core/Utf8.h"
 
-#include <QHBoxLayout>
+#include <QAbstractItemDelegate>
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTimer>
 #include <QShortcut>
 
 #include <stdexcept>
@@ -104,55 +108,82 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::defineColuna(const QString& campo
     grdItens->setColumns(c);
 }
 
-// The "PARA" buttons sit at the right of their cells, one per row shown.
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::colocaBotoesPara()
-{
-    QAbstractItemModel* m = grdItens->model();
-    if (!m)
-        return;
-    const std::pair<const char*, void (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::*)(QObject*)> botoes[] = {
-        {"CfopPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column8PropertiesButtonClick},
-        {"IcmsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column10PropertiesButtonClick},
-        {"IpiPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column12PropertiesButtonClick},
-        {"CofinsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column14PropertiesButtonClick},
-        {"ProdutoPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column2PropertiesButtonClick},
-        {"NotaRemessa", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick},
-        {"UnidadeMaterial",
-         &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick},
-        {"CodigoAlmoxarifado",
-         &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick}};
-    for (const auto& [campo, clique] : botoes) {
-        const int coluna = colunaDe(QLatin1String(campo));
-        for (int linha = 0; coluna >= 0 && linha < m->rowCount(); ++linha) {
-            const QModelIndex i = m->index(linha, coluna);
-            if (grdItens->indexWidget(i))
-                continue;
-            auto* celula = new QWidget;
-            auto* h = new QHBoxLayout(celula);
-            h->setContentsMargins(0, 0, 0, 0);
-            h->addStretch(1);
-            auto* b = new ui::SpeedButton(QStringLiteral("..."), celula);
-            b->setObjectName(QLatin1String(campo) + QStringLiteral("Botao"));
-            b->setToolTip(QLatin1String(campo).endsWith(QLatin1String("Para")) ? QStringLiteral("PARA") : QString());
-            b->setFixedWidth(20);
-            h->addWidget(b);
-            ui::on(b, &QAbstractButton::clicked, this, [this, b, linha, coluna, clique = clique] {
-                RxMemoryData->setRecNo(linha + 1);
-                grdItens->setCurrentIndex(grdItens->model()->index(linha, coluna));
-                (this->*clique)(b);
+namespace {
+
+using Clique = void (TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::*)(QObject*);
+
+// The columns with a search and what their button runs.
+const std::pair<const char*, Clique> kBotoesCelula[] = {
+    {"CfopPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column8PropertiesButtonClick},
+    {"IcmsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column10PropertiesButtonClick},
+    {"IpiPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column12PropertiesButtonClick},
+    {"CofinsPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column14PropertiesButtonClick},
+    {"ProdutoPara", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1Column2PropertiesButtonClick},
+    {"NotaRemessa", &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1NotaRemessaPropertiesButtonClick},
+    {"UnidadeMaterial",
+     &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick},
+    {"CodigoAlmoxarifado",
+     &TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick}};
+
+// Keeps the cell button above the cell's editor, which a click on an
+// editable cell opens over it.
+class BotaoAcimaDoEditor : public QObject {
+public:
+    BotaoAcimaDoEditor(QWidget* botao, QObject* dono) : QObject(dono), m_botao(botao) {}
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // Once the editor is in place, not while the grid is still making it.
+        if (e->type() == QEvent::ChildAdded && static_cast<QChildEvent*>(e)->child() != m_botao)
+            QTimer::singleShot(0, m_botao, [b = m_botao] {
+                if (b->isVisible())
+                    b->raise();
             });
-            grdItens->setIndexWidget(i, celula);
-        }
+        return QObject::eventFilter(o, e);
     }
+
+private:
+    QWidget* m_botao;
+};
+
+const std::pair<const char*, Clique>* botaoDaColuna(const QString& campo)
+{
+    for (const auto& b : kBotoesCelula)
+        if (campo == QLatin1String(b.first))
+            return &b;
+    return nullptr;
 }
 
-ui::SpeedButton* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::botaoPara(const QString& campo, int linha) const
+} // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::posicionaBotaoCelula()
+{
+    if (!m_botaoCelula)
+        return;
+    const QModelIndex i = grdItens->currentIndex();
+    const auto* botao = i.isValid() ? botaoDaColuna(grdItens->columnFieldName(i.column())) : nullptr;
+    const QRect celula = botao ? grdItens->visualRect(i) : QRect();
+    if (!botao || !celula.isValid() || !grdItens->viewport()->rect().intersects(celula)) {
+        m_botaoCelula->hide();
+        return;
+    }
+    const QString campo = QLatin1String(botao->first);
+    m_botaoCelula->setObjectName(campo + QStringLiteral("Botao"));
+    m_botaoCelula->setToolTip(campo.endsWith(QLatin1String("Para")) ? QStringLiteral("PARA") : QString());
+    m_botaoCelula->setGeometry(celula.right() - 19, celula.top(), 20, celula.height());
+    m_botaoCelula->show();
+    m_botaoCelula->raise();
+}
+
+ui::SpeedButton* TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::botaoPara(const QString& campo, int linha)
 {
     const int coluna = colunaDe(campo);
-    if (coluna < 0 || !grdItens->model())
+    if (coluna < 0 || !grdItens->model() || linha < 0 || linha >= grdItens->model()->rowCount())
         return nullptr;
-    QWidget* w = grdItens->indexWidget(grdItens->model()->index(linha, coluna));
-    return w ? w->findChild<ui::SpeedButton*>() : nullptr;
+    const QModelIndex i = grdItens->model()->index(linha, coluna);
+    grdItens->setCurrentIndex(i);
+    grdItens->scrollTo(i);
+    posicionaBotaoCelula();
+    return m_botaoCelula->isVisible() ? m_botaoCelula : nullptr;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ligaCodigosFiscais()
@@ -180,10 +211,35 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaCodigosFiscais()
         else if (grdItens->columnFieldName(coluna) == QLatin1String("ProdutoPara"))
             cxGrid1DBBandedTableView1ProdutoParaPropertiesValidate(texto);
     };
+    m_botaoCelula = new ui::SpeedButton(QStringLiteral("..."), grdItens->viewport());
+    m_botaoCelula->setFocusPolicy(Qt::NoFocus);
+    m_botaoCelula->hide();
+    grdItens->viewport()->installEventFilter(new BotaoAcimaDoEditor(m_botaoCelula, m_botaoCelula));
+    ui::on(m_botaoCelula, &QAbstractButton::clicked, this, [this] {
+        const QModelIndex i = grdItens->currentIndex();
+        const auto* botao = i.isValid() ? botaoDaColuna(grdItens->columnFieldName(i.column())) : nullptr;
+        if (!botao)
+            return;
+        // An editor open on the cell (a click on it opens one) is closed
+        // first: the grid's editors write their text at the next post, which
+        // would put the old text back over the search's choice.
+        for (QWidget* w : grdItens->viewport()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w != m_botaoCelula && w->isVisible())
+                QMetaObject::invokeMethod(grdItens, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, w),
+                                          Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        RxMemoryData->setRecNo(i.row() + 1);
+        (this->*(botao->second))(m_botaoCelula);
+    });
     QAbstractItemModel* m = grdItens->model();
-    ui::on(m, &QAbstractItemModel::modelReset, this, [this] { colocaBotoesPara(); });
-    ui::on(m, &QAbstractItemModel::rowsInserted, this, [this] { colocaBotoesPara(); });
-    ui::on(m, &QAbstractItemModel::layoutChanged, this, [this] { colocaBotoesPara(); });
+    const auto reposiciona = [this] { posicionaBotaoCelula(); };
+    ui::on(m, &QAbstractItemModel::modelReset, this, reposiciona);
+    ui::on(m, &QAbstractItemModel::layoutChanged, this, reposiciona);
+    ui::on(m, &QAbstractItemModel::rowsRemoved, this, reposiciona);
+    ui::on(grdItens->selectionModel(), &QItemSelectionModel::currentChanged, this, reposiciona);
+    ui::on(grdItens->horizontalScrollBar(), &QScrollBar::valueChanged, this, reposiciona);
+    ui::on(grdItens->verticalScrollBar(), &QScrollBar::valueChanged, this, reposiciona);
+    ui::on(grdItens->horizontalHeader(), &QHeaderView::sectionResized, this, reposiciona);
+    ui::on(grdItens->horizontalHeader(), &QHeaderView::sectionMoved, this, reposiciona);
     // F3 in a PARA cell: its search.
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), grdItens, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     ui::on(f3, &QShortcut::activated, this, [this] {

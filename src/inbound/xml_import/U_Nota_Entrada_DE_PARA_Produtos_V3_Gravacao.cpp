@@ -15,6 +15,7 @@
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"
 #include "inbound/detail/itens/ImportacaoNotaEntrada.h"
 #include "inbound/xml_import/GravacaoXmlApoio.h"
+#include "inbound/xml_import/RetornoManagerXml.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/Edit.h"
@@ -119,6 +120,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAntesDaGravacao()
     };
     // 2.-3.
     const QDate entrada = diaDe(edt_Data);
+    if (const std::optional<QString> impossivel = xml_import::RecusaDataEntrada(edt_Data->text()))
+        recusa(edt_Data, S("Operação não realizada! ") + *impossivel);
     if (!entrada.isValid())
         recusa(edt_Data, S("Operação não realizada! Data Entrada deve ser informada")
                              + (geracao.notaFicaAberta ? QString() : QStringLiteral(".")));

@@ -502,7 +502,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens()
         poe(p, "CODIGO_SITUACAO_TRIBUTARIA", textoOuNulo(g("IcmsPara").asString()), db::DataType::String);
         if (antigo)
             poe(p, "SITUACAO_TRIBUTARIA_ICMS", textoOuNulo(g("IcmsPara").asString()), db::DataType::String);
-        poe(p, "BASE_CALCULO_ICMS", cte && !geracao.basesComoNFe ? totalNota : base("BaseCalculoIcms"));
+        // A CT-e's base was spread over its items at the mapping: each keeps its share.
+        poe(p, "BASE_CALCULO_ICMS", base("BaseCalculoIcms"));
         poe(p, "BASE_CALCULO_ICMS_ST", g("BaseCalculoIcmsST").asFloat());
         poe(p, "ALIQUOTA_ICMS_ST", g("AliquotaIcmsST").asFloat());
         poe(p, "VALOR_ICMS_ST", g("ValorIcmsST").asFloat());

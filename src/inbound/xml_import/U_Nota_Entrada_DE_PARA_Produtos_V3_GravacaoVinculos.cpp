@@ -103,7 +103,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaBoletinsOcorrencia()
     });
 }
 
-// ---- step 25: one supplier code per supplier and material, the later one ----
+// ---- step 25: the supplier's codes as the document writes them, every code of a material ----
 
 const QString& xml_import::SqlAprendeMaterialFornecedor()
 {
@@ -111,11 +111,11 @@ const QString& xml_import::SqlAprendeMaterialFornecedor()
         "INSERT /*PRG 1766*/ INTO KORVA_MAT.MATERIAL_FORNECEDOR (SEQUENCIAL_MATERIAL_FORNECEDOR, CODIGO_FORNECEDOR,"
         " CODIGO_MATERIAL, DESCRICAO, CODIGO_UNIDADE_MEDIDA, CODIGO_MATERIAL_FORNECEDOR)"
         " SELECT nextval('korva_mat.sq_material_fornecedor'), :FORNECEDOR, M.CODIGO_MATERIAL, :DESCRICAO,"
-        " M.CODIGO_UNIDADE_MEDIDA, KORVA.SO_NUMERO(:DE)"
+        " M.CODIGO_UNIDADE_MEDIDA, :DE"
         "   FROM KORVA_MAT.MATERIAL M WHERE M.CODIGO_MATERIAL = CAST(KORVA.SO_NUMERO(:PARA) AS numeric)"
-        " ON CONFLICT (CODIGO_FORNECEDOR, CODIGO_MATERIAL) DO UPDATE"
-        "   SET CODIGO_MATERIAL_FORNECEDOR = EXCLUDED.CODIGO_MATERIAL_FORNECEDOR"
-        " WHERE MATERIAL_FORNECEDOR.CODIGO_MATERIAL_FORNECEDOR IS DISTINCT FROM EXCLUDED.CODIGO_MATERIAL_FORNECEDOR");
+        " ON CONFLICT (CODIGO_MATERIAL, CODIGO_FORNECEDOR, CODIGO_MATERIAL_FORNECEDOR) DO UPDATE"
+        "   SET SEQUENCIAL_MATERIAL_FORNECEDOR = EXCLUDED.SEQUENCIAL_MATERIAL_FORNECEDOR,"
+        "       DESCRICAO = EXCLUDED.DESCRICAO, CODIGO_UNIDADE_MEDIDA = EXCLUDED.CODIGO_UNIDADE_MEDIDA");
     return sql;
 }
 
@@ -154,9 +154,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaMateriaisFornecedor()
     const QString& sql = xml_import::SqlAprendeMaterialFornecedor();
     for (int r = 1; r <= t.recordCount(); ++r) {
         t.setRecNo(r);
+        // The code kept in the form the mapping looks it up (letters and
+        // leading zeros included).
         const QString de = t.fieldByName(QStringLiteral("ProdutoDe")).asString();
         const QString para = t.fieldByName(QStringLiteral("ProdutoPara")).asString();
-        if (SomenteNumeros(de).isEmpty() || SomenteNumeros(para).isEmpty())
+        if (de.isEmpty() || SomenteNumeros(para).isEmpty())
             continue;
         db::Params p;
         p.add(QStringLiteral("FORNECEDOR")).setAsFloat(codFornec);

@@ -13,10 +13,12 @@
 #include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "inbound/tax_rules/U_RegraImpostoEntrada.h"
 #include "inbound/xml_import/LeitorDocumentoFiscal.h"
+#include "inbound/xml_import/RetornoManagerXml.h"
 #include "ui/Abort.h"
 #include "ui/Connect.h"
 #include "ui/DBBandedTableView.h"
 #include "ui/DataSource.h"
+#include "ui/Dialogs.h"
 #include "ui/Edit.h"
 #include "ui/SpeedButton.h"
 #include "ui/TeclaBusca.h"
@@ -24,6 +26,7 @@
 
 #include <QDate>
 #include <QLabel>
+#include <QTimer>
 
 #include <stdexcept>
 #include <utility>
@@ -73,7 +76,7 @@ const QString kSqlMaterialFornecedor = QStringLiteral(
     "  JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = MF.CODIGO_MATERIAL"
     " WHERE MF.CODIGO_MATERIAL_FORNECEDOR = :CODIGO_MATERIAL_FORNECEDOR"
     "   AND MF.CODIGO_FORNECEDOR = (SELECT F.CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR F WHERE F.CGC = :CGC)"
-    " ORDER BY MF.CODIGO_MATERIAL");
+    " ORDER BY MF.SEQUENCIAL_MATERIAL_FORNECEDOR DESC NULLS LAST, MF.CODIGO_MATERIAL");
 const QString kSqlBuscaParametroImport = QStringLiteral(
     "SELECT /*PRG 1766*/ P.*, M.ID_CLASSIFICACAO_FISCAL FROM KORVA_MAT.PARAMETRO_IMPORT_XML_CTE P"
     "  LEFT JOIN KORVA_MAT.MATERIAL M ON M.CODIGO_MATERIAL = P.CODIGO_MATERIAL"
@@ -143,6 +146,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaMapeamento()
     ui::on(edt_Data, &QLineEdit::editingFinished, this, [this] {
         if (edt_Data->isModified()) {
             edt_Data->setModified(false);
+            // An impossible day is said as such, and changes nothing of the
+            // items or the rules until it is corrected.
+            if (const std::optional<QString> recusa = xml_import::RecusaDataEntrada(edt_Data->text())) {
+                ui::Dialogs::instance().warning(*recusa);
+                // After the box has given the focus back to where it went.
+                QTimer::singleShot(0, edt_Data, [this] { edt_Data->setFocus(); });
+                return;
+            }
             edt_DataPropertiesEditValueChanged(edt_Data);
         }
     });
@@ -165,6 +176,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::HabilitaDesabilitaImpostoEntradaA
     }
     const bool utiliza = UtilizaImpostoEntradaAutomatico();
     const QVariant inicio = utiliza ? RetornaInicioImpostoEntradaAuto() : QVariant();
+    // While the typed day is impossible the rules stay as they were: it is
+    // no "day not entered" that would switch them off under mapped items.
+    if (xml_import::RecusaDataEntrada(edt_Data->text()))
+        return;
     const QDate entrada = QDate::fromString(edt_Data->text(), QStringLiteral("dd/MM/yyyy"));
     const DecisaoImpostoEntrada d =
         DecideImpostoEntradaAutomatico(utiliza, inicio, entrada.isValid() ? entrada.startOfDay() : QDateTime());
@@ -440,6 +455,40 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                 f("UnidadeMedida").clear();
             }
             t.post();
+        }
+        // C5. The document's ICMS and its base are the service's, written
+        // once: spread over the rows by their values, the last taking what
+        // the rounding left, so that the items add up to the document's
+        // whichever of them are registered (and however they merge).
+        // A service without an ICMS base (nor value) has the whole price as
+        // its base, as the save wrote it before.
+        std::optional<double> baseCTe = xml_import::NumeroXml(p.icms.Base);
+        const std::optional<double> icmsCTe = xml_import::NumeroXml(p.icms.Valor);
+        if (baseCTe.value_or(0) == 0 && icmsCTe.value_or(0) == 0)
+            baseCTe = p.vTPrest;
+        if (t.recordCount() > 0) {
+            double total = 0;
+            for (int r = 1; r <= t.recordCount(); ++r) {
+                t.setRecNo(r);
+                total += f("ProdutoValor").asFloat();
+            }
+            double baseDada = 0, icmsDado = 0;
+            for (int r = 1; r <= t.recordCount(); ++r) {
+                t.setRecNo(r);
+                const bool ultima = r == t.recordCount();
+                const double parte = total != 0 ? f("ProdutoValor").asFloat() / total : (r == 1 ? 1.0 : 0.0);
+                const double base = ultima ? Arredonda(baseCTe.value_or(0) - baseDada, 2)
+                                           : Arredonda(baseCTe.value_or(0) * parte, 2);
+                const double icms = ultima ? Arredonda(icmsCTe.value_or(0) - icmsDado, 2)
+                                           : Arredonda(icmsCTe.value_or(0) * parte, 2);
+                baseDada += base;
+                icmsDado += icms;
+                t.edit();
+                f("BaseCalculoIcms").setAsFloat(base);
+                f("ValorIcms").setAsFloat(icms);
+                t.post();
+            }
+            t.first();
         }
         return;
     }

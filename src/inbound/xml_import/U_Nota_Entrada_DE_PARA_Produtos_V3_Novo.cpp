@@ -60,7 +60,7 @@ db::MemTable* tabela(QObject* dono, const char* nome)
 void camposItens(db::MemTable* t, bool copia)
 {
     const DataType F = DataType::Float, I = DataType::Integer, T = DataType::String;
-    define(t, {{"ProdutoDe", T, 20}, {"ProdutoPara", T, 20}, {"ProdutoDescricao", T, 40}, {"ProdutoQtde", F, 0},
+    define(t, {{"ProdutoDe", T, 60}, {"ProdutoPara", T, 20}, {"ProdutoDescricao", T, 40}, {"ProdutoQtde", F, 0},
                {"ProdutoUnitario", F, 0}, {"ProdutoValor", F, 0}, {"CfopDe", T, 20}});
     if (!copia)
         define(t, {{"AgruparMaterial", T, 20}});

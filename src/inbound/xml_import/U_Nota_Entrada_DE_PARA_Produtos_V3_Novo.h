@@ -213,8 +213,9 @@ public:
     // row, empty when cancelled.
     void pesquisaColunaGrade(int tipo, QString& valor);
     void abrePesquisa(const QString& SQL, QVariant& resultado, int campoPadrao, const db::Params& parametros = {});
-    // The "PARA" search button of a tax column's cell, on the row shown.
-    ui::SpeedButton* botaoPara(const QString& campo, int linha) const;
+    // The search button of a column's cell: the grid's one button, on that
+    // cell once it is the current one (as a click on the cell makes it).
+    ui::SpeedButton* botaoPara(const QString& campo, int linha);
 
     // ---- materials, units, stock locations and purchase orders of the items ----
     // The purchase orders chosen, one "year/number" line each.
@@ -409,7 +410,11 @@ public:
 
 private:
     void criaMapeamento();
-    void colocaBotoesPara();
+    // The one cell button at the right of the current cell of a column with
+    // a search; hidden elsewhere. One widget whatever the rows, so that a
+    // document of 990 items fills and scrolls as one of ten.
+    void posicionaBotaoCelula();
+    ui::SpeedButton* m_botaoCelula = nullptr;
     void defineColuna(const QString& campo, bool leitura, bool visivel);
     bool colunaSomenteLeitura(const QString& campo) const;
     bool colunaVisivel(const QString& campo) const;

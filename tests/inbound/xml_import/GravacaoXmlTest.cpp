@@ -379,12 +379,12 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
                      "   WHERE sequencial_categoria_entrada = 14901),"
                      " (SELECT string_agg(concat(codigo_material, '>', codigo_material_fornecedor), ','"
                      "   ORDER BY codigo_material) FROM korva_mat.material_fornecedor WHERE codigo_fornecedor = 3001))"_s),
-              u"000>000,040>000|001>49,049>49|01>50|14901>101,14902>102,14903>103,14904>104"_s);
+              u"000>000,040>000|001>49,049>49|01>50|14901>101,14902>102,14903>103,14904>A-104"_s);
 
     // The next NF-e of the supplier: every item mapped by what the save taught.
     DocumentoFiscalXml d2 = nfe(14932);
     comImpostos(produtoComIcms(d2, "101", "1.0000", "10.00"), "10.00");
-    comImpostos(produtoComIcms(d2, "104", "1.0000", "10.00"), "10.00");
+    comImpostos(produtoComIcms(d2, "A-104", "1.0000", "10.00"), "10.00");
     naTela(d2, [&](Tela& t) {
         preenche(t, u"16122026"_s, QString::number(kCompra));
         ASSERT_EQ(t.RxMemoryData->recordCount(), 2);
@@ -404,6 +404,139 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
               nota + u"/3001/100.00"_s);
     // Offered no more to the other tests' loadings.
     exec(u"UPDATE korva_fin.titulo_pagar SET origem = NULL WHERE sequencial_titulo_pagar = 14950"_s);
+}
+
+// The supplier's codes learned as the document writes them: letters and
+// leading zeros kept apart, two codes of one material both kept; the next
+// document of the supplier maps every one of them, and a code given another
+// material there maps to that one on the third.
+TEST_F(GravacaoTest, OsCodigosDoFornecedorAprendidosComoODocumentoOsEscreve)
+{
+    const struct Caso {
+        const char* codigo;
+        int material;
+    } casos[] = {{"AB-55", 14901}, {"0055", 14902}, {"55", 14903}, {"X1", 14904}, {"X2", 14904}};
+    const auto documento = [&](int numero) {
+        DocumentoFiscalXml d = nfe(numero);
+        d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"50.00"_s);
+        for (const Caso& c : casos)
+            comImpostos(produtoComIcms(d, c.codigo, "1.0000", "10.00"), "10.00");
+        return d;
+    };
+    const auto aprendidos = [this] {
+        return scalar(u"SELECT string_agg(concat(codigo_material_fornecedor, '>', codigo_material), ','"
+                      " ORDER BY codigo_material_fornecedor, codigo_material) FROM korva_mat.material_fornecedor"
+                      " WHERE codigo_fornecedor = 3001 AND codigo_material_fornecedor IN ('AB-55', '0055', '55', 'X1', 'X2')"_s);
+    };
+    ScriptedDialogs dialogs;
+    naTela(
+        documento(14925),
+        [&](Tela& t) {
+            preenche(t, u"16122026"_s, QString::number(kCompra));
+            ASSERT_EQ(t.RxMemoryData->recordCount(), 5);
+            for (int linha = 0; linha < 5; ++linha) {
+                t.RxMemoryData->setRecNo(linha + 1);
+                EXPECT_EQ(t.RxMemoryData->fieldByName(u"ProdutoPara"_s).asString(), QString()) << casos[linha].codigo;
+                digita(t, linha, "ProdutoPara", QString::number(casos[linha].material));
+            }
+            completa(t);
+            dialogs.expectMessage(u"Documento 14925 - Dados Importados com sucesso."_s);
+            dialogs.expectModal([](QWidget*) { return 0; });
+            importar(t);
+            EXPECT_EQ(erros(), QStringList{});
+        },
+        &dialogs);
+    dialogs.verify();
+    EXPECT_EQ(aprendidos(), u"0055>14902,55>14903,AB-55>14901,X1>14904,X2>14904"_s);
+
+    ScriptedDialogs segunda;
+    naTela(
+        documento(14926),
+        [&](Tela& t) {
+            preenche(t, u"16122026"_s, QString::number(kCompra));
+            ASSERT_EQ(t.RxMemoryData->recordCount(), 5);
+            for (int linha = 0; linha < 5; ++linha) {
+                SCOPED_TRACE(casos[linha].codigo);
+                t.RxMemoryData->setRecNo(linha + 1);
+                EXPECT_EQ(t.RxMemoryData->fieldByName(u"ProdutoDe"_s).asString(), QLatin1String(casos[linha].codigo));
+                EXPECT_EQ(t.RxMemoryData->fieldByName(u"ProdutoPara"_s).asString(),
+                          QString::number(casos[linha].material));
+            }
+            // "55" given another material this time: the next document takes that one.
+            digita(t, 2, "ProdutoPara", u"14902"_s);
+            completa(t);
+            segunda.expectMessage(u"Documento 14926 - Dados Importados com sucesso."_s);
+            segunda.expectModal([](QWidget*) { return 0; });
+            importar(t);
+            EXPECT_EQ(erros(), QStringList{});
+        },
+        &segunda);
+    segunda.verify();
+    EXPECT_EQ(aprendidos(), u"0055>14902,55>14902,55>14903,AB-55>14901,X1>14904,X2>14904"_s);
+    naTela(documento(14928), [&](Tela& t) {
+        preenche(t, u"16122026"_s, QString::number(kCompra));
+        ASSERT_EQ(t.RxMemoryData->recordCount(), 5);
+        t.RxMemoryData->setRecNo(3);
+        EXPECT_EQ(t.RxMemoryData->fieldByName(u"ProdutoPara"_s).asString(), u"14902"_s);
+    });
+    // Left as the other tests expect the supplier's lessons.
+    exec(u"DELETE FROM korva_mat.material_fornecedor WHERE codigo_fornecedor = 3001"
+         " AND codigo_material_fornecedor IN ('AB-55', '0055', '55', 'X1', 'X2')"_s);
+}
+
+// An impossible entry day is refused as such when it is left, before and
+// after the mapping, and by the save; it changes neither the rules' switch
+// nor the items, and once corrected "&Importar" writes the invoice.
+TEST_F(GravacaoTest, UmDiaDeEntradaImpossivelRecusadoEACorrecaoDeixaOsItens)
+{
+    DocumentoFiscalXml d = nfe(14927);
+    d.com(u"ide/dhEmi"_s, u"2026-03-10T08:00:00-03:00"_s).com(u"total/ICMSTot/vNF"_s, u"20.00"_s);
+    comImpostos(produtoComIcms(d, "101", "2.0000", "20.00"), "20.00");
+    const QString impossivel = u"Data de entrada inválida: 31/02/2026 não é uma data existente. Por favor, verifique!"_s;
+    ScriptedDialogs dialogs;
+    naTela(
+        d,
+        [&](Tela& t) {
+            const auto impossivelDigitada = [&] {
+                dialogs.expectMessage(impossivel, ui::Ok, ui::MsgType::Warning);
+                digitaEm(t.edt_Data, u"31022026"_s);
+                test::UiDriver::tab();
+                dialogs.verify();
+                EXPECT_EQ(t.edt_Data->text(), u"31/02/2026"_s);
+            };
+            const auto item = [&t] {
+                t.RxMemoryData->setRecNo(1);
+                QStringList v;
+                for (const char* c : {"ProdutoPara", "CfopPara", "IcmsPara", "IpiPara", "CofinsPara", "AliquotaPis",
+                                      "AliquotaCofins", "UnidadeMaterial", "CodigoAlmoxarifado"})
+                    v << t.RxMemoryData->fieldByName(QLatin1String(c)).asString();
+                return v.join(u'|');
+            };
+            impossivelDigitada();
+            preenche(t, u"16122026"_s, QString::number(kCompra));
+            ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+            completa(t);
+            const QString mapeado = item();
+            EXPECT_TRUE(mapeado.startsWith(u"14901|1102|000|49|50|"_s)) << mapeado.toStdString();
+            const bool regras = t.vImpostoEntradaAutomatico;
+            impossivelDigitada();
+            EXPECT_EQ(t.vImpostoEntradaAutomatico, regras);
+            EXPECT_EQ(item(), mapeado);
+            importar(t);
+            EXPECT_EQ(erros(), QStringList{u" - Operação não realizada! "_s + impossivel});
+            digitaEm(t.edt_Data, u"16122026"_s);
+            test::UiDriver::tab();
+            EXPECT_EQ(item(), mapeado);
+            dialogs.expectMessage(u"Documento 14927 - Dados Importados com sucesso."_s);
+            dialogs.expectModal([](QWidget*) { return 0; });
+            importar(t);
+            EXPECT_EQ(erros(), QStringList{});
+        },
+        &dialogs);
+    dialogs.verify();
+    EXPECT_EQ(scalar(u"SELECT string_agg(i.situacao_tributaria_pis, ',') FROM korva_mat.item_entrada i"
+                     " JOIN korva_mat.nota_entrada n USING (sequencial_nota_entrada) WHERE n.nota_entrada = 14927"_s),
+              u"50"_s);
 }
 
 // An order added twice to the box is delivered once.

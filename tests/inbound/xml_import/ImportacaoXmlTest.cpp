@@ -43,7 +43,7 @@ TEST_F(ImportacaoXmlTest, ABuscaLevaAChaveCodificadaOsCabecalhosEAContaSemMostra
         SCOPED_TRACE(host.toStdString());
         novoManager();
         ajustes({}, host);
-        const QString chave = u"3526 12&ChaveNota=x"_s;
+        const QString chave = lista_entrada::chave(7009);
         ScriptedDialogs dialogs;
         naImportacao(dialogs, [&](TF_Dados_XML_Novo& d) {
             dialogs.expectMessage(naoEncontrada, ui::Ok, ui::MsgType::Warning);
@@ -108,14 +108,13 @@ TEST_F(ImportacaoXmlTest, ModoDesenvolvedorSoComOAjusteDaInstalacao)
             if (permitido) {
                 esperaTela(dialogs, [](Tela& t) { EXPECT_EQ(t.L_Documento->text(), u"7151"_s); });
             } else {
-                dialogs.expectMessageStartingWith(u"Nota Fiscal não encontrada!"_s);
-                dialogs.expectMessageStartingWith(u"Nota Fiscal não encontrada!"_s);
+                dialogs.expectMessageStartingWith(u"Chave inválida!"_s);
             }
             importa(dlg, semExtensao);
         });
-        // Off, the path went to the manager as a key.
-        EXPECT_EQ(manager->requestsTo(u"nfe/xml"_s).size(), permitido ? 0 : 1);
-        EXPECT_EQ(erros().size(), permitido ? 0 : 1);
+        // Off, the path is no key: refused before the manager is asked.
+        EXPECT_EQ(manager->requestsTo(u"nfe/xml"_s).size(), 0);
+        EXPECT_EQ(erros().size(), 0);
     }
 }
 
@@ -142,6 +141,26 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
     v310.com(u"ide/nNF"_s, u"7105"_s).com(u"emit/CNPJ"_s, kCnpjFornecedor).com(u"dest/CNPJ"_s, kCnpjEmpresa);
     DocumentoFiscalXml v200 = DocumentoFiscalXml::NFe(u"2.00"_s);
     v200.com(u"ide/nNF"_s, u"7106"_s).com(u"emit/CNPJ"_s, kCnpjFornecedor).com(u"dest/CNPJ"_s, kCnpjEmpresa);
+    // Malformed documents and keys, each refused before any screen.
+    const QString chaveBoa = lista_entrada::chave(7210);
+    const QString digitoErrado = chaveBoa.left(43) + QString::number((chaveBoa.right(1).toInt() + 1) % 10);
+    DocumentoFiscalXml milhar = nfe(7211);
+    milhar.item().com(u"prod/cProd"_s, u"A1"_s).com(u"prod/xProd"_s, u"Carne"_s).com(u"prod/vProd"_s, u"10.00"_s);
+    milhar.item().com(u"prod/cProd"_s, u"A2"_s).com(u"prod/xProd"_s, u"Osso"_s).com(u"prod/vProd"_s, u"1.320,00"_s);
+    DocumentoFiscalXml milharIngles = nfe(7212);
+    milharIngles.item().com(u"prod/cProd"_s, u"A1"_s).com(u"prod/qCom"_s, u"1,320.00"_s);
+    DocumentoFiscalXml eComercial = nfe(7213);
+    eComercial.item().com(u"prod/cProd"_s, u"A1"_s).com(u"prod/xProd"_s, u"Carne & Osso"_s);
+    const QByteArray eSolto = QByteArray(eComercial.xml()).replace("&amp;", "&");
+    DocumentoFiscalXml naoUtf8 = nfe(7214);
+    naoUtf8.item().com(u"prod/cProd"_s, u"A1"_s).com(u"prod/xProd"_s, u"Carne XX"_s);
+    const QByteArray bytesRuins = QByteArray(naoUtf8.xml()).replace("XX", "\xC3\x28\xFF\xFE");
+    const QString codificacao = u"O arquivo XML não está na codificação que declara (UTF-8): há bytes que não são "
+                                "UTF-8. Obtenha novamente o XML do documento."_s;
+    const QString milharItem = u"XML inválido: o campo vProd do item 2 tem o valor \"1.320,00\", que não é um número do "
+                               "documento (ponto antes dos decimais, sem separador de milhar)."_s;
+    const QString milharQtd = u"XML inválido: o campo qCom do item 1 tem o valor \"1,320.00\", que não é um número do "
+                              "documento (ponto antes dos decimais, sem separador de milhar)."_s;
     const QString tela310 = u"Importação de XML CTe 2.00 e NFe 3.10"_s;
     const QString tela200 = u"Importação de XML"_s;
 
@@ -159,16 +178,16 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
     const Caso casos[] = {
         {"chave vazia", u"   "_s, {}, {},
          {{u"É necessário informar uma chave de acesso! Por favor Verifique!"_s, ui::MsgType::Warning, {}}}, {}, {}},
-        {"não encontrada, em qualquer caixa", u"7200"_s, "Exception;espdmanNFeHandleNotFoundEXCEPTION;Nota ausente", {},
+        {"não encontrada, em qualquer caixa", lista_entrada::chave(7200), "Exception;espdmanNFeHandleNotFoundEXCEPTION;Nota ausente", {},
          {{naoEncontrada, ui::MsgType::Warning, {}}, {naoEncontrada, ui::MsgType::Error, u"Erro ao importar XML"_s}},
          {naoEncontrada}, {}},
-        {"o texto depois do segundo delimitador", u"7201"_s, "x;EXCEPTION;Falha", {},
+        {"o texto depois do segundo delimitador", lista_entrada::chave(7201), "x;EXCEPTION;Falha", {},
          {{u"Falha"_s, ui::MsgType::Error, u"Erro ao importar XML"_s}}, {u"Falha"_s}, {}},
-        {"com | as barras saem antes", u"7202"_s, "x|EXCEPTION|Falha",
+        {"com | as barras saem antes", lista_entrada::chave(7202), "x|EXCEPTION|Falha",
          u"UPDATE korva_nfe.parametros SET edoc_delimitador = '|' WHERE codigo_empresa = 301"_s,
          {{u"xEXCEPTIONFalha"_s, ui::MsgType::Error, u"Erro ao importar XML"_s}}, {u"xEXCEPTIONFalha"_s}, {}},
         {"3.10 e 4.00: a tela atual", duasVersoes.chave(), duasVersoes.xml(), {}, {}, {}, u"7101"_s},
-        {"sem versão", u"7203"_s, "<nfeProc><NFe/></nfeProc>", {}, {{versao, ui::MsgType::Warning, {}}}, {}, {}},
+        {"sem versão", lista_entrada::chave(7203), "<nfeProc><NFe/></nfeProc>", {}, {{versao, ui::MsgType::Warning, {}}}, {}, {}},
         {"já cadastrada", duplicada.chave(), duplicada.xml(), {},
          {{u"Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\r\rDocumento: 87102\r"
            "Data de Entrada: 12/12/2026"_s,
@@ -184,9 +203,33 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
          {{u"Fornecedor não cadastrado"_s, ui::MsgType::Information, u"Importação XML"_s}}, {}, {}},
         {"3.10: a tela de NF-e 3.10 e CT-e 2.00", v310.chave(), v310.xml(), {}, {}, {}, u"7105"_s, tela310},
         {"2.00: a tela mais antiga", v200.chave(), v200.xml(), {}, {}, {}, u"7106"_s, tela200},
-        {"raiz NFe sem o processo", u"7204"_s, nua, {},
+        {"raiz NFe sem o processo", lista_entrada::chave(7204), nua, {},
          {{xml_import::MensagemRaizInvalida(), ui::MsgType::Error, u"Erro ao importar XML"_s}},
          {xml_import::MensagemRaizInvalida()}, {}},
+        {"chave curta", chaveBoa.left(40), {}, {},
+         {{u"Chave inválida! A chave de acesso tem 44 dígitos, a informada tem 40 caracteres."_s, ui::MsgType::Warning,
+           {}}},
+         {}, {}},
+        {"chave com letras", chaveBoa.left(43) + u'X', {}, {},
+         {{u"Chave inválida! A chave de acesso tem 44 dígitos, a informada tem 44 caracteres."_s, ui::MsgType::Warning,
+           {}}},
+         {}, {}},
+        {"dígito verificador errado", digitoErrado, {}, {},
+         {{u"Chave inválida! O dígito verificador da chave de acesso não confere."_s, ui::MsgType::Warning, {}}}, {},
+         {}},
+        {"milhar com ponto", milhar.chave(), milhar.xml(), {},
+         {{milharItem, ui::MsgType::Error, u"Erro ao importar XML"_s}}, {milharItem}, {}},
+        {"milhar com vírgula", milharIngles.chave(), milharIngles.xml(), {},
+         {{milharQtd, ui::MsgType::Error, u"Erro ao importar XML"_s}}, {milharQtd}, {}},
+        {"& solto", eComercial.chave(), eSolto, {},
+         {{u"XML inválido: um \"&\" sem referência na posição %1 (num texto ele se escreve \"&amp;\")."_s.arg(
+               eSolto.indexOf("& Osso")),
+           ui::MsgType::Error, u"Erro ao importar XML"_s}},
+         {u"XML inválido: um \"&\" sem referência na posição %1 (num texto ele se escreve \"&amp;\")."_s.arg(
+             eSolto.indexOf("& Osso"))},
+         {}},
+        {"UTF-8 declarado, bytes de outra codificação", naoUtf8.chave(), bytesRuins, {},
+         {{codificacao, ui::MsgType::Error, u"Erro ao importar XML"_s}}, {codificacao}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -218,8 +261,12 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(qobject_cast<Tela*>(w));
         EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo, nullptr);
-        if (QString(c.nome) == u"chave vazia"_s)
+        if (QString(c.nome) == u"chave vazia"_s || QString(c.nome).startsWith(u"chave "_s)
+            || QString(c.nome).startsWith(u"dígito"_s))
             EXPECT_TRUE(manager->managerRequests().isEmpty());
+        // Nothing written.
+        EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada BETWEEN 7100 AND 7299"_s).toInt(),
+                  0);
     }
 }
 

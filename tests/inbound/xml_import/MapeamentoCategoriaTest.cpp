@@ -236,7 +236,9 @@ TEST_F(MapeamentoTest, OsComponentesDoCTe)
             {"IpiDe", {u""_s, u""_s, u"053"_s}},
             {"IpiPara", {u"49"_s, u""_s, u"49"_s}},
             {"CofinsPara", {u"70"_s, u""_s, u""_s}},
-            {"ValorIcms", {u"nulo"_s, u"19.2"_s, u"19.2"_s}},
+            // The document's 19,20 spread by value, written once.
+            {"ValorIcms", {u"12"_s, u"6"_s, u"1.2"_s}},
+            {"BaseCalculoIcms", {u"100"_s, u"50"_s, u"10"_s}},
         };
         for (const auto& c : casos)
             for (int linha = 0; linha < 3; ++linha) {
@@ -245,6 +247,85 @@ TEST_F(MapeamentoTest, OsComponentesDoCTe)
                 EXPECT_EQ(visto, c.esperado[linha]) << c.campo << " linha " << linha;
             }
         EXPECT_EQ(t.CstIPI, u"053"_s);
+    });
+    EXPECT_EQ(erros(), QStringList{});
+}
+
+// A CT-e's ICMS is the service's, counted once: whatever of its components
+// are registered, the rows' ICMS and bases add up to the document's.
+TEST_F(MapeamentoTest, OICMSDoCTeUmaVezPelosComponentes)
+{
+    // Registered for the category only within this test.
+    exec(u"INSERT INTO korva_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada,"
+         " material_descricao_de, codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi,"
+         " cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES"
+         " (4691, 4601, 'PEDAGIO', 4605, 'UN', '090', 0, '49', 0, '70', 0, 0)"_s);
+    const struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> componentes;
+        QStringList icms, bases, materiais;
+    } casos[] = {
+        {"um componente sem cadastro", {{"OUTROS", "320.50"}}, {u"38.46"_s}, {u"320.5"_s}, {u""_s}},
+        {"dois sem cadastro", {{"OUTROS", "200.00"}, {"TAXA", "120.50"}}, {u"24"_s, u"14.46"_s},
+         {u"200"_s, u"120.5"_s}, {u""_s, u""_s}},
+        {"um cadastrado, um não", {{"FRETE PESO", "200.00"}, {"OUTROS", "120.50"}}, {u"24"_s, u"14.46"_s},
+         {u"200"_s, u"120.5"_s}, {u"4604"_s, u""_s}},
+        {"todos cadastrados", {{"FRETE PESO", "200.00"}, {"PEDAGIO", "120.50"}}, {u"24"_s, u"14.46"_s},
+         {u"200"_s, u"120.5"_s}, {u"4604"_s, u"4605"_s}},
+        {"sem o ICMS: a base é o preço", {{"OUTROS", "100.00"}, {"TAXA", "220.50"}}, {u"0"_s, u"0"_s},
+         {u"100"_s, u"220.5"_s}, {u""_s, u""_s}},
+    };
+    int numero = 4680;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DocumentoFiscalXml d = cte(++numero);
+        d.com(u"ide/CFOP"_s, u"5353"_s).com(u"vPrest/vTPrest"_s, u"320.50"_s);
+        for (const auto& [nome, valor] : c.componentes)
+            d.novo(u"vPrest/Comp"_s).com(u"xNome"_s, QLatin1String(nome)).com(u"vComp"_s, QLatin1String(valor));
+        if (c.icms.first() != u"0"_s)
+            d.com(u"imp/ICMS/ICMS00/CST"_s, u"00"_s).com(u"imp/ICMS/ICMS00/vBC"_s, u"320.50"_s)
+                .com(u"imp/ICMS/ICMS00/pICMS"_s, u"12.00"_s).com(u"imp/ICMS/ICMS00/vICMS"_s, u"38.46"_s);
+        else
+            d.com(u"imp/ICMS/ICMS45/CST"_s, u"40"_s);
+        mapeiaCTe(d, [&](Tela& t, ScriptedDialogs&) {
+            preenche(t, u"16122026"_s, u"4601"_s);
+            EXPECT_EQ(erros(), QStringList{});
+            ASSERT_EQ(t.RxMemoryData->recordCount(), int(c.componentes.size()));
+            QStringList icms, bases, materiais;
+            for (int linha = 0; linha < int(c.componentes.size()); ++linha) {
+                icms << numeroDe(campo(t, linha, "ValorIcms"));
+                bases << numeroDe(campo(t, linha, "BaseCalculoIcms"));
+                materiais << campo(t, linha, "ProdutoPara").asString();
+            }
+            EXPECT_EQ(icms, c.icms);
+            EXPECT_EQ(bases, c.bases);
+            EXPECT_EQ(materiais, c.materiais);
+        });
+        EXPECT_EQ(erros(), QStringList{});
+    }
+    exec(u"DELETE FROM korva_mat.parametro_import_xml_cte WHERE id_parametro_import_xml_cte = 4691"_s);
+}
+
+// An NF-e the manager holds in ISO-8859-1, as its declaration says: its
+// accents reach the items as written.
+TEST_F(MapeamentoTest, UmaNFeEmLatin1ChegaComSeusAcentos)
+{
+    DocumentoFiscalXml d = nfe(4690);
+    d.item().com(u"prod/cProd"_s, u"P-100"_s).com(u"prod/xProd"_s, u"Açúcar cristal, fração única"_s)
+        .com(u"prod/CFOP"_s, u"5102"_s).com(u"prod/qCom"_s, u"1.0000"_s).com(u"prod/vProd"_s, u"10.00"_s);
+    const QByteArray latin1 =
+        QString::fromUtf8(d.xml()).replace(u"encoding=\"UTF-8\""_s, u"encoding=\"ISO-8859-1\""_s).toLatin1();
+    ASSERT_TRUE(latin1.contains("a\xE7\xE3o"));
+    guarda(d.chave(), latin1);
+    ScriptedDialogs dialogs;
+    naImportacao(dialogs, [&](TF_Dados_XML_Novo& dlg) {
+        esperaTela(dialogs, [&](Tela& t) {
+            preenche(t, u"16122026"_s, u"4601"_s);
+            EXPECT_EQ(erros(), QStringList{});
+            ASSERT_EQ(t.RxMemoryData->recordCount(), 1);
+            EXPECT_EQ(campo(t, 0, "ProdutoDescricao").asString(), u"Açúcar cristal, fração única"_s);
+        });
+        importa(dlg, d.chave());
     });
     EXPECT_EQ(erros(), QStringList{});
 }

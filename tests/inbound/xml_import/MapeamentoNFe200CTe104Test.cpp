@@ -201,7 +201,8 @@ TEST_F(MapeamentoAntigoTest, OsComponentesDoCTe104ComOParametroLevadoAoSeguinte)
                     {"CofinsPara", {u"50"_s, u"50"_s, u"50"_s}},
                     {"AliquotaPis", {u"1.65"_s, u"1.65"_s, u"1.65"_s}},
                     {"AliquotaCofins", {u"7.6"_s, u"0"_s, u"0"_s}},
-                    {"ValorIcms", {u"nulo"_s, u"38.4"_s, u"38.4"_s}}});
+                    // The document's 38,40 counted once, spread by value.
+                    {"ValorIcms", {u"24"_s, u"8.4"_s, u"6"_s}}});
         // A title's supplier that does not exist: the box, the title's row stopped.
         {
             ui::DatasetModel* m = t.grdTitulos->datasetModel();
