@@ -1,6 +1,6 @@
 #include "host/PgConnection.h"
 
-#include "db/FalhaConexao.h"
+#include "entry/FalhaConexao.h"
 
 #include <libpq-fe.h>
 #include <cstdio>

@@ -12,6 +12,7 @@
 #include "db/Session.h"
 #include "net/FormatosJson.h"
 #include "net/HttpClient.h"
+#include "net/LeituraJson.h"
 #include "ui/Abort.h"
 
 #include <QDateTime>
@@ -355,7 +356,8 @@ bool TF_IntegracaoMonitoramentoViagens::chamaTrafegus(const OperacaoTrafegus& op
             r.texto = recusa ? e.text() : falhaDaChamada(e);
             throw;
         }
-        if (monitoramento::jsonNaoObjeto(r.texto)) {
+        // A reply refused as nested too deep already says why (chama).
+        if (monitoramento::jsonNaoObjeto(r.texto) && !r.texto.contains(net::mensagemJsonProfundo())) {
             net::HttpResponse lida;
             lida.status = r.status;
             lida.body = r.texto.toUtf8();
@@ -367,6 +369,8 @@ bool TF_IntegracaoMonitoramentoViagens::chamaTrafegus(const OperacaoTrafegus& op
             }
             throw std::runtime_error("a resposta não é um objeto JSON");
         }
+        if (monitoramento::jsonNaoObjeto(r.texto))
+            throw std::runtime_error("a resposta não é um objeto JSON");
         resultado = avalia(r);
     } catch (const std::exception&) {
         vStatusCode = op.status999NaFalha ? 999 : r.status;
