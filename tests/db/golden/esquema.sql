@@ -1607,6 +1607,15 @@ GRANT UPDATE(sequencial_produto) ON TABLE korva_mat.lote_validade TO korva_user;
 -- Name: COLUMN material_fornecedor.codigo_material_fornecedor; Type: ACL; Schema: korva_mat; Owner: korva_owner
 GRANT UPDATE(codigo_material_fornecedor) ON TABLE korva_mat.material_fornecedor TO korva_user;
 
+-- Name: COLUMN material_fornecedor.codigo_unidade_medida; Type: ACL; Schema: korva_mat; Owner: korva_owner
+GRANT UPDATE(codigo_unidade_medida) ON TABLE korva_mat.material_fornecedor TO korva_user;
+
+-- Name: COLUMN material_fornecedor.descricao; Type: ACL; Schema: korva_mat; Owner: korva_owner
+GRANT UPDATE(descricao) ON TABLE korva_mat.material_fornecedor TO korva_user;
+
+-- Name: COLUMN material_fornecedor.sequencial_material_fornecedor; Type: ACL; Schema: korva_mat; Owner: korva_owner
+GRANT UPDATE(sequencial_material_fornecedor) ON TABLE korva_mat.material_fornecedor TO korva_user;
+
 -- Name: COLUMN mde_consultaretorno.arquivo_xml_invalido; Type: ACL; Schema: korva_fis; Owner: korva_owner
 GRANT INSERT(arquivo_xml_invalido) ON TABLE korva_fis.mde_consultaretorno TO korva_user;
 
@@ -4028,6 +4037,10 @@ REVOKE ALL ON FUNCTION korva_fin.descricao_titulo_receber(p_titulo numeric) FROM
 GRANT ALL ON FUNCTION korva_nfe.digito_chave(p_chave character varying) TO korva_user;
 REVOKE ALL ON FUNCTION korva_nfe.digito_chave(p_chave character varying) FROM PUBLIC;
 
+-- Name: FUNCTION especie_numeracao(p_especie character varying); Type: ACL; Schema: korva_mat; Owner: korva_owner
+GRANT ALL ON FUNCTION korva_mat.especie_numeracao(p_especie character varying) TO korva_user;
+REVOKE ALL ON FUNCTION korva_mat.especie_numeracao(p_especie character varying) FROM PUBLIC;
+
 -- Name: FUNCTION extenso(valor numeric); Type: ACL; Schema: korva; Owner: korva_owner
 GRANT ALL ON FUNCTION korva.extenso(valor numeric) TO korva_user;
 REVOKE ALL ON FUNCTION korva.extenso(valor numeric) FROM PUBLIC;
@@ -5372,6 +5385,18 @@ REVOKE ALL ON FUNCTION korva_fin.recebimento_atualiza_titulo() FROM PUBLIC;
 GRANT ALL ON FUNCTION korva_fin.recebimento_atualiza_titulo_depois() TO korva_user;
 REVOKE ALL ON FUNCTION korva_fin.recebimento_atualiza_titulo_depois() FROM PUBLIC;
 
+-- Name: FUNCTION registra_numero_nota(p_empresa numeric, p_especie character varying, p_serie character varying, p_numero numeric, p_tabela character, p_sequencial numeric); Type: ACL; Schema: korva_mat; Owner: korva_owner
+GRANT ALL ON FUNCTION korva_mat.registra_numero_nota(p_empresa numeric, p_especie character varying, p_serie character varying, p_numero numeric, p_tabela character, p_sequencial numeric) TO korva_user;
+REVOKE ALL ON FUNCTION korva_mat.registra_numero_nota(p_empresa numeric, p_especie character varying, p_serie character varying, p_numero numeric, p_tabela character, p_sequencial numeric) FROM PUBLIC;
+
+-- Name: FUNCTION registra_numero_nota_entrada(); Type: ACL; Schema: korva_mat; Owner: korva_owner
+GRANT ALL ON FUNCTION korva_mat.registra_numero_nota_entrada() TO korva_user;
+REVOKE ALL ON FUNCTION korva_mat.registra_numero_nota_entrada() FROM PUBLIC;
+
+-- Name: FUNCTION registra_numero_nota_saida(); Type: ACL; Schema: korva_mat; Owner: korva_owner
+GRANT ALL ON FUNCTION korva_mat.registra_numero_nota_saida() TO korva_user;
+REVOKE ALL ON FUNCTION korva_mat.registra_numero_nota_saida() FROM PUBLIC;
+
 -- Name: FUNCTION retira_espacos(p_texto character varying); Type: ACL; Schema: korva; Owner: korva_owner
 GRANT ALL ON FUNCTION korva.retira_espacos(p_texto character varying) TO korva_user;
 REVOKE ALL ON FUNCTION korva.retira_espacos(p_texto character varying) FROM PUBLIC;
@@ -5482,6 +5507,10 @@ REVOKE ALL ON FUNCTION korva_nfe.troca_forma_chave(p_chave character varying, p_
 -- Name: FUNCTION uid(); Type: ACL; Schema: korva; Owner: korva_owner
 GRANT ALL ON FUNCTION korva.uid() TO korva_user;
 REVOKE ALL ON FUNCTION korva.uid() FROM PUBLIC;
+
+-- Name: FUNCTION ultimo_numero_nota_fiscal(p_codigo_empresa numeric, p_especie character varying, p_serie character varying); Type: ACL; Schema: korva_mat; Owner: korva_owner
+GRANT ALL ON FUNCTION korva_mat.ultimo_numero_nota_fiscal(p_codigo_empresa numeric, p_especie character varying, p_serie character varying) TO korva_user;
+REVOKE ALL ON FUNCTION korva_mat.ultimo_numero_nota_fiscal(p_codigo_empresa numeric, p_especie character varying, p_serie character varying) FROM PUBLIC;
 
 -- Name: FUNCTION valida_gtin(p_gtin character varying); Type: ACL; Schema: korva; Owner: korva_owner
 GRANT ALL ON FUNCTION korva.valida_gtin(p_gtin character varying) TO korva_user;
@@ -7685,6 +7714,10 @@ GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva.notificacao_anexo TO korva_carg
 -- Name: TABLE numero_cte; Type: ACL; Schema: korva_mat; Owner: korva_owner
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_mat.numero_cte TO korva_carga_teste;
 GRANT SELECT,INSERT,UPDATE ON TABLE korva_mat.numero_cte TO korva_user;
+
+-- Name: TABLE numero_nota_fiscal; Type: ACL; Schema: korva_mat; Owner: korva_owner
+GRANT SELECT ON TABLE korva_mat.numero_nota_fiscal TO korva_user;
+GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_mat.numero_nota_fiscal TO korva_carga_teste;
 
 -- Name: TABLE objeto_custo; Type: ACL; Schema: korva_ger; Owner: korva_owner
 GRANT SELECT ON TABLE korva_ger.objeto_custo TO korva_user;
@@ -16290,6 +16323,18 @@ CREATE TABLE korva_fin.especie_movimento (
 ALTER TABLE korva_fin.especie_movimento OWNER TO korva_owner;
 
 
+-- Name: especie_numeracao(character varying); Type: FUNCTION; Schema: korva_mat; Owner: korva_owner
+
+CREATE FUNCTION korva_mat.especie_numeracao(p_especie character varying) RETURNS character varying
+    LANGUAGE sql IMMUTABLE
+    AS $$
+  SELECT upper(trim(p_especie))::varchar
+$$;
+
+
+ALTER FUNCTION korva_mat.especie_numeracao(p_especie character varying) OWNER TO korva_owner;
+
+
 -- Name: especie_titulo especie_titulo_pkey; Type: CONSTRAINT; Schema: korva_fin; Owner: korva_owner
 
 ALTER TABLE ONLY korva_fin.especie_titulo
@@ -17597,20 +17642,8 @@ ALTER FUNCTION korva_mat.gerar_numero_cte(p_codigo_empresa numeric) OWNER TO kor
 CREATE FUNCTION korva_mat.gerar_numero_nfe(p_codigo_empresa numeric, p_tipo character varying) RETURNS numeric
     LANGUAGE sql STABLE
     AS $$
-  SELECT greatest(
-           coalesce((SELECT max(n.nota_saida)
-                       FROM korva_mat.nota_saida n, korva_ven.parametros p
-                      WHERE p.codigo_empresa = p_codigo_empresa
-                        AND n.codigo_empresa = p_codigo_empresa
-                        AND n.especie = 'NFE'
-                        AND n.serie = coalesce(p.serie, '1')), 0),
-           coalesce((SELECT max(e.nota_entrada)
-                       FROM korva_mat.nota_entrada e
-                       JOIN korva_mat.categoria_nota_entrada t ON t.sequencial_categoria = e.sequencial_categoria
-                       JOIN korva_ven.parametros p ON p.codigo_empresa = p_codigo_empresa
-                      WHERE e.codigo_empresa = p_codigo_empresa
-                        AND t.imprime_nota = 1
-                        AND e.serie = coalesce(p.serie, '1')), 0)) + 1
+  SELECT korva_mat.ultimo_numero_nota_fiscal(p_codigo_empresa, 'NFE',
+           coalesce((SELECT p.serie FROM korva_ven.parametros p WHERE p.codigo_empresa = p_codigo_empresa), '1')) + 1
 $$;
 
 
@@ -22517,12 +22550,6 @@ CREATE INDEX material_fornecedor_codigo_ix ON korva_mat.material_fornecedor USIN
 
 
 
--- Name: material_fornecedor_fornecedor_material; Type: INDEX; Schema: korva_mat; Owner: korva_owner
-
-CREATE UNIQUE INDEX material_fornecedor_fornecedor_material ON korva_mat.material_fornecedor USING btree (codigo_fornecedor, codigo_material);
-
-
-
 -- Name: material_situacao_codigo; Type: INDEX; Schema: korva_mat; Owner: korva_owner
 
 CREATE INDEX material_situacao_codigo ON korva_mat.material USING btree (situacao, codigo_material);
@@ -23863,6 +23890,12 @@ CREATE TRIGGER nota_entrada_fechamento_confere BEFORE UPDATE ON korva_mat.nota_e
 
 
 
+-- Name: nota_entrada nota_entrada_numero_nota_fiscal; Type: TRIGGER; Schema: korva_mat; Owner: korva_owner
+
+CREATE TRIGGER nota_entrada_numero_nota_fiscal AFTER INSERT OR DELETE OR UPDATE OF codigo_empresa, especie, serie, nota_entrada, sequencial_categoria ON korva_mat.nota_entrada FOR EACH ROW EXECUTE FUNCTION korva_mat.registra_numero_nota_entrada();
+
+
+
 -- Name: nota_entrada nota_entrada_pkey; Type: CONSTRAINT; Schema: korva_mat; Owner: korva_owner
 
 ALTER TABLE ONLY korva_mat.nota_entrada
@@ -25167,6 +25200,12 @@ ALTER TABLE ONLY korva_mat.nota_saida
 
 
 
+-- Name: nota_saida nota_saida_numero_nota_fiscal; Type: TRIGGER; Schema: korva_mat; Owner: korva_owner
+
+CREATE TRIGGER nota_saida_numero_nota_fiscal AFTER INSERT OR DELETE OR UPDATE OF codigo_empresa, especie, serie, nota_saida ON korva_mat.nota_saida FOR EACH ROW EXECUTE FUNCTION korva_mat.registra_numero_nota_saida();
+
+
+
 -- Name: nota_saida nota_saida_pkey; Type: CONSTRAINT; Schema: korva_mat; Owner: korva_owner
 
 ALTER TABLE ONLY korva_mat.nota_saida
@@ -25668,6 +25707,36 @@ CREATE TABLE korva_mat.numero_cte (
 
 
 ALTER TABLE korva_mat.numero_cte OWNER TO korva_owner;
+
+
+-- Name: numero_nota_fiscal numero_nota_fiscal_documento; Type: CONSTRAINT; Schema: korva_mat; Owner: korva_owner
+
+ALTER TABLE ONLY korva_mat.numero_nota_fiscal
+    ADD CONSTRAINT numero_nota_fiscal_documento UNIQUE (tabela, sequencial);
+
+
+
+-- Name: numero_nota_fiscal numero_nota_fiscal_pk; Type: CONSTRAINT; Schema: korva_mat; Owner: korva_owner
+
+ALTER TABLE ONLY korva_mat.numero_nota_fiscal
+    ADD CONSTRAINT numero_nota_fiscal_pk PRIMARY KEY (codigo_empresa, especie, serie, numero);
+
+
+
+-- Name: numero_nota_fiscal; Type: TABLE; Schema: korva_mat; Owner: korva_owner
+
+CREATE TABLE korva_mat.numero_nota_fiscal (
+    codigo_empresa numeric NOT NULL,
+    especie character varying(5) NOT NULL,
+    serie character varying(3) NOT NULL,
+    numero numeric NOT NULL,
+    tabela character(1) NOT NULL,
+    sequencial numeric NOT NULL,
+    CONSTRAINT numero_nota_fiscal_tabela_check CHECK ((tabela = ANY (ARRAY['S'::bpchar, 'E'::bpchar])))
+);
+
+
+ALTER TABLE korva_mat.numero_nota_fiscal OWNER TO korva_owner;
 
 
 -- Name: objeto_custo objeto_custo_pkey; Type: CONSTRAINT; Schema: korva_ger; Owner: korva_owner
@@ -32836,16 +32905,17 @@ BEGIN
            (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, codigo_cliente, codigo_representante,
             id_especie_cobranca, codigo_banco, sequencial_especie_titulo, codigo_especie, codigo_empenho,
             codigo_indice, origem, numero_titulo, data_emissao, data_vencimento_original, data_vencimento, valor,
-            multa, mora_diaria, valor_icmsst_antecipado)
+            multa, valor_multa, mora_diaria, valor_icmsst_antecipado)
     SELECT v_titulo, n.codigo_empresa, n.codigo_empresa, n.codigo_cliente,
            coalesce(p_representante, p.codigo_representante),
            coalesce(p_especie, p.id_especie_cobranca), e.codigo_banco, e.sequencial_especie_titulo, et.codigo_especie,
            e.codigo_empenho,
            coalesce(emp.codigo_indice, cfg.moeda_nacional), 'F', concat(p_numero_base, '-', pc.parcela), p_data,
            p_data + pc.dias * interval '1 day', p_data + pc.dias * interval '1 day', v_valor,
-           CASE WHEN e.tipo <> 'CO' THEN 0
-                WHEN cfg.calculo_multa = 'METODO_C' THEN pg_catalog.round(v_valor * coalesce(e.multa, 0) / 100, 2)
-                ELSE coalesce(e.multa, 0) END,
+           -- The rate in MULTA; with METODO_C the amount in VALOR_MULTA, its own column.
+           CASE WHEN e.tipo <> 'CO' THEN 0 ELSE coalesce(e.multa, 0) END,
+           CASE WHEN e.tipo = 'CO' AND cfg.calculo_multa = 'METODO_C'
+                THEN pg_catalog.round(v_valor * coalesce(e.multa, 0) / 100, 2) END,
            CASE WHEN e.tipo <> 'CO' THEN 0
                 WHEN cfg.calculo_mora = 'METODO_C' THEN coalesce(e.percentual_mora_diaria, 0)
                 ELSE pg_catalog.round(v_valor * coalesce(e.percentual_mora_diaria, 0) / 100, 4) END,
@@ -36048,7 +36118,9 @@ CREATE FUNCTION korva_fin.pkg_titulo_receber__valores(p_sequencial_titulo_recebe
                                    WHEN t.data_baixa IS NOT NULL AND t.data_baixa <= p_data
                                    THEN coalesce(t.valor_recebido, 0) ELSE 0 END AS liquidado) l
    CROSS JOIN LATERAL (SELECT coalesce(t.valor, 0) - l.liquidado AS aberto) a
-   -- The fine once per title: MULTA % of what was open at the due date, none
+   -- The fine once per title: its amount VALOR_MULTA when it has one, else
+   -- MULTA as CALCULO_MULTA reads it (with METODO_C the title screen writes
+   -- the amount there), else MULTA % of what was open at the due date; none
    -- once a receipt after the due date carried additions. The interest:
    -- MORA_DIARIA (of the whole value) in proportion to the principal still
    -- open, for the days past the due date and past the last receipt.
@@ -36057,9 +36129,12 @@ CREATE FUNCTION korva_fin.pkg_titulo_receber__valores(p_sequencial_titulo_recebe
                       AND NOT EXISTS (SELECT 1 FROM korva_fin.pkg_titulo_receber__recebimentos_datas(
                                                       t.sequencial_titulo_receber, p_data) d
                                        WHERE d.data > t.data_vencimento AND d.acrescimos > 0)
-                 THEN pg_catalog.round(coalesce(korva_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber,
-                                                                                           t.data_vencimento)
-                                                * t.multa / 100, 0), 2)
+                 THEN CASE WHEN t.valor_multa IS NOT NULL THEN t.valor_multa
+                           WHEN (SELECT upper(c.calculo_multa) FROM korva.config_korva c LIMIT 1) = 'METODO_C'
+                           THEN coalesce(t.multa, 0)
+                           ELSE pg_catalog.round(coalesce(korva_fin.pkg_titulo_receber__valor_aberto(
+                                                            t.sequencial_titulo_receber, t.data_vencimento)
+                                                          * t.multa / 100, 0), 2) END
                  ELSE 0 END AS multa,
             CASE WHEN a.aberto > 0 AND coalesce(t.valor, 0) > 0 AND dd.dias > 0
                  THEN pg_catalog.round(coalesce(t.mora_diaria, 0) * a.aberto / t.valor * dd.dias, 2)
@@ -36763,11 +36838,7 @@ CREATE FUNCTION korva_mat.proximo_numero_nota_saida(p_codigo_empresa numeric, p_
     AS $$
 BEGIN
   PERFORM korva_mat.trava_numeracao_nota_saida(p_codigo_empresa);
-  RETURN coalesce((SELECT max(greatest(n.nota_saida, n.numero_nota))
-                     FROM korva_mat.nota_saida n
-                    WHERE n.codigo_empresa = p_codigo_empresa
-                      AND (n.especie = p_especie OR (n.especie IS NULL AND p_especie IS NULL))
-                      AND (n.serie = p_serie OR (n.serie IS NULL AND p_serie IS NULL))), 0) + 1;
+  RETURN korva_mat.ultimo_numero_nota_fiscal(p_codigo_empresa, p_especie, p_serie) + 1;
 END $$;
 
 
@@ -37567,6 +37638,99 @@ CREATE TABLE korva_fin.regiao_venda (
 
 
 ALTER TABLE korva_fin.regiao_venda OWNER TO korva_owner;
+
+
+-- Name: registra_numero_nota(numeric, character varying, character varying, numeric, character, numeric); Type: FUNCTION; Schema: korva_mat; Owner: korva_owner
+
+CREATE FUNCTION korva_mat.registra_numero_nota(p_empresa numeric, p_especie character varying, p_serie character varying, p_numero numeric, p_tabela character, p_sequencial numeric) RETURNS void
+    LANGUAGE plpgsql
+    SET search_path TO 'pg_catalog', 'pg_temp'
+    AS $$
+DECLARE
+  v_outro record;
+BEGIN
+  DELETE FROM korva_mat.numero_nota_fiscal WHERE tabela = p_tabela AND sequencial = p_sequencial;
+  IF p_empresa IS NULL OR p_numero IS NULL THEN
+    RETURN;
+  END IF;
+  BEGIN
+    INSERT INTO korva_mat.numero_nota_fiscal (codigo_empresa, especie, serie, numero, tabela, sequencial)
+    VALUES (p_empresa, p_especie, coalesce(trim(p_serie), ''), p_numero, p_tabela, p_sequencial);
+  EXCEPTION WHEN unique_violation THEN
+    SELECT r.tabela, r.sequencial INTO v_outro
+      FROM korva_mat.numero_nota_fiscal r
+     WHERE r.codigo_empresa = p_empresa AND r.especie = p_especie
+       AND r.serie = coalesce(trim(p_serie), '') AND r.numero = p_numero;
+    RAISE EXCEPTION 'O número % da série % (%) da empresa % já pertence a outra nota fiscal (%). Tente novamente.',
+      p_numero, coalesce(trim(p_serie), ''), p_especie, p_empresa,
+      CASE v_outro.tabela WHEN 'S' THEN 'nota de saída ' ELSE 'nota de entrada ' END || v_outro.sequencial
+      USING ERRCODE = 'unique_violation', CONSTRAINT = 'numero_nota_fiscal_pk';
+  END;
+END $$;
+
+
+ALTER FUNCTION korva_mat.registra_numero_nota(p_empresa numeric, p_especie character varying, p_serie character varying, p_numero numeric, p_tabela character, p_sequencial numeric) OWNER TO korva_owner;
+
+
+-- Name: registra_numero_nota_entrada(); Type: FUNCTION; Schema: korva_mat; Owner: korva_owner
+
+CREATE FUNCTION korva_mat.registra_numero_nota_entrada() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path TO 'pg_catalog', 'pg_temp'
+    AS $$
+BEGIN
+  IF TG_OP = 'DELETE' THEN
+    DELETE FROM korva_mat.numero_nota_fiscal WHERE tabela = 'E' AND sequencial = OLD.sequencial_nota_entrada;
+    RETURN OLD;
+  END IF;
+  IF korva_mat.especie_numeracao(coalesce(NEW.especie, 'NFE')) = 'NFE'
+     AND EXISTS (SELECT 1 FROM korva_mat.categoria_nota_entrada t
+                  WHERE t.sequencial_categoria = NEW.sequencial_categoria AND t.imprime_nota = 1) THEN
+    PERFORM korva_mat.registra_numero_nota(NEW.codigo_empresa, 'NFE', NEW.serie, NEW.nota_entrada, 'E',
+                                           NEW.sequencial_nota_entrada);
+  ELSIF TG_OP = 'UPDATE' THEN
+    DELETE FROM korva_mat.numero_nota_fiscal WHERE tabela = 'E' AND sequencial = OLD.sequencial_nota_entrada;
+  END IF;
+  RETURN NEW;
+END $$;
+
+
+ALTER FUNCTION korva_mat.registra_numero_nota_entrada() OWNER TO korva_owner;
+
+
+-- Name: registra_numero_nota_saida(); Type: FUNCTION; Schema: korva_mat; Owner: korva_owner
+
+CREATE FUNCTION korva_mat.registra_numero_nota_saida() RETURNS trigger
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path TO 'pg_catalog', 'pg_temp'
+    AS $$
+BEGIN
+  IF TG_OP = 'DELETE' THEN
+    DELETE FROM korva_mat.numero_nota_fiscal WHERE tabela = 'S' AND sequencial = OLD.sequencial_nota_saida;
+    RETURN OLD;
+  END IF;
+  IF korva_mat.especie_numeracao(NEW.especie) = 'NFE' AND EXISTS (
+       -- The copy of a cancelled invoice made to print it again (the
+       -- cancellation's "reimprimir") is that invoice's document: the number
+       -- stays the cancelled one's.
+       SELECT 1 FROM korva_mat.numero_nota_fiscal r
+         JOIN korva_mat.nota_saida o ON o.sequencial_nota_saida = r.sequencial
+        WHERE r.tabela = 'S' AND r.codigo_empresa = NEW.codigo_empresa AND r.especie = 'NFE'
+          AND r.serie = coalesce(trim(NEW.serie), '') AND r.numero = NEW.nota_saida
+          AND o.sequencial_nota_saida <> NEW.sequencial_nota_saida AND o.situacao = 'C'
+          AND o.sequencial_pedido IS NOT DISTINCT FROM NEW.sequencial_pedido) THEN
+    DELETE FROM korva_mat.numero_nota_fiscal WHERE tabela = 'S' AND sequencial = NEW.sequencial_nota_saida;
+  ELSIF korva_mat.especie_numeracao(NEW.especie) = 'NFE' THEN
+    PERFORM korva_mat.registra_numero_nota(NEW.codigo_empresa, 'NFE', NEW.serie, NEW.nota_saida, 'S',
+                                           NEW.sequencial_nota_saida);
+  ELSIF TG_OP = 'UPDATE' THEN
+    DELETE FROM korva_mat.numero_nota_fiscal WHERE tabela = 'S' AND sequencial = OLD.sequencial_nota_saida;
+  END IF;
+  RETURN NEW;
+END $$;
+
+
+ALTER FUNCTION korva_mat.registra_numero_nota_saida() OWNER TO korva_owner;
 
 
 -- Name: registro_abate registro_abate_codigo_empresa_fkey; Type: FK CONSTRAINT; Schema: korva_pec; Owner: korva_owner
@@ -42714,6 +42878,7 @@ CREATE TABLE korva_fin.titulo_receber (
     data_integracao timestamp(0) without time zone,
     nosso_numero_bcocorrespondente character varying(20),
     data_baixa_perda timestamp(0) without time zone,
+    valor_multa numeric(15,2),
     codigo_empresa_origem numeric,
     juros numeric(15,2) DEFAULT 0,
     juros_banco numeric(15,2) DEFAULT 0,
@@ -43575,6 +43740,29 @@ $$;
 
 
 ALTER FUNCTION korva.uid() OWNER TO korva_owner;
+
+
+-- Name: ultimo_numero_nota_fiscal(numeric, character varying, character varying); Type: FUNCTION; Schema: korva_mat; Owner: korva_owner
+
+CREATE FUNCTION korva_mat.ultimo_numero_nota_fiscal(p_codigo_empresa numeric, p_especie character varying, p_serie character varying) RETURNS numeric
+    LANGUAGE sql STABLE
+    AS $$
+  SELECT greatest(
+           coalesce((SELECT max(r.numero)
+                       FROM korva_mat.numero_nota_fiscal r
+                      WHERE r.codigo_empresa = p_codigo_empresa
+                        AND r.especie = korva_mat.especie_numeracao(p_especie)
+                        AND r.serie = coalesce(trim(p_serie), '')), 0),
+           coalesce((SELECT max(greatest(n.nota_saida, n.numero_nota))
+                       FROM korva_mat.nota_saida n
+                      WHERE n.codigo_empresa = p_codigo_empresa
+                        AND (korva_mat.especie_numeracao(n.especie) = korva_mat.especie_numeracao(p_especie)
+                             OR (n.especie IS NULL AND p_especie IS NULL))
+                        AND (n.serie = p_serie OR (n.serie IS NULL AND p_serie IS NULL))), 0))
+$$;
+
+
+ALTER FUNCTION korva_mat.ultimo_numero_nota_fiscal(p_codigo_empresa numeric, p_especie character varying, p_serie character varying) OWNER TO korva_owner;
 
 
 -- Name: unidade unidade_codigo_empresa_fkey; Type: FK CONSTRAINT; Schema: korva; Owner: korva_owner
