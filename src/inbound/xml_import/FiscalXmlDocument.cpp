@@ -24,7 +24,7 @@ const char* namespaceOf(pugi::xml_node no)
     const char* dois = std::strchr(nome, ':');
     std::string atributo = "xmlns";
     if (dois)
-        atributo += ":" + std::string(nome, dois - nome);
+        atributo.append(1, ':').append(nome, dois - nome);
     for (pugi::xml_node n = no; n && n.type() == pugi::node_element; n = n.parent()) {
         pugi::xml_attribute a = n.attribute(atributo.c_str());
         if (a)
