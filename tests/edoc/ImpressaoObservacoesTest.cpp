@@ -10,7 +10,6 @@
 #include "edoc/actions/U_eDocObservacao.h"
 #include "edoc/actions/U_eDocValidaNumeroNota.h"
 #include "edoc/actions/U_eDoc_Impressao_Comprovantes.h"
-#include "framework/NotAvailable.h"
 #include "framework/U_Preview.h"
 #include "print/PageReport.h"
 #include "print/ReportPrinter.h"
@@ -430,8 +429,9 @@ TEST_F(ImpressaoObservacoesTest, PreviewMergesTheDownloadedPdfsAndShowsTheCancel
             EXPECT_EQ(l.cor, QColor(Qt::red));
             EXPECT_TRUE(l.texto.contains(u"NFe não encontrada no Manager"_s)) << l.texto.toStdString();
         }
-        if (l.texto.startsWith(u"Realizando download"_s))
+        if (l.texto.startsWith(u"Realizando download"_s)) {
             EXPECT_EQ(l.cor, QColor(Qt::black));
+        }
     }
     EXPECT_TRUE(falha);
     QStringList textos;

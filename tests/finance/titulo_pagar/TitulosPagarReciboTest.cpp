@@ -151,8 +151,9 @@ protected:
             lista->DBGrid1->setCurrentRowSelected(true);
         }
         const QString onde = cursor.isEmpty() && !numeros.isEmpty() ? numeros.first() : cursor;
-        if (!onde.isEmpty())
+        if (!onde.isEmpty()) {
             EXPECT_TRUE(q.locate(QStringLiteral("NUMERO_TITULO"), onde));
+        }
         return lista;
     }
 

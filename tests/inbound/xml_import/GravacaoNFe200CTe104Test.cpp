@@ -197,8 +197,9 @@ protected:
             dialogs.expectMessage(c, ui::Ok, ui::MsgType::Information);
         ASSERT_TRUE(test::UiDriver::pressButton(t.B_Grava));
         dialogs.verify();
-        if (!caixas.isEmpty())
+        if (!caixas.isEmpty()) {
             EXPECT_EQ(dialogs.records().last().caption, titulo);
+        }
     }
 
     QString sequencialDa(int numero)

@@ -236,8 +236,9 @@ TEST_F(GravacaoV2Test, CadaGravacaoPeloBotaoEOQueFicaGravado)
                 EXPECT_EQ(t.isVisible(), !grava);
                 // While the list takes the stored invoice, then hidden.
                 EXPECT_EQ(painel.vistos, grava ? QStringList{u"Aguarde, criando nota! 400,264"_s} : QStringList{});
-                if (auto* p = t.findChild<QLabel*>(u"pnlGerandoNota"_s))
+                if (auto* p = t.findChild<QLabel*>(u"pnlGerandoNota"_s)) {
                     EXPECT_FALSE(p->isVisible());
+                }
                 fim = true;
             }, kTitulo);
             importa(dlg, d.chave());
@@ -509,8 +510,9 @@ TEST_F(GravacaoV2Test, OCTeDaPastaSoSaiDelaComANotaGravada)
                 completa(t, u"1353"_s, u"KG"_s);
                 digita(t, 0, "FatorConversao", u"1"_s);
                 // The user adds the one title of the freight.
-                if (t.RxMTitulos->isEmpty())
+                if (t.RxMTitulos->isEmpty()) {
                     ASSERT_TRUE(test::UiDriver::pressButton(t.sbInserirTitulo));
+                }
                 ASSERT_EQ(t.RxMTitulos->recordCount(), 1);
                 for (const auto& [campo, texto] : {std::pair{"fornecedor", c.fornecedor.isEmpty() ? u"3001"_s : c.fornecedor},
                                                    std::pair{"DataVencimento", u"10/01/2027"_s},

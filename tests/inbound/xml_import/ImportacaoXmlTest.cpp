@@ -210,16 +210,18 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
             if (r.kind == ScriptedDialogs::Kind::Message) {
                 ASSERT_LT(i, c.mensagens.size());
                 const QString& titulo = std::get<2>(c.mensagens[i++]);
-                if (!titulo.isEmpty())
+                if (!titulo.isEmpty()) {
                     EXPECT_EQ(r.caption, titulo);
+                }
             }
         EXPECT_EQ(i, c.mensagens.size());
         // No screen is left behind.
         for (QWidget* w : QApplication::topLevelWidgets())
             EXPECT_FALSE(qobject_cast<Tela*>(w));
         EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo, nullptr);
-        if (QString(c.nome) == u"chave vazia"_s)
+        if (QString(c.nome) == u"chave vazia"_s) {
             EXPECT_TRUE(manager->managerRequests().isEmpty());
+        }
     }
 }
 
