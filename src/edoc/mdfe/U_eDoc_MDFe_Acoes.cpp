@@ -13,7 +13,6 @@
 #include "db/Session.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "framework/C_PesquisaGlobal5.h"
-#include "net/HttpClient.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 #include "ui/Connect.h"
@@ -269,25 +268,8 @@ void TF_eDoc::imprimirMDFe()
 
 QString TF_eDoc::baixarPdfMDFe(const QString& chave)
 {
-    const QString arquivo = arquivoDaChave(GetNomeDiretorioTemp(), chave, QStringLiteral("pdf"));
-    const QString endereco = m_manager
-                                 ->get(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"),
-                                       {{QStringLiteral("ChaveNota"), chave}, {QStringLiteral("Url"), QStringLiteral("1")}})
-                                 .trimmed();
-    m_manager->validaException(endereco);
-    // The address is fetched over http or https only, within the manager's time-outs.
-    net::HttpRequest pedido;
-    pedido.url = endereco;
-    pedido.connectTimeoutMs = ManagerEDoc::TempoConexao();
-    pedido.timeoutMs = ManagerEDoc::TempoLimite();
-    net::HttpClient http;
-    const QByteArray pdf = http.get(pedido).body;
-    if (!pdf.startsWith("%PDF"))
-        throw Exception(QStringLiteral("O gerenciador não devolveu um PDF."));
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size() || !f.commit())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-    return arquivo;
+    return baixaPdfDocumento(*m_manager, GetNomeDiretorioTemp(), chave, QStringLiteral("/ManagerAPIWeb/mdfe/imprime"),
+                             {{QStringLiteral("ChaveNota"), chave}, {QStringLiteral("Url"), QStringLiteral("1")}});
 }
 
 void TF_eDoc::previewMDFe()
