@@ -173,6 +173,8 @@ protected:
 
 TEST_F(GravacaoV2Test, CadaGravacaoPeloBotaoEOQueFicaGravado)
 {
+    // Whichever case ran before, the box unit its last save registers is not there yet.
+    exec(u"DELETE FROM korva_mat.conversao_unidade WHERE codigo_material = 97261 AND unidade_medida_conversao = 'CX'"_s);
     const struct Caso {
         const char* nome;
         int numero;
