@@ -168,6 +168,8 @@ CREATE TRIGGER teste_falha_observacao BEFORE UPDATE ON korva_mat.nota_saida
         m_manager->start();
         m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
         exec(u"DELETE FROM korva_mat.nota_saida WHERE codigo_empresa = 3"_s);
+        // An earlier case's order of the company (the receipts' 7702) goes with it.
+        exec(u"DELETE FROM korva_ven.pedido WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 3"_s);
