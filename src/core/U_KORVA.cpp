@@ -36,14 +36,6 @@ QString sqlBusca(const QString& Tabela, const QString& Campo, const QString& Cha
     return sql;
 }
 
-QVariant primeiroValor(db::Query& q)
-{
-    q.open();
-    if (q.isEmpty())
-        return {};
-    return q.field(0).value();
-}
-
 // Visits every check box inside the container, depth first, in child order.
 void visitaCheckBoxes(QWidget* container, const std::function<void(QCheckBox*)>& f)
 {
@@ -64,11 +56,11 @@ void visitaCheckBoxes(QWidget* container, const std::function<void(QCheckBox*)>&
 QVariant BuscaValor(const QString& Tabela, const QString& Campo, const QString& Chave, const QString& Condicao,
                     const QVariant& Valor)
 {
-    Consulta c(sqlBusca(Tabela, Campo, Chave, Condicao));
-    auto& p = c->paramByName(QStringLiteral("1"));
+    db::Params ps;
+    auto& p = ps.add(QStringLiteral("1"));
     p.setValue(Valor);
     p.setDataType(db::DataType::String);
-    return primeiroValor(c.q);
+    return db::firstValue(sqlBusca(Tabela, Campo, Chave, Condicao), ps);
 }
 
 std::unique_ptr<db::Params> BuscaRegistro(const QString& Tabela, const QString& Campo, const QString& Chave,
@@ -92,8 +84,7 @@ std::unique_ptr<db::Params> BuscaRegistro(const QString& Tabela, const QString& 
 
 QVariant BuscaConfig(const QString& Campo)
 {
-    Consulta c(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM KORVA.CONFIG_KORVA"));
-    return primeiroValor(c.q);
+    return db::firstValue(QStringLiteral("SELECT ") + Campo + QStringLiteral(" FROM KORVA.CONFIG_KORVA"));
 }
 
 db::Query* AbreConsulta(db::Query*& Query, const QString& SQL)
@@ -143,16 +134,17 @@ QString NomeEmpresa(double CodigoEmpresa)
 {
     if (CodigoEmpresa <= 0)
         return QStringLiteral("<Todas>");
-    Consulta c(QStringLiteral("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"));
-    c->paramByName(QStringLiteral("empresa")).setAsFloat(CodigoEmpresa);
-    return primeiroValor(c.q).toString().toUpper();
+    return db::firstValue(QStringLiteral("select RAZAO_SOCIAL NOME from KORVA_FIS.EMPRESA WHERE Codigo_Empresa=:empresa"),
+                          {{"empresa", CodigoEmpresa}})
+        .toString()
+        .toUpper();
 }
 
 QString RamoAtividade(double CodigoEmpresa)
 {
-    Consulta c(QStringLiteral("SELECT RAMO_ATIVIDADE FROM KORVA_FIS.EMPRESA\n WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "));
-    c->paramByName(QStringLiteral("CODIGO_EMPRESA")).setAsFloat(CodigoEmpresa);
-    return primeiroValor(c.q).toString();
+    return db::firstValue(QStringLiteral("SELECT RAMO_ATIVIDADE FROM KORVA_FIS.EMPRESA\n WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "),
+                          {{"CODIGO_EMPRESA", CodigoEmpresa}})
+        .toString();
 }
 
 std::optional<QImage> LogotipoEmpresa()
@@ -181,15 +173,14 @@ std::optional<QImage> LogotipoEmpresa()
 
 QString NomeInstalacao()
 {
-    Consulta c(QStringLiteral("select UPPER(min(name)) NAME from KORVA.parameters"));
-    return primeiroValor(c.q).toString();
+    return db::firstValue(QStringLiteral("select UPPER(min(name)) NAME from KORVA.parameters")).toString();
 }
 
 int EntidadeAtiva(double IdEntidade)
 {
-    Consulta c(QStringLiteral(" select ativa \n   from korva_ven.entidade \n  where id_entidade = :id_entidade "));
-    c->paramByName(QStringLiteral("id_entidade")).setAsFloat(IdEntidade);
-    const QVariant v = primeiroValor(c.q);
+    const QVariant v = db::firstValue(
+        QStringLiteral(" select ativa \n   from korva_ven.entidade \n  where id_entidade = :id_entidade "),
+        {{"id_entidade", IdEntidade}});
     return v.isNull() ? 0 : v.toInt();
 }
 
@@ -237,9 +228,10 @@ double ProximoSequencial(const QString& Sequence)
 
 QString MensagemPacote(const QString& Mensagem)
 {
-    Consulta c(QStringLiteral("select korva.pkg_erro__mensagem_pkg(:mensagem) mensagem from dual"));
-    c->paramByName(QStringLiteral("mensagem")).setAsString(Mensagem);
-    const QString resposta = primeiroValor(c.q).toString();
+    const QString resposta =
+        db::firstValue(QStringLiteral("select korva.pkg_erro__mensagem_pkg(:mensagem) mensagem from dual"),
+                       {{"mensagem", Mensagem}})
+            .toString();
     return resposta.trimmed().isEmpty() ? Mensagem : resposta;
 }
 

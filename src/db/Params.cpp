@@ -171,6 +171,12 @@ QStringList Params::names() const
     return out;
 }
 
+Params::Params(std::initializer_list<std::pair<const char*, QVariant>> values)
+{
+    for (const auto& [nome, valor] : values)
+        add(QString::fromLatin1(nome)).setValue(valor);
+}
+
 void Params::assignValues(const Params& other)
 {
     for (Param& p : m_items) {

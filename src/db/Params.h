@@ -4,6 +4,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <initializer_list>
+#include <utility>
+
 namespace korva::db {
 
 // Declared type of a parameter or a field.
@@ -53,6 +56,10 @@ private:
 // A list of parameters, found by name without regard to case.
 class Params {
 public:
+    Params() = default;
+    // Named values, each typed by its value: {{"NOTA", nota}, {"SERIE", serie}}.
+    Params(std::initializer_list<std::pair<const char*, QVariant>> values);
+
     int count() const { return int(m_items.size()); }
     bool isEmpty() const { return m_items.isEmpty(); }
     Param& operator[](int i) { return m_items[i]; }

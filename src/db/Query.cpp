@@ -601,4 +601,30 @@ void Query::bindFromMaster()
     }
 }
 
+namespace {
+
+// A null session is the module's, as for any query.
+QVariant firstValueOn(Session* session, const QString& sql, const Params& params, bool* found)
+{
+    Query q(nullptr, session);
+    q.setSql(sql);
+    q.params().assignValues(params);
+    q.open();
+    if (found)
+        *found = !q.isEmpty();
+    return q.isEmpty() ? QVariant() : q.field(0).value();
+}
+
+} // namespace
+
+QVariant firstValue(Session& session, const QString& sql, const Params& params, bool* found)
+{
+    return firstValueOn(&session, sql, params, found);
+}
+
+QVariant firstValue(const QString& sql, const Params& params, bool* found)
+{
+    return firstValueOn(nullptr, sql, params, found);
+}
+
 } // namespace korva::db

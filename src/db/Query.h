@@ -97,4 +97,12 @@ private:
     std::unique_ptr<Private> q;
 };
 
+// One value: the first column of the first row of sql, its parameters bound
+// by name from params, read as a Query reads it. No row answers an invalid
+// QVariant (and *found false); a Null column a null one. A parameter the
+// text uses and params lacks is an error naming it.
+QVariant firstValue(Session& session, const QString& sql, const Params& params = {}, bool* found = nullptr);
+// The same on the module's session.
+QVariant firstValue(const QString& sql, const Params& params = {}, bool* found = nullptr);
+
 } // namespace korva::db

@@ -34,25 +34,16 @@ const QString kSqlOrdemDaNota = QStringLiteral(R"sql(SELECT /*PRG# 8392*/ A.ID_O
  WHERE ANF.SEQUENCIAL_NOTA_ENTRADA = :sequencial_nota_entrada
  ORDER BY A.ID_ACERTO)sql");
 
-int contagem(const QString& sql, int ordem)
-{
-    db::Query q;
-    q.setSql(sql);
-    q.paramByName(QStringLiteral("id_ordem_compra_gado")).setAsInteger(ordem);
-    q.open();
-    return q.fieldByName(QStringLiteral("N")).asInteger();
-}
-
 } // namespace
 
 bool TF_eDoc::existeApuracaoSigSifFechada(int id_ordem_compra_gado)
 {
-    return contagem(kSqlApuracaoFechada, id_ordem_compra_gado) > 0;
+    return db::firstValue(kSqlApuracaoFechada, {{"id_ordem_compra_gado", id_ordem_compra_gado}}).toInt() > 0;
 }
 
 bool TF_eDoc::existeGuiaRecolhimento(int id_ordem_compra_gado)
 {
-    return contagem(kSqlGuias, id_ordem_compra_gado) > 0;
+    return db::firstValue(kSqlGuias, {{"id_ordem_compra_gado", id_ordem_compra_gado}}).toInt() > 0;
 }
 
 int TF_eDoc::ordemCompraDaNotaEntrada(double sequencial_nota_entrada)

@@ -7,7 +7,6 @@
 #include "framework/FormKeyboard.h"
 #include "framework/C_FiltroGlobal.h"
 #include "ui/Memo.h"
-#include "framework/NotAvailable.h"
 #include "framework/U_Listagem.h"
 #include "framework/U_Listagem5.h"
 #include "framework/SqlNames.h"

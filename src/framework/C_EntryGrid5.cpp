@@ -4,7 +4,6 @@
 #include "framework/EnterKeyRule.h"
 #include "framework/FormKeyboard.h"
 #include "framework/C_FiltroGlobal2.h"
-#include "framework/NotAvailable.h"
 #include "framework/U_Listagem5.h"
 #include "framework/SqlSort.h"
 #include "framework/UserRights.h"

@@ -3,7 +3,6 @@
 #include "banking/U_EdocImpressaoBoleto.h"
 #include "banking/engine/gbCobranca.h"
 #include "db/Query.h"
-#include "framework/NotAvailable.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 

@@ -673,8 +673,9 @@ TEST_F(ImpressaoCobrancaTest, EachInstalmentIsDueItsOwnDaysOnTheTitlesBoletosAnd
         SCOPED_TRACE(datas[i].toStdString());
         EXPECT_TRUE(temTexto(impressora.paginas[i], [&](const QString& s) { return s.contains(datas[i]); }));
         for (int j = 0; j < 3; ++j)
-            if (j != i)
+            if (j != i) {
                 EXPECT_FALSE(temTexto(impressora.paginas[i], [&](const QString& s) { return s.contains(datas[j]); }));
+            }
     }
 
     // The same titles collected by duplicate, to a customer with a city.

@@ -134,8 +134,9 @@ TEST_F(DireitosNotaSaidaTest, AnInvoiceIsAddedChangedOrDeletedByHandOnlyWithTheR
         const RespostaSqlUsuario a = executaNaConexaoDoUsuario(conn(), k.sql);
         EXPECT_EQ(a.ok, k.erro.isEmpty()) << a.erro.toStdString();
         EXPECT_EQ(a.erro, k.erro);
-        if (!a.ok)
+        if (!a.ok) {
             EXPECT_EQ(a.sqlstate, u"42501"_s);
+        }
         EXPECT_EQ(scalar(k.estado), k.depois);
     }
     // The run's own insertion makes an invoice only for an order on the load list.

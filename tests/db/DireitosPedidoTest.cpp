@@ -167,8 +167,9 @@ INSERT INTO korva_ven.boletim_pedido_refaturado (sequencial_pedido, id_boletim_o
         const RespostaSqlUsuario r = executaNaConexaoDoUsuario(c.get(), k.sql);
         EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
         EXPECT_EQ(r.erro, k.erro);
-        if (!r.ok)
+        if (!r.ok) {
             EXPECT_EQ(r.sqlstate, u"42501"_s);
+        }
         EXPECT_EQ(scalar(k.confere), k.depois);
     }
 }

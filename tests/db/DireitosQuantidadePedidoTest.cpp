@@ -132,8 +132,9 @@ INSERT INTO korva_ven.devolucao_pedido (id_devolucao_pedido, sequencial_pedido, 
         const RespostaSqlUsuario r = executaNaConexaoDoUsuario(c.get(), k.sql);
         EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
         EXPECT_TRUE(r.erro.startsWith(k.erro)) << r.erro.toStdString();
-        if (!r.ok)
+        if (!r.ok) {
             EXPECT_EQ(r.sqlstate, QString::fromLatin1(k.estado));
+        }
         EXPECT_EQ(scalar(k.confere), k.depois);
     }
 }
@@ -231,8 +232,9 @@ INSERT INTO korva_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, se
         const RespostaSqlUsuario r = executaNaConexaoDoUsuario(k.conexao, k.sql);
         EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
         EXPECT_EQ(r.erro, k.erro);
-        if (!r.ok)
+        if (!r.ok) {
             EXPECT_EQ(r.sqlstate, u"42501"_s);
+        }
         EXPECT_EQ(scalar(pedido), k.depois);
     }
 }

@@ -23,8 +23,9 @@ protected:
         const RespostaSqlUsuario r = executaNaConexaoDoUsuario(c, sql);
         EXPECT_EQ(r.ok, erro.isEmpty()) << r.erro.toStdString();
         EXPECT_EQ(r.erro, erro);
-        if (!r.ok)
+        if (!r.ok) {
             EXPECT_EQ(r.sqlstate, u"42501"_s);
+        }
         EXPECT_EQ(scalar(estado), depois);
     }
     // A step under a staff record: the record made, the owner's statement first, then the user's.
@@ -411,8 +412,9 @@ INSERT INTO korva_fin.instrucao_titulo (sequencial_instrucao_receber, sequencial
         const RespostaSqlUsuario r = executaNaConexaoDoUsuario(comum.get(), c.sql);
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.sqlstate, c.sqlstate) << r.erro.toStdString();
-        if (!c.erro.isEmpty())
+        if (!c.erro.isEmpty()) {
             EXPECT_EQ(r.erro, c.erro);
+        }
         EXPECT_EQ(leDono(escrito), antes);
     }
     // The clock stays the server's for this user.

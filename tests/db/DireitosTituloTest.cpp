@@ -66,8 +66,9 @@ protected:
         const RespostaSqlUsuario r = executaNaConexaoDoUsuario(c, sql);
         EXPECT_EQ(r.ok, erro.isEmpty()) << r.erro.toStdString();
         EXPECT_EQ(r.erro, erro);
-        if (!r.ok)
+        if (!r.ok) {
             EXPECT_EQ(r.sqlstate, u"42501"_s);
+        }
         EXPECT_EQ(scalar(estado), depois);
     }
 };

@@ -92,7 +92,7 @@ TEST_F(QueryTest, EachParameterTypeRoundTrips)
     };
     for (const Row& r : rows) {
         const QString column = QString::fromLatin1(r.column);
-        SCOPED_TRACE(r.column + (" " + r.expected.toString().toStdString()));
+        SCOPED_TRACE(std::string(r.column).append(" ").append(r.expected.toString().toStdString()));
         Query q;
         q.setSql(QStringLiteral("UPDATE korva.q_tipos SET %1 = :valor WHERE id = :id").arg(column));
         q.paramByName(QStringLiteral("ID")).setAsInteger(1);
@@ -213,6 +213,33 @@ TEST_F(QueryTest, AParameterNeverSetIsNamed)
     }
     EXPECT_FALSE(q.active());
     EXPECT_THROW(q.paramByName(QStringLiteral("outro")), DbError);
+}
+
+// The one way to read one value: typed as a query reads it, no row told
+// apart from a Null column, a parameter left out named.
+TEST_F(QueryTest, FirstValueReadsTheFirstColumnOfTheFirstRow)
+{
+    const QString sql = QStringLiteral("SELECT x.cliente, x.id FROM korva.q_pedido x WHERE x.id >= :de ORDER BY x.id");
+    bool found = false;
+    EXPECT_EQ(db::firstValue(sql, {{"de", 2}}, &found), QVariant(QStringLiteral("Bruno")));
+    EXPECT_TRUE(found);
+    const QVariant nenhum = db::firstValue(sql, {{"DE", 9}}, &found);
+    EXPECT_FALSE(nenhum.isValid());
+    EXPECT_FALSE(found);
+    const QVariant nulo =
+        db::firstValue(session(), QStringLiteral("SELECT n FROM korva.q_tipos WHERE id = :id"), {{"id", 1}}, &found);
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(nulo.isNull());
+    const QVariant soma =
+        db::firstValue(QStringLiteral("SELECT sum(seq)::numeric(15,2) FROM korva.q_item WHERE pedido = :p"), {{"p", 1}});
+    EXPECT_EQ(soma.typeId(), QMetaType::Double);
+    EXPECT_DOUBLE_EQ(soma.toDouble(), 3);
+    try {
+        db::firstValue(QStringLiteral("SELECT 1 FROM korva.q_pedido WHERE id = :id AND cliente = :falta"), {{"id", 1}});
+        FAIL() << "read";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("No value for parameter 'falta'"));
+    }
 }
 
 TEST_F(QueryTest, ChangingTheTextClosesAndKeepsValuesByName)

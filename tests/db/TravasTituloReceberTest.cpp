@@ -123,8 +123,9 @@ protected:
         const RespostaSqlUsuario r = executaNaConexaoDoUsuario(c, sql);
         EXPECT_EQ(r.ok, !recusa) << r.erro.toStdString();
         EXPECT_EQ(r.erro, recusa ? u"Título a receber %1 não pode ser alterado."_s.arg(numero) : QString());
-        if (!r.ok)
+        if (!r.ok) {
             EXPECT_EQ(r.sqlstate, u"42501"_s);
+        }
         EXPECT_EQ(scalar(u"SELECT coalesce((%1)::text, '-') FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %2"_s
                              .arg(QLatin1String(coluna), QLatin1String(titulo))),
                   QString::fromUtf8(depois));

@@ -161,8 +161,9 @@ TEST_F(CTeAverbacaoSeguradoraTest, WhatIsSentComesFromTheQualifyingInsuranceRowO
         const TXMLAverbacao r = EnviarAverbacaoCTe(0, 9001);
         EXPECT_EQ(r.tipoRetorno, c.tipo);
         EXPECT_EQ(servico.requestCount() - antes, c.retorno == 1 ? 1 : 0);
-        if (c.retorno != 1)
+        if (c.retorno != 1) {
             EXPECT_TRUE(r.XML.isEmpty() && r.NumDoc.isEmpty() && r.ProtocoloAverbacao.isEmpty());
+        }
     }
 }
 

@@ -142,8 +142,9 @@ TEST_F(CTeAverbacaoTest, TheAnswerDecidesWhatIsWrittenAndLogged)
         EXPECT_EQ(m_chamadas.front().id, 9001);
         EXPECT_EQ(seguro(1, u"situacao_averbacao"_s), c.situacao);
         EXPECT_EQ(comTexto(log), c.linha.isEmpty() ? 0 : 1);
-        if (!c.linha.isEmpty())
+        if (!c.linha.isEmpty()) {
             EXPECT_TRUE(temLinha(log, c.linha, c.cor)) << log.last().texto.toStdString();
+        }
         const bool averbado = c.situacao == u"A"_s;
         EXPECT_EQ(seguro(1, u"numero_averbacao"_s), averbado ? u"PROT1"_s : u"AV9001"_s);
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_fis.mdfe_seguro_averbacao WHERE numero_averbacao = 'PROT1'"_s),

@@ -346,16 +346,18 @@ TEST_F(CancelamentoTest, TheManagersAnswerDecidesWhetherTheDatabasesCancellation
             EXPECT_EQ(coluna(c.n, u"justificativa_cancelamento"_s), QString());
             EXPECT_EQ(coluna(c.n, u"xml_cancelamento"_s), QString());
         }
-        if (!c.erro.isEmpty())
+        if (!c.erro.isEmpty()) {
             EXPECT_TRUE(log.contains(excecao.message)) << log.toStdString();
+        }
         // A reply that says "homologado" over a record still authorised: the
         // log says it was not stored, and why.
         EXPECT_EQ(log.contains(u"o cancelamento não foi gravado"_s), c.situacao == u"P"_s && c.erro.isEmpty())
             << log.toStdString();
-        if (c.manager && c.manager->situacao == u"Autorizada"_s)
+        if (c.manager && c.manager->situacao == u"Autorizada"_s) {
             EXPECT_TRUE(log.contains(u"NF-e %1: a consulta ao gerenciador após o cancelamento mostra a situação "
                                      "\"Autorizada\""_s.arg(coluna(c.n, u"numero"_s))))
                 << log.toStdString();
+        }
     }
     EXPECT_TRUE(m_manager->problems().isEmpty()) << m_manager->problems().join(u"; "_s).toStdString();
 }

@@ -44,8 +44,11 @@ protected:
     QString post(const QString& path, const QList<QPair<QString, QString>>& form)
     {
         std::string corpo;
-        for (const auto& [nome, valor] : form)
-            corpo += (corpo.empty() ? "" : "&") + encode(nome) + '=' + encode(valor);
+        for (const auto& [nome, valor] : form) {
+            if (!corpo.empty())
+                corpo += '&';
+            corpo.append(encode(nome)).append(1, '=').append(encode(valor));
+        }
         const auto r = m_cliente->Post(("/ManagerAPIWeb/" + path).toStdString(), cookie(), corpo,
                                        "application/x-www-form-urlencoded");
         return r ? QString::fromStdString(r->body) : u"sem resposta"_s;

@@ -114,14 +114,15 @@ VALUES (41001, 'CARTAO', 'CT', '01027058000191');
         const double i1 = c.item(r.pedidoPrazo, 120.5, 32.9, 120.5);
         const double i2 = c.item(r.pedidoPrazo, 80, 21.45, 80);
         const double i3 = c.item(r.pedidoCartao, 3.25, 54.9, 3.25);
-        int n = 0;
-        for (double i : {i1, i2, i3})
+        const double itens[] = {i1, i2, i3};
+        const QStringList nomes{u"PICANHA BOVINA RESFRIADA"_s, u"CONTRA FILE BOVINO RESFRIADO"_s,
+                                u"MAMINHA BOVINA RESFRIADA"_s};
+        for (int n = 0; n < 3; ++n)
             exec(u"INSERT INTO korva_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, "
                  "codigo_unidade_medida, sequencial_grupo_icms, id_classificacao_fiscal) VALUES (%1, 'P%2', 'CORTE %2', "
-                 "'%3', 'KG', 41001, 41001)"_s.arg(i)
-                     .arg(++n)
-                     .arg(QStringList{u"PICANHA BOVINA RESFRIADA"_s, u"CONTRA FILE BOVINO RESFRIADO"_s,
-                                      u"MAMINHA BOVINA RESFRIADA"_s}[n - 1]));
+                 "'%3', 'KG', 41001, 41001)"_s.arg(itens[n])
+                     .arg(n + 1)
+                     .arg(nomes[n]));
         exec(u"UPDATE korva_fin.cliente SET razao_social = 'ATACADO PAULISTA DE CARNES LTDA', tipo_pessoa = 'J', "
              "cgc = '%1', inscricao_estadual = '110.042.490.114', endereco = 'RUA AUGUSTA', numero = '900', "
              "bairro = 'CONSOLACAO', cidade = 'SAO PAULO', uf = 'SP', cep = '01305-000', e_mail = 'compras@atacado.com.br' "

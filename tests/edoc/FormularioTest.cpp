@@ -354,7 +354,7 @@ TEST_F(FormularioTest, TheDesignerSavesOnlyWhatTheUserKeeps)
                                 dialogos.expectMessageStartingWith(
                                     u"O formato do modelo de relatório não é suportado: "_s);
                             gerador->B_Fechar->click();
-                            EXPECT_EQ(gerador->isVisible(), resposta == ui::Cancel || c.recusado && resposta == ui::Yes);
+                            EXPECT_EQ(gerador->isVisible(), resposta == ui::Cancel || (c.recusado && resposta == ui::Yes));
                         }
                         return 0;
                     });
@@ -556,8 +556,9 @@ TEST_F(FormularioTest, ANewLayoutIsStoredByItsNameBeforeItsDesign)
                 dialogos.expectModal([&](QWidget* g) {
                     auto* gerador = qobject_cast<TF_GeradorRelatorios*>(g);
                     EXPECT_NE(gerador, nullptr);
-                    if (gerador)
+                    if (gerador) {
                         EXPECT_TRUE(gerador->Memo->toPlainText().isEmpty());
+                    }
                     idNovo = scalar(u"SELECT id_layout_nota_fiscal FROM korva_fis.layout_nota_fiscal "
                                     "WHERE descricao = 'NOTA DE EXPORTACAO'"_s);
                     return 0;

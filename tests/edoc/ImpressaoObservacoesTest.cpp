@@ -10,7 +10,6 @@
 #include "edoc/actions/U_eDocObservacao.h"
 #include "edoc/actions/U_eDocValidaNumeroNota.h"
 #include "edoc/actions/U_eDoc_Impressao_Comprovantes.h"
-#include "framework/NotAvailable.h"
 #include "framework/U_Preview.h"
 #include "print/PageReport.h"
 #include "print/ReportPrinter.h"
@@ -169,6 +168,8 @@ CREATE TRIGGER teste_falha_observacao BEFORE UPDATE ON korva_mat.nota_saida
         m_manager->start();
         m_manager->setCertificateExpiry(u"17/12/2027 10:00:00"_s);
         exec(u"DELETE FROM korva_mat.nota_saida WHERE codigo_empresa = 3"_s);
+        // An earlier case's order of the company (the receipts' 7702) goes with it.
+        exec(u"DELETE FROM korva_ven.pedido WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_nfe.nota_fiscal WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_nfe.parametros WHERE codigo_empresa = 3"_s);
         exec(u"DELETE FROM korva_ven.parametros WHERE codigo_empresa = 3"_s);
@@ -430,8 +431,9 @@ TEST_F(ImpressaoObservacoesTest, PreviewMergesTheDownloadedPdfsAndShowsTheCancel
             EXPECT_EQ(l.cor, QColor(Qt::red));
             EXPECT_TRUE(l.texto.contains(u"NFe não encontrada no Manager"_s)) << l.texto.toStdString();
         }
-        if (l.texto.startsWith(u"Realizando download"_s))
+        if (l.texto.startsWith(u"Realizando download"_s)) {
             EXPECT_EQ(l.cor, QColor(Qt::black));
+        }
     }
     EXPECT_TRUE(falha);
     QStringList textos;

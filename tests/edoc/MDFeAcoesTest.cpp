@@ -128,8 +128,9 @@ TEST_F(MDFeAcoesTest, AFurtherDriverIsAddedOnlyToAnAuthorisedManifestTheManagerA
                                           "situação \"Autorizada\"!"_s,
                                           ui::Ok, ui::MsgType::Warning);
             centro.btnInserirCondutor->click();
-            if (!c.linha.isEmpty())
+            if (!c.linha.isEmpty()) {
                 EXPECT_TRUE(temLinha(logCTe(centro), c.linha, kVermelho));
+            }
             if (c.eventos > 0) {
                 // The next text of the manifest carries the driver.
                 TMDFe registro;

@@ -140,12 +140,14 @@ TEST_F(MDFeTransmissaoTest, SendRefusals)
             if (!c.aviso.isEmpty())
                 m_dialogos->expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
             centro.btnEnvia->click();
-            if (!c.linha.isEmpty())
+            if (!c.linha.isEmpty()) {
                 EXPECT_TRUE(temLinha(logCTe(centro), c.linha.section(u'\r', 0, 0), kVermelho));
+            }
         });
         EXPECT_EQ(m_manager->requestsTo(u"mdfe/envia"_s).size() - antes, c.envia ? 1 : 0);
-        if (!c.envia)
+        if (!c.envia) {
             EXPECT_EQ(campoMDFe(1, u"situacao_mdfe"_s), c.colunas.value(u"situacao_mdfe"_s, u"'D'"_s).mid(1, 1));
+        }
     }
 }
 
@@ -223,8 +225,9 @@ TEST_F(MDFeTransmissaoTest, ResolveByTheManagersAnswer)
         EXPECT_EQ(m_manager->requestsTo(u"mdfe/resolve"_s).size() - resolves, c.postaResolve ? 1 : 0);
         EXPECT_EQ(m_manager->requestsTo(u"mdfe/descarta"_s).size() - descartes, c.descarta ? 1 : 0);
         EXPECT_EQ(campoMDFe(1, u"situacao_mdfe"_s), c.situacao);
-        if (c.situacao == u"D"_s)
+        if (c.situacao == u"D"_s) {
             EXPECT_EQ(campoMDFe(1, u"forma_emissao"_s), u"1"_s);
+        }
     }
 }
 

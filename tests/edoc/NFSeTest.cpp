@@ -410,8 +410,9 @@ TEST_F(NFSeTest, AFormsCompanyStillReachesItsManagerWhenItHasOne)
         });
         const auto certificado = m_manager->requestsTo(u"nfse/modo"_s);
         ASSERT_EQ(certificado.size(), c.manager ? 1 : 0);
-        if (c.manager)
+        if (c.manager) {
             EXPECT_EQ(certificado[0].query.value(u"nomecidade"_s), u"ARACATUBA"_s);
+        }
     }
 }
 
@@ -788,16 +789,18 @@ TEST_F(NFSeTest, TheEmailGoesToEachAddressOfTheTakerByTheHandle)
         });
         const auto envios = m_manager->requestsTo(u"nfse/email"_s);
         ASSERT_EQ(envios.size(), c.envios);
-        if (c.envios > 0)
+        if (c.envios > 0) {
             EXPECT_EQ(envios[1].text,
                       QStringList({u"EmailTomador=fiscal@tomador.com.br"_s, u"Handle=H1"_s, u"CNPJ=33444555000181"_s,
                                    u"NomeCidade=ARACATUBA"_s, u"Assunto=Envio de Nota de Serviço Eletronica - 1"_s,
                                    u"Texto=Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero "
                                    "documento: 1"_s,
                                    QString()}));
-        if (!c.linha.isEmpty())
+        }
+        if (!c.linha.isEmpty()) {
             EXPECT_TRUE(std::any_of(linhas.cbegin(), linhas.cend(), [&](const QString& l) { return l.endsWith(c.linha); }))
                 << linhas.join(u'\n').toStdString();
+        }
     }
 }
 

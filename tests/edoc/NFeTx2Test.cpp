@@ -334,8 +334,9 @@ TEST_F(NFeTx2Test, VariantsOfTheDocumentAddAndDropTheirLines)
             EXPECT_FALSE(temNome(texto, n)) << n.toStdString();
         // Only an empty label asks the manager.
         EXPECT_EQ(fake.managerRequests().size(), c.ambiente.isEmpty() ? 1 : 0);
-        if (c.ambiente.isEmpty() && !fake.managerRequests().isEmpty())
+        if (c.ambiente.isEmpty() && !fake.managerRequests().isEmpty()) {
             EXPECT_EQ(fake.managerRequests().front().path, u"nfce/status"_s);
+        }
     }
 }
 

@@ -129,8 +129,9 @@ TEST(RetornoManagerTest, EachReplyGivesItsRecordOrItsError)
         EXPECT_TRUE(r.descricaoRetorno.endsWith(c.motivo)) << r.descricaoRetorno.toStdString();
         EXPECT_EQ(r.protocoloCancelamento, c.protocoloCancelamento);
         EXPECT_EQ(r.xmlDestinatario, c.xml);
-        if (!c.formaEmissao.isEmpty())
+        if (!c.formaEmissao.isEmpty()) {
             EXPECT_EQ(r.formaEmissao, c.formaEmissao);
+        }
         if (c.tipo == T::MDFe && c.modo == u"Normal"_s) {
             EXPECT_EQ(r.dataEncerramento, u"18/12/2026 08:00:00"_s);
             EXPECT_EQ(r.protocoloEncerramento, u"935260000000001"_s);

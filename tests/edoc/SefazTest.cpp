@@ -248,8 +248,9 @@ TEST_F(SefazTest, ProsseguirChecksTheRegistrysPostalCodeAndOffersItsAddress)
         }
         EXPECT_EQ(progresso, c.progresso);
         EXPECT_EQ(oferecidoHabilitado, !c.oferecido.isEmpty());
-        if (!c.oferecido.isEmpty())
+        if (!c.oferecido.isEmpty()) {
             EXPECT_EQ(oferecido, c.oferecido);
+        }
         EXPECT_EQ(sefaz.XMLCadastro.Endereco, c.endereco);
     }
     EXPECT_EQ(servico.requestCount(), 3);

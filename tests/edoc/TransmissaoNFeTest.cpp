@@ -343,11 +343,13 @@ TEST_F(TransmissaoNFeTest, ResolveBringsEachDocumentToWhatTheManagerSays)
                                                : c.comChave           ? QColor(Qt::red)
                                                                       : QColor(Qt::black)))
             << c.mensagem.toStdString();
-        if (!c.ausente.isEmpty())
+        if (!c.ausente.isEmpty()) {
             for (const Linha& l : linhas)
                 EXPECT_FALSE(l.texto.contains(c.ausente)) << l.texto.toStdString();
-        if (c.comChave && c.situacao == u"D"_s && c.forma == u"1"_s)
+        }
+        if (c.comChave && c.situacao == u"D"_s && c.forma == u"1"_s) {
             EXPECT_EQ(coluna(c.n, u"substr(chave_acesso, 35, 1)"_s), u"1"_s);
+        }
     }
 }
 
@@ -588,8 +590,9 @@ TEST_F(TransmissaoNFeTest, RefusedSendsChangeNothingAndPostNothing)
                 m_dialogos->expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
             centro.btnEnvia->click();
             m_dialogos->verify();
-            if (!c.log.isEmpty())
+            if (!c.log.isEmpty()) {
                 EXPECT_TRUE(contem(log(centro), c.log.section(u'\r', 0, 0), Qt::red));
+            }
         });
         EXPECT_EQ(retrato(), antes);
         EXPECT_EQ(caminhos(u"nfe/envia"_s), 0);

@@ -7,7 +7,6 @@
 #include "framework/C_DetailGrid5.h"
 #include "framework/C_EntryGrid2.h"
 #include "framework/C_EntryGrid5.h"
-#include "framework/NotAvailable.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestDatabase.h"
 #include "support/UiDriver.h"

@@ -201,8 +201,9 @@ TEST_F(EmbeddedHostTest, TheDemoTakesAnOutboundLayoutByName)
         const Execucao e = korva({u"--demo"_s, u"--nota-saida"_s, c.exportacao, u"--screenshot"_s, imagem(u"layout"_s)},
                                  s_ambiente);
         EXPECT_EQ(e.codigo, c.codigo) << e.erros.toStdString();
-        if (c.codigo == 2)
+        if (c.codigo == 2) {
             EXPECT_TRUE(e.erros.contains(u"--nota-saida takes an outbound-invoice layout export"_s)) << e.erros.toStdString();
+        }
     }
     host::EmbeddedCluster cluster(s_cluster);
     cluster.prepare();

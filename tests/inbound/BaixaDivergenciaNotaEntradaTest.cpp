@@ -185,8 +185,9 @@ TEST_F(BaixaDivergenciaNotaEntradaTest, TheDirectWriteOffTable)
                 dialogs.expectMessage(c.mensagem);
             responde(dialogs, c.resposta, u"Preço acertado com o comprador"_s);
             EXPECT_TRUE(test::UiDriver::pressButton(d.b_baixar));
-            if (c.depois.startsWith(u'F'))
+            if (c.depois.startsWith(u'F')) {
                 EXPECT_EQ(d.b_conferir_nota->text(), u"&Reabrir Nota"_s);
+            }
         });
         dialogs.verify();
         EXPECT_EQ(baixa(c.nota), c.depois);
@@ -304,8 +305,9 @@ TEST_F(BaixaDivergenciaNotaEntradaTest, TheLatestRequestLocksOrFreesTheScreen)
             EXPECT_EQ(d.FecharNota1->isEnabled(), !c.travada);
             EXPECT_TRUE(d.B_Grava->isEnabled());
             EXPECT_TRUE(d.B_Sair->isEnabled());
-            if (QLatin1String(c.situacao) == QLatin1String("V"))
+            if (QLatin1String(c.situacao) == QLatin1String("V")) {
                 EXPECT_EQ(d.DBEdit27->isEnabled(), !c.travada);
+            }
             if (c.reabrir) {
                 // Reopening the divergences refreshes them and keeps the lock
                 // while the request waits.

@@ -170,8 +170,9 @@ TEST_F(CabecalhoNotaEntradaTest, EachCategorySwitchesTheTabsGroupsAndDefaults)
             EXPECT_EQ(campo(d, "CODIGO_MODELO_DOCUMENTO"), QLatin1String(c.modelo));
             // Only a freight category keeps the destination state.
             EXPECT_EQ(campo(d, "UF_DESTINO"), QLatin1String(c.transporte ? "GO" : ""));
-            if (QLatin1String(c.modelo) == QLatin1String("55"))
+            if (QLatin1String(c.modelo) == QLatin1String("55")) {
                 EXPECT_EQ(campo(d, "ESPECIE"), u"NFe"_s);
+            }
         });
         dialogs.verify();
     }
@@ -619,8 +620,9 @@ TEST_F(CabecalhoNotaEntradaTest, ACteIssuerBringsItsCarrier)
             altera.expectMessage(u"Deseja alterar a Transportadora da aba de Transporte ?"_s, resposta);
             digita(d.DBEdit1, u"12902"_s);
             EXPECT_EQ(campo(d, "SEQUENCIAL_TRANSPORTADORA"), resposta == ui::Yes ? u"12901"_s : u"12902"_s);
-            if (resposta == ui::Yes)
+            if (resposta == ui::Yes) {
                 EXPECT_EQ(campo(d, "RAZAO_SOCIAL"), u"TRANSPORTES DO CTE"_s);
+            }
         });
         altera.verify();
     }

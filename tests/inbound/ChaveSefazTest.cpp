@@ -416,8 +416,9 @@ TEST_F(ChaveSefazTest, AMissingSettingIsNamedAndNothingIsSent)
         nova(dialogs, 7631, [&](TF_Nota_Entrada_Detalhe_Novo& d) {
             digita(d.DBEdit_ChaveAcessoNFe, chave(7631));
             EXPECT_EQ(d.LblResultadoSefaz->text(), c.rotulo);
-            if (!c.rotulo.isEmpty())
+            if (!c.rotulo.isEmpty()) {
                 EXPECT_EQ(corRotulo(d), QColor(Qt::red));
+            }
             EXPECT_EQ(d.ErroChaveAcessoSefaz, u"N"_s);
             EXPECT_EQ(QApplication::overrideCursor(), nullptr);
             EXPECT_TRUE(d.TimerSefaz->isActive());

@@ -133,8 +133,9 @@ TEST_F(DocumentosRapidosNotaEntradaTest, RelatesByNumberOrLoadListAndRefusesWhat
                 dialogs.expectMessage(QString::fromUtf8(c.recusa), ui::Ok, c.tipo);
             test::UiDriver::pressButton(t.B_Grava);
             EXPECT_EQ(t.isVisible(), *c.recusa != 0);
-            if (t.isVisible())
+            if (t.isVisible()) {
                 EXPECT_TRUE(test::UiDriver::pressButton(t.B_Sair));
+            }
         });
         dialogs.verify();
         EXPECT_EQ(linhas(), QString::fromLatin1(c.depois));

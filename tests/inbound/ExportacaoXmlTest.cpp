@@ -188,8 +188,9 @@ TEST_F(ExportacaoXmlTest, TheKeyShowsInItsGroupsAndTheNumberByTheCountrysMask)
             numeros.sort();
             const QString mascara = pais == 5860 ? u"000-###-#######"_s : u"0"_s;
             EXPECT_EQ(numeros, (QStringList{db::formatFloat(mascara, 7121), db::formatFloat(mascara, 7122)}));
-            if (pais == 5860)
+            if (pais == 5860) {
                 EXPECT_NE(numeros.first(), u"7121"_s);
+            }
         });
         dialogs.verify();
     }

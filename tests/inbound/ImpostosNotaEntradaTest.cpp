@@ -335,10 +335,12 @@ TEST_F(ImpostosNotaEntradaTest, TheCfopIsCheckedAgainstBothStates)
             test::UiDriver::type(QString::fromLatin1(c.cfop), t.Edit1->lineEdit());
             test::UiDriver::tab();
             EXPECT_EQ(t.encontrouDivergencia, !c.recusa.isEmpty());
-            if (c.recusa.isEmpty())
+            if (c.recusa.isEmpty()) {
                 EXPECT_FALSE(t.Label32->text().isEmpty());
-            if (c.pais == 5860)
+            }
+            if (c.pais == 5860) {
                 EXPECT_EQ(tipos(d), (QStringList{u"IPI"_s, u"IVA"_s}));
+            }
         });
         dialogs.verify();
     }

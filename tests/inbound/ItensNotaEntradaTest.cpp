@@ -205,8 +205,9 @@ TEST_F(ItensNotaEntradaTest, TheItemsTabShowsTheInvoicesItemsInSevenBands)
             SCOPED_TRACE(l.nome);
             EXPECT_EQ(item(d, "NOME_MATERIAL").asString(), QString::fromUtf8(l.nome));
             EXPECT_EQ(item(d, "ALIQUOTAESTADOORIGEM").isNull(), l.origem.isNull());
-            if (!l.origem.isNull())
+            if (!l.origem.isNull()) {
                 EXPECT_DOUBLE_EQ(item(d, "ALIQUOTAESTADOORIGEM").asFloat(), l.origem.toDouble());
+            }
             EXPECT_EQ(item(d, "NOME_ALMOXARIFADO").asString(), u"ALMOX CENTRAL"_s);
             d.Q_Item_Entrada->next();
         }
@@ -1026,8 +1027,9 @@ TEST_F(ItensNotaEntradaTest, TheHeadersDiscountAndExpensesAreSpreadOverTheItems)
             if (c.mensagem)
                 dialogs.expectMessage(QString::fromUtf8(c.mensagem), c.resposta);
             digita(e, QString::fromUtf8(c.valor));
-            if (c.resposta == ui::No)
+            if (c.resposta == ui::No) {
                 EXPECT_EQ(d.Lista->Q_Nota_Entrada->fieldByName(u"DESCONTOS"_s).asFloat(), 0) << "put back";
+            }
         });
         dialogs.verify();
         EXPECT_TRUE(m_erros.isEmpty()) << m_erros.join(u'\n').toStdString();

@@ -65,8 +65,9 @@ TEST_F(TelaNotasEntradaTest, BoxesTakeTheRoutinesCaptionsAndColoursAndRowsTheirB
             const QString s = l.Q_Nota_Entrada->fieldByName(u"SITUACAO"_s).valueAt(linha).toString();
             const QColor cor = m->data(m->index(linha, 4), Qt::ForegroundRole).value<QColor>();
             cores.insert(cor.rgb());
-            if (s == u"D"_s)
+            if (s == u"D"_s) {
                 EXPECT_EQ(cor, QColor(Qt::red));
+            }
         }
         EXPECT_EQ(cores.size(), 5);
         const QImage tela = l.grab().toImage();
@@ -177,8 +178,9 @@ TEST_F(TelaNotasEntradaTest, EDocNeedsAnNFeAndReopensTheListAfterTheCentre)
         dialogs.expectModal([](QWidget* w) {
             auto* centro = qobject_cast<TF_eDoc*>(w);
             EXPECT_TRUE(centro);
-            if (centro)
+            if (centro) {
                 EXPECT_EQ(centro->Q_NFe->fieldByName(u"ID_NOTA_FISCAL"_s).asFloat(), 5019);
+            }
             return 0;
         });
         ASSERT_TRUE(test::UiDriver::pressButton(l.BtneDoc));

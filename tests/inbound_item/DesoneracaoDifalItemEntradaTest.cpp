@@ -461,8 +461,9 @@ TEST_F(DesoneracaoDifalItemTest, CalcularSharesTheDifferenceBetweenTheStates)
             EXPECT_NEAR(v(t, "DIFAL_VALOR_COMBATE_POBREZA"), c.pobreza, 1e-9);
             EXPECT_EQ(v(t, "DIFAL_PERCENTUAL_PARTILHA"), 100);
             EXPECT_EQ(s(t, "FORMA_CALCULO_DIFAL"), *c.forma ? QString::fromUtf8(c.forma) : u"U"_s);
-            if (c.aviso)
+            if (c.aviso) {
                 EXPECT_EQ(QApplication::focusWidget(), t.edtDifaAliquotaUFDestino);
+            }
         });
         dialogs.verify();
     }
@@ -596,8 +597,9 @@ TEST_F(DesoneracaoDifalItemTest, ThePurchaseQuantityIsConvertedByTheUnit)
         abreItem([&](Tela& t) {
             digita(t.DBEdit13, QString::fromUtf8(c.quantidade));
             EXPECT_EQ(v(t, "QUANTIDADE_UND"), c.estoque);
-            if (c.categoria == 96202)
+            if (c.categoria == 96202) {
                 EXPECT_EQ(t.pcPatrimonio->isTabVisible(t.pcPatrimonio->indexOf(t.tsAgregado)), c.agregado);
+            }
         });
     }
 }

@@ -9,7 +9,7 @@
 #include "framework/C_PesquisaGlobal2.h"
 #include "inbound/detail/itens/U_Nota_Entrada_Itens.h"
 #include "inbound/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
-#include "inbound/item/regras/U_MsgRegraNaoLocalizada.h"
+#include "inbound/item/rules/U_MsgRegraNaoLocalizada.h"
 #include "inbound/tax_rules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"

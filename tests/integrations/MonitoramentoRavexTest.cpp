@@ -214,8 +214,9 @@ protected:
             EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno, "
                              "mensagem_retorno, identificador) LIKE '%%1%'"_s.arg(s)),
                       u"0"_s);
-            if (m_tela)
+            if (m_tela) {
                 EXPECT_FALSE(m_tela->RichEdit1->toPlainText().contains(s));
+            }
         }
     }
 
@@ -390,8 +391,9 @@ TEST_F(MonitoramentoRavexTest, TheLoadListGoesAsATripOfTwoDeliveriesWithTheirInv
               R"("prioridade":"1","validoAte":null,"dataFabricacao":null,"produtoId":"81"})");
     // Three pieces of 5,2 kg weigh 15,6.
     for (const auto& i : itens)
-        if (Json::parse(i.corpo.toStdString())["referenciaItem"] == "P2")
+        if (Json::parse(i.corpo.toStdString())["referenciaItem"] == "P2") {
             EXPECT_EQ(Json::parse(i.corpo.toStdString())["pesoBruto"], "15.6");
+        }
 
     // The login is a password grant; its logged request is "{}", its token in no row.
     const auto login = m_fake->chamadas(u"login"_s);
@@ -399,8 +401,9 @@ TEST_F(MonitoramentoRavexTest, TheLoadListGoesAsATripOfTwoDeliveriesWithTheirInv
     EXPECT_EQ(login[0].corpo, QByteArray("password=senha-ravex-77&username=korva.ravex&grant_type=password"));
     EXPECT_EQ(scalar(u"SELECT json_envio FROM korva_mat.integracao_log WHERE id_integracao_recurso = 15801"_s), u"{}"_s);
     for (const auto& c : m_fake->chamadas())
-        if (c.operacao != u"login"_s)
+        if (c.operacao != u"login"_s) {
             EXPECT_EQ(c.autorizacao, u"Bearer "_s + m_fake->tokens().first()) << c.operacao.toStdString();
+        }
 
     // Only accepted calls logged, under their own identifiers and keys.
     EXPECT_EQ(logs().split(u';').size(), 1 + 1 + 2 + 2 + 3);

@@ -179,8 +179,9 @@ protected:
             EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno, "
                              "mensagem_retorno, identificador) LIKE '%%1%'"_s.arg(s)),
                       u"0"_s);
-            if (m_tela)
+            if (m_tela) {
                 EXPECT_FALSE(m_tela->RichEdit1->toPlainText().contains(s));
+            }
         }
     }
 
@@ -309,8 +310,9 @@ TEST_F(MonitoramentoViagensTest, TheLoginReusesATokenForTwoHoursAndLogsNoSecret)
             // The operations carry the token in use.
             const QString token = c.logins ? u"pf-token-1"_s : u"tk-guardado"_s;
             for (const auto& ch : m_fake->chamadas())
-                if (ch.caminho != QLatin1String(test::FakePathfind::kLogin))
+                if (ch.caminho != QLatin1String(test::FakePathfind::kLogin)) {
                     EXPECT_EQ(ch.autorizacao, u"Bearer "_s + token);
+                }
             if (c.logins) {
                 // The new token is stored by the owner's routine, the login's copy masked.
                 EXPECT_EQ(scalar(u"SELECT korva.segredo('API_TOKEN', 1590)"_s), u"pf-token-1"_s);
@@ -320,11 +322,12 @@ TEST_F(MonitoramentoViagensTest, TheLoginReusesATokenForTwoHoursAndLogsNoSecret)
                           u"{\"expiresIn\":7200,\"token\":\"********\"}"_s);
             }
         }
-        if (c.semToken)
+        if (c.semToken) {
             // A failed login moves the pointer too: the old token stays for two hours.
             EXPECT_EQ(scalar(u"SELECT ponteiro_integracao FROM korva_mat.integracao_recurso "
                              "WHERE id_integracao_recurso = 15901"_s),
                       u"30/12/2026 10:00:00"_s);
+        }
         semSegredos();
         TearDown();
     }

@@ -252,8 +252,9 @@ protected:
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.integracao_log WHERE concat(json_envio, json_retorno, "
                          "mensagem_retorno, identificador) LIKE '%%1%'"_s.arg(kSenhaTf)),
                   u"0"_s);
-        if (m_tela)
+        if (m_tela) {
             EXPECT_FALSE(m_tela->RichEdit1->toPlainText().contains(kSenhaTf));
+        }
         for (const auto& c : m_fake->chamadas()) {
             EXPECT_NE(c.status, 401) << c.caminho.toStdString();
             EXPECT_EQ(c.aplicacao, u"123"_s) << c.caminho.toStdString();
@@ -365,8 +366,9 @@ TEST_F(TrafegusTest, MasterDataIsFoundOrRegisteredAsTrafegusAnswers)
         EXPECT_EQ(vermelhasTf(tela.RichEdit1), c.vermelhas);
         EXPECT_EQ(codigos(), c.codigos);
         EXPECT_EQ(estado(), c.estado);
-        if (!c.registros.isEmpty())
+        if (!c.registros.isEmpty()) {
             EXPECT_EQ(registros(), c.registros);
+        }
         semSenha();
         TearDown();
     }

@@ -607,10 +607,12 @@ protected:
         ASSERT_EQ(sink.jobs.size(), 3);
         for (const auto& j : sink.jobs)
             EXPECT_EQ(j.job.pages.first().geometry().linhas, linhas);
-        if (atual == 500)
+        if (atual == 500) {
             EXPECT_EQ(pagina(2).count({70, 11}), 1u);
-        if (atual == 501)
+        }
+        if (atual == 501) {
             EXPECT_EQ(pagina(2).count({64, 36}), 1u);
+        }
         EXPECT_EQ(estado(502).left(1), "I");
     }
 

@@ -132,6 +132,12 @@ std::vector<int> De(int de, int ate, int passo = 1)
     return r;
 }
 
+// g++ 12 at -O3 takes the table's vectors, destroyed at the test's end, for freed or uninitialised.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuse-after-free"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 TEST(PaginadorDevolucoes, ItemsCarryTheirTotalOverAsManyPagesAsTheyNeed)
 {
     using L = Paginas::Layout;
@@ -201,6 +207,9 @@ TEST(PaginadorDevolucoes, ItemsCarryTheirTotalOverAsManyPagesAsTheyNeed)
         }
     }
 }
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 // ---- On the database ----
 

@@ -348,11 +348,13 @@ TEST_F(PaginasDevolucaoTest, LinesPagesAndCarriedTotals)
                 linhas += x.coluna == 24 && x.texto.startsWith(QStringLiteral("    1"));
             EXPECT_EQ(QString::number(linhas), itens);
             EXPECT_EQ(conta(p, QStringLiteral("A TRANSPORTAR")), transportar.isEmpty() ? 0 : 1);
-            if (!transportar.isEmpty())
+            if (!transportar.isEmpty()) {
                 EXPECT_EQ(conta(p, transportar), 1);
+            }
             EXPECT_EQ(conta(p, QStringLiteral("DE TRANSPORTE")), transporte.isEmpty() ? 0 : 1);
-            if (!transporte.isEmpty())
+            if (!transporte.isEmpty()) {
                 EXPECT_EQ(conta(p, transporte), 1);
+            }
             const bool ultima = transportar.isEmpty();
             EXPECT_EQ(em(p, 50, 64), ultima ? QStringLiteral("(nada)") : QStringLiteral("DIVERSAS"));
             EXPECT_EQ(em(p, 41, 72), ultima ? QStringLiteral("0,00") : QStringLiteral("******"));

@@ -480,8 +480,9 @@ TEST_F(UmaPaginaGravacaoTest, APrintedReturnKeepsItsInboundNumberAndTheCounterNe
         seleciona({id});
         EXPECT_EQ(roda(kCaxeru, false, c.confirma), !c.confirma);
         EXPECT_EQ(paginas(), c.paginas);
-        if (c.paginas > 0)
+        if (c.paginas > 0) {
             EXPECT_EQ(pagina()[std::make_pair(3, 120)], QStringLiteral("005001"));
+        }
         EXPECT_EQ(estado(id), c.depois);
         EXPECT_EQ(contador(4), c.contadorDepois);
     }

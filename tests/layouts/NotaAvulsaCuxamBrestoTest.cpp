@@ -108,8 +108,9 @@ TEST_F(AvulsaCuxamBrestoCasosTest, LimitEmptyRowFreightClientCarrierAndTitles)
         ASSERT_EQ(paginas(), 1);
         confere(c.textos);
         EXPECT_EQ(estadoDa(800, 1).left(1), c.recusa ? "G" : "I");
-        if (c.titulos == 17)
+        if (c.titulos == 17) {
             EXPECT_TRUE(transcricao().contains(QStringLiteral("r22 c1 left {} \"123-18  10/08/2027  1.017,00\"")));
+        }
     }
 }
 

@@ -62,8 +62,9 @@ protected:
                 dialogs.expectModal([](QWidget* w) {
                     auto* p = qobject_cast<print::PreviewWindow*>(w);
                     EXPECT_NE(p, nullptr);
-                    if (p)
+                    if (p) {
                         EXPECT_FALSE(p->printButton()->isEnabled()) << "a preview that writes nothing prints nothing";
+                    }
                     return int(QDialog::Accepted);
                 });
         }

@@ -251,14 +251,17 @@ TEST_F(AvulsaDespachoTest, TheHighestCompanyOfTheSelectionPicksTheForm)
         EXPECT_EQ(roda(kAvulsaQuenvar), c.aborta);
         // A job without pages reaches no printer.
         ASSERT_EQ(sink.jobs.size(), c.paginas > 0 ? 1 : 0);
-        if (c.paginas > 0)
+        if (c.paginas > 0) {
             EXPECT_EQ(paginas(), c.paginas);
-        if (c.paginas > 0)
+        }
+        if (c.paginas > 0) {
             EXPECT_EQ(TextosDaPagina(sink.jobs[0].job).count({c.xx.first, c.xx.second}), 1u);
+        }
         for (double chave : chaves)
             EXPECT_EQ(estadoDa(chave, 1).left(1), "I");
-        if (*c.automatica)
+        if (*c.automatica) {
             EXPECT_EQ(estadoDa(802, 4).section(u'/', 0, 2), "G/125/123-2");
+        }
     }
 }
 

@@ -352,8 +352,9 @@ TEST_F(PaginasClausulaTest, RowsOfTheBreakOnEachForm)
         const int colTransportar = tolvereda ? 32 : 28;
         const int colTransporte = tolvereda ? 32 : k.exportacao == kDalquevim ? 10 : 1;
         EXPECT_EQ(Linha(p[0], colTransportar, QStringLiteral("A TRANSPORTAR")), k.transportar);
-        if (k.paginas > 1)
+        if (k.paginas > 1) {
             EXPECT_EQ(Linha(p[1], colTransporte, QStringLiteral("DE TRANSPORTE")), k.transporte);
+        }
         // The last product's code: 100 + its number over the whole run.
         int codigo = 100;
         for (size_t j = 0; j <= i; ++j)
@@ -450,8 +451,9 @@ TEST_F(NumeracaoClausulaTest, NumbersAndWriteBacksOfEachForm)
             EXPECT_EQ(documentos(n[i]), k.documentos[i]) << i;
         }
         EXPECT_EQ(sequencia(), k.sequenciaDepois);
-        if (k.proximo > 0)
+        if (k.proximo > 0) {
             EXPECT_EQ(lista->numero_nota_inicial, k.proximo);
+        }
         EXPECT_FALSE(session().inTransaction());
     }
 }

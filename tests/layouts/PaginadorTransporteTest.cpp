@@ -123,10 +123,12 @@ TEST(PaginadorTransporte, BreaksCarryTheTotalOverThePagesOfEachLayout)
                 ultimaCarga = f.em(p, carga, 10);
             }
             for (int l = 1; l <= 88; ++l)
-                if (l != carga && l != vinda)
+                if (l != carga && l != vinda) {
                     EXPECT_EQ(f.em(p, l, 10), QString()) << l;
-            if (vinda)
+                }
+            if (vinda) {
                 EXPECT_TRUE(f.em(p, vinda, 10).startsWith(kVinda));
+            }
             EXPECT_EQ(f.marcas(p), marcas);
         }
         EXPECT_EQ(ultimaCarga, c.ultimaCarga);

@@ -552,8 +552,9 @@ TEST_F(PaginasPropriasBordasTest, BillingTypesPersonsSuframaTaxLinesCodesCarrier
             dialogs.verify();
         }
         ASSERT_EQ(sink.jobs.size(), notas.size());
-        if (!c.porta.isEmpty())
+        if (!c.porta.isEmpty()) {
             EXPECT_EQ(lista->RDprint->PortaComunicacao, c.porta);
+        }
         ConfereTextos(pagina(c.trabalho, c.pagina), c.esperado);
         // What a case set up is undone for the next.
         exec(QStringLiteral("UPDATE korva_ven.item_grupo_icms SET observacao = NULL, reducao = NULL"));

@@ -253,9 +253,10 @@ TEST_F(NumeracaoTest, SequenceFormNumbersPreviewAndReprint)
         c.prepara();
         confereNumeracao(kCaxeru, 500, c.preview, c.estados, c.sequencia, c.fatura, c.proximo);
         EXPECT_EQ(sink.jobs.size(), c.preview ? 0 : 3);
-        if (c.preview)
+        if (c.preview) {
             EXPECT_EQ((QStringList{titulos(500), titulos(501), titulos(502)}),
                       (QStringList{"200-1,200-2", "201-1,201-2", "202-1,202-2"}));
+        }
         EXPECT_FALSE(session().inTransaction());
         // Back to three new invoices, numbered by the sequence from 700.
         reiniciaNumeracao(10, 300);

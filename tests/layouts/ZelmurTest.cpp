@@ -577,8 +577,9 @@ TEST_F(ZelmurBordasTest, BillingTypesBrandTotalsReferencePricesCodesDueDatesAndN
             dialogs.verify();
         }
         ASSERT_EQ(sink.jobs.size(), 1);
-        if (!c.porta.isEmpty())
+        if (!c.porta.isEmpty()) {
             EXPECT_EQ(sink.jobs[0].destination.porta, c.porta);
+        }
         ConfereTextos(pagina(0, c.pagina), c.esperado);
         c.desfaz();
     }

@@ -511,8 +511,9 @@ TEST(CatalogoTmsTest, IrregularContractsTravelAsTheServiceSpellsThem)
         const QByteArray semNs = semXmlns(xml);
         for (const QByteArray& t : c.contem)
             EXPECT_TRUE(semNs.contains(t)) << t.toStdString() << "\n" << semNs.toStdString();
-        if (!c.ordem.empty())
+        if (!c.ordem.empty()) {
             EXPECT_EQ(ordemNoXml(semNs, c.ordem), c.ordem);
+        }
         auto lido = eco.le(xml);
         ASSERT_NE(lido, nullptr);
         EXPECT_TRUE(*lido == o);

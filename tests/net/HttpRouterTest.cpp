@@ -44,7 +44,7 @@ struct Roteadores {
         for (int i = 0; i < 6; ++i)
             servico.route("GET", u"/seis/%1"_s.arg(i), {Reply{307, {{"Location", QByteArray::number(i + 1)}}, {}, {}}});
         servico.route("GET", u"/seis/6"_s, {Reply{200, {}, "nunca", "text/plain"}});
-        for (const QByteArray& metodo : {"GET", "PUT", "DELETE", "PATCH"})
+        for (const QByteArray metodo : {"GET", "PUT", "DELETE", "PATCH"})
             servico.route(metodo, u"/recurso"_s, {Reply{200, {}, metodo}});
         servico.route("GET", u"/clientes/:codigo"_s, {Reply{200, {}, "cliente", "text/plain"}});
         servico.route("GET", u"/perfil"_s, {Reply{200, {}, "perfil", "text/plain"}});

@@ -193,8 +193,9 @@ TEST(SoapContratoTest, ContractsWrittenAndReadBackAreTheSameTree)
         c.monta(*o);
         const QByteArray xml = envelope(VersaoSoap::Soap12, kEco, umArgumento(Valor::objeto(std::move(o))));
         EXPECT_TRUE(xml.contains(c.contem)) << xml.constData();
-        if (!c.naoContem.isEmpty())
+        if (!c.naoContem.isEmpty()) {
             EXPECT_FALSE(xml.contains(c.naoContem)) << xml.constData();
+        }
         std::unique_ptr<Objeto> lido = leResultado(ecoada(xml), kEco);
         ASSERT_TRUE(lido);
         auto esperado = std::make_unique<Objeto>(kCargaIntegracao);

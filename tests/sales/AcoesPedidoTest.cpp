@@ -108,7 +108,7 @@ protected:
     // dialog is still shown.
     std::function<int(QWidget*)> motivo(double escolhido, QStringList* vistos = nullptr, bool* aberto = nullptr)
     {
-        return [=](QWidget* w) {
+        return [=, this](QWidget* w) {
             auto& d = *static_cast<TF_DigitacaoPedidoCancelamento*>(w);
             d.cmbMotivo->setCurrentIndex(d.cmbMotivo->findData(escolhido));
             const QStringList e = erros([&] { d.btnConfirmar->click(); });
@@ -428,8 +428,9 @@ TEST_F(AcoesPedidoTest, ALoadListTakesOneFreightModality)
                                   ui::Ok, ui::MsgType::Warning);
         EXPECT_EQ(tela->ValidaTipoFretePedidoRomaneio(c.romaneio), c.aceita);
         dialogs.verify();
-        if (!c.aceita)
+        if (!c.aceita) {
             EXPECT_EQ(dialogs.records().front().caption, u"Atenção"_s);
+        }
     }
 }
 
@@ -520,8 +521,9 @@ TEST_F(AcoesPedidoTest, AnOverdueCustomerNeedsASecondLoginWithTheRight)
                                   ui::Ok, ui::MsgType::Error);
         EXPECT_EQ(tela->validaClienteInadimplenteRomaneio(m_empresa, c.cliente), c.aceita);
         dialogs.verify();
-        if (c.resposta)
+        if (c.resposta) {
             EXPECT_EQ(dialogs.records().front().caption, u".:Aviso:."_s);
+        }
         EXPECT_EQ(tela->usuarioInclusaoRomaneio, c.aceita ? c.quem : u"ANTES"_s);
         EXPECT_EQ(tela->dataInclusaoRomaneio, c.aceita ? QDateTime(QDate(2026, 3, 11), QTime(10, 0))
                                                        : QDateTime(QDate(2000, 1, 1), QTime(0, 0)));

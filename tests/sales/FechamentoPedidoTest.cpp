@@ -190,8 +190,9 @@ TEST_F(FechamentoPedidoTest, TheScreenStateAndTheChangeRuleFollowTheSituation)
             EXPECT_EQ(h.B_FecharPedido->text(), QString::fromUtf8(c.botao));
             EXPECT_EQ(h.B_FecharPedido->isEnabled(), c.fecharHabilitado);
             EXPECT_EQ(h.DBMemo5->isEnabled() && !h.DBMemo5->readOnly(), c.memoHabilitado);
-            if (c.dataEntrega >= 0)
+            if (c.dataEntrega >= 0) {
                 EXPECT_EQ(h.dtDataEntrega->isEnabled(), c.dataEntrega == 1);
+            }
             EXPECT_TRUE(h.B_Sair->isEnabled());
             EXPECT_EQ(h.alterarPedido(), c.alterar);
         });
@@ -518,8 +519,9 @@ TEST_F(FechamentoPedidoTest, ClosingACardOrderAsksTheCheckoutForItsLink)
         QStringList esperadas;
         for (const QString& s : c.chamadas)
             esperadas << QString(s).replace(u"{P}"_s, chave);
-        if (checkout)
+        if (checkout) {
             EXPECT_EQ(checkout->chamadas, esperadas);
+        }
         EXPECT_EQ(vistos, c.erro.isEmpty() ? QStringList() : QStringList{c.erro});
         EXPECT_EQ(coluna(p, "fechado"), QLatin1String(c.fechado));
         EXPECT_EQ(coluna(p, "pedido_cliente"), u"OC-42"_s);

@@ -682,8 +682,9 @@ TEST_F(ItensPedidoTest, CompositionReplacesTheLine)
             const QStringList erros = errosDe([&] { test::UiDriver::pressButton(h.b_Composicao); });
             if (falha) {
                 EXPECT_EQ(erros.size(), 1) << erros.join(u'\n').toStdString();
-                if (!erros.isEmpty())
+                if (!erros.isEmpty()) {
                     EXPECT_TRUE(erros.front().contains(u"falha de teste"_s)) << erros.front().toStdString();
+                }
             } else {
                 EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
             }

@@ -174,9 +174,10 @@ TEST_F(LiberacaoPedidoTest, CalcularRepricesEveryLineOrNone)
         if (k0.falha && !k0.outraEstacao)
             ownerExec(u"DROP TRIGGER teste_falha_item ON korva_ven.item_pedido"_s);
         EXPECT_EQ(falhas.size(), k0.falha ? 1 : 0) << falhas.join(u'\n').toStdString();
-        if (k0.outraEstacao && !falhas.isEmpty())
+        if (k0.outraEstacao && !falhas.isEmpty()) {
             EXPECT_EQ(falhas.front(),
                       db::RowConflict::text(u"KORVA_VEN.ITEM_PEDIDO, SEQUENCIAL_ITEM_PEDIDO = %1"_s.arg(k(terceira))));
+        }
         EXPECT_EQ(scalar(u"SELECT quantidade_prevista FROM korva_ven.pedido WHERE sequencial_pedido = %1"_s.arg(k(p))),
                   QLatin1String(k0.prevista));
         EXPECT_EQ(precos(p), QLatin1String(k0.precos));

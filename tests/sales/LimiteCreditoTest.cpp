@@ -158,8 +158,9 @@ TEST_F(LimiteCreditoTest, ThePeriodAndTheCustomerFilter)
         dialogs.verify();
         EXPECT_EQ(l.lblCliente->text(), c.rotulo);
         EXPECT_EQ(l.MainTable.recordCount(), c.linhas);
-        if (!c.mensagem.isEmpty())
+        if (!c.mensagem.isEmpty()) {
             EXPECT_TRUE(l.edtCliente->text().isEmpty());
+        }
     }
     // Another customer's code lists none of these.
     exec(u"INSERT INTO korva_fin.cliente (codigo_cliente, razao_social) VALUES (%1, 'Outro')"_s.arg(n(cliente + 5000)));
@@ -199,8 +200,9 @@ TEST_F(LimiteCreditoTest, ANewRequestIsPendingAndManual)
             EXPECT_EQ(d.lblLimitePedido->text(), u"2.000,00"_s);
             EXPECT_EQ(d.lblDescricaoSituacao->text(), u"Normal"_s);
             EXPECT_EQ(d.lblLimitePedidoRede->isVisibleTo(&d), c.rede);
-            if (c.rede)
+            if (c.rede) {
                 EXPECT_EQ(d.lblLimitePedidoRede->text(), u"5.000,00"_s);
+            }
             digita(d.edtMotivo, u"Nova loja"_s);
             EXPECT_LE(d.width(), 1366);
             EXPECT_LE(d.height(), 768);

@@ -304,10 +304,11 @@ TEST_F(ListaCortesProdutosTest, ADiscardAfterItsQuestion)
         });
         dialogs.verify();
         EXPECT_EQ(cortado(fonte), k.descartado ? u"4.000|0.000|t"_s : u"4.000|0.000|f"_s);
-        if (k.descartado)
+        if (k.descartado) {
             EXPECT_EQ(scalar(u"SELECT usuario_descarte FROM korva_ven.item_pedido WHERE sequencial_item_pedido = %1"_s
                                  .arg(n(fonte))),
                       test::testUser().toUpper());
+        }
     }
 }
 

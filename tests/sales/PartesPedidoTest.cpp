@@ -432,8 +432,9 @@ TEST_F(PartesPedidoTest, EachCheckOfTheSaveRefusesWithItsMessage)
                                            << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                                            : QString())
                                                   .toStdString();
-            if (c.pagina)
+            if (c.pagina) {
                 EXPECT_EQ(h.PageControl1->currentWidget()->objectName(), QLatin1String(c.pagina));
+            }
             if (c.aoSair)
                 dialogs.expectMessage(QString::fromUtf8(c.aoSair));
             else

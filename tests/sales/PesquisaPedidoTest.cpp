@@ -315,8 +315,9 @@ TEST_F(PesquisaPedidoTest, TheRightsToChangeShippedAndApprovedOrders)
             dialogs.expectMessage(c.aviso, ui::Ok, ui::MsgType::Warning);
         tela->B_Altera->click();
         dialogs.verify();
-        if (!c.aviso.isEmpty())
+        if (!c.aviso.isEmpty()) {
             EXPECT_FALSE(tela->B_Altera->isEnabled());
+        }
     }
     exec(QStringLiteral("UPDATE korva_rh.funcionario SET alterar_pedidos = 1, altera_pedido_aprovado = 1 WHERE username = '%1'")
              .arg(eu));

@@ -262,8 +262,9 @@ TEST_F(TermosPedidoTest, ThePaymentConditionTypedIsCheckedAgainstCustomerAndTabl
                 EXPECT_EQ(m.fieldByName(u"SEQUENCIAL_CONDICAO_PAGAMENTO"_s).asFloat(), c30);
                 EXPECT_EQ(m.fieldByName(u"DESCRICAO_CONDICAO_PAGAMENTO"_s).asString(), u"Condição 30"_s);
             }
-            if (!c.aviso.isEmpty())
+            if (!c.aviso.isEmpty()) {
                 EXPECT_TRUE(h.edtCondicaoPagamento->hasFocus());
+            }
         });
     }
 }

@@ -66,6 +66,9 @@ protected:
         DbTest::SetUp();
         exec(u"SELECT set_config('korva.data_servidor', '%1', false)"_s.arg(kRelogio));
         exec(u"SELECT korva.pkg_korva__set_empresa(1)"_s);
+        // Every case meets the same rows, whichever ran before it: the
+        // demo's lines carry no discount until the first reset writes 0.
+        recomeca();
         RelogioLocal::Define([] { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); });
         ui::setExceptionHandler([this](std::exception_ptr e) {
             if (!ui::isSilentAbort(e))
@@ -961,9 +964,10 @@ TEST_F(DevolucaoTest, ThePayableStepLaunchesTheReturnsTitleAndLinksItOnlyWhenSav
                 EXPECT_TRUE(botao(&a, b)->isEnabled()) << b;
             for (const char* b : c.desligados)
                 EXPECT_FALSE(botao(&a, b)->isEnabled()) << b;
-            if (*c.avancar)
+            if (*c.avancar) {
                 EXPECT_EQ(botao(&a, c.pagina == 0 ? "SpeedButton2" : "SpeedButton42")->text(),
                           QString::fromUtf8(c.avancar));
+            }
             if (c.grava) {
                 clica(botao(&a, c.pagina == 0 ? "SpeedButton2" : (c.pagina == 9 ? "SpeedButton34" : "SpeedButton42")));
             } else {
@@ -1000,7 +1004,7 @@ TEST_F(DevolucaoTest, TheReturnsTitleHeldBackByTheTermIsSavedOnceWithTheSecondYe
     ownerExec(u"INSERT INTO korva_fin.parametros (codigo_empresa) SELECT 1 WHERE NOT EXISTS"
               " (SELECT 1 FROM korva_fin.parametros WHERE codigo_empresa = 1);"
               "UPDATE korva_fin.parametros SET dias_minimo_vencimento = 60 WHERE codigo_empresa = 1"_s);
-    const auto semPrazo = qScopeGuard([this] {
+    const auto semPrazo = qScopeGuard([] {
         ownerExec(u"UPDATE korva_fin.parametros SET dias_minimo_vencimento = NULL WHERE codigo_empresa = 1"_s);
     });
     recomeca();

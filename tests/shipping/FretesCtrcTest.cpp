@@ -870,11 +870,12 @@ TEST_F(FretesCtrcTest, TheTitleDialogLocksWhatTheNatureFixesAndChecksSpeciesAndD
         clica(lista->b_liberar_emissao);
         dialogs.verify();
         EXPECT_EQ(situacao(id), QString::fromLatin1(c.situacao));
-        if (QLatin1String(c.situacao) == "P/1/D")
+        if (QLatin1String(c.situacao) == "P/1/D") {
             EXPECT_EQ(scalar(u"SELECT concat_ws('|', t.codigo_empenho, t.codigo_objeto_custo, to_char(t.data_vencimento, 'DD/MM/YYYY'))"
                              " FROM korva_pec.frete_ctrc f JOIN korva_fin.titulo_receber t"
                              "   ON t.sequencial_nota_saida = f.sequencial_nota_saida_frete WHERE f.id_frete_ctrc = %1"_s.arg(id)),
                       id == 99771 ? u"99701|99701|15/01/2027"_s : u"99702|99701|15/01/2027"_s);
+        }
     }
     exec(u"SELECT set_config('korva.data_servidor', '%1', false)"_s.arg(kRelogio));
     exec(u"UPDATE korva_pec.natureza_carga SET codigo_empenho_receber = NULL, objeto_custo_receber = NULL"
@@ -1215,8 +1216,9 @@ TEST_F(FretesCtrcTest, TheTitleDialogShowsTheGroupsOfThePayersSides)
         seleciona(*lista, {id});
         naJanela<TF_Fretes_CTRC_Titulo>(dialogs, [&](TF_Fretes_CTRC_Titulo* t) {
             EXPECT_EQ(t->Panel1->isVisible(), c.pagar);
-            if (c.pagar)
+            if (c.pagar) {
                 EXPECT_EQ(t->Panel1->title(), QString::fromUtf8(c.legenda));
+            }
             EXPECT_EQ(t->Panel2->isVisible(), c.receber);
             EXPECT_EQ(t->Vencimento_Pagar->isVisible(), c.pagar && c.vencimentoPagar);
             EXPECT_EQ(t->height(), c.altura);
@@ -1304,8 +1306,9 @@ TEST_F(FretesCtrcTest, AnotherCargoNatureSetsTheCfopFromTheStates)
             digita(d->DBNumEdit9, u"99703"_s);
             test::UiDriver::tab();
             EXPECT_EQ(lista->Q_Fretes->fieldByName(u"CODIGO_NATUREZA_OPERACAO"_s).asString(), QString::fromLatin1(c.cfop));
-            if (*c.mensagem)
+            if (*c.mensagem) {
                 EXPECT_TRUE(d->DBNumEdit9->hasFocus());
+            }
             dialogs.expectMessage(u"Dados alterados. Deseja gravar o registro?"_s, ui::No);
             clica(d->B_Sair);
         });

@@ -270,8 +270,9 @@ TEST_F(TransferenciaMasterTest, BoxesMoveByEachPairOfDatabasesUnderTheReplicatio
         carrega(t, c.origem, c.destino);
         EXPECT_EQ(t.link_PedidoOrigem, QLatin1StringView(c.linkOrigem));
         EXPECT_EQ(t.link_PedidoDestino, QLatin1StringView(c.linkDestino));
-        if (QLatin1StringView(c.linkOrigem) == u"REMOTO"_s)
+        if (QLatin1StringView(c.linkOrigem) == u"REMOTO"_s) {
             EXPECT_EQ(t.lblPedidoOrigem->text(), u"Cliente do master"_s);
+        }
         ASSERT_NO_FATAL_FAILURE(move(t, QString::fromLatin1(c.caixa)));
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         EXPECT_EQ(local(), QLatin1StringView(c.local));

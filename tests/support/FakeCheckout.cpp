@@ -157,7 +157,7 @@ FakeCheckout::FakeCheckout(QString usuario, QString senha) : m_usuario(std::move
                             {"createdDate", agoraIso()},
                             {"finishedDate", agoraIso()},
                             {"brand", "Visa"},
-                            {"authorizationCode", "A" + std::to_string(o.autorizado)}}}};
+                            {"authorizationCode", std::string("A").append(std::to_string(o.autorizado))}}}};
         responde(res, 200, QByteArray::fromStdString(j.dump()));
     });
 }

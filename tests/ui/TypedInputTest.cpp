@@ -156,8 +156,9 @@ TEST_F(TypedInput, AnEditRefusesWhatTheColumnCannotHold)
         if (d.mensagem.isEmpty() || QLatin1String(d.campo) == QLatin1String("LACRE")) {
             // An edit takes at most the column's length as it is typed.
             EXPECT_TRUE(handled.isEmpty()) << handled.join(u'\n').toStdString();
-            if (QLatin1String(d.campo) == QLatin1String("LACRE"))
+            if (QLatin1String(d.campo) == QLatin1String("LACRE")) {
                 EXPECT_EQ(query.fieldByName(u"LACRE"_s).asString(), d.digitado.left(6));
+            }
         } else {
             EXPECT_EQ(handled, QStringList{d.mensagem});
             EXPECT_EQ(query.fieldByName(QString::fromLatin1(d.campo)).asString(), antes);

@@ -170,8 +170,9 @@ inline QTableView* linhasDaPesquisa(QWidget* pesquisa, const QString& coluna, QS
 {
     QTableView* linhas = gradePesquisa(pesquisa, coluna, titulo);
     if (!linhas || linhas->model()->rowCount() == 0) {
-        if (Walker::button(pesquisa, QStringLiteral("&Localizar")))
+        if (Walker::button(pesquisa, QStringLiteral("&Localizar"))) {
             EXPECT_TRUE(Walker::click(pesquisa, QStringLiteral("&Localizar")));
+        }
         QApplication::processEvents();
         linhas = gradePesquisa(pesquisa, coluna, titulo);
     }

@@ -12,7 +12,7 @@ namespace korva::walk {
 // cost object 9683, its account brought by the commitment.
 TEST_F(WalkTest, TheInboundInvoiceValueIsSpreadOverACommitment)
 {
-    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
         QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
         ASSERT_NE(notas, nullptr);
         ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4052")));
@@ -52,7 +52,7 @@ TEST_F(WalkTest, TheInboundInvoiceValueIsSpreadOverACommitment)
 // 9353; a second time nothing is left.
 TEST_F(WalkTest, AFreightInvoiceRelatesALoadListsInvoices)
 {
-    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
         QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
         ASSERT_NE(notas, nullptr);
         ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4051")));

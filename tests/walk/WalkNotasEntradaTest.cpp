@@ -63,7 +63,7 @@ TEST_F(WalkTest, TheInboundInvoiceListFindsAnOldCancelledInvoiceByItsKey)
 // with nothing to save.
 TEST_F(WalkTest, TheInboundInvoiceDetailOpensOnTheListsInvoice)
 {
-    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
         QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
         ASSERT_NE(notas, nullptr);
         ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4001")));
@@ -87,7 +87,7 @@ TEST_F(WalkTest, TheInboundInvoiceDetailOpensOnTheListsInvoice)
 // 4002's series in three digits.
 TEST_F(WalkTest, TheInboundInvoiceDetailFollowsTheSituationAndTheImport)
 {
-    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
         ASSERT_TRUE(Walker::click(list, QStringLiteral("* Fechadas")));
         ASSERT_TRUE(Walker::click(list, QStringLiteral("&Localiza")));
         QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
@@ -146,7 +146,7 @@ TEST_F(WalkTest, TheInboundInvoiceDetailFollowsTheSituationAndTheImport)
 // back; "Enviar para Análise" sends it again.
 TEST_F(WalkTest, AnInvoiceAwaitingAnalysisIsTakenBackAndSentAgain)
 {
-    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
         QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
         ASSERT_NE(notas, nullptr);
         ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4004")));
@@ -188,7 +188,7 @@ TEST_F(WalkTest, ATypedKeyOfANewNFeIsCheckedAtTheDemoStorage)
     const QString texto = QString::fromUtf8(leiame.readAll());
     for (int n = 1; n <= 3; ++n)
         EXPECT_TRUE(texto.contains(test::chaveEntradaSefazDemo(n))) << n;
-    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
         Walker::onNextWindow(QStringLiteral("detalhe de uma nota nova"), [&](QWidget* detalhe) {
             auto edicao = [&](const char* nome) {
                 auto* e = detalhe->findChild<QLineEdit*>(QLatin1String(nome));
@@ -237,7 +237,7 @@ TEST_F(WalkTest, ATypedKeyOfANewNFeIsCheckedAtTheDemoStorage)
 // name and the state, and the producer's property is found by its road.
 TEST_F(WalkTest, AReturnCategoryTurnsTheHeaderToTheCustomerTyped)
 {
-    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
         Walker::onNextWindow(QStringLiteral("detalhe de uma devolução nova"), [&](QWidget* detalhe) {
             auto edicao = [&](const char* nome) {
                 auto* e = detalhe->findChild<QLineEdit*>(QLatin1String(nome));
@@ -490,7 +490,7 @@ TEST_F(WalkTest, TheInboundInvoiceTakesAManualTaxLineAndAWithholding)
 // the boiler's line; freight invoice 4046's "Rateio de Frete" its two invoices.
 TEST_F(WalkTest, TheInboundInvoiceAttachmentsRefuseTheSupplierScript)
 {
-    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [this](QWidget* list) {
+    openByName(QStringLiteral("notas-entrada"), 3, QStringLiteral("Notas Entrada"), [](QWidget* list) {
         QTableView* notas = Walker::grid(list, QStringLiteral("Documento"));
         ASSERT_NE(notas, nullptr);
         ASSERT_TRUE(Walker::row(notas, QStringLiteral("Documento"), QStringLiteral("4045")));

@@ -600,11 +600,11 @@ TEST_F(WalkTest, LoadList1075PrintsItsBoletosOnThePagePrinter)
 // nothing, and "Fechar Frete" closes it.
 TEST_F(WalkTest, LoadList1065ClosesItsFreightOnTheClosingScreen)
 {
-    open(1, [this](QWidget* screen) {
+    open(1, [](QWidget* screen) {
         ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Pendentes")}));
         EXPECT_EQ(Walker::button(screen, QStringLiteral("Fre&te")), nullptr);
         ASSERT_NO_FATAL_FAILURE(tick(screen, QStringLiteral("1065")));
-        Walker::onNextWindow(QStringLiteral("fechamento de 1065"), [this](QWidget* closing) {
+        Walker::onNextWindow(QStringLiteral("fechamento de 1065"), [](QWidget* closing) {
             ASSERT_TRUE(Walker::tab(closing, QStringLiteral("Frete")));
             QWidget* rate = Walker::field(closing, QStringLiteral("Valor Frete (Kg)"));
             ASSERT_NE(rate, nullptr) << Walker::texts(closing).toStdString();

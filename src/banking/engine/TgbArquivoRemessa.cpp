@@ -22,7 +22,7 @@ TgbArquivoRemessa::TgbArquivoRemessa(const QString& NomeArquivo)
 {
 }
 
-TgbArquivoRemessa::TgbArquivoRemessa() : m_bloco(TamanhoBloco, Qt::Uninitialized), m_emMemoria(true) {}
+TgbArquivoRemessa::TgbArquivoRemessa() : m_emMemoria(true), m_bloco(TamanhoBloco, Qt::Uninitialized) {}
 
 TgbArquivoRemessa::~TgbArquivoRemessa() = default;
 

@@ -15,7 +15,6 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
-#include "framework/NotAvailable.h"
 #include "integrations/api/WebhookFaturamento.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"

@@ -6,7 +6,6 @@
 #include "db/Format.h"
 #include "db/Query.h"
 #include "db/Session.h"
-#include "framework/NotAvailable.h"
 #include "sales/orders/U_DigitacaoPedido.h"
 #include "sales/orders/U_DigitacaoPedidoDetalhe.h"
 #include "ui/DBGrid.h"

@@ -12,7 +12,6 @@
 #include "db/Query.h"
 #include "db/Session.h"
 #include "edoc/U_eDoc.h"
-#include "framework/NotAvailable.h"
 #include "integrations/monitoramento/U_IntegracaoMonitoramentoViagens.h"
 #include "integrations/reduvizo/U_ReduvIZo.h"
 #include "ui/Abort.h"

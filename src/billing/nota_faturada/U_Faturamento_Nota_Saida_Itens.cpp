@@ -163,13 +163,14 @@ void TF_Faturamento_Nota_Saida::Q_Item_SaidaBeforePost()
                                                                                : QStringLiteral("Peso"));
     if (f("VALOR_UNITARIO_PAUTA").isNull()) {
         f("VALOR_UNITARIO_PAUTA")
-            .setAsFloat(primeiro(QStringLiteral("SELECT I.preco"
+            .setAsFloat(db::firstValue(QStringLiteral("SELECT I.preco"
                                                 "  FROM korva_ven.item_preco I,"
                                                 "       korva.config_korva C"
                                                 " WHERE I.sequencial_produto      = :sequencial_produto"
                                                 "   AND I.sequencial_tabela_preco = C.tabela_pauta"
                                                 "   AND I.preco                   > 0"),
-                                 QStringLiteral("sequencial_produto"), produto.toDouble()));
+                                 {{"sequencial_produto", produto.toDouble()}})
+                            .toDouble());
     }
     if (!f("CODIGO_NATUREZA_OPERACAO").isNull() && !f("ALIQUOTA_ICMS").isNull() && !f("ALIQUOTA_REDUCAO").isNull())
         return;
@@ -316,11 +317,12 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais()
     db::Query& n = Nota();
     const QVariant chave = n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).value();
     const auto imposto = [&chave](const char* condicao) {
-        return primeiro(QStringLiteral(" SELECT T.Imposto_Debitado "
+        return db::firstValue(QStringLiteral(" SELECT T.Imposto_Debitado "
                                        "   FROM KORVA_FIS.tributacao_saida t "
                                        "  WHERE t.sequencial_nota_saida = :sequencial_nota_saida ") +
                             QString::fromLatin1(condicao),
-                        QStringLiteral("sequencial_nota_saida"), chave);
+                        {{"sequencial_nota_saida", chave}})
+            .toDouble();
     };
     Q_Totais->close();
     if (!Frigorifico()) {
@@ -338,11 +340,12 @@ void TF_Faturamento_Nota_Saida::Atualiza_Totais()
         Q_Totais->paramByName(QStringLiteral("sequencial_nota_saida")).setValue(chave);
         const double ipi = imposto("    AND t.Codigo_Tipo_Imposto = 2");
         const double st = imposto("    AND t.Codigo_Tipo_Imposto = 1 and t.codigo_tipo_tributacao = 5");
-        const double fixo = primeiro(QStringLiteral(" SELECT c.frete_valor_fixo"
+        const double fixo = db::firstValue(QStringLiteral(" SELECT c.frete_valor_fixo"
                                                     "   FROM korva_ven.categoria_pedido c "
                                                     "  WHERE c.sequencial_categoria_pedido = :sequencial_categoria_pedido "),
-                                     QStringLiteral("sequencial_categoria_pedido"),
-                                     n.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).value());
+                                     {{"sequencial_categoria_pedido",
+                                       n.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_PEDIDO")).value()}})
+                                .toDouble();
         Q_Totais->paramByName(QStringLiteral("Valor_IPI")).setAsFloat(ipi);
         Q_Totais->paramByName(QStringLiteral("valor_frete"))
             .setAsFloat(fixo == 1 ? n.fieldByName(QStringLiteral("FRETE")).asFloat() : 0);

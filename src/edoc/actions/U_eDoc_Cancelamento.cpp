@@ -11,7 +11,6 @@
 #include "edoc/actions/U_eDocCancelamento.h"
 #include "edoc/actions/U_eDoc_Cancelamento_Retorno.h"
 #include "edoc/nfe/U_eDoc_NFe_Situacao.h"
-#include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 

@@ -7,7 +7,6 @@
 #include "edoc/U_eDoc_Etapas.h"
 #include "edoc/U_eDoc_Tx2.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
-#include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 

@@ -99,14 +99,6 @@ QString troca(QString texto, const QString& tag, const QString& valor)
     return texto.replace(tag, valor, Qt::CaseInsensitive);
 }
 
-QString umValor(const QString& sql, const std::function<void(db::Params&)>& valores)
-{
-    db::Params p;
-    valores(p);
-    const db::Result r = sessao().exec(sql, p);
-    return r.rows() > 0 && !r.isNull(0, 0) ? r.text(0, 0) : QString();
-}
-
 // A text the module's short date reads (day/month/year).
 bool comoData(const QString& texto, QDateTime& data)
 {
@@ -238,14 +230,15 @@ QString ExpedicaoCentro::formatarNumeroExpedicao(const QString& formato, double 
 {
     QString mascara = formato;
     mascara.replace(u',', u'.').remove(u"FM"_s);
-    QString r = umValor(u"SELECT TRIM(LPAD(TO_CHAR(:VALOR::numeric, 'FM' || :MASCARA), LENGTH(:MASCARA::text)))"_s,
-                        [&](db::Params& p) {
-                            if (nulo)
-                                p.add(u"VALOR"_s).setValue(QVariant());
-                            else
-                                p.add(u"VALOR"_s).setAsFloat(valor);
-                            p.add(u"MASCARA"_s).setAsString(mascara);
-                        });
+    db::Params p;
+    if (nulo)
+        p.add(u"VALOR"_s).setValue(QVariant());
+    else
+        p.add(u"VALOR"_s).setAsFloat(valor);
+    p.add(u"MASCARA"_s).setAsString(mascara);
+    QString r =
+        db::firstValue(u"SELECT TRIM(LPAD(TO_CHAR(:VALOR::numeric, 'FM' || :MASCARA), LENGTH(:MASCARA::text)))"_s, p)
+            .toString();
     if (formato.contains(u','))
         r.replace(u'.', u',');
     return r;
@@ -255,18 +248,16 @@ QString ExpedicaoCentro::formatarHoraExpedicao(const QString& valor, const QStri
 {
     QString mascara = formato;
     mascara.replace(u',', u'.');
-    return umValor(u"SELECT TO_CHAR(TO_TIMESTAMP(:VALOR, 'DD/MM/YYYY HH24:MI:SS'), :MASCARA)"_s, [&](db::Params& p) {
-        p.add(u"VALOR"_s).setAsString(valor);
-        p.add(u"MASCARA"_s).setAsString(mascara);
-    });
+    return db::firstValue(u"SELECT TO_CHAR(TO_TIMESTAMP(:VALOR, 'DD/MM/YYYY HH24:MI:SS'), :MASCARA)"_s,
+                          {{"VALOR", valor}, {"MASCARA", mascara}})
+        .toString();
 }
 
 QString ExpedicaoCentro::formatarTextoExpedicao(const QString& formato, const QString& valor)
 {
-    return umValor(u"SELECT RPAD(COALESCE(NULLIF(:VALOR, ''), ' '), :TAMANHO) AS RESULTADO"_s, [&](db::Params& p) {
-        p.add(u"VALOR"_s).setAsString(valor);
-        p.add(u"TAMANHO"_s).setAsInteger(int(formato.size()));
-    });
+    return db::firstValue(u"SELECT RPAD(COALESCE(NULLIF(:VALOR, ''), ' '), :TAMANHO) AS RESULTADO"_s,
+                          {{"VALOR", valor}, {"TAMANHO", int(formato.size())}})
+        .toString();
 }
 
 QString ExpedicaoCentro::extensao(const QString& tipo)
@@ -352,8 +343,9 @@ QByteArray ExpedicaoCentro::conteudoArquivo(db::Query& dados, const QString& tip
 
 QString ExpedicaoCentro::retornaFormatoLayout(double id_layout)
 {
-    return umValor(u"SELECT FORMATO FROM KORVA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID"_s,
-                   [&](db::Params& p) { p.add(u"ID"_s).setAsFloat(id_layout); });
+    return db::firstValue(u"SELECT FORMATO FROM KORVA_VEN.LAYOUT_ARQUIVO_EXP_REC WHERE ID_LAYOUT_ARQUIVO_EXP_REC = :ID"_s,
+                          {{"ID", id_layout}})
+        .toString();
 }
 
 void ExpedicaoCentro::log(const QString& texto, bool erro)
@@ -496,10 +488,9 @@ void ExpedicaoCentro::notificarArquivoExpedicao(const QString& caminho, const QS
     QString pedido;
     db::Query& romaneio = *m_centro.Q_Romaneio;
     if (romaneio.active() && !romaneio.isEmpty() && romaneio.findField(u"SEQUENCIAL_PEDIDO"_s))
-        pedido = umValor(u"SELECT NUMERO_PEDIDO FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"_s,
-                         [&](db::Params& p) {
-                             p.add(u"P"_s).setAsFloat(romaneio.fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat());
-                         });
+        pedido = db::firstValue(u"SELECT NUMERO_PEDIDO FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :P"_s,
+                                {{"P", romaneio.fieldByName(u"SEQUENCIAL_PEDIDO"_s).asFloat()}})
+                     .toString();
     const QString mensagem = troca(texto.text(0, 0), u"<NUMERO_PEDIDO>"_s, pedido);
     const QString assunto = troca(texto.text(0, 1), u"<NUMERO_PEDIDO>"_s, pedido);
     try {

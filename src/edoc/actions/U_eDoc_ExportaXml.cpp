@@ -6,7 +6,6 @@
 #include "db/Field.h"
 #include "db/Query.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
-#include "framework/NotAvailable.h"
 #include "ui/Abort.h"
 #include "ui/Dialogs.h"
 

@@ -11,7 +11,6 @@
 #include "db/Session.h"
 #include "edoc/U_NFe_Danfe.h"
 #include "edoc/nfe/U_eDoc_NFe.h"
-#include "framework/NotAvailable.h"
 #include "framework/U_Preview.h"
 #include "edoc/actions/U_eDoc_RetornoAcoes.h"
 #include "print/PageReport.h"

@@ -6,7 +6,6 @@
 #include "core/U_KORVA.h"
 #include "db/Field.h"
 #include "db/Query.h"
-#include "framework/NotAvailable.h"
 #include "framework/SelectionGridModel.h"
 #include "ui/Abort.h"
 #include "ui/Coluna.h"

@@ -268,19 +268,8 @@ void TF_eDoc::imprimirMDFe()
 
 QString TF_eDoc::baixarPdfMDFe(const QString& chave)
 {
-    const QString arquivo = arquivoDaChave(GetNomeDiretorioTemp(), chave, QStringLiteral("pdf"));
-    const QString endereco = m_manager
-                                 ->get(QStringLiteral("/ManagerAPIWeb/mdfe/imprime"),
-                                       {{QStringLiteral("ChaveNota"), chave}, {QStringLiteral("Url"), QStringLiteral("1")}})
-                                 .trimmed();
-    m_manager->validaException(endereco);
-    const QByteArray pdf = m_manager->baixaDocumento(endereco, QStringLiteral("PDF do MDF-e"));
-    if (!pdf.startsWith("%PDF"))
-        throw Exception(QStringLiteral("O gerenciador não devolveu um PDF."));
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(pdf) != pdf.size() || !f.commit())
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo);
-    return arquivo;
+    return baixaPdfDocumento(*m_manager, GetNomeDiretorioTemp(), chave, QStringLiteral("/ManagerAPIWeb/mdfe/imprime"),
+                             {{QStringLiteral("ChaveNota"), chave}, {QStringLiteral("Url"), QStringLiteral("1")}});
 }
 
 void TF_eDoc::previewMDFe()

@@ -75,21 +75,22 @@ private:
     QHash<qint64, QList<int>> linhas;
 };
 
-QVariant umValor(const QString& sql, int id, const char* campo)
-{
-    db::Query q;
-    q.setSql(sql);
-    q.paramByName(QStringLiteral("id_nota")).setAsInteger(id);
-    q.open();
-    return q.isEmpty() ? QVariant() : q.fieldByName(QLatin1String(campo)).value();
-}
-
 const QString kLookup = QStringLiteral(R"sql(SELECT /*PRG# 8169*/ nvl(m.modelo, '55') modelo, nf.codigo_empresa,
        nf.tipo_documento, cp.cnpj_intermediador, cp.identificacao_perfil
   FROM korva_nfe.nota_fiscal nf
   LEFT JOIN korva_fis.modelo_documento_efd m ON m.codigo_modelo_documento = nf.id_modelo_documento_efd
   LEFT JOIN korva_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = nf.categoria
  WHERE nf.id_nota_fiscal = :id_nota)sql");
+
+// One column of the invoice's row of kLookup, by name; invalid without the row.
+QVariant campoDaNota(int id, const char* campo)
+{
+    db::Query q;
+    q.setSql(kLookup);
+    q.paramByName(QStringLiteral("id_nota")).setAsInteger(id);
+    q.open();
+    return q.isEmpty() ? QVariant() : q.fieldByName(QLatin1String(campo)).value();
+}
 
 // The date of a technical note for the payment parts.
 QDate vigencia(const QVariant& empresa, const QString& modelo, const QString& ambiente)
@@ -248,10 +249,10 @@ void EscritorNFeTx2::gerarReferenciasNFe(QStringList& lista, int id)
 void EscritorNFeTx2::gerarCobrancaNFe(QStringList& lista, int id)
 {
     Tag fatura(sqlnfe::kTagsNFeFatura);
-    db::Query& f = fatura.set("id_nota", id).set("ambiente", umValor(QStringLiteral(
+    db::Query& f = fatura.set("id_nota", id).set("ambiente", db::firstValue(QStringLiteral(
         "SELECT /*PRG# 8170*/ nvl(p.identificacao_ambiente_nfe, 2) a FROM korva_nfe.nota_fiscal nf "
         "LEFT JOIN korva_nfe.parametros p ON p.codigo_empresa = nf.codigo_empresa WHERE nf.id_nota_fiscal = :id_nota"),
-        id, "A")).abre();
+        {{"id_nota", id}})).abre();
     // Instalments belong to an invoice: none is written without its row.
     if (f.isEmpty())
         return;
@@ -372,28 +373,28 @@ void EscritorNFeTx2::gerarDetExport(QStringList& lista, PartesItens& partes, qin
 
 QString EscritorNFeTx2::modeloDocumentoNFe(int id)
 {
-    const QString m = umValor(kLookup, id, "MODELO").toString();
+    const QString m = campoDaNota(id, "MODELO").toString();
     return m.isEmpty() ? QStringLiteral("55") : m;
 }
 
 QVariant EscritorNFeTx2::empresaNFe(int id)
 {
-    return umValor(kLookup, id, "CODIGO_EMPRESA");
+    return campoDaNota(id, "CODIGO_EMPRESA");
 }
 
 QString EscritorNFeTx2::tipoDocumentoNFe(int id)
 {
-    return umValor(kLookup, id, "TIPO_DOCUMENTO").toString();
+    return campoDaNota(id, "TIPO_DOCUMENTO").toString();
 }
 
 QString EscritorNFeTx2::cnpjIntermediador(int id)
 {
-    return umValor(kLookup, id, "CNPJ_INTERMEDIADOR").toString();
+    return campoDaNota(id, "CNPJ_INTERMEDIADOR").toString();
 }
 
 QString EscritorNFeTx2::identificacaoPerfil(int id)
 {
-    return umValor(kLookup, id, "IDENTIFICACAO_PERFIL").toString();
+    return campoDaNota(id, "IDENTIFICACAO_PERFIL").toString();
 }
 
 QString EscritorNFeTx2::ambientePagamento()

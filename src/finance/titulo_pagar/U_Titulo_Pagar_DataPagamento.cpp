@@ -491,7 +491,7 @@ std::unique_ptr<print::PageReport> TF_Titulo_Pagar_DataPagamento::montaRecibo(co
         t("cpf", 20, fecho + 21, 60, 4, {}, fonte(7));
     }
     print::PageReport* p = r.get();
-    r->beforePrint = [this, p] {
+    r->beforePrint = [p] {
         const std::optional<QImage> logo = LogotipoEmpresa();
         for (const auto& e : p->detail.elements())
             if (e->kind == print::ReportElement::Kind::Image && e->image.isNull() && logo)

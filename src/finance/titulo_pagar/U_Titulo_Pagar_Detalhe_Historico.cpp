@@ -89,7 +89,7 @@ void TF_Titulo_Pagar_Detalhe::montaRodape(QWidget* Aba, ui::DataSource* ds)
         h->addWidget(p);
         return g;
     };
-    const auto texto = [this](QWidget* pai, const char* nome, ui::DataSource* fonte, const char* campo) {
+    const auto texto = [](QWidget* pai, const char* nome, ui::DataSource* fonte, const char* campo) {
         auto* e = new ui::DBEdit(pai);
         e->setObjectName(QString::fromLatin1(nome));
         e->setDataSource(fonte);

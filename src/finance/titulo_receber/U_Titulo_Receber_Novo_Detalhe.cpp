@@ -8,7 +8,6 @@
 #include "finance/titulo_receber/U_GerarParcelasContasReceber.h"
 #include "finance/titulo_receber/U_Titulo_Receber_Novo.h"
 #include "finance/titulo_receber/U_Titulo_Receber_Novo_Estilo.h"
-#include "framework/NotAvailable.h"
 #include "framework/ToolBarBand.h"
 #include "ui/Abort.h"
 #include "ui/ComboBox.h"

@@ -396,7 +396,7 @@ void TF_Titulo_Receber_Novo_Detalhe::montaHistorico()
         l->setObjectName(QString::fromLatin1(nome));
         return l;
     };
-    const auto valor = [this](QWidget* pai, const char* nome, ui::DataSource* ds, const char* campo) {
+    const auto valor = [](QWidget* pai, const char* nome, ui::DataSource* ds, const char* campo) {
         auto* e = new ui::DBEdit(pai);
         e->setObjectName(QString::fromLatin1(nome));
         e->setDataSource(ds);

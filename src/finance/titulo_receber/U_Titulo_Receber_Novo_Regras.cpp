@@ -49,15 +49,6 @@ const QString kEmitenteInativo =
 const QString kAgenteInativo =
     QStringLiteral("Atenção! Esse Agente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
 
-// The first column of the first row; Null when there is none.
-QVariant primeiro(const QString& sql, const db::Params& p = {})
-{
-    const db::Result r = sessao().exec(sql, p);
-    if (r.rows() == 0 || r.isNull(0, 0))
-        return {};
-    return r.text(0, 0);
-}
-
 db::Params parametros(std::initializer_list<std::pair<const char*, QVariant>> valores)
 {
     db::Params p;
@@ -76,7 +67,7 @@ db::Params parametros(std::initializer_list<std::pair<const char*, QVariant>> va
 
 int TF_Titulo_Receber_Novo::DiasEmissaoTituloAvulso()
 {
-    const QVariant v = primeiro(QStringLiteral("SELECT /*PRG #4049*/ VALOR_N FROM KORVA_FIS.PARAMETRO_CONTABIL "
+    const QVariant v = db::firstValue(QStringLiteral("SELECT /*PRG #4049*/ VALOR_N FROM KORVA_FIS.PARAMETRO_CONTABIL "
                                                "WHERE NOME = 'p$dias_emissao_titulo_avulso'"));
     // Read as a 16-bit signed number, as the parameter was.
     return v.isNull() ? 0 : int(qint16(v.toDouble()));
@@ -137,7 +128,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterInsert()
         f("DESCRICAO_ESPECIE_TITULO").setAsString(e.text(0, 1));
     }
     f("VALOR_FECHAMENTO_CAMBIO").setAsFloat(0);
-    const QVariant cifra = primeiro(QStringLiteral("SELECT /*PRG #4049*/ I.CIFRA FROM KORVA.CONFIG_KORVA K "
+    const QVariant cifra = db::firstValue(QStringLiteral("SELECT /*PRG #4049*/ I.CIFRA FROM KORVA.CONFIG_KORVA K "
                                                    "JOIN KORVA_FIN.INDICE I ON I.CODIGO_INDICE = K.MOEDA_NACIONAL LIMIT 1"));
     if (!cifra.isNull())
         f("CIFRA_MOEDA_NACIONAL").setValue(cifra);
@@ -194,7 +185,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
     f("DESCRICAO_TITULO").setAsString(nome.left(40));
 
     const QVariant tipoGrupo =
-        primeiro(QStringLiteral("SELECT /*PRG #4049*/ G.TIPO FROM KORVA_GER.EMPENHO E "
+        db::firstValue(QStringLiteral("SELECT /*PRG #4049*/ G.TIPO FROM KORVA_GER.EMPENHO E "
                                 "JOIN KORVA_GER.GRUPO_EMPENHO G ON G.SEQUENCIAL_GRUPO_EMPENHO = E.SEQUENCIAL_GRUPO_EMPENHO "
                                 "WHERE E.CODIGO_EMPENHO = :empenho AND G.TIPO IN ('R', 'I')"),
                  parametros({{"empenho", f("CODIGO_EMPENHO").value()}}));
@@ -211,7 +202,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
         if (temConta && cc.fieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).asFloat() >= 1) {
             if (inserindo && obrigatorio && semObjeto)
                 recusa(kObjetoObrigatorio, ui::MsgType::Custom);
-            const QVariant permitido = primeiro(
+            const QVariant permitido = db::firstValue(
                 QStringLiteral("SELECT /*PRG #4049*/ 1 FROM KORVA_GER.OBJETO_CUSTO O "
                                "JOIN KORVA_FIS.CONTA_CONTABIL_OBJETO_CUSTO X ON X.CODIGO_OBJETO_CUSTO = O.CODIGO_OBJETO_CUSTO "
                                "WHERE O.ATIVO = 1 AND O.CODIGO_OBJETO_CUSTO = :objeto AND X.CODIGO_CONTA_CONTABIL = :conta"),
@@ -226,7 +217,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberBeforePost()
             f("DESCRICAO_OBJETO_CUSTO").clear();
         }
         if (!f("CODIGO_EMPENHO").isNull()) {
-            const QVariant valida = primeiro(
+            const QVariant valida = db::firstValue(
                 QStringLiteral(
                     "SELECT /*PRG #4049*/ 1 FROM KORVA_GER.EMPENHO E "
                     "JOIN KORVA_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO "
@@ -291,7 +282,7 @@ void TF_Titulo_Receber_Novo::verificaAdiantamento()
     db::Query& q = *Q_Titulo_Receber;
     const QVariant chave = q.fieldByName(QStringLiteral("CHAVE")).value();
     const QVariant adiantamento =
-        primeiro(QStringLiteral("SELECT /*PRG #4049*/ ID_ADIANTAMENTO_FORNECEDOR FROM KORVA_FIN.ADIANTAMENTO_RESARCIMENTO "
+        db::firstValue(QStringLiteral("SELECT /*PRG #4049*/ ID_ADIANTAMENTO_FORNECEDOR FROM KORVA_FIN.ADIANTAMENTO_RESARCIMENTO "
                                 "WHERE SEQUENCIAL_TITULO_RECEBER = :chave ORDER BY ID_ADIANTAMENTO_RESARCIMENTO LIMIT 1"),
                  parametros({{"chave", chave}}));
     if (adiantamento.isNull())
@@ -372,7 +363,7 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterPost()
     db::Params p;
     p.add(QStringLiteral("empresa")).setAsFloat(f("CODIGO_EMPRESA_LOCAL").asFloat());
     p.add(QStringLiteral("vencimento")).setAsDateTime(f("DATA_VENCIMENTO").asDateTime());
-    const QVariant dia = primeiro(QStringLiteral("SELECT /*PRG #4049*/ TO_CHAR(KORVA_FIN.PKG_FINANCEIRO__VENCIMENTO_PRORROGADO("
+    const QVariant dia = db::firstValue(QStringLiteral("SELECT /*PRG #4049*/ TO_CHAR(KORVA_FIN.PKG_FINANCEIRO__VENCIMENTO_PRORROGADO("
                                                  "CAST(:empresa AS numeric), CAST(:vencimento AS timestamp)), 'YYYY-MM-DD')"),
                                   p);
     if (dia.isNull())

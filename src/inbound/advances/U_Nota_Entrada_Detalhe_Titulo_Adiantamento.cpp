@@ -59,6 +59,36 @@ SELECT T.SEQUENCIAL_TITULO_PAGAR, T.CODIGO_EMPRESA, T.DATA_EMISSAO, T.NUMERO_TIT
 
 } // namespace
 
+ui::DBGrid* GradeAdiantamentos(QWidget* pai, ui::DataSource* ds, const char* razaoSocial)
+{
+    auto* g = new ui::DBGrid(pai);
+    g->setObjectName(QStringLiteral("DBGrid1"));
+    g->setDataSource(ds);
+    g->setReadOnly(true);
+    g->setMultiSelect(true, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
+    QList<ui::DatasetModel::Column> cs;
+    for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"CODIGO_EMPRESA", "Empresa"},
+             {"DATA_EMISSAO", "Data Emissão"},
+             {"NUMERO_TITULO", "Número Título"},
+             {"DESCRICAO_ORIGEM", "Origem"},
+             {"DATA_VENCIMENTO", "Vencimento"},
+             {"VALOR", "Valor Título"},
+             {"VALOR_ABERTO", "Valor Aberto"},
+             {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto"},
+             {"DATA_BAIXA", "Data Liquidação"},
+             {"CODIGO_FORNECEDOR", "Fornecedor"},
+             {razaoSocial, "Razão Social"}}) {
+        ui::DatasetModel::Column c;
+        c.fieldName = QLatin1String(campo);
+        c.title = S(titulo);
+        cs << c;
+    }
+    g->setColumns(cs);
+    g->onTitleClick = [g](int c) { TF_EntryGrid2::OrdenaGridColuna(g, c); };
+    return g;
+}
+
 TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento(
     TF_Nota_Entrada_Detalhe_Novo& detalhe)
     : TF_Single_Form(&detalhe), m_detalhe(detalhe)
@@ -79,31 +109,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
     SpeedButton1 = new ui::SpeedButton(QStringLiteral("Adiciona no Vencimento"), corpo);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     v->addWidget(SpeedButton1, 0, Qt::AlignLeft);
-    DBGrid1 = new ui::DBGrid(corpo);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DS_Titulo_Adiantamento);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setMultiSelect(true, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
-    QList<ui::DatasetModel::Column> cs;
-    for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"CODIGO_EMPRESA", "Empresa"},
-             {"DATA_EMISSAO", "Data Emissão"},
-             {"NUMERO_TITULO", "Número Título"},
-             {"DESCRICAO_ORIGEM", "Origem"},
-             {"DATA_VENCIMENTO", "Vencimento"},
-             {"VALOR", "Valor Título"},
-             {"VALOR_ABERTO", "Valor Aberto"},
-             {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto"},
-             {"DATA_BAIXA", "Data Liquidação"},
-             {"CODIGO_FORNECEDOR", "Fornecedor"},
-             {"RAZAO_SOCIAL", "Razão Social"}}) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QLatin1String(campo);
-        c.title = S(titulo);
-        cs << c;
-    }
-    DBGrid1->setColumns(cs);
-    DBGrid1->onTitleClick = [this](int c) { TF_EntryGrid2::OrdenaGridColuna(DBGrid1, c); };
+    DBGrid1 = GradeAdiantamentos(corpo, DS_Titulo_Adiantamento, "RAZAO_SOCIAL");
     v->addWidget(DBGrid1, 1);
     mainLayout()->addWidget(corpo, 1);
     resize(900, 320);

@@ -38,4 +38,9 @@ private:
 };
 extern TF_Nota_Entrada_Detalhe_Titulo_Adiantamento* F_Nota_Entrada_Detalhe_Titulo_Adiantamento;
 
+// The advances' grid of both screens that list them (this one and the XML
+// import's): titles multi-selected by key, sorted by a title's click;
+// razaoSocial names the supplier's name column of the screen's query.
+ui::DBGrid* GradeAdiantamentos(QWidget* pai, ui::DataSource* ds, const char* razaoSocial);
+
 } // namespace korva

@@ -13,15 +13,6 @@
 
 namespace korva {
 
-namespace {
-
-double nulo0(const QVariant& v)
-{
-    return v.isNull() ? 0.0 : v.toDouble();
-}
-
-} // namespace
-
 // Every tax recomputed, the bases too when the value changed; released values kept.
 void TF_Nota_Entrada_Detalhe_Item_Novo::recalculaTudo(bool mudou)
 {

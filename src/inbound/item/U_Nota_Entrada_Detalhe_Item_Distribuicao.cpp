@@ -111,7 +111,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaDistribuicao()
             Q_Objeto_Custo_Empenho->paramByName(QLatin1String(parametro))
                 .setValue(Item().fieldByName(QLatin1String(c)).value());
     };
-    Q_Objeto_Custo_Empenho->afterOpen = [this](db::Dataset& d) {
+    Q_Objeto_Custo_Empenho->afterOpen = [](db::Dataset& d) {
         d.fieldByName(QStringLiteral("VALOR")).setDisplayFormat(QStringLiteral(",0.00"));
         d.fieldByName(QStringLiteral("QUANTIDADE_COMBUSTIVEL")).setDisplayFormat(QStringLiteral("##,###,##0.00"));
         d.fieldByName(QStringLiteral("KM_ATUAL")).setDisplayFormat(QStringLiteral("##,###,##0"));

@@ -6,7 +6,7 @@
 #include "core/Excecao.h"
 #include "db/Field.h"
 #include "db/Query.h"
-#include "inbound/item/regras/U_MsgRegraNaoLocalizada.h"
+#include "inbound/item/rules/U_MsgRegraNaoLocalizada.h"
 #include "inbound/tax_rules/U_RegraImpostoEntrada.h"
 #include "ui/Abort.h"
 #include "ui/DBCheckBox.h"

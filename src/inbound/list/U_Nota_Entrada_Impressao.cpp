@@ -29,16 +29,6 @@ namespace {
 const QString kMetodoA = QStringLiteral("METODO_A");
 const QString kMetodoC = QStringLiteral("METODO_C");
 
-// The first column of the statement's first row for one bound value (null when none).
-QVariant valorDe(const QString& sql, const QVariant& valor)
-{
-    db::Query q;
-    q.setSql(sql);
-    q.paramByName(QStringLiteral("VALOR")).setValue(valor);
-    q.open();
-    return q.isEmpty() ? QVariant() : q.field(0).value();
-}
-
 QVariant pesquisa(const QString& sql)
 {
     if (!F_PesquisaGlobal2)
@@ -221,9 +211,9 @@ void TF_Nota_Entrada_Impressao::Edit_PropriedadeExit(QObject*)
     const QString texto = Edit_Propriedade->text().trimmed();
     if (vCalculoFaturamento == kMetodoA) {
         Lb_Propriedade->setText(
-            valorDe(QStringLiteral("SELECT /*PRG #1753*/ ENDERECO FROM KORVA_COOP.PROPRIEDADE_RURAL"
+            db::firstValue(QStringLiteral("SELECT /*PRG #1753*/ ENDERECO FROM KORVA_COOP.PROPRIEDADE_RURAL"
                                    " WHERE ID_PROPRIEDADE_RURAL = :VALOR"),
-                    texto.isEmpty() ? QVariant() : QVariant(texto.toDouble()))
+                    {{"VALOR", texto.isEmpty() ? QVariant() : QVariant(texto.toDouble())}})
                 .toString());
         return;
     }
@@ -231,9 +221,9 @@ void TF_Nota_Entrada_Impressao::Edit_PropriedadeExit(QObject*)
     const double id = texto.toDouble(&numero);
     if (!texto.isEmpty() && !numero)
         throw EConvertError::invalidInteger(texto);
-    Lb_Propriedade->setText(valorDe(QStringLiteral("SELECT /*PRG #1753*/ DESCRICAO FROM KORVA_PEC.PROPRIEDADE_RURAL"
+    Lb_Propriedade->setText(db::firstValue(QStringLiteral("SELECT /*PRG #1753*/ DESCRICAO FROM KORVA_PEC.PROPRIEDADE_RURAL"
                                                    " WHERE ID_PROPRIEDADE_RURAL = :VALOR"),
-                                    texto.isEmpty() ? QVariant() : QVariant(id))
+                                    {{"VALOR", texto.isEmpty() ? QVariant() : QVariant(id)}})
                                 .toString());
     db::Field& campo = m_lista->Q_Nota_Entrada->fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"));
     if (texto.isEmpty())
@@ -269,17 +259,17 @@ void TF_Nota_Entrada_Impressao::B_OKClick(QObject* Sender)
         f->clearFocus();
     db::Query& n = *m_lista->Q_Nota_Entrada;
     if (vCalculoFaturamento != kMetodoC
-        && valorDe(QStringLiteral("SELECT /*PRG #1753*/ 1 FROM KORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :VALOR"),
-                   n.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value())
+        && db::firstValue(QStringLiteral("SELECT /*PRG #1753*/ 1 FROM KORVA_FIN.CLIENTE WHERE CODIGO_CLIENTE = :VALOR"),
+                   {{"VALOR", n.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value()}})
                .isNull()) {
         ui::Dialogs::instance().error(QStringLiteral("Cliente não cadastrado !"));
         ui::Abort();
     }
     db::Field& cgcCliente = n.fieldByName(QStringLiteral("CGC_CLIENTE"));
     if (cgcCliente.asString().isEmpty())
-        cgcCliente.setValue(valorDe(QStringLiteral("SELECT /*PRG #1753*/ CGC FROM KORVA_FIN.CLIENTE WHERE CGC = :VALOR"
+        cgcCliente.setValue(db::firstValue(QStringLiteral("SELECT /*PRG #1753*/ CGC FROM KORVA_FIN.CLIENTE WHERE CGC = :VALOR"
                                                    " ORDER BY CODIGO_CLIENTE LIMIT 1"),
-                                    n.fieldByName(QStringLiteral("CGC_FORNECEDOR")).asString())
+                                    {{"VALOR", n.fieldByName(QStringLiteral("CGC_FORNECEDOR")).asString()}})
                                 .toString());
     const QString propriedade = Edit_Propriedade->text().trimmed();
     db::Field& idPropriedade = n.fieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL"));

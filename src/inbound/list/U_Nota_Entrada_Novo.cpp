@@ -9,7 +9,6 @@
 #include "edoc/U_eDoc.h"
 #include "framework/C_PesquisaGlobal5Report.h"
 #include "framework/FormKeyboard.h"
-#include "framework/NotAvailable.h"
 #include "framework/ToolBarBand.h"
 #include "framework/WaitCursor.h"
 #include "inbound/detail/U_Nota_Entrada_Detalhe_Novo.h"

@@ -19,16 +19,6 @@ namespace korva::xml_import::gravacao {
 
 inline db::Session& sessao() { return *db::Session::defaultSession(); }
 
-// The first column of the first row; null without a row.
-inline QVariant umValor(const QString& sql, const db::Params& p = {})
-{
-    db::Query q(nullptr, &sessao());
-    q.setSql(sql);
-    q.params().assignValues(p);
-    q.open();
-    return q.isEmpty() ? QVariant() : q.field(0).value();
-}
-
 // "Agrupar Qtde*" checked: a text beginning with T, t, Y or y.
 inline bool marcado(const db::Field& f)
 {

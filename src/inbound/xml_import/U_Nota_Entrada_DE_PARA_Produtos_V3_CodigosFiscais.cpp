@@ -31,23 +31,6 @@ namespace korva {
 
 namespace {
 
-// One value of a lookup with bound parameters (Null without a row).
-QVariant valor(QObject* dono, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> ps,
-               bool* achou = nullptr)
-{
-    db::Query q(dono);
-    q.setSql(sql);
-    for (const auto& [nome, v] : ps) {
-        q.paramByName(QLatin1String(nome)).setDataType(v.typeId() == QMetaType::QString ? db::DataType::String
-                                                                                        : db::DataType::Float);
-        q.paramByName(QLatin1String(nome)).setValue(v);
-    }
-    q.open();
-    if (achou)
-        *achou = !q.isEmpty();
-    return q.isEmpty() ? QVariant() : q.fields().at(0)->value();
-}
-
 const QString kSqlFornecedorCgc = QStringLiteral(
     "SELECT /*PRG 1766*/ CODIGO_FORNECEDOR, UF FROM KORVA_MAT.FORNECEDOR WHERE CGC = :CGC ORDER BY CODIGO_FORNECEDOR");
 const QString kSqlFornecedorEntidade = QStringLiteral(
@@ -379,7 +362,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaValidate(db::
     if (!Confere || Sender.asString().isEmpty())
         return;
     bool achou = false;
-    valor(this, QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_FIS.SITUACAO_TRIBUTARIA"
+    db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_FIS.SITUACAO_TRIBUTARIA"
                                " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO"),
           {{"CODIGO", Sender.asString()}}, &achou);
     if (!achou)
@@ -391,7 +374,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaValidate(db::F
     if (!Confere || Sender.asString().isEmpty())
         return;
     bool achou = false;
-    valor(this, QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI"
+    db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI"
                                " WHERE CODIGO_SITUACAO_IPI = :CODIGO AND OPERACAO = 'E'"),
           {{"CODIGO", Sender.asString()}}, &achou);
     if (!achou)
@@ -443,7 +426,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIcmsParaChange(db::Fi
         defineColuna(coluna, true, colunaVisivel(coluna));
         return;
     }
-    const QString tipo = valor(this, QStringLiteral("SELECT /*PRG 1766*/ CODIGO_TIPO_TRIBUTACAO::text"
+    const QString tipo = db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_TIPO_TRIBUTACAO::text"
                                                     " FROM KORVA_FIS.SITUACAO_TRIBUTARIA WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO"),
                                {{"CODIGO", Sender.asString()}})
                              .toString();
@@ -457,7 +440,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataIpiParaChange(db::Fie
     if (!Confere)
         return;
     bool achou = false;
-    const QString tipo = valor(this, QStringLiteral("SELECT /*PRG 1766*/ CODIGO_TIPO_TRIBUTACAO::text"
+    const QString tipo = db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_TIPO_TRIBUTACAO::text"
                                                     " FROM KORVA_FIS.SITUACAO_TRIBUTARIA_IPI"
                                                     " WHERE CODIGO_SITUACAO_IPI = :CODIGO AND OPERACAO = 'E'"),
                                {{"CODIGO", Sender.asString()}}, &achou)
@@ -479,7 +462,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::RxMemoryDataCofinsParaChange(db::
     const QString pis = QStringLiteral("AliquotaPis"), cofins = QStringLiteral("AliquotaCofins");
     bool leitura = true;
     if (vEspecieXML != QLatin1String("NFe")) {
-        const QString tipo = valor(this, QStringLiteral("SELECT /*PRG 1766*/ CODIGO_TIPO_TRIBUTACAO::text"
+        const QString tipo = db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_TIPO_TRIBUTACAO::text"
                                                         " FROM KORVA_FIS.SITUACAO_TRIBUTARIA_PIS_COFINS"
                                                         " WHERE CODIGO_SITUACAO_TRIBUTARIA = :CODIGO"
                                                         " ORDER BY OPERACAO"),

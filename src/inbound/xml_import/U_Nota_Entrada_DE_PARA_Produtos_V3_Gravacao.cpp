@@ -99,7 +99,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::categoriaExigeOrdemCompra(double 
 {
     db::Params p;
     p.add(QStringLiteral("CATEGORIA")).setAsFloat(Categoria);
-    return umValor(QStringLiteral("SELECT /*PRG 1766*/ OBRIGATORIO_ORDEM_COMPRA FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA"
+    return db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ OBRIGATORIO_ORDEM_COMPRA FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA"
                                   " WHERE SEQUENCIAL_CATEGORIA = :CATEGORIA"),
                    p)
                .toDouble()
@@ -184,7 +184,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaItens()
                         const QString m = nNF + S(" - Existe campo Para ") + S(c[1]) + S(" que deve ser informado.");
                         if (geracao.recusaEmCaixa)
                             recusa(m, m, ui::MsgType::Information,
-                                   c == kCamposPara[0] ? S("informação") : S("Informação"));
+                                   &c == &kCamposPara[0] ? S("informação") : S("Informação"));
                         throw Exception(m);
                     }
                 validaCFOP();
@@ -276,7 +276,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaEmitente(bool devolucao)
     p.add(QStringLiteral("ID_ENTIDADE")).setAsFloat(IdEntidade);
     codigoClienteDevolucao = 0;
     if (!devolucao) {
-        const QVariant f = umValor(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR"
+        const QVariant f = db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_FORNECEDOR FROM KORVA_MAT.FORNECEDOR"
                                                   " WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY CODIGO_FORNECEDOR"),
                                    p);
         if (f.isNull()) {
@@ -288,7 +288,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaEmitente(bool devolucao)
         }
         codFornec = codigo_fornecedor = f.toDouble();
     } else {
-        const QVariant c = umValor(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_CLIENTE FROM KORVA_FIN.CLIENTE"
+        const QVariant c = db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_CLIENTE FROM KORVA_FIN.CLIENTE"
                                                   " WHERE ID_ENTIDADE = :ID_ENTIDADE ORDER BY CODIGO_CLIENTE"),
                                    p);
         if (c.isNull()) {
@@ -332,7 +332,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaGravacaoAntiga()
         for (int r = 0; r < t.recordCount(); ++r)
             if (t.valueAt(r, campo).toString().trimmed().isEmpty())
                 recusa(QString(), S("Existe campo Para ") + S(c[1]) + S(" que deve ser informado."),
-                       ui::MsgType::Information, c == kCamposPara[0] ? S("informação") : S("Informação"));
+                       ui::MsgType::Information, &c == &kCamposPara[0] ? S("informação") : S("Informação"));
     }
     // 7.
     validaTitulos();

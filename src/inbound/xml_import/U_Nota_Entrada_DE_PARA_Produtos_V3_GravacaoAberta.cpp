@@ -51,7 +51,7 @@ double TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaQtd(double codigoMateria
     db::Params p;
     p.add(QStringLiteral("cod_material")).setAsFloat(codigoMaterial);
     p.add(QStringLiteral("unidade"), db::DataType::String).setAsString(unidade);
-    const QVariant fator = umValor(QStringLiteral("SELECT /*PRG 1766*/ korva_mat.f_fator_conversao_compra("
+    const QVariant fator = db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ korva_mat.f_fator_conversao_compra("
                                                   "CAST(:cod_material AS numeric), CAST(:unidade AS varchar)) FATOR_CONVERSAO"),
                                    p);
     return (fator.isNull() ? 0 : fator.toDouble()) * produtoQtde;

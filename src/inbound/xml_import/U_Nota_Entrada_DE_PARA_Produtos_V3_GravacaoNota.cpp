@@ -164,7 +164,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaCabecalho(bool devolucao)
         db::Params p;
         p.add(QStringLiteral("IBGE")).setAsFloat(TextoParaValor(ibge, 0));
         // The city register's key is CODIGO_CIDADE; its IBGE code is text, compared as a number.
-        return umValor(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_CIDADE FROM KORVA_FIN.CIDADE"
+        return db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ CODIGO_CIDADE FROM KORVA_FIN.CIDADE"
                                       " WHERE CAST(NULLIF(KORVA.SO_NUMERO(CODIGO_MUNICIPIO_IBGE), '') AS numeric) = :IBGE"
                                       " ORDER BY CODIGO_CIDADE LIMIT 1"),
                        p);
@@ -358,7 +358,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::existeEstoqueAlmoxarifado(double 
     db::Params p;
     p.add(QStringLiteral("ALMOXARIFADO")).setAsFloat(CodigoAlmoxarifado);
     p.add(QStringLiteral("MATERIAL")).setAsFloat(CodigoMaterial);
-    if (!umValor(QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :ALMOXARIFADO"
+    if (!db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_MAT.ESTOQUE WHERE CODIGO_ALMOXARIFADO = :ALMOXARIFADO"
                                 " AND CODIGO_MATERIAL = :MATERIAL LIMIT 1"),
                  p)
              .isNull())

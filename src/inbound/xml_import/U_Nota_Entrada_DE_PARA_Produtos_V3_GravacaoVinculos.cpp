@@ -71,7 +71,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaOrdensCompraAnimais()
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::boletimOcorrenciaPagoCartao(double SequencialNotaEntrada)
 {
-    return !umValor(QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B"
+    return !db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B"
                                    "  JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO"
                                    "  JOIN KORVA_FIN.ESPECIE_COBRANCA E ON E.ID_ESPECIE_COBRANCA = P.ID_ESPECIE_COBRANCA"
                                    " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :NOTA AND E.TIPO = 'CT' LIMIT 1"),
@@ -194,7 +194,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaConversoesEDePara()
             db::Params p;
             p.add(QStringLiteral("MATERIAL")).setAsFloat(TextoParaValor(f("ProdutoPara").asString(), 0));
             p.add(QStringLiteral("UNIDADE"), db::DataType::String).setAsString(unidade);
-            if (umValor(QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
+            if (db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_MAT.CONVERSAO_UNIDADE WHERE CODIGO_MATERIAL = :MATERIAL"
                                        " AND UNIDADE_MEDIDA_CONVERSAO = :UNIDADE"),
                         p)
                     .isNull()) {
@@ -260,7 +260,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte(const db::Para
     db::Params p;
     p.add(QStringLiteral("CATEGORIA")).setAsFloat(SeqCategoriaEntrada().toDouble());
     p.add(QStringLiteral("DESCRICAO"), db::DataType::String).setAsString(descricao);
-    if (!umValor(QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_MAT.PARAMETRO_IMPORT_XML_CTE"
+    if (!db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ 1 FROM KORVA_MAT.PARAMETRO_IMPORT_XML_CTE"
                                 " WHERE SEQUENCIAL_CATEGORIA_ENTRADA = :CATEGORIA AND MATERIAL_DESCRICAO_DE = :DESCRICAO"),
                  p)
              .isNull())
@@ -335,11 +335,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulos()
     db::Params u;
     u.add(QStringLiteral("USUARIO"), db::DataType::String).setAsString(UsuarioBanco().trimmed());
     u.add(QStringLiteral("EMPRESA")).setAsFloat(CodigoEmpresa);
-    const QVariant local = umValor(geracao.localCobrancaDosParametros ? xml_import::SqlLocalCobrancaComParametros()
+    const QVariant local = db::firstValue(geracao.localCobrancaDosParametros ? xml_import::SqlLocalCobrancaComParametros()
                                                                        : QStringLiteral("SELECT /*PRG 1766*/ CODIGO_EMPRESA_LOCAL FROM KORVA_FIN.PARAMETRO_LOCAL_COBRANCA"
                                                                                         " WHERE USUARIO = :USUARIO AND CODIGO_EMPRESA = :EMPRESA"),
                                    u);
-    const QVariant especie = umValor(QStringLiteral("SELECT /*PRG 1766*/ SEQUENCIAL_ESPECIE_DEFAULT FROM KORVA_MAT.PARAMETRO_MATERIAIS"
+    const QVariant especie = db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ SEQUENCIAL_ESPECIE_DEFAULT FROM KORVA_MAT.PARAMETRO_MATERIAIS"
                                                     " WHERE CODIGO_EMPRESA = :EMPRESA"),
                                      u);
     const QDate entrada = QDate::fromString(edt_Data->text(), QStringLiteral("dd/MM/yyyy"));
@@ -393,7 +393,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulos()
             db::Params titulo;
             titulo.add(QStringLiteral("TITULO")).setAsFloat(f("SequencialTitulo").asFloat());
             const double aberto =
-                umValor(QStringLiteral("SELECT /*PRG 1766*/ T.VALOR"
+                db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ T.VALOR"
                                        " - (SELECT COALESCE(SUM(V.VALOR_PAGO), 0) FROM KORVA_MAT.VENCIMENTOS_NOTA V"
                                        "     WHERE V.SEQUENCIAL_TITULO_PAGAR = T.SEQUENCIAL_TITULO_PAGAR)"
                                        " - COALESCE(KORVA_FIN.PKG_TITULO_PAGAR__VALORCOMPENSACAOADIANTAMENTO("
@@ -406,7 +406,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaTitulos()
                     .toDouble();
             if (aberto < -0.005)
                 throw Exception(S("Título de adiantamento já vinculado a outra nota de entrada."));
-            const double pago = umValor(QStringLiteral("SELECT /*PRG 1766*/ COALESCE(SUM(V.VALOR_PAGO), 0)"
+            const double pago = db::firstValue(QStringLiteral("SELECT /*PRG 1766*/ COALESCE(SUM(V.VALOR_PAGO), 0)"
                                                        "  FROM KORVA_MAT.VENCIMENTOS_NOTA V"
                                                        "  JOIN KORVA_FIN.TITULO_PAGAR T ON T.SEQUENCIAL_TITULO_PAGAR = V.SEQUENCIAL_TITULO_PAGAR"
                                                        " WHERE V.SEQUENCIAL_NOTA_ENTRADA = :NOTA"

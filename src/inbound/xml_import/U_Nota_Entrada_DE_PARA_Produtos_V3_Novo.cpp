@@ -4,7 +4,6 @@
 #include "db/Field.h"
 #include "db/MemTable.h"
 #include "db/Query.h"
-#include "framework/NotAvailable.h"
 #include "framework/NumEdit.h"
 #include "inbound/detail/itens/ImportacaoNotaEntrada.h"
 #include "inbound/xml_import/LeitorDocumentoFiscal.h"

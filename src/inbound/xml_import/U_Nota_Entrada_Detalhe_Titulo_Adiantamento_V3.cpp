@@ -5,6 +5,7 @@
 #include "db/MemTable.h"
 #include "db/Query.h"
 #include "framework/C_EntryGrid2.h"
+#include "inbound/advances/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "inbound/xml_import/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "ui/Connect.h"
 #include "ui/DBGrid.h"
@@ -38,31 +39,7 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3::TF_Nota_Entrada_Detalhe_Titulo_A
     btnAdicionaVencimento = new ui::SpeedButton(QStringLiteral("Adiciona no Vencimento"), corpo);
     btnAdicionaVencimento->setObjectName(QStringLiteral("btnAdicionaVencimento"));
     v->addWidget(btnAdicionaVencimento, 0, Qt::AlignLeft);
-    DBGrid1 = new ui::DBGrid(corpo);
-    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    DBGrid1->setDataSource(DS_Titulo_Adiantamento);
-    DBGrid1->setReadOnly(true);
-    DBGrid1->setMultiSelect(true, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"));
-    QList<ui::DatasetModel::Column> cs;
-    for (const auto& [campo, titulo] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"CODIGO_EMPRESA", "Empresa"},
-             {"DATA_EMISSAO", "Data Emissão"},
-             {"NUMERO_TITULO", "Número Título"},
-             {"DESCRICAO_ORIGEM", "Origem"},
-             {"DATA_VENCIMENTO", "Vencimento"},
-             {"VALOR", "Valor Título"},
-             {"VALOR_ABERTO", "Valor Aberto"},
-             {"RESSARCIMENTO_ABERTO", "Ressarcimento em Aberto"},
-             {"DATA_BAIXA", "Data Liquidação"},
-             {"CODIGO_FORNECEDOR", "Fornecedor"},
-             {"RAZAO_SOCIAL_FORNECEDOR", "Razão Social"}}) {
-        ui::DatasetModel::Column c;
-        c.fieldName = QLatin1String(campo);
-        c.title = S(titulo);
-        cs << c;
-    }
-    DBGrid1->setColumns(cs);
-    DBGrid1->onTitleClick = [this](int c) { DBGrid1TitleClick(c); };
+    DBGrid1 = GradeAdiantamentos(corpo, DS_Titulo_Adiantamento, "RAZAO_SOCIAL_FORNECEDOR");
     v->addWidget(DBGrid1, 1);
     mainLayout()->addWidget(corpo, 1);
     resize(900, 320);

@@ -168,6 +168,11 @@ void Canhoto(NotaAvulsa& n, bool ultima)
 
 const duas_areas::Formulario& FormularioTeboRuvi()
 {
+    // g++ 12 takes the titles' vector for uninitialised when it destroys it on the unwind path.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     static const duas_areas::Formulario f{
         .linhas = 72, .colunas = 83, .lpp = Seis, .fonte = S10cpp, .confirma = false, .areas = &ConstantesTeboRuvi(),
         .cabecalho = {.xx = {6, 52}, .numero = {6, 70, kExpandido}, .natureza = {11, 2, kComp17, 40},
@@ -188,6 +193,9 @@ const duas_areas::Formulario& FormularioTeboRuvi()
         .cfopDoItem = true,
         .canhoto = Canhoto,
         .ultimaPagina = UltimaPagina};
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     return f;
 }
 

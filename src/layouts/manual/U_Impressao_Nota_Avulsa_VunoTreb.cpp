@@ -70,6 +70,11 @@ void Canhoto(NotaAvulsa& n, bool ultima)
 
 const duas_areas::Formulario& FormularioVunoTreb()
 {
+    // g++ 12 takes the titles' vector for uninitialised when it destroys it on the unwind path.
+#if !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
     static const duas_areas::Formulario f{
         .linhas = 96, .colunas = 175, .lpp = Oito, .fonte = S20cpp, .confirma = true, .areas = &ConstantesVunoTreb(),
         .cabecalho = {.xx = {4, 110}, .numero = {4, 155}, .natureza = {11, 2, {}, 40}, .cfop = {11, 62},
@@ -89,6 +94,9 @@ const duas_areas::Formulario& FormularioVunoTreb()
         .cfopDoItem = false,
         .canhoto = Canhoto,
         .ultimaPagina = UltimaPagina};
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     return f;
 }
 

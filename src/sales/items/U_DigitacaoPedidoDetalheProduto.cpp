@@ -42,16 +42,6 @@ TF_DigitacaoPedidoDetalheProduto* F_DigitacaoPedidoDetalheProduto = nullptr;
 
 namespace {
 
-QVariant primeiro(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valores)
-{
-    db::Query q;
-    q.setSql(sql);
-    for (const auto& [nome, valor] : valores)
-        q.paramByName(QLatin1String(nome)).setValue(valor);
-    q.open();
-    return q.isEmpty() ? QVariant() : q.fields().at(0)->value();
-}
-
 QString numero(double v) { return db::floatToStr(v); }
 
 } // namespace
@@ -423,7 +413,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
             vSequencialTabelaPreco = Q_TabelaPreco.fieldByName(QStringLiteral("SEQUENCIAL_TABELA_PRECO")).asFloat();
     }
     Codigo_Almoxarifado =
-        primeiro(QStringLiteral("SELECT /*PRG#270*/ A.CODIGO_ALMOXARIFADO FROM KORVA_VEN.PARAMETROS P "
+        db::firstValue(QStringLiteral("SELECT /*PRG#270*/ A.CODIGO_ALMOXARIFADO FROM KORVA_VEN.PARAMETROS P "
                                 "JOIN KORVA_MAT.V_ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = P.ALMOXARIFADO_PADRAO "
                                 "AND A.CODIGO_EMPRESA = P.CODIGO_EMPRESA WHERE P.CODIGO_EMPRESA = :EMPRESA"),
                  {{"EMPRESA", pedido("CODIGO_EMPRESA").value()}})
@@ -453,7 +443,7 @@ void TF_DigitacaoPedidoDetalheProduto::FormShow(QObject* Sender)
         Panel5expindireta->setEnabled(false);
     } else {
         const bool devolucao =
-            !primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.DEVOLUCAO_PEDIDO DP JOIN "
+            !db::firstValue(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.DEVOLUCAO_PEDIDO DP JOIN "
                                      "KORVA_VEN.DEVOLUCAO_PEDIDO_REFATURADO DPR ON DP.ID_DEVOLUCAO_PEDIDO = DPR.ID_DEVOLUCAO_PEDIDO "
                                      "WHERE DPR.SEQUENCIAL_PEDIDO = :PEDIDO LIMIT 1"),
                       {{"PEDIDO", pedido("SEQUENCIAL_PEDIDO").value()}})
@@ -600,7 +590,7 @@ bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarFormaExpedicao()
                    QStringLiteral("CODIGO_EMPRESA"), {}, empresa)
             .toInt()
         == 1)
-        return !primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.USUARIO_FORMA_EXPEDICAO WHERE "
+        return !db::firstValue(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.USUARIO_FORMA_EXPEDICAO WHERE "
                                         "UPPER(USUARIO) = upper(session_user) AND CODIGO_EMPRESA = :EMPRESA"),
                          {{"EMPRESA", empresa}})
                     .isNull();
@@ -658,7 +648,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
                                   "WHERE IE.SEQUENCIAL_NOTA_ENTRADA = :NOTA)");
         else
             sql += QStringLiteral(" AND CAST(:NOTA AS numeric) IS NOT DISTINCT FROM CAST(:NOTA AS numeric)");
-        if (primeiro(sql, {{"TABELA", vSequencialTabelaPreco}, {"CODIGO", codigo},
+        if (db::firstValue(sql, {{"TABELA", vSequencialTabelaPreco}, {"CODIGO", codigo},
                            {"CONDICAO", pedido("SEQUENCIAL_CONDICAO_PAGAMENTO").value()},
                            {"NOTA", pedido("NOTA_DEVOLUCAO").value()}})
                 .isNull()) {
@@ -704,7 +694,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
                                                  : QStringLiteral("QUILOS"));
         }
         const QVariant desconto =
-            primeiro(QStringLiteral("SELECT /*PRG#270*/ NVL(L.DESCONTO, 0) FROM KORVA_VEN.PRODUTO P JOIN "
+            db::firstValue(QStringLiteral("SELECT /*PRG#270*/ NVL(L.DESCONTO, 0) FROM KORVA_VEN.PRODUTO P JOIN "
                                     "KORVA_VEN.LINHA_REPRESENTANTE L ON P.SEQUENCIAL_LINHA = L.SEQUENCIAL_LINHA WHERE "
                                     "L.CODIGO_REPRESENTANTE = :REPRESENTANTE AND P.CODIGO_PRODUTO = :CODIGO LIMIT 1"),
                      {{"REPRESENTANTE", pedido("CODIGO_REPRESENTANTE").value()}, {"CODIGO", codigo}});
@@ -727,7 +717,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
         }
         item("NOME").setAsString(pf("DESCRICAO").asString());
         const QString bloqueio =
-            primeiro(QStringLiteral("SELECT /*PRG#270*/ TIPO FROM KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE "
+            db::firstValue(QStringLiteral("SELECT /*PRG#270*/ TIPO FROM KORVA_MAT.HISTORICO_BLOQUEIO_MATERIAL WHERE "
                                     "CODIGO_MATERIAL = :MATERIAL ORDER BY DATA DESC, ID_HISTORICO_BLOQUEIO_MATERIAL DESC LIMIT 1"),
                      {{"MATERIAL", pf("CODIGO_MATERIAL").value()}})
                 .toString();
@@ -748,7 +738,7 @@ void TF_DigitacaoPedidoDetalheProduto::Codigo_ProdutoExit()
         comissaoNoProduto();
         Estoque_Vendas(codigo);
         if (h->vExigeInfPedidoCompraXML == 1 && item("CODIGO_PRODUTO_CLIENTE").asString().isEmpty()) {
-            const QVariant anterior = primeiro(
+            const QVariant anterior = db::firstValue(
                 QStringLiteral("SELECT /*PRG#270*/ I.CODIGO_PRODUTO_CLIENTE FROM KORVA_VEN.ITEM_PEDIDO I JOIN "
                                "KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_PEDIDO = I.SEQUENCIAL_PEDIDO WHERE I.SEQUENCIAL_PRODUTO = "
                                ":PRODUTO AND P.CODIGO_CLIENTE = :CLIENTE AND P.CODIGO_EMPRESA = :EMPRESA AND "
@@ -796,7 +786,7 @@ void TF_DigitacaoPedidoDetalheProduto::comissaoNoProduto()
     if (Q_Comissao.isEmpty() || Q_Comissao.fieldByName(QStringLiteral("ALTERA_COMISSAO_ITEM_PEDIDO")).asInteger() != 1
         || !ve)
         return;
-    const double c = primeiro(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_PEDIDO__COMISSAO(:PEDIDO, P.SEQUENCIAL_PRODUTO, "
+    const double c = db::firstValue(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_PEDIDO__COMISSAO(:PEDIDO, P.SEQUENCIAL_PRODUTO, "
                                              ":TABELA) FROM KORVA_VEN.PRODUTO P WHERE P.CODIGO_PRODUTO = :CODIGO LIMIT 1"),
                               {{"PEDIDO", pedido("SEQUENCIAL_PEDIDO").value()},
                                {"TABELA", item("SEQUENCIAL_TABELA_PRECO").value()},
@@ -857,7 +847,7 @@ double TF_DigitacaoPedidoDetalheProduto::BuscaPrecoTabela(const QString&, double
 
 bool TF_DigitacaoPedidoDetalheProduto::PermiteAlterarPreco(double SequencialTabelaPreco)
 {
-    const QVariant v = primeiro(QStringLiteral("SELECT /*PRG#270*/ NVL(TP.PERMITIR_ALTERAR_PRECO, 1) FROM "
+    const QVariant v = db::firstValue(QStringLiteral("SELECT /*PRG#270*/ NVL(TP.PERMITIR_ALTERAR_PRECO, 1) FROM "
                                                "KORVA_VEN.TABELA_PRECO TAB LEFT JOIN KORVA_VEN.TIPO_TABELA TP ON "
                                                "TP.ID_TIPO_TABELA = TAB.ID_TIPO_TABELA WHERE TAB.SEQUENCIAL_TABELA_PRECO = :TABELA"),
                                 {{"TABELA", SequencialTabelaPreco}});
@@ -904,7 +894,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia()
                            && lista()->Q_Parametros.fieldByName(QStringLiteral("UTILIZA_ESTOQUE_RESERVADO")).asInteger() == 1;
     QVariant media = liquido;
     if (reservado)
-        media = primeiro(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_ITEM_PEDIDO__PESO_MEDIO(:PRODUTO, :EMPRESA, "
+        media = db::firstValue(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_ITEM_PEDIDO__PESO_MEDIO(:PRODUTO, :EMPRESA, "
                                         "CAST(:DATA AS timestamp), :ALMOXARIFADO)"),
                          {{"PRODUTO", sequencial_produto}, {"EMPRESA", pedido("CODIGO_EMPRESA").value()},
                           {"DATA", DataServidor()}, {"ALMOXARIFADO", Codigo_Almoxarifado}});
@@ -1046,7 +1036,7 @@ void TF_DigitacaoPedidoDetalheProduto::VerificaExpedicao()
     const bool unidades = item("TIPO_UNIDADE_MEDIDA").asString() == QLatin1String("U")
                           || item("TIPO_UNIDADE_MEDIDA").asString() == QLatin1String("UN");
     const double expedido =
-        primeiro(unidades ? QStringLiteral("SELECT /*PRG#270*/ SUM(NVL(QUANTIDADE_EXPEDIDO, 0)) FROM KORVA_VEN.ITEM_PEDIDO "
+        db::firstValue(unidades ? QStringLiteral("SELECT /*PRG#270*/ SUM(NVL(QUANTIDADE_EXPEDIDO, 0)) FROM KORVA_VEN.ITEM_PEDIDO "
                                            "WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM")
                           : QStringLiteral("SELECT /*PRG#270*/ SUM(NVL(QUANTIDADE_PESO, 0)) FROM KORVA_VEN.ITEM_PEDIDO "
                                            "WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM"),
@@ -1159,7 +1149,7 @@ void TF_DigitacaoPedidoDetalheProduto::DBEdit6Exit()
     QString produto = item("CODIGO_PRODUTO_FATURAMENTO").asString().trimmed();
     if (produto.isEmpty())
         produto = item("CODIGO_PRODUTO").asString().trimmed();
-    const QVariant d = primeiro(QStringLiteral("SELECT /*PRG#270*/ U.DESCRICAO FROM KORVA_MAT.UNIDADE_MEDIDA U, "
+    const QVariant d = db::firstValue(QStringLiteral("SELECT /*PRG#270*/ U.DESCRICAO FROM KORVA_MAT.UNIDADE_MEDIDA U, "
                                                "KORVA_MAT.CONVERSAO_UNIDADE C, KORVA_VEN.PRODUTO P WHERE "
                                                "U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO AND C.CODIGO_MATERIAL = "
                                                "P.CODIGO_MATERIAL AND C.UNIDADE_MEDIDA_CONVERSAO = :CODIGO_UNIDADE_FATURAMENTO "

@@ -47,16 +47,6 @@ db::Params parametros(std::initializer_list<std::pair<const char*, QVariant>> va
     return p;
 }
 
-QVariant primeiro(const QString& sql, const db::Params& p)
-{
-    db::Query q;
-    q.setSql(sql);
-    for (const db::Param& v : p)
-        q.paramByName(v.name()).setValue(v.value());
-    q.open();
-    return q.isEmpty() ? QVariant() : q.fields().at(0)->value();
-}
-
 const QColor kSelecionado(0x0A, 0x24, 0x6A);
 
 } // namespace
@@ -287,7 +277,7 @@ void TF_DigitacaoPedidoDetalhe::ValidaIndiceDolar()
     if (BuscaConfig(QStringLiteral("codigo_pais_empresa")).toString() != QLatin1String("5860") || !lista())
         return;
     lista()->vCodigoIndiceTabelaPreco =
-        primeiro(QStringLiteral("SELECT /*PRG#270*/ T.CODIGO_INDICE FROM KORVA_VEN.TABELA_PRECO T "
+        db::firstValue(QStringLiteral("SELECT /*PRG#270*/ T.CODIGO_INDICE FROM KORVA_VEN.TABELA_PRECO T "
                                 "JOIN KORVA_FIN.INDICE I ON I.CODIGO_INDICE = T.CODIGO_INDICE "
                                 "WHERE T.NUMERO_TABELA = :NUMERO AND (T.CODIGO_EMPRESA IS NULL OR T.CODIGO_EMPRESA = :EMPRESA) "
                                 "ORDER BY T.SEQUENCIAL_TABELA_PRECO LIMIT 1"),
@@ -316,7 +306,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaCondicaoPagamento()
 
 double TF_DigitacaoPedidoDetalhe::QuantidadeItensPedido(double seqPedido)
 {
-    return primeiro(QStringLiteral("SELECT /*PRG#4189*/ COUNT(*) QTD_ITENS FROM KORVA_VEN.ITEM_PEDIDO "
+    return db::firstValue(QStringLiteral("SELECT /*PRG#4189*/ COUNT(*) QTD_ITENS FROM KORVA_VEN.ITEM_PEDIDO "
                                    "WHERE SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO"),
                     parametros({{"SEQUENCIAL_PEDIDO", seqPedido}}))
         .toDouble();
@@ -749,7 +739,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoAfterPost(db::Dataset&)
         s.exec(QStringLiteral("UPDATE /*PRG#270*/ KORVA_VEN.PEDIDO_DISTRIBUICAO_REDE SET SEQUENCIAL_ITEM_PEDIDO = "
                               "SEQUENCIAL_ITEM_PEDIDO WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM"),
                parametros({{"ITEM", p[0].value()}}));
-        if (primeiro(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM"),
+        if (db::firstValue(QStringLiteral("SELECT COUNT(*) FROM KORVA_VEN.PEDIDO_DISTRIBUICAO_REDE WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM"),
                      parametros({{"ITEM", p[0].value()}}))
                 .toInt()
             == 0) {
@@ -861,7 +851,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
     const double item = f("SEQUENCIAL_ITEM_PEDIDO").asFloat();
     const db::Params chave = parametros({{"ITEM", item}});
     const bool comLotes =
-        !primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM LIMIT 1"),
+        !db::firstValue(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.ITEM_PEDIDO_LOTE WHERE SEQUENCIAL_ITEM_PEDIDO = :ITEM LIMIT 1"),
                   chave)
              .isNull();
     if (!inserindoItem && f("MODO_EMBARQUE").value() != f("MODO_EMBARQUE").oldValue() && comLotes) {
@@ -874,7 +864,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
         recusa(S("Valor inválido para o campo quantidade.\rValor informado: ") + f("QUANTIDADE").asString());
     const db::Params linha = parametros({{"REPRESENTANTE", campo("CODIGO_REPRESENTANTE").value()},
                                           {"CODIGO", f("CODIGO_PRODUTO").asString()}});
-    if (primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.PRODUTO P JOIN KORVA_VEN.LINHA_REPRESENTANTE L ON "
+    if (db::firstValue(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.PRODUTO P JOIN KORVA_VEN.LINHA_REPRESENTANTE L ON "
                                 "L.SEQUENCIAL_LINHA = P.SEQUENCIAL_LINHA WHERE L.CODIGO_REPRESENTANTE = :REPRESENTANTE "
                                 "AND P.CODIGO_PRODUTO = :CODIGO LIMIT 1"),
                  linha)
@@ -903,7 +893,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
         q = std::max(f("QUANTIDADE").asFloat(), campo("QUANTIDADE_PREVISTA").asFloat());
     } else if (inserindoItem || f("QUANTIDADE").value() != f("QUANTIDADE").oldValue()) {
         const double b = unidade ? f("QUANTIDADE").asFloat() : media;
-        q = primeiro(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_ITEM_PRECO__CALCULA_FATOR(:SEQUENCIAL_TABELA_PRECO, "
+        q = db::firstValue(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_ITEM_PRECO__CALCULA_FATOR(:SEQUENCIAL_TABELA_PRECO, "
                                     ":SEQUENCIAL_PRODUTO, :QUANTIDADE) QUANTIDADE_FATOR"),
                      parametros({{"SEQUENCIAL_TABELA_PRECO", tabela},
                                  {"SEQUENCIAL_PRODUTO", f("SEQUENCIAL_PRODUTO").asFloat()},
@@ -1001,7 +991,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
     }
     // 15. A representative paid on composition takes the table price.
     const QString composicao =
-        primeiro(QStringLiteral("SELECT /*PRG#270*/ TC.COMPOSICAO FROM KORVA_FIN.REPRESENTANTE R JOIN KORVA_FIN.TIPO_COMISSAO TC "
+        db::firstValue(QStringLiteral("SELECT /*PRG#270*/ TC.COMPOSICAO FROM KORVA_FIN.REPRESENTANTE R JOIN KORVA_FIN.TIPO_COMISSAO TC "
                                 "ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO WHERE R.CODIGO_REPRESENTANTE = :REPRESENTANTE"),
                  parametros({{"REPRESENTANTE", campo("CODIGO_REPRESENTANTE").value()}}))
             .toString();
@@ -1010,7 +1000,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
             f("VALOR_UNITARIO_TABELA").setAsFloat(m);
         else
             f("VALOR_UNITARIO_TABELA")
-                .setValue(primeiro(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_TABELA_PRECO__VALOR_UNITARIO_TABELA(:T, "
+                .setValue(db::firstValue(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_TABELA_PRECO__VALOR_UNITARIO_TABELA(:T, "
                                                   ":PRODUTO, :LINHA, :CONDICAO, :CLIENTE, :REGIAO)"),
                                    parametros({{"T", tabela}, {"PRODUTO", f("SEQUENCIAL_PRODUTO").asFloat()},
                                                {"LINHA", sequencial_linha},
@@ -1027,7 +1017,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
             if (visivel)
                 tela->FocaEditAposMensagem();
         });
-    if (primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = :PRODUTO AND "
+    if (db::firstValue(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.ITEM_PRECO WHERE SEQUENCIAL_PRODUTO = :PRODUTO AND "
                                 "SEQUENCIAL_TABELA_PRECO = :TABELA LIMIT 1"),
                  parametros({{"PRODUTO", f("SEQUENCIAL_PRODUTO").asFloat()}, {"TABELA", tabela}}))
             .isNull())
@@ -1060,7 +1050,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
     if (f("VALOR_UNITARIO").asFloat() < fifo && f("ID_CAMPANHA_FIFO").asFloat() > 0)
         f("VALOR_UNITARIO").setAsFloat(fifo);
     else
-        f("VALOR_UNITARIO").setValue(primeiro(QStringLiteral("SELECT /*PRG#270*/ TRUNC(CAST(:VALOR AS numeric), 4) VALOR"),
+        f("VALOR_UNITARIO").setValue(db::firstValue(QStringLiteral("SELECT /*PRG#270*/ TRUNC(CAST(:VALOR AS numeric), 4) VALOR"),
                                               parametros({{"VALOR", T4(f("VALOR_UNITARIO").asFloat())}})));
     if (f("VALOR_UNITARIO").asFloat() == 0) {
         ui::Dialogs::instance().error(S("O item está com o valor unitário zerado. Verifique!"));
@@ -1079,7 +1069,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
         QString produto = f("CODIGO_PRODUTO_FATURAMENTO").asString().trimmed();
         if (produto.isEmpty())
             produto = f("CODIGO_PRODUTO").asString().trimmed();
-        if (primeiro(QStringLiteral("SELECT /*PRG #271 */ 1 FROM KORVA_MAT.UNIDADE_MEDIDA U, KORVA_MAT.CONVERSAO_UNIDADE C, "
+        if (db::firstValue(QStringLiteral("SELECT /*PRG #271 */ 1 FROM KORVA_MAT.UNIDADE_MEDIDA U, KORVA_MAT.CONVERSAO_UNIDADE C, "
                                     "KORVA_VEN.PRODUTO P WHERE U.CODIGO_UNIDADE_MEDIDA = C.UNIDADE_MEDIDA_CONVERSAO AND "
                                     "C.UNIDADE_MEDIDA_CONVERSAO = :UNIDADE AND C.CODIGO_MATERIAL = P.CODIGO_MATERIAL AND "
                                     "P.CODIGO_PRODUTO = :CODIGO LIMIT 1"),
@@ -1111,13 +1101,13 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
         const db::Params pedido = parametros({{"PEDIDO", campo("SEQUENCIAL_PEDIDO").value()}});
         if (campo("PEDIDO_PLATAFORMA").asInteger() == 1) {
             const double distribuicao =
-                primeiro(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) FROM KORVA_VEN.DISTRIBUICAO_PEDIDO D JOIN "
+                db::firstValue(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) FROM KORVA_VEN.DISTRIBUICAO_PEDIDO D JOIN "
                                         "KORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO I ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO "
                                         "WHERE I.SEQUENCIAL_PEDIDO = :PEDIDO"),
                          pedido)
                     .toDouble();
             const double nota =
-                primeiro(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) FROM KORVA_VEN.DISTRIBUICAO_PEDIDO D JOIN "
+                db::firstValue(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) FROM KORVA_VEN.DISTRIBUICAO_PEDIDO D JOIN "
                                         "KORVA_VEN.ITEM_DISTRIBUICAO_PEDIDO I ON I.ID_DISTRIBUICAO_PEDIDO = D.ID_DISTRIBUICAO_PEDIDO "
                                         "LEFT JOIN KORVA_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_PEDIDO = D.SEQUENCIAL_PEDIDO WHERE "
                                         "I.SEQUENCIAL_PEDIDO = :PEDIDO AND NVL(N.SITUACAO, 'X') <> 'C'"),
@@ -1125,7 +1115,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
                     .toDouble();
             if (distribuicao != 0 && nota == 1)
                 recusa(S("Alteração não permitida! O Pedido já foi agrupado pelo programa de Agrupamento de Pedidos!"), true);
-        } else if (!primeiro(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.DISTRIBUICAO_PEDIDO WHERE "
+        } else if (!db::firstValue(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.DISTRIBUICAO_PEDIDO WHERE "
                                             "SEQUENCIAL_PEDIDO = :PEDIDO LIMIT 1"),
                              pedido)
                         .isNull()) {
@@ -1135,7 +1125,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
         }
     }
     // 31. An invoiced order is never changed.
-    if (primeiro(QStringLiteral("SELECT /*PRG#270*/ SITUACAO FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"),
+    if (db::firstValue(QStringLiteral("SELECT /*PRG#270*/ SITUACAO FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"),
                  parametros({{"PEDIDO", campo("SEQUENCIAL_PEDIDO").value()}}))
             .toString()
         == QLatin1String("F"))
@@ -1157,7 +1147,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
                                                 : quantidade * pesoBruto);
         }
         const double bruto =
-            primeiro(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PESO_BRUTO_PRODUTO(:PRODUTO, :QUANTIDADE, 0, :EXPEDIDO) "
+            db::firstValue(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PESO_BRUTO_PRODUTO(:PRODUTO, :QUANTIDADE, 0, :EXPEDIDO) "
                                     "QTDE_PESO_BRUTO"),
                      parametros({{"PRODUTO", f("SEQUENCIAL_PRODUTO").asFloat()}, {"QUANTIDADE", quantidade},
                                  {"EXPEDIDO", f("QUANTIDADE_EXPEDIDO").asFloat()}}))
@@ -1166,7 +1156,7 @@ void TF_DigitacaoPedidoDetalhe::Q_Item_PedidoBeforePost(db::Dataset& d)
             f("QUANTIDADE_PESO_BRUTO").setAsFloat(bruto);
     }
     if (v_codigo_pais_empresa == 5860 && v_total_itens_nota > 0
-        && primeiro(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) FROM KORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO "
+        && db::firstValue(QStringLiteral("SELECT /*PRG#270*/ COUNT(*) FROM KORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO "
                                    "AND SEQUENCIAL_ITEM_PEDIDO <> :ITEM"),
                     parametros({{"PEDIDO", campo("SEQUENCIAL_PEDIDO").value()}, {"ITEM", item}}))
                    .toDouble()

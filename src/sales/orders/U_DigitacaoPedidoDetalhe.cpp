@@ -6,7 +6,6 @@
 #include "db/DbError.h"
 #include "db/Field.h"
 #include "db/Session.h"
-#include "framework/NotAvailable.h"
 #include "sales/credit/U_Solicita_Alteracao_Limite_Credito.h"
 #include "sales/items/U_DigitacaoPedidoCorteProduto.h"
 #include "sales/items/U_DigitacaoPedidoListaCortesProdutos.h"

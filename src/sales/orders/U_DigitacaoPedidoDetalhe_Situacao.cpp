@@ -67,16 +67,6 @@ const std::pair<const char*, QColor> kCores[] = {
     {"Faturado", QColor(128, 128, 128)}, {"Reprovado", QColor(255, 111, 40)},
 };
 
-QVariant primeiroValor(const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> ps)
-{
-    db::Query q;
-    q.setSql(sql);
-    for (const auto& [nome, valor] : ps)
-        q.paramByName(QLatin1String(nome)).setValue(valor);
-    q.open();
-    return q.isEmpty() ? QVariant() : q.fields().at(0)->value();
-}
-
 bool somenteLeitura(QWidget* w, bool& valor)
 {
     if (auto* c = dynamic_cast<ui::DBControl*>(w))
@@ -240,7 +230,7 @@ void TF_DigitacaoPedidoDetalhe::HabilitaTelaPorSituacao()
             !((condicao == QLatin1String("CANCELADO") && !distribuido) || condicao == QLatin1String("FATURADO")));
         exibeMensagem = false;
         // An invoice in "D": its observation may still be typed and saved.
-        const QVariant devolvida = primeiroValor(
+        const QVariant devolvida = db::firstValue(
             QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_MAT.NOTA_SAIDA N JOIN KORVA_NFE.NOTA_FISCAL NF ON "
                            "N.SEQUENCIAL_NOTA_SAIDA = NF.SEQUENCIAL_NOTA WHERE N.SEQUENCIAL_PEDIDO = :PEDIDO AND "
                            "NF.SITUACAO = 'D' LIMIT 1"),
@@ -289,7 +279,7 @@ bool TF_DigitacaoPedidoDetalhe::PossuiPedidosDistribuidos()
 {
     if (!campo("SEQUENCIAL_PEDIDO_ORIGEM").isNull() || campo("DISTRIBUICAO_REDE").asInteger() != 1)
         return false;
-    return !primeiroValor(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = "
+    return !db::firstValue(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO_ORIGEM = "
                                          ":PEDIDO LIMIT 1"),
                           {{"PEDIDO", campo("SEQUENCIAL_PEDIDO").value()}})
                 .isNull();
@@ -299,7 +289,7 @@ bool TF_DigitacaoPedidoDetalhe::PermiteAlterarPedidoCliente()
 {
     if (campo("SEQUENCIAL_PEDIDO_ORIGEM").isNull())
         return false;
-    return primeiroValor(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :NOTA AND "
+    return db::firstValue(QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_NFE.NOTA_FISCAL WHERE SEQUENCIAL_NOTA = :NOTA AND "
                                         "TIPO_DOCUMENTO = '1' AND SITUACAO = 'A' LIMIT 1"),
                          {{"NOTA", campo("NOTA_SAIDA").value()}})
         .isNull();
@@ -363,7 +353,7 @@ void TF_DigitacaoPedidoDetalhe::B_FecharPedidoClick()
         if (campo("FECHADO").asInteger() == 1) {
             if (campo("DISTRIBUICAO_REDE").asInteger() == 1) {
                 const QString situacao =
-                    primeiroValor(QStringLiteral("SELECT SITUACAO_PED FROM (") + pedido_sql::BuscaSituacao()
+                    db::firstValue(QStringLiteral("SELECT SITUACAO_PED FROM (") + pedido_sql::BuscaSituacao()
                                       + QStringLiteral(") S"),
                                   {{"SEQUENCIAL_PEDIDO", campo("SEQUENCIAL_PEDIDO").value()}})
                         .toString();
@@ -432,7 +422,7 @@ void TF_DigitacaoPedidoDetalhe::FecharPedido()
         p.add(QStringLiteral("SEQUENCIAL_PEDIDO")).setValue(campo("SEQUENCIAL_PEDIDO").value());
         transacao([&](db::Session& s) {
             const QString motivo =
-                primeiroValor(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_PEDIDO__VALIDAR_PEDIDO(:SEQUENCIAL_PEDIDO)"),
+                db::firstValue(QStringLiteral("SELECT /*PRG#270*/ KORVA_VEN.PKG_PEDIDO__VALIDAR_PEDIDO(:SEQUENCIAL_PEDIDO)"),
                               {{"SEQUENCIAL_PEDIDO", campo("SEQUENCIAL_PEDIDO").value()}})
                     .toString();
             if (!motivo.isEmpty())
@@ -485,7 +475,7 @@ void TF_DigitacaoPedidoDetalhe::ReabrirPedido()
         const QString selo = QStringLiteral("SELECT /*PRG#270*/ 1 FROM KORVA_VEN.ROMANEIO R JOIN KORVA_VEN.PEDIDO P ON "
                                             "P.SEQUENCIAL_ROMANEIO = R.SEQUENCIAL_ROMANEIO WHERE P.SEQUENCIAL_PEDIDO = "
                                             ":PEDIDO AND R.PLACA_VEICULO IS NOT NULL AND R.NUMERO_LACRE IS NOT NULL");
-        if (!boletim && !primeiroValor(selo, {{"PEDIDO", pedido}}).isNull()) {
+        if (!boletim && !db::firstValue(selo, {{"PEDIDO", pedido}}).isNull()) {
             d.error(lacrado(numero));
             ui::Abort();
         }
@@ -496,16 +486,16 @@ void TF_DigitacaoPedidoDetalhe::ReabrirPedido()
         p.add(QStringLiteral("PEDIDO")).setValue(pedido);
         try {
             transacao([&](db::Session& s) {
-                primeiroValor(QStringLiteral("SELECT /*PRG#270*/ R.SEQUENCIAL_ROMANEIO FROM KORVA_VEN.ROMANEIO R WHERE "
+                db::firstValue(QStringLiteral("SELECT /*PRG#270*/ R.SEQUENCIAL_ROMANEIO FROM KORVA_VEN.ROMANEIO R WHERE "
                                              "R.SEQUENCIAL_ROMANEIO = (SELECT SEQUENCIAL_ROMANEIO FROM KORVA_VEN.PEDIDO WHERE "
                                              "SEQUENCIAL_PEDIDO = :PEDIDO) FOR UPDATE"),
                               {{"PEDIDO", pedido}});
                 const QString situacao =
-                    primeiroValor(QStringLiteral("SELECT /*PRG#270*/ NVL(SITUACAO, ' ') FROM KORVA_VEN.PEDIDO WHERE "
+                    db::firstValue(QStringLiteral("SELECT /*PRG#270*/ NVL(SITUACAO, ' ') FROM KORVA_VEN.PEDIDO WHERE "
                                                  "SEQUENCIAL_PEDIDO = :PEDIDO FOR UPDATE"),
                                   {{"PEDIDO", pedido}})
                         .toString();
-                if (!boletim && !primeiroValor(selo, {{"PEDIDO", pedido}}).isNull())
+                if (!boletim && !db::firstValue(selo, {{"PEDIDO", pedido}}).isNull())
                     throw ui::Notice(lacrado(numero));
                 if (situacao == QLatin1String("F"))
                     throw ui::Notice(S(kFaturado));

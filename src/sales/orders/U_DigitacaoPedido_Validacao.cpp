@@ -49,13 +49,6 @@ bool existe(const QString& sql, Valores valores)
     return !abre(q, sql, valores).isEmpty();
 }
 
-QVariant primeiro(const QString& sql, Valores valores)
-{
-    db::Query q;
-    abre(q, sql, valores);
-    return q.isEmpty() ? QVariant() : q.fields().at(0)->value();
-}
-
 // A refusal: the message, the focus where the step puts it, the silent abort.
 [[noreturn]] void recusa(ui::MsgType tipo, const QString& texto, QWidget* foco = nullptr, const QString& titulo = {})
 {
@@ -260,7 +253,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::Dataset& d)
     }
     // Blocked customer, unless the charge is by card.
     if (campo("TIPO_ESPECIE_COBRANCA").asString() != QLatin1String("CT")
-        && primeiro(pedido_sql::UltimoBloqueioCliente(), {{"CLIENTE", cliente}})
+        && db::firstValue(pedido_sql::UltimoBloqueioCliente(), {{"CLIENTE", cliente}})
                    .toString()
                == QLatin1String("B"))
         recusa(ui::MsgType::Error, S("Não é possível realizar esta operação com um Cliente Bloqueado!"));
@@ -272,7 +265,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::Dataset& d)
     // The price table's key by its number (the company's when decentralised).
     const bool descentralizada = parametro("TABELA_PRECO_DESCENTRALIZADA").toInt() == 1;
     {
-        const QVariant tabela = primeiro(
+        const QVariant tabela = db::firstValue(
             QStringLiteral("SELECT /*PRG# 0263*/ SEQUENCIAL_TABELA_PRECO FROM KORVA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = "
                            ":NUMERO")
                 + (descentralizada ? QStringLiteral(" AND CODIGO_EMPRESA = :EMPRESA") : QString())
@@ -281,7 +274,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::Dataset& d)
         campo("SEQUENCIAL_TABELA_PRECO").setValue(tabela.isNull() ? QVariant(0) : tabela);
     }
     const QVariant tabela = campo("SEQUENCIAL_TABELA_PRECO").value();
-    if (primeiro(QStringLiteral("SELECT /*PRG# 0263*/ SITUACAO FROM KORVA_VEN.OCORRENCIA_TABELA_PRECO WHERE "
+    if (db::firstValue(QStringLiteral("SELECT /*PRG# 0263*/ SITUACAO FROM KORVA_VEN.OCORRENCIA_TABELA_PRECO WHERE "
                                 "SEQUENCIAL_TABELA_PRECO = :TABELA ORDER BY DATA DESC LIMIT 1"),
                  {{"TABELA", tabela}})
             .toString()
@@ -441,8 +434,8 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::Dataset& d)
         const QString consistencia = QStringLiteral("SELECT /*PRG# 0263*/ NVL(GERA_CONSISTENCIA_ENTRADA, 0) FROM "
                                                     "KORVA_VEN.CATEGORIA_PEDIDO WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C");
         const QVariant antiga = campo("SEQUENCIAL_CATEGORIA_PEDIDO").oldValue();
-        if (primeiro(consistencia, {{"C", antiga}}).toInt()
-            != primeiro(consistencia, {{"C", campo("SEQUENCIAL_CATEGORIA_PEDIDO").value()}}).toInt())
+        if (db::firstValue(consistencia, {{"C", antiga}}).toInt()
+            != db::firstValue(consistencia, {{"C", campo("SEQUENCIAL_CATEGORIA_PEDIDO").value()}}).toInt())
             recusa(ui::MsgType::Information,
                    S("Não é permitido alterar a Categoria Pedido ") + antiga.toString() + S(" para categoria ")
                        + campo("SEQUENCIAL_CATEGORIA_PEDIDO").asString()
@@ -541,7 +534,7 @@ void TF_DigitacaoPedido::MainTableBeforePost(db::Dataset& d)
     // Export port, while the export page shows.
     if (h && h->PageControl1->isTabVisible(h->PageControl1->indexOf(h->Tab_Exp)) && h->Q_Item_Pedido.active()
         && !h->Q_Item_Pedido.isEmpty() && !campo("SEQUENCIAL_PORTO").isNull()
-        && primeiro(QStringLiteral("SELECT /*PRG# 0263*/ NVL(VENDA_EXPORTACAO_INDIRETA, 0) FROM KORVA_VEN.CATEGORIA_PEDIDO "
+        && db::firstValue(QStringLiteral("SELECT /*PRG# 0263*/ NVL(VENDA_EXPORTACAO_INDIRETA, 0) FROM KORVA_VEN.CATEGORIA_PEDIDO "
                                    "WHERE SEQUENCIAL_CATEGORIA_PEDIDO = :C"),
                     {{"C", campo("SEQUENCIAL_CATEGORIA_PEDIDO").value()}})
                    .toDouble()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "db/Params.h"
+#include "db/Query.h"
 #include "db/Session.h"
 
 #include <QString>
@@ -34,15 +35,6 @@ inline db::Params parametros(Valores valores)
 inline db::Result executa(const QString& sql, Valores valores = {})
 {
     return sessao().exec(sql, parametros(valores));
-}
-
-// The first column of the first row as text; invalid when there is no row or it is null.
-inline QVariant valor(const QString& sql, Valores valores = {})
-{
-    const db::Result r = executa(sql, valores);
-    if (r.rows() == 0 || r.isNull(0, 0))
-        return {};
-    return r.text(0, 0);
 }
 
 inline bool existe(const QString& sql, Valores valores = {})

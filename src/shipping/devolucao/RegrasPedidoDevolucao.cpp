@@ -15,7 +15,7 @@ const QString kEspecieRepresentante = QStringLiteral("Essa Espécie de Pagamento
 
 bool ClienteBloqueado(const QVariant& Cliente)
 {
-    return valor(QStringLiteral("SELECT H.TIPO FROM KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = :cliente"
+    return db::firstValue(QStringLiteral("SELECT H.TIPO FROM KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE H WHERE H.CODIGO_CLIENTE = :cliente"
                                 " AND H.DATA = (SELECT MAX(X.DATA) FROM KORVA_FIN.HISTORICO_BLOQUEIO_CLIENTE X"
                                 " WHERE X.CODIGO_CLIENTE = :cliente) ORDER BY H.ID_HISTORICO_BLOQUEIO DESC LIMIT 1"),
                  {{"cliente", Cliente}})

@@ -42,7 +42,6 @@ namespace korva {
 TF_DevolucaoDigitacaoPedido* F_DevolucaoDigitacaoPedido = nullptr;
 
 using devolucao::existe;
-using devolucao::valor;
 using namespace devolucao;
 
 namespace {
@@ -755,7 +754,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit7Exit(QObject*)
                                  QStringLiteral("SEQUENCIAL_REGIAO_VENDA"), {}, regiao.value()));
         return;
     }
-    const QVariant v = valor(QStringLiteral("SELECT RV.NOME FROM KORVA_FIN.REGIAO_VENDA RV JOIN KORVA_FIN.REGIAO_USUARIO U ON "
+    const QVariant v = db::firstValue(QStringLiteral("SELECT RV.NOME FROM KORVA_FIN.REGIAO_VENDA RV JOIN KORVA_FIN.REGIAO_USUARIO U ON "
                                             "U.SEQUENCIAL_REGIAO_VENDA = RV.SEQUENCIAL_REGIAO_VENDA WHERE "
                                             "RV.SEQUENCIAL_REGIAO_VENDA = :regiao AND U.USERNAME = :usuario"),
                              {{"regiao", regiao.asFloat()}, {"usuario", UsuarioBanco()}});
@@ -896,7 +895,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit3Exit(QObject*)
                             : vFiltroCategoriaVenda == 1 ? QStringLiteral("R.TIPO = 'C'")
                                                          : QStringLiteral("1 = 1");
     const QVariant descricao =
-        valor(QStringLiteral("SELECT \"Descrição\" FROM (") + sqlCategorias(2) +
+        db::firstValue(QStringLiteral("SELECT \"Descrição\" FROM (") + sqlCategorias(2) +
                   QStringLiteral(") R WHERE R.\"Código\" = :categoria AND ") + vinculo,
               {{"representante", p.fieldByName(QStringLiteral("CODIGO_REPRESENTANTE")).value()},
                {"cliente", p.fieldByName(QStringLiteral("CODIGO_CLIENTE")).value()},
@@ -923,7 +922,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit5Exit(QObject*)
                  {"empresa", p.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}}))
         recusa(nullptr, kTabelaRepresentante, int(ui::MsgType::Error));
     p.fieldByName(QStringLiteral("DESCRICAO_TABELA_PRECO"))
-        .setValue(valor(QStringLiteral("SELECT DESCRICAO FROM KORVA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :numero AND"
+        .setValue(db::firstValue(QStringLiteral("SELECT DESCRICAO FROM KORVA_VEN.TABELA_PRECO WHERE NUMERO_TABELA = :numero AND"
                                        " (CODIGO_EMPRESA = :empresa OR CODIGO_EMPRESA IS NULL) ORDER BY CODIGO_EMPRESA"
                                        " NULLS LAST LIMIT 1"),
                         {{"numero", numero.asFloat()}, {"empresa", p.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()}}));
@@ -935,7 +934,7 @@ void TF_DevolucaoDigitacaoPedido::DBEdit6Exit(QObject*)
     db::Field& codigo = p.fieldByName(QStringLiteral("CODIGO_CONDICAO_PAGAMENTO"));
     if (!editando() || codigo.isNull() || codigo.asFloat() == 0)
         return;
-    const QVariant descricao = valor(
+    const QVariant descricao = db::firstValue(
         QStringLiteral("SELECT CP.DESCRICAO FROM KORVA_VEN.CONDICAO_PAGAMENTO CP JOIN KORVA_FIN.CONDICAO_SITUACAO S ON"
                        " S.SEQUENCIAL_CONDICAO_PAGAMENTO = CP.SEQUENCIAL_CONDICAO_PAGAMENTO JOIN KORVA_FIN.CLIENTE C ON"
                        " C.SEQUENCIAL_SITUACAO_CLIENTE = S.SEQUENCIAL_SITUACAO_CLIENTE JOIN KORVA_VEN.ENTIDADE E ON"

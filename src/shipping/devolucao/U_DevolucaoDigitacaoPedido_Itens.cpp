@@ -28,7 +28,6 @@
 namespace korva {
 
 using devolucao::existe;
-using devolucao::valor;
 
 namespace {
 
@@ -371,7 +370,7 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(db::Dataset& d)
         unidade.setAsString(QStringLiteral("U"));
 
     // The configured limit, reached exactly.
-    const int itens = valor(QStringLiteral("SELECT /*PRG#4189*/ COUNT(*) FROM KORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = "
+    const int itens = db::firstValue(QStringLiteral("SELECT /*PRG#4189*/ COUNT(*) FROM KORVA_VEN.ITEM_PEDIDO WHERE SEQUENCIAL_PEDIDO = "
                                            ":pedido"),
                             {{"pedido", f("SEQUENCIAL_PEDIDO").asFloat()}})
                           .toInt();
@@ -470,7 +469,7 @@ void TF_DevolucaoDigitacaoPedido::Q_Item_PedidoBeforePost(db::Dataset& d)
         return;
     }
     f("VALOR_UNITARIO_TABELA")
-        .setAsFloat(valor(QStringLiteral("SELECT KORVA_VEN.PKG_TABELA_PRECO__valor_unitario_tabela(:tabela, :produto, :linha,"
+        .setAsFloat(db::firstValue(QStringLiteral("SELECT KORVA_VEN.PKG_TABELA_PRECO__valor_unitario_tabela(:tabela, :produto, :linha,"
                                          " :condicao, :cliente, :regiao)"),
                           {{"tabela", h("SEQUENCIAL_TABELA_PRECO")},
                            {"produto", produto},

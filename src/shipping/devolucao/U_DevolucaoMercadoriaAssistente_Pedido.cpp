@@ -22,7 +22,6 @@
 namespace korva {
 
 using devolucao::existe;
-using devolucao::valor;
 using namespace devolucao;
 
 namespace {
@@ -245,7 +244,7 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoAfterInsert(db::Dataset& d)
 {
     const double empresa = Contexto ? Contexto->CodigoEmpresa : 0;
     const auto f = [&d](const char* c) -> db::Field& { return d.fieldByName(QString::fromLatin1(c)); };
-    QString sequencia = valor(QStringLiteral("SELECT SQ_PEDIDO FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"),
+    QString sequencia = db::firstValue(QStringLiteral("SELECT SQ_PEDIDO FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"),
                               {{"empresa", empresa}})
                             .toString()
                             .trimmed();
@@ -350,7 +349,7 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(db::Dataset& d)
 
     // The category, by the company's filter.
     const int filtroCategoria =
-        valor(QStringLiteral("SELECT FILTRO_CATEGORIA_PEDIDO FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"),
+        db::firstValue(QStringLiteral("SELECT FILTRO_CATEGORIA_PEDIDO FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"),
               {{"empresa", empresa}})
             .toInt();
     if (filtroCategoria >= 0 && filtroCategoria <= 3 &&
@@ -362,12 +361,12 @@ void TF_DevolucaoMercadoriaAssistente::Q_PedidoBeforePost(db::Dataset& d)
 
     // The price table of that number, the agent's while its button is on.
     const bool descentralizada =
-        valor(QStringLiteral("SELECT TABELA_PRECO_DESCENTRALIZADA FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"),
+        db::firstValue(QStringLiteral("SELECT TABELA_PRECO_DESCENTRALIZADA FROM KORVA_VEN.PARAMETROS WHERE CODIGO_EMPRESA = :empresa"),
               {{"empresa", empresa}})
             .toInt() == 1;
     const QString daEmpresa = descentralizada ? QStringLiteral(" AND T.CODIGO_EMPRESA = :empresa") : QString();
     f("SEQUENCIAL_TABELA_PRECO")
-        .setValue(valor(QStringLiteral("SELECT T.SEQUENCIAL_TABELA_PRECO FROM KORVA_VEN.TABELA_PRECO T WHERE T.NUMERO_TABELA "
+        .setValue(db::firstValue(QStringLiteral("SELECT T.SEQUENCIAL_TABELA_PRECO FROM KORVA_VEN.TABELA_PRECO T WHERE T.NUMERO_TABELA "
                                        "= :numero") +
                             daEmpresa + QStringLiteral(" ORDER BY T.SEQUENCIAL_TABELA_PRECO LIMIT 1"),
                         {{"numero", f("NUMERO_TABELA").value()}, {"empresa", empresa}}));

@@ -59,7 +59,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(TF_Fretes_CTRC* lista) : TFilter(li
 {
     setObjectName(QStringLiteral("F_Fretes_CTRC_Titulo"));
     setWindowTitle(QStringLiteral("Informações para o Título"));
-    const auto edit = [this](QWidget* pai, const char* nome, ui::SpeedButton*& botao, QLabel*& rotulo) {
+    const auto edit = [](QWidget* pai, const char* nome, ui::SpeedButton*& botao, QLabel*& rotulo) {
         auto* e = new ui::Edit(pai);
         e->setObjectName(QString::fromLatin1(nome));
         e->setFixedWidth(90);

@@ -58,14 +58,6 @@ void liga(db::Query& q, const char* nome, const QVariant& valor)
         p->setValue(valor);
 }
 
-QVariant umValor(const QString& texto, const db::Params& p = {})
-{
-    db::Result r = sessao().exec(texto, p);
-    if (r.rows() == 0 || r.isNull(0, 0))
-        return {};
-    return r.text(0, 0);
-}
-
 db::Params params(std::initializer_list<std::pair<const char*, QVariant>> valores)
 {
     db::Params p;
@@ -315,7 +307,7 @@ void TF_AdicionaPedidoRomaneio::FormShow(QObject* Sender)
     FIsEquipe = false;
     // Orders handed over are shown whatever their emission date.
     m_filtrarData =
-        umValor(S("select max(1) filtrar_por_pedido from korva.clausula_in where chave = 2 ")).toInt() == 1 ? 0 : 1;
+        db::firstValue(S("select max(1) filtrar_por_pedido from korva.clausula_in where chave = 2 ")).toInt() == 1 ? 0 : 1;
     if (vFiltro_digitacao_pedido == QLatin1String("R")) {
         Q_Pedidos.setSql(Q_PedidosRegiao.sqlText());
         FIsRegiao = true;
@@ -444,7 +436,7 @@ void TF_AdicionaPedidoRomaneio::CliqueTitulo(ui::DBGrid* grid, int column)
 
 void TF_AdicionaPedidoRomaneio::AtualizaBotaoRomaneio()
 {
-    const bool tem = !umValor(S("SELECT ") + m_regras.programa
+    const bool tem = !db::firstValue(S("SELECT ") + m_regras.programa
                               + S(" 1 FROM korva_ven.romaneio WHERE usuario_visto = UPPER(SESSION_USER) AND expedido = 0 "
                                   "LIMIT 1"))
                           .isNull();
@@ -489,7 +481,7 @@ void TF_AdicionaPedidoRomaneio::mostraPeso()
     if (clausula_in.isEmpty())
         return;
     const double peso =
-        umValor(sqlPeso(), params({{"SEQUENCIAL_ROMANEIO", sequencial_romaneio.toDouble()}})).toDouble();
+        db::firstValue(sqlPeso(), params({{"SEQUENCIAL_ROMANEIO", sequencial_romaneio.toDouble()}})).toDouble();
     Label5->setText(db::formatFloat(S("###,###,##0.000"), peso) + S(" KG"));
 }
 
@@ -518,7 +510,7 @@ void TF_AdicionaPedidoRomaneio::estadoSemRomaneio()
 
 int TF_AdicionaPedidoRomaneio::maiorPosicao()
 {
-    return umValor(S("SELECT ") + m_regras.programa
+    return db::firstValue(S("SELECT ") + m_regras.programa
                        + S(" NVL(MAX(ORDEM_CARREGAMENTO), 0) FROM KORVA_VEN.PEDIDO "
                            "WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"),
                    params({{"SEQUENCIAL_ROMANEIO", sequencial_romaneio.toDouble()}}))
@@ -693,7 +685,7 @@ void TF_AdicionaPedidoRomaneio::b_RomaneioClick()
 
 QVariant TF_AdicionaPedidoRomaneio::ObjetoCustoPedido(double pedido)
 {
-    return umValor(S("SELECT /*PRG# 0231*/ CODIGO_OBJETO_CUSTO FROM KORVA_VEN.CATEGORIA_PEDIDO C "
+    return db::firstValue(S("SELECT /*PRG# 0231*/ CODIGO_OBJETO_CUSTO FROM KORVA_VEN.CATEGORIA_PEDIDO C "
                      "JOIN KORVA_VEN.PEDIDO P ON P.SEQUENCIAL_CATEGORIA_PEDIDO = C.SEQUENCIAL_CATEGORIA_PEDIDO "
                      "WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO AND C.CODIGO_OBJETO_CUSTO IS NOT NULL"),
                    params({{"SEQUENCIAL_PEDIDO", pedido}}));
@@ -705,7 +697,7 @@ void TF_AdicionaPedidoRomaneio::CriaOuEscolheRomaneio()
     const auto campo = [&p](const char* c) -> db::Field& { return p.fieldByName(QLatin1String(c)); };
     QVariant modalidade = campo("CODIGO_MODALIDADE_FRETE").value();
     if (modalidade.isNull()) {
-        modalidade = umValor(S("SELECT /*PRG# 0231*/ P.FRETE_PADRAO FROM KORVA_VEN.PARAMETROS P "
+        modalidade = db::firstValue(S("SELECT /*PRG# 0231*/ P.FRETE_PADRAO FROM KORVA_VEN.PARAMETROS P "
                                "WHERE P.CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                              params({{"CODIGO_EMPRESA", campo("CODIGO_EMPRESA").asFloat()}}));
         if (modalidade.isNull())
@@ -739,7 +731,7 @@ void TF_AdicionaPedidoRomaneio::CriaOuEscolheRomaneio()
         ui::Abort();
     VerificaRomaneioRoteirizado(sequencial_romaneio);
     const int marchant =
-        umValor(S("SELECT /*PRG# 0231*/ COUNT(*) FROM KORVA_VEN.PEDIDO P "
+        db::firstValue(S("SELECT /*PRG# 0231*/ COUNT(*) FROM KORVA_VEN.PEDIDO P "
                   "JOIN KORVA_FIN.REPRESENTANTE R ON R.CODIGO_REPRESENTANTE = P.CODIGO_REPRESENTANTE "
                   "JOIN KORVA_FIN.TIPO_COMISSAO TC ON TC.ID_TIPO_COMISSAO = R.ID_TIPO_COMISSAO "
                   "JOIN KORVA_FIN.CLIENTE C ON C.CODIGO_CLIENTE = P.CODIGO_CLIENTE "
@@ -1035,7 +1027,7 @@ void TF_AdicionaPedidoRomaneio::b_Remove_TodosClick()
 void TF_AdicionaPedidoRomaneio::preparaEnvio(const QString& romaneio)
 {
     const QVariant entrega =
-        umValor(S("SELECT /*PRG# 0231*/ NVL(UTILIZA_ORDEM_ENTREGA, 0) FROM KORVA_VEN.PARAMETROS "
+        db::firstValue(S("SELECT /*PRG# 0231*/ NVL(UTILIZA_ORDEM_ENTREGA, 0) FROM KORVA_VEN.PARAMETROS "
                   "WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                 params({{"CODIGO_EMPRESA", empresa()}}));
     if (entrega.isNull()) {

@@ -543,6 +543,12 @@ TEST_F(ExecucaoFaturamentoTest, WhereTheRunGoesThroughTheOrdersDialogOnlyItsButt
 {
     empresa(447);
     const double r = romaneioComFilho(447);
+    // The settings row goes back as it was for the cases that run after this one.
+    exec(QStringLiteral("CREATE TEMP TABLE config_antes AS SELECT * FROM korva.config_korva"));
+    const auto restaura = qScopeGuard([this] {
+        exec(QStringLiteral("DELETE FROM korva.config_korva; INSERT INTO korva.config_korva SELECT * FROM config_antes;"
+                            " DROP TABLE config_antes"));
+    });
     exec(QStringLiteral("DELETE FROM korva.config_korva"));
     exec(QStringLiteral("INSERT INTO korva.config_korva (ativa_log_auditoria, forma_faturamento) VALUES (0, 'P')"));
     exec(QStringLiteral("UPDATE korva_ven.pedido SET situacao = 'E' WHERE sequencial_pedido = %1").arg(n(m_pedidos[1])));

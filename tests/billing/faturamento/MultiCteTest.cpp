@@ -447,11 +447,12 @@ TEST_F(MultiCteTest, TheCounterDecidesWhichInvoiceClosesTheLoad)
         for (const QString& e : c.esperado)
             esperado << pedidoDe(e.section(u'/', 0, 0).toInt()) + u"/"_s + e.section(u'/', 1);
         EXPECT_EQ(enviados().mid(int(antes)), esperado);
-        if (c.reenvio)
+        if (c.reenvio) {
             // Every item row edited in place, not integrated again; the load row as it was.
             EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.item_reduvizo WHERE sequencial_romaneio = %1 AND "
                              "integrado = 0"_s.arg(r)),
                       u"3"_s);
+        }
     }
 }
 
@@ -527,7 +528,7 @@ TEST_F(MultiCteTest, RefusalsStopTheSendWithTheirRedLine)
                              "AND (protocolo_integracao <= 0 OR protocolo_integracao_carga <= 0)"_s.arg(r)),
                       u"0"_s);
         }
-        if (c.caso == std::string("300 on the second"))
+        if (c.caso == std::string("300 on the second")) {
             // The refusal left its pending row under the invoice.
             EXPECT_EQ(scalar(u"SELECT concat(situacao, '|', mensagem_retorno, '|', identificador) FROM "
                              "korva_mat.integracao_log WHERE chave = '%1' AND resolve_integracao = 1"_s
@@ -536,6 +537,7 @@ TEST_F(MultiCteTest, RefusalsStopTheSendWithTheirRedLine)
                           .arg(r)
                           .arg(scalar(u"SELECT numero_nota FROM korva_mat.nota_saida WHERE id_nota_fiscal = %1"_s
                                           .arg(m_notas.at(1)))));
+        }
     }
 }
 
@@ -1161,10 +1163,11 @@ TEST_F(MultiCteTest, CancelAsksForAReasonAndFollowsTheServicesOutcome)
         EXPECT_EQ(scalar(u"SELECT string_agg(coalesce(situacao_cancelamento, ''), ';' ORDER BY id_romaneio_reduvizo) "
                          "FROM korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
                   c.situacao);
-        if (c.situacao == u"R"_s)
+        if (c.situacao == u"R"_s) {
             EXPECT_EQ(scalar(u"SELECT concat(motivo_rejeicao_cancelamento, '|', usuario_cancelamento) FROM "
                              "korva_ven.romaneio_reduvizo WHERE sequencial_romaneio = %1"_s.arg(r)),
                       u"Carga já em trânsito|"_s + scalar(u"SELECT upper(session_user)"_s));
+        }
         if (c.situacao == u"C;"_s) {
             // A new load, its protocol in the new current row.
             EXPECT_EQ(m_fake->cargas().size(), 2);

@@ -557,12 +557,14 @@ TEST_F(ClassificacaoTest, ItemQueriesReadTheClassificationAndTheIpi)
             for (const QString& c : QString::fromLatin1(k.ncm).split(u','))
                 EXPECT_EQ(q.fieldByName(c).asString(), classificado ? QStringLiteral("0201.30.00") : QString())
                     << c.toStdString();
-            if (k.classificacao)
+            if (k.classificacao) {
                 EXPECT_EQ(q.fieldByName(QString::fromLatin1(k.classificacao)).asString(),
                           classificado ? QStringLiteral("A") : QString());
+            }
             EXPECT_EQ(q.fieldByName(QStringLiteral("ALIQUOTA_IPI")).asFloat(), classificado ? k.aliquotaIpi : 0);
-            if (k.valorIpi >= 0)
+            if (k.valorIpi >= 0) {
                 EXPECT_EQ(q.fieldByName(QStringLiteral("VALOR_IPI")).asFloat(), classificado ? k.valorIpi : 0);
+            }
         }
         EXPECT_EQ(vistos, 2);
         q.close();

@@ -211,8 +211,9 @@ protected:
             ASSERT_TRUE(m_lista->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), x)) << x;
             m_lista->DBGrid1->setCurrentRowSelected(true);
         }
-        if (!escolhidas.isEmpty())
+        if (!escolhidas.isEmpty()) {
             ASSERT_TRUE(m_lista->Q_Nota_Fiscal->locate(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), escolhidas.front()));
+        }
     }
 
     // The agronomist search, answered with the agronomist or left.

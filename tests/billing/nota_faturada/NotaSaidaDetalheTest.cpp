@@ -874,6 +874,11 @@ TEST_F(NotaSaidaTitulosTest, ARightWithdrawnWhileTheDetailIsOpenRefusesItsTitles
 {
     preparaTitulos(QStringLiteral("OUTR"));
     const double x = nota({{QStringLiteral("valor_total"), 100}});
+    // The right comes back for the cases that run after this one.
+    const auto restaura = qScopeGuard([] {
+        ownerExec(QStringLiteral("UPDATE korva_rh.funcionario SET alterar_nota_saida = 1 WHERE username = upper('%1')")
+                      .arg(test::testUser()));
+    });
     test::ScriptedDialogs dialogs;
     abreNotaPelaLista(x, dialogs, [&](TF_Faturamento_Nota_Saida& tf) {
         TF_Faturamento_Nota_Saida* f = &tf;

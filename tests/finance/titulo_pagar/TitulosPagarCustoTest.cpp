@@ -170,8 +170,9 @@ protected:
     static void digita(QWidget* f, ui::DBEdit* e, const QString& texto)
     {
         ASSERT_TRUE(e && e->isVisible() && e->isEnabled() && !e->isReadOnly()) << e->objectName().toStdString();
-        if (!ui::setActiveControl(f, e) && ui::activeControl(f) != e)
+        if (!ui::setActiveControl(f, e) && ui::activeControl(f) != e) {
             ASSERT_TRUE(ui::setActiveControl(f, e));
+        }
         e->selectAll();
         test::UiDriver::type(texto, e);
     }

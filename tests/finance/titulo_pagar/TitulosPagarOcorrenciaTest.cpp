@@ -136,8 +136,9 @@ protected:
     static void digita(QWidget* f, QLineEdit* e, const QString& texto)
     {
         ASSERT_TRUE(e && e->isVisible() && e->isEnabled() && !e->isReadOnly()) << e->objectName().toStdString();
-        if (!ui::setActiveControl(f, e) && ui::activeControl(f) != e)
+        if (!ui::setActiveControl(f, e) && ui::activeControl(f) != e) {
             ASSERT_TRUE(ui::setActiveControl(f, e));
+        }
         e->selectAll();
         test::UiDriver::type(texto, e);
     }
@@ -234,9 +235,10 @@ TEST_F(TitulosPagarOcorrenciaTest, ANewOccurrenceStoresItsComplementOrSaysWhatIs
                 return 0;
             });
             clica(d.b_add_ocorrencia);
-            if (c.guardado)
+            if (c.guardado) {
                 EXPECT_TRUE(lista->Log_Korva.startsWith(QStringLiteral("Chave: %1; Emissao: ").arg(n(base + 101))))
                     << lista->Log_Korva.toStdString();
+            }
         });
         if (c.guardado)
             esperado << QStringLiteral("%1:%2").arg(c.tipo).arg(QLatin1String(c.guardado));

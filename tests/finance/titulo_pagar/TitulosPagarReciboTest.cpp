@@ -40,6 +40,8 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        // The titles' dates are fixed; the list reads them against the server's day.
+        exec(QStringLiteral("SELECT set_config('korva.data_servidor', '2026-12-16 10:00:00', false)"));
         static int k = 0;
         ++k;
         empresa = 870 + k;
@@ -151,8 +153,9 @@ protected:
             lista->DBGrid1->setCurrentRowSelected(true);
         }
         const QString onde = cursor.isEmpty() && !numeros.isEmpty() ? numeros.first() : cursor;
-        if (!onde.isEmpty())
+        if (!onde.isEmpty()) {
             EXPECT_TRUE(q.locate(QStringLiteral("NUMERO_TITULO"), onde));
+        }
         return lista;
     }
 

@@ -128,8 +128,9 @@ protected:
         ui::DBEdit* e = campo(d, nome);
         ASSERT_TRUE(e && e->isVisible() && e->isEnabled() && !e->isReadOnly()) << nome;
         // An exit may send the focus elsewhere first, as it does for the user, who clicks again.
-        if (!ui::setActiveControl(d, e) && ui::activeControl(d) != e)
+        if (!ui::setActiveControl(d, e) && ui::activeControl(d) != e) {
             ASSERT_TRUE(ui::setActiveControl(d, e)) << nome;
+        }
         e->selectAll();
         test::UiDriver::type(texto, e);
     }

@@ -519,8 +519,9 @@ TEST_F(BoletoComplementarTest, AStoredBoletoPrintsByItsAccountsRoute)
         for (const auto& r : servico.requests())
             rotas << r.method + u' ' + r.path;
         EXPECT_EQ(rotas, c.rotas);
-        if (!c.rotas.isEmpty())
+        if (!c.rotas.isEmpty()) {
             EXPECT_TRUE(servico.requests().first().body.contains(c.numero)) << servico.requests().first().body.toStdString();
+        }
         EXPECT_EQ(scalar(u"SELECT coalesce(id_integracao_plugboleto, '-') || '|' || coalesce(tipo_remessa, '-')"
                          " FROM korva_fin.titulo_receber WHERE sequencial_titulo_receber = %1"_s.arg(chave)),
                   QString::fromLatin1(c.integracao));

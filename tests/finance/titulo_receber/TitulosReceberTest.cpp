@@ -1695,8 +1695,9 @@ TEST_F(TitulosReceberTest, SendingForApprovalAndBackFollowsTheSituationAndKeepsO
             EXPECT_EQ(lista->Q_Titulo_Receber->fieldByName(QStringLiteral("SITUACAO_APROVACAO")).asString(),
                       QString::fromUtf8(c.depois).left(1));
             // The header is locked while the title waits for approval.
-            if (c.pergunta && !c.erro)
+            if (c.pergunta && !c.erro) {
                 EXPECT_EQ(d->b_cliente->isEnabled(), QString::fromUtf8(c.depois).startsWith(u'P'));
+            }
             lista->Q_Titulo_Receber->cancel();
             d->close();
         });
@@ -2368,8 +2369,9 @@ TEST_F(TitulosReceberTest, EnviaNotifiesTheClientWithTheNewestBoletoAndTheCompan
                 auto* notify = qobject_cast<TF_Notify*>(w);
                 EXPECT_TRUE(notify->lvAnexos->isVisible());
                 EXPECT_EQ(notify->lvAnexos->topLevelItemCount(), 1);
-                if (notify->lvAnexos->topLevelItemCount() == 1)
+                if (notify->lvAnexos->topLevelItemCount() == 1) {
                     EXPECT_EQ(notify->lvAnexos->topLevelItem(0)->text(0), QStringLiteral("x.pdf"));
+                }
                 EXPECT_EQ(notify->edtAssunto->text(), c.assunto);
                 EXPECT_EQ(notify->meMensagens->toPlainText(), c.chave ? tags : QString());
                 if (c.envia) {

@@ -419,8 +419,9 @@ TEST_F(PatrimonioItemEntradaTest, AReturnFromRepairTakesTheAssetTyped)
         dialogs.expectModal([&](QWidget* w) {
             auto* p = qobject_cast<TF_PesquisaGlobal2*>(w);
             EXPECT_TRUE(p);
-            if (p)
+            if (p) {
                 EXPECT_EQ(p->Query->recordCount(), 1);
+            }
             return int(QDialog::Rejected);
         });
         EXPECT_TRUE(test::UiDriver::pressButton(t.SpeedButton8));

@@ -523,8 +523,9 @@ TEST_F(PrevidenciaImportacaoItemTest, TheImportPagesEmptyWhatTheirChoicesExclude
             SCOPED_TRACE(c.digitado);
             digita(c.edit, QLatin1String(c.digitado));
             EXPECT_EQ(c.nome->text(), QString::fromUtf8(c.esperado));
-            if (c.entidade)
+            if (c.entidade) {
                 EXPECT_EQ(texto(t, c.entidade), QLatin1String(c.valorEntidade));
+            }
         }
         EXPECT_EQ(texto(t, "UF_DESEMBARACO"), u"EX"_s);
 

@@ -131,8 +131,9 @@ TEST_F(ValidacaoItemEntradaTest, TheFourStatesOfAnEdit)
         EXPECT_EQ(valor->palette().color(QPalette::Base), c.fundo);
         EXPECT_EQ(valor->isEnabled(), c.habilitado);
         EXPECT_EQ(valor->readOnly(), c.somenteLeitura);
-        if (c.texto.isValid())
+        if (c.texto.isValid()) {
             EXPECT_EQ(valor->palette().color(QPalette::Text), c.texto);
+        }
     }
     // A released box over a base and a rate: unchecked and switched off without either.
     linha(0, 10, 0, 0, 1);
@@ -276,9 +277,10 @@ TEST_F(ValidacaoItemEntradaTest, ThePisCofinsSituationCheck)
         dialogs.verify();
         for (ui::DBEdit* e : {aliq, valor, aliq2, valor2})
             EXPECT_EQ(e->isEnabled(), !c.zerado);
-        if (c.zerado)
+        if (c.zerado) {
             for (const char* f : {"ALIQ", "VALOR", "ALIQ2", "VALOR2"})
                 EXPECT_EQ(campo(f).asFloat(), 0) << f;
+        }
         EXPECT_EQ(lib->isEnabled(), c.caixas);
         EXPECT_EQ(lib2->isEnabled(), c.caixas);
     }
@@ -329,10 +331,12 @@ TEST_F(ValidacaoItemEntradaTest, TheCFOPTheCreditsAndTheNaturalPerson)
                                   pessoaFisica ? ui::MsgType::Warning : ui::MsgType::Error);
         EXPECT_EQ(c.verifica(), c.resultado);
         dialogs.verify();
-        if (pessoaFisica)
+        if (pessoaFisica) {
             EXPECT_EQ(dialogs.records().value(0).caption, u"..:: Atenção ::.."_s);
-        if (c.descricao)
+        }
+        if (c.descricao) {
             EXPECT_EQ(campo("DESCRICAO").asString(), QString::fromUtf8(c.descricao));
+        }
     }
 }
 

@@ -233,8 +233,9 @@ TEST_F(RegraImpostoEntradaTest, ChaveDoImpostoAutomatico)
         const QVariant inicio = RetornaInicioImpostoEntradaAuto();
         EXPECT_EQ(utiliza, c.utiliza);
         EXPECT_EQ(inicio.isNull(), c.inicioNulo);
-        if (!c.inicioNulo && !c.utiliza)
+        if (!c.inicioNulo && !c.utiliza) {
             EXPECT_EQ(inicio.toDateTime(), QDateTime(QDate(1899, 12, 30), QTime(0, 0)));
+        }
         const DecisaoImpostoEntrada d = DecideImpostoEntradaAutomatico(utiliza, inicio, c.entrada);
         EXPECT_EQ(d.vImpostoEntradaAutomatico, c.aplica);
         EXPECT_EQ(d.btnVisualizaRegrasImpostosVisivel, c.aplica);

@@ -209,8 +209,9 @@ TEST_F(ExigenciasTest, OContratoDeDespesa)
             test::UiDriver::tab();
             EXPECT_EQ(t.edtContrato->text(), c.contrato);
             EXPECT_EQ(t.txtContrato->text(), c.descricao);
-            if (c.contrato.isEmpty())
+            if (c.contrato.isEmpty()) {
                 EXPECT_EQ(t.edtParcela->text(), u""_s);
+            }
         }
         // F3 in the field opens the search.
         t.edtContrato->setFocus();

@@ -197,8 +197,9 @@ protected:
             dialogs.expectMessage(c, ui::Ok, ui::MsgType::Information);
         ASSERT_TRUE(test::UiDriver::pressButton(t.B_Grava));
         dialogs.verify();
-        if (!caixas.isEmpty())
+        if (!caixas.isEmpty()) {
             EXPECT_EQ(dialogs.records().last().caption, titulo);
+        }
     }
 
     QString sequencialDa(int numero)
@@ -231,6 +232,11 @@ protected:
 // stays; typed in capitals, the save writes everything.
 TEST_F(GravacaoAntigaEscritaTest, AsLinhasDeUmMaterialNumItemEAFalhaNoTerceiroNaoDeixaNada)
 {
+    // Whichever case ran before: the boxes' conversions this save registers
+    // and the titles' local company of the parameters are not there yet.
+    exec(u"DELETE FROM korva_mat.conversao_unidade WHERE codigo_material BETWEEN 98261 AND 98263"
+         " AND unidade_medida_conversao = 'CX';"
+         "UPDATE korva_fin.parametros SET codigo_empresa_local_tit_pagar = NULL WHERE codigo_empresa = 301"_s);
     const DocumentoFiscalXml d = nfe200Gravada(98261,
                                                {{"98261", "2.0000", "20.00", "12.00"},
                                                 {"98262", "10.0000", "100.00", "12.00"},

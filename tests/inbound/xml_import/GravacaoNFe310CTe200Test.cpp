@@ -173,6 +173,8 @@ protected:
 
 TEST_F(GravacaoV2Test, CadaGravacaoPeloBotaoEOQueFicaGravado)
 {
+    // Whichever case ran before, the box unit its last save registers is not there yet.
+    exec(u"DELETE FROM korva_mat.conversao_unidade WHERE codigo_material = 97261 AND unidade_medida_conversao = 'CX'"_s);
     const struct Caso {
         const char* nome;
         int numero;
@@ -236,8 +238,9 @@ TEST_F(GravacaoV2Test, CadaGravacaoPeloBotaoEOQueFicaGravado)
                 EXPECT_EQ(t.isVisible(), !grava);
                 // While the list takes the stored invoice, then hidden.
                 EXPECT_EQ(painel.vistos, grava ? QStringList{u"Aguarde, criando nota! 400,264"_s} : QStringList{});
-                if (auto* p = t.findChild<QLabel*>(u"pnlGerandoNota"_s))
+                if (auto* p = t.findChild<QLabel*>(u"pnlGerandoNota"_s)) {
                     EXPECT_FALSE(p->isVisible());
+                }
                 fim = true;
             }, kTitulo);
             importa(dlg, d.chave());
@@ -509,8 +512,9 @@ TEST_F(GravacaoV2Test, OCTeDaPastaSoSaiDelaComANotaGravada)
                 completa(t, u"1353"_s, u"KG"_s);
                 digita(t, 0, "FatorConversao", u"1"_s);
                 // The user adds the one title of the freight.
-                if (t.RxMTitulos->isEmpty())
+                if (t.RxMTitulos->isEmpty()) {
                     ASSERT_TRUE(test::UiDriver::pressButton(t.sbInserirTitulo));
+                }
                 ASSERT_EQ(t.RxMTitulos->recordCount(), 1);
                 for (const auto& [campo, texto] : {std::pair{"fornecedor", c.fornecedor.isEmpty() ? u"3001"_s : c.fornecedor},
                                                    std::pair{"DataVencimento", u"10/01/2027"_s},

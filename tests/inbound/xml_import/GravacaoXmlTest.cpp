@@ -267,9 +267,10 @@ TEST_F(GravacaoTest, AsRecusasAntesDaTransacaoNaoGravamNada)
                    } else {
                        EXPECT_EQ(e[0], c.erro);
                    }
-                   if (c.foco)
+                   if (c.foco) {
                        EXPECT_EQ(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
                                  QLatin1String(c.foco));
+                   }
                    EXPECT_FALSE(db::Session::defaultSession()->inTransaction());
                },
                &dialogs);
@@ -344,8 +345,9 @@ TEST_F(GravacaoTest, ODocumentoGravadoFechadoEAprendidoParaOProximo)
             dialogs.expectModal([](QWidget* w) {
                 auto* detalhe = qobject_cast<TF_Nota_Entrada_Detalhe_Novo*>(w);
                 EXPECT_TRUE(detalhe);
-                if (detalhe)
+                if (detalhe) {
                     EXPECT_TRUE(test::UiDriver::pressButton(detalhe->B_Sair));
+                }
                 return 0;
             });
             importar(t);

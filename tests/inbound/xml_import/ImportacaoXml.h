@@ -8,7 +8,6 @@
 #include "core/Shell.h"
 #include "db/Field.h"
 #include "db/MemTable.h"
-#include "framework/NotAvailable.h"
 #include "framework/NumEdit.h"
 #include "inbound/detail/itens/ImportacaoNotaEntrada.h"
 #include "inbound/xml_import/RetornoManagerXml.h"

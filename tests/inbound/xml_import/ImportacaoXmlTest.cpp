@@ -253,8 +253,9 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
             if (r.kind == ScriptedDialogs::Kind::Message) {
                 ASSERT_LT(i, c.mensagens.size());
                 const QString& titulo = std::get<2>(c.mensagens[i++]);
-                if (!titulo.isEmpty())
+                if (!titulo.isEmpty()) {
                     EXPECT_EQ(r.caption, titulo);
+                }
             }
         EXPECT_EQ(i, c.mensagens.size());
         // No screen is left behind.
@@ -262,8 +263,9 @@ TEST_F(ImportacaoXmlTest, ImportacaoDeNFe)
             EXPECT_FALSE(qobject_cast<Tela*>(w));
         EXPECT_EQ(F_Nota_Entrada_DE_PARA_Produtos_V3_Novo, nullptr);
         if (QString(c.nome) == u"chave vazia"_s || QString(c.nome).startsWith(u"chave "_s)
-            || QString(c.nome).startsWith(u"dígito"_s))
+            || QString(c.nome).startsWith(u"dígito"_s)) {
             EXPECT_TRUE(manager->managerRequests().isEmpty());
+        }
         // Nothing written.
         EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_mat.nota_entrada WHERE nota_entrada BETWEEN 7100 AND 7299"_s).toInt(),
                   0);

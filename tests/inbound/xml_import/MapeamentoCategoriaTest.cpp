@@ -381,8 +381,9 @@ TEST_F(MapeamentoTest, OsValoresDosImpostosComoODocumentoOsEscreve)
             EXPECT_EQ(valores({"AliquotaIcms", "BaseCalculoIcms", "ValorIcms"}), c.icms);
             EXPECT_EQ(valores({"AliquotaIcmsST", "BaseCalculoIcmsST", "ValorIcmsST"}), semST);
             EXPECT_EQ(valores({"AliquotaIPI", "BaseCalculoIPI", "ValorIPI"}), c.ipi);
-            if (!c.liquido.isEmpty())
+            if (!c.liquido.isEmpty()) {
                 EXPECT_EQ(numeroDe(campo(t, 0, "ProdutoValorLiquido")), c.liquido);
+            }
         };
         if (c.cte)
             mapeiaCTe(d, confere);
@@ -512,8 +513,9 @@ TEST_F(MapeamentoTest, OsCodigosFiscaisDigitadosNaGrade)
             dialogs.verify();
             EXPECT_EQ(erros(), QStringList{});
             EXPECT_EQ(numeroDe(campo(t, 1, "ReducaoIcms")), r.erro.isEmpty() ? u"10"_s : u"nulo"_s);
-            if (!r.erro.isEmpty())
+            if (!r.erro.isEmpty()) {
                 EXPECT_EQ(t.grdItens->columnFieldName(t.grdItens->currentIndex().column()), u"IcmsPara"_s);
+            }
         }
     });
 }
@@ -551,9 +553,10 @@ TEST_F(MapeamentoTest, OsBotoesParaOferecemOsCodigosPermitidos)
             });
             ASSERT_TRUE(test::UiDriver::pressButton(t.botaoPara(QLatin1String(c.campo), c.linha)));
             dialogs.verify();
-            if (QLatin1String(c.campo) == QLatin1String("CfopPara"))
+            if (QLatin1String(c.campo) == QLatin1String("CfopPara")) {
                 for (const QString& v : vistos)
                     EXPECT_EQ(v.left(1), c.escolhido.left(1));
+            }
             EXPECT_FALSE(vistos.contains(c.recusado));
             for (const QString& o : c.oferecidos)
                 EXPECT_TRUE(vistos.contains(o)) << o.toStdString();

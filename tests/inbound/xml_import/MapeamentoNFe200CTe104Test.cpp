@@ -823,8 +823,9 @@ TEST_F(GravacaoAntigaTest, CadaRecusaEmSuaCaixa)
             SCOPED_TRACE(c.nome);
             c.prepara();
             pressionaImportar(t, dialogs, c.texto, c.titulo);
-            if (c.foco)
+            if (c.foco) {
                 EXPECT_TRUE(c.foco->hasFocus());
+            }
             c.desfaz();
         }
         EXPECT_EQ(erros(), QStringList{});

@@ -314,8 +314,9 @@ TEST_F(MapeamentoV2Test, AsRecusasDosCodigosFiscaisEmCaixas)
                 dialogs.expectMessage(c.caixa, ui::Ok, c.tipo);
             digita(t, 0, c.campo, c.digitado);
             dialogs.verify();
-            if (!c.caixa.isEmpty() && *c.titulo)
+            if (!c.caixa.isEmpty() && *c.titulo) {
                 EXPECT_EQ(dialogs.records().last().caption, QString::fromUtf8(c.titulo));
+            }
             EXPECT_EQ(campo(t, 0, c.campo).asString(), c.fica);
         }
         EXPECT_EQ(campo(t, 0, "AliquotaPis").asFloat(), 0);

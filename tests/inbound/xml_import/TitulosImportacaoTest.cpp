@@ -119,11 +119,13 @@ protected:
         for (size_t i = 0; i < vistos.size(); ++i) {
             SCOPED_TRACE(i);
             EXPECT_EQ(vistos[i].valor.isNull(), esperados[i].valor.isNull());
-            if (!esperados[i].valor.isNull())
+            if (!esperados[i].valor.isNull()) {
                 EXPECT_DOUBLE_EQ(vistos[i].valor.toDouble(), esperados[i].valor.toDouble());
+            }
             EXPECT_EQ(vistos[i].numero, esperados[i].numero);
-            if (esperados[i].vencimento.isValid())
+            if (esperados[i].vencimento.isValid()) {
                 EXPECT_EQ(vistos[i].vencimento, esperados[i].vencimento);
+            }
             EXPECT_EQ(vistos[i].aprovado, esperados[i].aprovado);
             EXPECT_EQ(vistos[i].adiantamento, esperados[i].adiantamento);
         }
@@ -708,8 +710,9 @@ TEST_F(TitulosImportacaoTest, ADistribuicaoDoItemDeAplicacaoDireta)
         for (const auto& [conta, oferecidos] : std::initializer_list<std::pair<QString, QStringList>>{
                  {u"31102"_s, {u"4881"_s, u"4882"_s}}, {u"31101"_s, {u"4881"_s, u"4882"_s, u"4883"_s}}}) {
             SCOPED_TRACE(conta.toStdString());
-            if (m.fieldByName(u"CodigoContaContabil"_s).asString() != conta)
+            if (m.fieldByName(u"CodigoContaContabil"_s).asString() != conta) {
                 EXPECT_EQ(digita(t.grdDistribuicao, m, 1, "CodigoContaContabil", conta), QString());
+            }
             QStringList vistos;
             dialogs.expectModal([&](QWidget*) {
                 db::Query& q = *F_PesquisaGlobal5->Query;

@@ -99,12 +99,6 @@ double soma(db::Query& q, const char* campo)
     return s;
 }
 
-QVariant primeiro(const QString& sql, const db::Params& p)
-{
-    const db::Result r = sessao().exec(sql, p);
-    return r.rows() && !r.isNull(0, 0) ? QVariant(r.text(0, 0)) : QVariant();
-}
-
 db::Params parametro(const char* nome, const QVariant& valor)
 {
     db::Params p;
@@ -359,7 +353,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::EmpresaExit(QObject*)
 void TF_Recebimento_Titulo_Conversao_Detalhe::EspecieExit(QObject*)
 {
     descricao("DESCRICAO_ESPECIE_TITULO",
-              primeiro(QStringLiteral("SELECT /*PRG# 8004*/ MIN(DESCRICAO) FROM KORVA_FIN.ESPECIE_TITULO"
+              db::firstValue(QStringLiteral("SELECT /*PRG# 8004*/ MIN(DESCRICAO) FROM KORVA_FIN.ESPECIE_TITULO"
                                       " WHERE CODIGO_ESPECIE = :especie"),
                        parametro("especie", m_destino->fieldByName(QStringLiteral("CODIGO_ESPECIE")).asString())));
 }
@@ -465,13 +459,13 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::ConfereAntesDeGravar()
     db::Query& d = *m_destino;
     const auto f = [&](const char* c) -> db::Field& { return d.fieldByName(QString::fromLatin1(c)); };
     const QVariant especie =
-        primeiro(QStringLiteral("SELECT /*PRG# 8004*/ MIN(SEQUENCIAL_ESPECIE_TITULO) FROM KORVA_FIN.ESPECIE_TITULO"
+        db::firstValue(QStringLiteral("SELECT /*PRG# 8004*/ MIN(SEQUENCIAL_ESPECIE_TITULO) FROM KORVA_FIN.ESPECIE_TITULO"
                                 " WHERE CODIGO_ESPECIE = :especie"),
                  parametro("especie", f("CODIGO_ESPECIE").asString()));
     f("SEQUENCIAL_ESPECIE_TITULO").setValue(especie.isNull() ? QVariant() : QVariant(especie.toDouble()));
     const QVariant grupo = f("CODIGO_EMPENHO").isNull()
                                ? QVariant()
-                               : primeiro(QStringLiteral("SELECT /*PRG# 8004*/ G.TIPO FROM KORVA_GER.EMPENHO E"
+                               : db::firstValue(QStringLiteral("SELECT /*PRG# 8004*/ G.TIPO FROM KORVA_GER.EMPENHO E"
                                                          "  JOIN KORVA_GER.GRUPO_EMPENHO G"
                                                          "    ON G.SEQUENCIAL_GRUPO_EMPENHO = E.SEQUENCIAL_GRUPO_EMPENHO"
                                                          " WHERE E.CODIGO_EMPENHO = :empenho AND G.TIPO IN ('R', 'I')"),
@@ -485,7 +479,7 @@ void TF_Recebimento_Titulo_Conversao_Detalhe::ConfereAntesDeGravar()
         db::Params p;
         p.add(QStringLiteral("empenho")).setValue(f("CODIGO_EMPENHO").value());
         p.add(QStringLiteral("empresa")).setValue(f("CODIGO_EMPRESA").value());
-        const QVariant valida = primeiro(
+        const QVariant valida = db::firstValue(
             QStringLiteral("SELECT /*PRG# 8004*/ 1 FROM KORVA_GER.EMPENHO E"
                            "  JOIN KORVA_FIS.CONTA_CONTABIL C ON C.CONTA = E.CODIGO_EMPENHO"
                            " WHERE E.CODIGO_EMPENHO = :empenho AND E.ATIVO = 1 AND E.TIPO_EMPENHO_FINANCEIRO = 1"

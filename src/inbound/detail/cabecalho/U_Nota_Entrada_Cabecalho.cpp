@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <array>
 #include <utility>
 
 namespace korva {
@@ -570,11 +571,10 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
         const int devolucao = int(col("DEVOLUCAO"));
         HabilitaFornecedorOuCliente(devolucao);
         // The other side's code goes, and with it what described it.
-        for (const char* c : devolucao == 1
-                                 ? std::initializer_list<const char*>{"CODIGO_FORNECEDOR", "CGC_FORNECEDOR",
-                                                                      "RAZAO_SOCIAL_FORNECEDOR"}
-                                 : std::initializer_list<const char*>{"CODIGO_CLIENTE", "CGC_CLIENTE",
-                                                                      "RAZAO_SOCIAL_CLIENTE"})
+        // Named lists: a braced list's array would end with the choice, before the loop.
+        const std::array<const char*, 3> fornecedor{"CODIGO_FORNECEDOR", "CGC_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR"};
+        const std::array<const char*, 3> cliente{"CODIGO_CLIENTE", "CGC_CLIENTE", "RAZAO_SOCIAL_CLIENTE"};
+        for (const char* c : devolucao == 1 ? fornecedor : cliente)
             if (db::Field* f = talvez(c); f && !f->isNull())
                 f->clear();
 

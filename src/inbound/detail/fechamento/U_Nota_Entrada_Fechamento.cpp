@@ -56,17 +56,6 @@ bool editando(const db::Query& q)
     return q.state() == db::DatasetState::Edit || q.state() == db::DatasetState::Insert;
 }
 
-// The first column of the first row, invalid when none.
-QVariant valor(db::Session& s, const QString& sql, const db::Params& p = {})
-{
-    db::Query q(nullptr, &s);
-    q.setSql(sql);
-    for (int i = 0; i < p.count(); ++i)
-        q.paramByName(p[i].name()).setValue(p[i].value());
-    q.open();
-    return q.isEmpty() ? QVariant() : q.field(0).value();
-}
-
 db::Params nota(const QVariant& chave)
 {
     db::Params p;
@@ -100,7 +89,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::VerificaInventario(const QString& Acao)
     else
         return false;
     db::Query& n = Nota();
-    const QVariant inventario = valor(
+    const QVariant inventario = db::firstValue(
         sessaoDe(n),
         QStringLiteral("SELECT /*PRG #1754*/ I.ID_INVENTARIO FROM KORVA_MAT.NOTA_ENTRADA NE"
                        " JOIN KORVA_MAT.ITEM_ENTRADA IE ON IE.SEQUENCIAL_NOTA_ENTRADA = NE.SEQUENCIAL_NOTA_ENTRADA"
@@ -231,7 +220,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(QObject*)
         p.add(QStringLiteral("ESPECIE"), db::DataType::String).setAsString(especie);
         p.add(QStringLiteral("CHAVE"), db::DataType::String).setAsString(chaveAcesso);
         const QString retorno =
-            valor(s, QStringLiteral("SELECT /*PRG #1754*/ KORVA_FIS.PKG_MDE__FN_SITUACAO_CHAVE(:EMPRESA, :ESPECIE, :CHAVE)"),
+            db::firstValue(s, QStringLiteral("SELECT /*PRG #1754*/ KORVA_FIS.PKG_MDE__FN_SITUACAO_CHAVE(:EMPRESA, :ESPECIE, :CHAVE)"),
                   p)
                 .toString();
         if (!retorno.contains(QLatin1String("AUTORIZADA"))) {
@@ -262,7 +251,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(QObject*)
         const double quebra = b.isEmpty() ? 0 : b.fieldByName(QStringLiteral("QUEBRA_PESO")).asFloat();
         const db::Field* limite = Q_Parametros->findField(QStringLiteral("LIMITE_QUEBRA_PESO"));
         if (recepcao == 0 && quebra == 1 && limite && limite->asFloat() > 0
-            && !valor(s,
+            && !db::firstValue(s,
                       QStringLiteral("SELECT /*PRG #1754*/ 1 FROM KORVA_MAT.PKG_NOTA_ENTRADA__PPL_DIVERGENCIA_NOTA("
                                      ":SEQUENCIAL_NOTA) WHERE DIFERENCA_AJUSTE_MANUAL >= 1 LIMIT 1"),
                       nota(K))
@@ -309,7 +298,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(QObject*)
         conferePorOutro(K, true);
 
         if (manifesta
-            && valor(s,
+            && db::firstValue(s,
                      QStringLiteral("SELECT /*PRG #1754*/ 1 FROM KORVA_NFE.HISTORICO_MANIFESTO"
                                     " WHERE EVENTO = '1' AND CHAVE_ACESSO = :CHAVE LIMIT 1"),
                      [&] {
@@ -549,7 +538,7 @@ int TF_Nota_Entrada_Detalhe_Novo::formaBaixarDivergencia()
     db::Query& n = Nota();
     db::Params p;
     p.add(QStringLiteral("CODIGO_EMPRESA")).setValue(n.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
-    return valor(sessaoDe(n),
+    return db::firstValue(sessaoDe(n),
                  QStringLiteral("SELECT /*PRG #1754*/ NVL(FORMA_BAIXAR_DIVERGENCIA, 0) FROM"
                                 " KORVA_MAT.NOTA_ENTRADA_PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
                  p)
@@ -568,7 +557,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::possuiDivergencia(const char* tipo)
     db::Query& n = Nota();
     db::Params p = nota(n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
     p.add(QStringLiteral("TIPO"), db::DataType::String).setAsString(QLatin1String(tipo));
-    return !valor(sessaoDe(n),
+    return !db::firstValue(sessaoDe(n),
                   QStringLiteral("SELECT /*PRG #1754*/ 1 FROM KORVA_MAT.NOTA_ENTRADA_DIVERGENCIA"
                                  " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA AND TIPO = :TIPO"
                                  "   AND NVL(SITUACAO, 'P') <> 'R' LIMIT 1"),
@@ -593,7 +582,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(QObject*)
     db::Params empresa;
     empresa.add(QStringLiteral("CODIGO_EMPRESA")).setValue(n.fieldByName(QStringLiteral("CODIGO_EMPRESA")).value());
     std::unique_ptr<TF_Login_Confirmacao> login;
-    if (valor(s,
+    if (db::firstValue(s,
               QStringLiteral("SELECT /*PRG #1754*/ NVL(PERMITE_BAIXAR_DIVERGENCIA_NE, 0) FROM KORVA_MAT.PARAMETRO_MATERIAIS"
                              " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"),
               empresa)
@@ -838,7 +827,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem()
     auto h = [&n](const char* c) { return n.fieldByName(QLatin1String(c)).asFloat(); };
     db::Params categoria;
     categoria.add(QStringLiteral("CATEGORIA")).setValue(n.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value());
-    const int porItem = valor(s,
+    const int porItem = db::firstValue(s,
                               QStringLiteral("SELECT /*PRG #1754*/ NVL(OBJETO_CUSTO_ITEM_NOTA_ENTRADA, 0) FROM"
                                              " KORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA = :CATEGORIA"),
                               categoria)
@@ -864,7 +853,7 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem()
         db::Params p = nota(n.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).value());
         p.add(QStringLiteral("MATERIAL")).setValue(itens.fieldByName(QStringLiteral("CODIGO_MATERIAL")).value());
         p.add(QStringLiteral("ALMOXARIFADO")).setValue(itens.fieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).value());
-        const double rateado = valor(s,
+        const double rateado = db::firstValue(s,
                                      QStringLiteral("SELECT /*PRG #1754*/ NVL(SUM(VALOR), 0) FROM"
                                                     " KORVA_MAT.OBJETO_CUSTO_ITEM_ENTRADA"
                                                     " WHERE SEQUENCIAL_NOTA_ENTRADA = :SEQUENCIAL_NOTA"

@@ -328,14 +328,10 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaAfterOpen(db::Dataset& d)
                                     : QStringLiteral(",0"));
 }
 
-QVariant TF_Nota_Entrada_Itens::valor(const QString& sql, const QVariantList& args) const
+db::Session& TF_Nota_Entrada_Itens::sessao() const
 {
-    db::Query q(nullptr, Q_Item_Entrada->session());
-    q.setSql(sql);
-    for (int i = 0; i < args.size(); ++i)
-        q.params()[i].setValue(args[i]);
-    q.open();
-    return q.isEmpty() ? QVariant() : q.field(0).value();
+    db::Session* s = Q_Item_Entrada->session();
+    return s ? *s : *db::Session::defaultSession();
 }
 
 int TF_Nota_Entrada_Itens::QuantidadeItensSelecionados() const
@@ -443,54 +439,54 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaBeforeDelete(db::Dataset& d)
     const double item = d.fieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).asFloat();
     const double nota = d.fieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).asFloat();
     const double material = d.fieldByName(QStringLiteral("CODIGO_MATERIAL")).asFloat();
-    if (valor(QStringLiteral("SELECT /*PRG #1754*/ 1 FROM KORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :P0"
+    if (db::firstValue(sessao(), QStringLiteral("SELECT /*PRG #1754*/ 1 FROM KORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :P0"
                              " AND ETIQUETA_IMPRESSA = 1 LIMIT 1"),
-              {item})
+              {{"P0", item}})
             .isValid() &&
         !dlg.question(QStringLiteral("Atenção!Existem etiquetas impressas para o lote de validade!Se confirmar a "
                                      "exclusão as etiquetas deverão ser substituídas!Deseja continuar?")))
         ui::Abort();
-    if (valor(QStringLiteral("SELECT /*PRG #1754*/ 1 FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE"
+    if (db::firstValue(sessao(), QStringLiteral("SELECT /*PRG #1754*/ 1 FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE"
                              " WHERE CODIGO_MATERIAL = :P0 AND SEQUENCIAL_NOTA_ENTRADA = :P1 LIMIT 1"),
-              {material, nota})
+              {{"P0", material}, {"P1", nota}})
             .isValid() &&
         !dlg.question(QStringLiteral("Atenção! Este item possui ajuste de recepção física, e caso seja excluído o "
                                      "ajuste será excluído também. Deseja Continuar?")))
         ui::Abort();
     for (const char* tabela : {"KORVA_MAT.ITEM_ENTRADA_ADICAO", "KORVA_MAT.ITEM_ENTRADA_PROCESSO",
                                "KORVA_MAT.ITEM_ENTRADA_BEM", "KORVA_FIS.LOCALIZACAO_BEM"})
-        valor(QStringLiteral("WITH X AS (DELETE /*PRG #1754*/ FROM %1 WHERE SEQUENCIAL_ITEM_ENTRADA = :P0 RETURNING 1)"
+        db::firstValue(sessao(), QStringLiteral("WITH X AS (DELETE /*PRG #1754*/ FROM %1 WHERE SEQUENCIAL_ITEM_ENTRADA = :P0 RETURNING 1)"
                              " SELECT count(*) FROM X")
                   .arg(QLatin1String(tabela)),
-              {item});
+              {{"P0", item}});
     m_item->excluirCiapItem(item);
     // What the two questions said goes with the item: its batches and the
     // physical-reception adjustment of its material on this invoice.
-    valor(QStringLiteral("WITH X AS (DELETE /*PRG #1754*/ FROM KORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :P0"
+    db::firstValue(sessao(), QStringLiteral("WITH X AS (DELETE /*PRG #1754*/ FROM KORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :P0"
                          " RETURNING 1) SELECT count(*) FROM X"),
-          {item});
-    valor(QStringLiteral("WITH X AS (DELETE /*PRG #1754*/ FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE"
+          {{"P0", item}});
+    db::firstValue(sessao(), QStringLiteral("WITH X AS (DELETE /*PRG #1754*/ FROM KORVA_MAT.CONTA_CORRENTE_ESTOQUE_AJUSTE"
                          " WHERE CODIGO_MATERIAL = :P0 AND SEQUENCIAL_NOTA_ENTRADA = :P1 RETURNING 1)"
                          " SELECT count(*) FROM X"),
-          {material, nota});
+          {{"P0", material}, {"P1", nota}});
     if (descontoBloqueado())
         m_item->configurarCampoDesconto(QStringLiteral("S"));
 }
 
 void TF_Nota_Entrada_Itens::ExcluiTitulosDifal(double CodigoEmpresa, double SequencialNotaEntrada)
 {
-    if (nulo0(valor(QStringLiteral("SELECT /*PRG #1754*/ NVL(GERAR_TITULO_PAGAR_DIFAL, 0)"
+    if (nulo0(db::firstValue(sessao(), QStringLiteral("SELECT /*PRG #1754*/ NVL(GERAR_TITULO_PAGAR_DIFAL, 0)"
                                    " FROM KORVA_MAT.PARAMETRO_MATERIAIS WHERE CODIGO_EMPRESA = :P0"),
-                    {CodigoEmpresa})) != 1)
+                    {{"P0", CodigoEmpresa}})) != 1)
         return;
-    valor(QStringLiteral("WITH X AS (DELETE /*PRG #1754*/ FROM KORVA_FIN.TITULO_PAGAR T"
+    db::firstValue(sessao(), QStringLiteral("WITH X AS (DELETE /*PRG #1754*/ FROM KORVA_FIN.TITULO_PAGAR T"
                          " WHERE T.SEQUENCIAL_NOTA_ENTRADA = :P0"
                          "   AND T.SEQUENCIAL_TRIBUTACAO_ENTRADA IN (SELECT TE.ID_TRIBUTACAO_ENTRADA"
                          "         FROM KORVA_MAT.TRIBUTACAO_ENTRADA TE"
                          "        WHERE TE.SEQUENCIAL_NOTA_ENTRADA = :P0 AND TE.CODIGO_TIPO_TRIBUTACAO = 4"
                          "          AND TE.DIFERENCIAL_ALIQUOTA IS NOT NULL AND TE.CODIGO_TIPO_IMPOSTO = 1)"
                          " RETURNING 1) SELECT count(*) FROM X"),
-          {SequencialNotaEntrada});
+          {{"P0", SequencialNotaEntrada}});
 }
 
 // ---- A new item's defaults ----------------------------------------------
@@ -672,7 +668,7 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaBeforePost(db::Dataset& d)
 
     m_detalhe.quebraPeso = 0;
     if (m_detalhe.solicita_boletim_ocorrencia == 1) {
-        const QVariant quebra = valor(
+        const QVariant quebra = db::firstValue(sessao(), 
             QStringLiteral("SELECT /*PRG #1754*/ NVL(M.QUEBRA_PESO, 0)"
                            "  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B"
                            "  JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI ON BI.ID_BOLETIM_OCORRENCIA_DEV = "
@@ -682,7 +678,7 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaBeforePost(db::Dataset& d)
                            "    ON M.CODIGO_MOTIVO_DEVOLUCAO_VENDA = B.CODIGO_MOTIVO_DEVOLUCAO_VENDA"
                            " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :P0 AND P.CODIGO_MATERIAL = :P1"
                            " ORDER BY BI.ID_BOLETIM_OCORRENCIA_DEV_ITEM LIMIT 1"),
-            {h("SEQUENCIAL_NOTA_ENTRADA").value(), f("CODIGO_MATERIAL").value()});
+            {{"P0", h("SEQUENCIAL_NOTA_ENTRADA").value()}, {"P1", f("CODIGO_MATERIAL").value()}});
         if (!quebra.isValid())
             recusa(QStringLiteral("O Material deverá pertencer ao Boletim de Ocorrência selecionado! "), true);
         m_detalhe.quebraPeso = int(nulo0(quebra));
@@ -721,14 +717,14 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaBeforePost(db::Dataset& d)
     const int informaQuantidadeAuxiliar =
         m_detalhe.Lista->vCalculoFaturamento == QLatin1String("METODO_M") ? categoria("INFORMAR_QTDE_AUX_MOV_ESTOQUE") : 0;
     if (caixas && informaQuantidadeAuxiliar == 1)
-        caixas = valor(QStringLiteral("SELECT /*PRG #1754*/ 1"
+        caixas = db::firstValue(sessao(), QStringLiteral("SELECT /*PRG #1754*/ 1"
                                       "  FROM KORVA_VEN.BOLETIM_OCORRENCIA_DEV B"
                                       "  JOIN KORVA_VEN.BOLETIM_OCORRENCIA_DEV_ITEM BI"
                                       "    ON BI.ID_BOLETIM_OCORRENCIA_DEV = B.ID_BOLETIM_OCORRENCIA_DEV"
                                       "  JOIN KORVA_VEN.ITEM_PEDIDO IP ON IP.SEQUENCIAL_PEDIDO = B.SEQUENCIAL_PEDIDO"
                                       "   AND IP.SEQUENCIAL_ITEM_PEDIDO = BI.SEQUENCIAL_ITEM_PEDIDO"
                                       " WHERE B.SEQUENCIAL_NOTA_ENTRADA = :P0 AND IP.MODO_EMBARQUE = 'L' LIMIT 1"),
-                       {h("SEQUENCIAL_NOTA_ENTRADA").value()})
+                       {{"P0", h("SEQUENCIAL_NOTA_ENTRADA").value()}})
                      .isValid();
     if (caixas && f("QUANTIDADE_CAIXA").asFloat() <= 0)
         recusa(m_detalhe.solicita_boletim_ocorrencia == 1
@@ -769,10 +765,10 @@ void TF_Nota_Entrada_Itens::Q_Item_EntradaBeforePost(db::Dataset& d)
                                      f("VALOR_ICMS_ST").asFloat() + f("VALOR_ICMS_ST_RETIDO").asFloat()));
 
     if (!f("CODIGO_SITUACAO_TRIBUTARIA").isNull()) {
-        const QVariant reducao = valor(QStringLiteral("SELECT /*PRG #1754*/ NVL(CODIGO_TIPO_REDUCAO, 0)"
+        const QVariant reducao = db::firstValue(sessao(), QStringLiteral("SELECT /*PRG #1754*/ NVL(CODIGO_TIPO_REDUCAO, 0)"
                                                       " FROM KORVA_FIS.SITUACAO_TRIBUTARIA"
                                                       " WHERE CODIGO_SITUACAO_TRIBUTARIA = :P0"),
-                                       {f("CODIGO_SITUACAO_TRIBUTARIA").asString()});
+                                       {{"P0", f("CODIGO_SITUACAO_TRIBUTARIA").asString()}});
         if (!reducao.isValid())
             recusa(QStringLiteral("Código Situação Tributária ICMS inválido!"), true);
         if (nulo0(reducao) > 0 && f("REDUCAO_ICMS").asFloat() == 0)
@@ -792,17 +788,17 @@ void TF_Nota_Entrada_Itens::BeforePostItemEntrada()
 {
     db::Dataset& d = *Q_Item_Entrada;
     auto f = [&d](const char* c) -> db::Field& { return d.fieldByName(QLatin1String(c)); };
-    const double convertida = nulo0(valor(
+    const double convertida = nulo0(db::firstValue(sessao(), 
         QStringLiteral("SELECT /*PRG #1754*/ KORVA_MAT.PKG_CONTA_CORRENTE_ESTOQUE__QUANTIDADE_CONVERTIDA(:MATERIAL,"
                        ":QUANTIDADE,:UNIDADE) QTDE FROM DUAL"),
-        {f("CODIGO_MATERIAL").value(), f("QUANTIDADE_UND").value(), f("UNIDADE_ENTRADA").value()}));
+        {{"MATERIAL", f("CODIGO_MATERIAL").value()}, {"QUANTIDADE", f("QUANTIDADE_UND").value()}, {"UNIDADE", f("UNIDADE_ENTRADA").value()}}));
     f("QUANTIDADE").setValue(convertida > 0 ? QVariant(convertida) : f("QUANTIDADE_CONVERSAO").value());
 
     if (f("UTILIZA_LOTE_VALIDADE").asString() == QLatin1String("S") && d.state() == db::DatasetState::Edit &&
         !m_item->ClickAdiciona()) {
-        const double lotes = nulo0(valor(QStringLiteral("SELECT /*PRG #1754*/ NVL(SUM(QUANTIDADE), 0)"
+        const double lotes = nulo0(db::firstValue(sessao(), QStringLiteral("SELECT /*PRG #1754*/ NVL(SUM(QUANTIDADE), 0)"
                                                         " FROM KORVA_MAT.LOTE_VALIDADE WHERE SEQUENCIAL_ITEM_ENTRADA = :P0"),
-                                         {f("SEQUENCIAL_ITEM_ENTRADA").value()}));
+                                         {{"P0", f("SEQUENCIAL_ITEM_ENTRADA").value()}}));
         if (lotes != f("QUANTIDADE_UND").asFloat()) {
             ImportacaoNotaEntrada& imp = ImportacaoNotaEntrada::atual();
             if (imp.vImportandoReduvIZo) {
@@ -814,13 +810,13 @@ void TF_Nota_Entrada_Itens::BeforePostItemEntrada()
         }
     }
 
-    if (nulo0(valor(QStringLiteral("SELECT /*PRG #1754*/ NVL(RESSARCIMENTO_ST, 0) FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA"
+    if (nulo0(db::firstValue(sessao(), QStringLiteral("SELECT /*PRG #1754*/ NVL(RESSARCIMENTO_ST, 0) FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA"
                                    " WHERE SEQUENCIAL_CATEGORIA = :P0"),
-                    {Nota().fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value()})) == 0) {
+                    {{"P0", Nota().fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value()}})) == 0) {
         const bool substituicao =
-            nulo0(valor(QStringLiteral("SELECT /*PRG #1754*/ SUBSTITUICAO_TRIBUTARIA FROM KORVA_FIS.SITUACAO_TRIBUTARIA"
+            nulo0(db::firstValue(sessao(), QStringLiteral("SELECT /*PRG #1754*/ SUBSTITUICAO_TRIBUTARIA FROM KORVA_FIS.SITUACAO_TRIBUTARIA"
                                        " WHERE CODIGO_SITUACAO_TRIBUTARIA = :P0"),
-                        {f("CODIGO_SITUACAO_TRIBUTARIA").asString()})) == 1;
+                        {{"P0", f("CODIGO_SITUACAO_TRIBUTARIA").asString()}})) == 1;
         auto recusaSt = [this](const QString& texto, const char* controle) {
             ui::Dialogs::instance().error(texto);
             m_item->foca(QStringLiteral("TSICMSST"), QLatin1String(controle));
@@ -917,9 +913,9 @@ bool TF_Nota_Entrada_Itens::Verifica_RateioItem()
     const double exigeOs =
         n.findField(QStringLiteral("EXIGE_OS_MNT_APLICACAO_DIRETA"))
             ? h("EXIGE_OS_MNT_APLICACAO_DIRETA")
-            : nulo0(valor(QStringLiteral("SELECT /*PRG #1754*/ EXIGE_OS_MNT_APLICACAO_DIRETA"
+            : nulo0(db::firstValue(sessao(), QStringLiteral("SELECT /*PRG #1754*/ EXIGE_OS_MNT_APLICACAO_DIRETA"
                                          " FROM KORVA_MAT.CATEGORIA_NOTA_ENTRADA WHERE SEQUENCIAL_CATEGORIA = :P0"),
-                          {n.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value()}));
+                          {{"P0", n.fieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA")).value()}}));
     if (f("QUANTIDADE_CONVERSAO") == ordens || exigeOs != 1 ||
         n.fieldByName(QStringLiteral("SITUACAO")).asString() == QLatin1String("F"))
         return true;
@@ -1256,10 +1252,10 @@ void TF_Nota_Entrada_Itens::RecalculaItensNota()
     try {
         s->transact([&] {
             abre();
-            const double descontosItens = nulo0(valor(
+            const double descontosItens = nulo0(db::firstValue(sessao(), 
                 QStringLiteral("SELECT /*PRG #1754*/ NVL(SUM(VALOR_DESCONTO_ITEM), 0) FROM KORVA_MAT.ITEM_ENTRADA"
                                " WHERE SEQUENCIAL_NOTA_ENTRADA = :P0"),
-                {nota}));
+                {{"P0", nota}}));
             // The items that carry their own discounts take no share of the invoice's.
             const double descontoNota = descontosItens == 0 ? h("DESCONTOS") : 0;
             db::Dataset& d = *Q_Item_Entrada;
@@ -1277,18 +1273,18 @@ void TF_Nota_Entrada_Itens::RecalculaItensNota()
                                        descontoItem, despesasItem, icms, 1, 1, nota,
                                        f("SEQUENCIAL_ITEM_ENTRADA").asFloat(), f("NAO_CONSIDERA_DESCONTO").asFloat(),
                                        0, 0);
-                valor(QStringLiteral(
+                db::firstValue(sessao(), QStringLiteral(
                           "WITH X AS (UPDATE /*PRG #1754*/ KORVA_MAT.ITEM_ENTRADA"
                           "   SET DESPESAS_ACESSORIAS = :P0, ACRESCIMO_NOTA = :P0, ICMS = :P1, REDUCAO_ICMS = :P2,"
                           "       BASE_CALCULO_ICMS = :P3, VALOR_ICMS_NFE = :P4, TRIBUTACAO_ALTERADA_MANUAL = 0,"
                           "       DESCONTO_NOTA = :P5, LIBERADO_VALOR_ICMS_NFE = 0, LIBERADO_VALOR_IPI_NFE = 0,"
                           "       LIBERADO_VALOR_PIS_NFE = 0, LIBERADO_VALOR_COFINS_NFE = 0, LIBERADO_VALOR_ISS = 0"
                           " WHERE SEQUENCIAL_ITEM_ENTRADA = :P6 RETURNING 1) SELECT count(*) FROM X"),
-                      {despesasItem, aliquota, reducao, base, icms, descontoItem, f("SEQUENCIAL_ITEM_ENTRADA").value()});
-                valor(QStringLiteral("SELECT /*PRG #1754*/ 1 FROM (SELECT "
+                      {{"P0", despesasItem}, {"P1", aliquota}, {"P2", reducao}, {"P3", base}, {"P4", icms}, {"P5", descontoItem}, {"P6", f("SEQUENCIAL_ITEM_ENTRADA").value()}});
+                db::firstValue(sessao(), QStringLiteral("SELECT /*PRG #1754*/ 1 FROM (SELECT "
                                      "KORVA_MAT.PKG_ITEM_ENTRADA__ATUALIZAR_DISTRIBUICAO_FINANC(:P0, :P1, :P2, :P3, :P4))"
                                      " X"),
-                      {f("SEQUENCIAL_ITEM_ENTRADA").value(), descontoAntes, despesasAntes, descontoItem, despesasItem});
+                      {{"P0", f("SEQUENCIAL_ITEM_ENTRADA").value()}, {"P1", descontoAntes}, {"P2", despesasAntes}, {"P3", descontoItem}, {"P4", despesasItem}});
             }
             AjustaDiferencasDescontoDespesa(h("DESCONTOS"), h("DESPESAS_ACESSORIAS"), nota);
         });
@@ -1336,16 +1332,16 @@ void TF_Nota_Entrada_Itens::AjustaDiferencasDescontoDespesa(double Desconto, dou
         if (maior.fieldByName(QStringLiteral("DIF_DESCONTO")).asFloat() != 0 ||
             maior.fieldByName(QStringLiteral("DIF_DESPESAS")).asFloat() != 0) {
             // The differences are taken again by the server, on numeric.
-            valor(QStringLiteral("WITH T AS (SELECT NVL(SUM(DESCONTO_NOTA), 0) DESCONTOS, NVL(SUM(ACRESCIMO_NOTA), 0)"
+            db::firstValue(sessao(), QStringLiteral("WITH T AS (SELECT NVL(SUM(DESCONTO_NOTA), 0) DESCONTOS, NVL(SUM(ACRESCIMO_NOTA), 0)"
                                  "                  ACRESCIMOS FROM KORVA_MAT.ITEM_ENTRADA WHERE SEQUENCIAL_NOTA_ENTRADA = :P0),"
                                  "     X AS (UPDATE /*PRG #1754*/ KORVA_MAT.ITEM_ENTRADA"
                                  "   SET DESCONTO_NOTA = NVL(DESCONTO_NOTA, 0) + (CAST(:P1 AS numeric) - T.DESCONTOS),"
                                  "       ACRESCIMO_NOTA = NVL(ACRESCIMO_NOTA, 0) + (CAST(:P2 AS numeric) - T.ACRESCIMOS),"
                                  "       DESPESAS_ACESSORIAS = NVL(DESPESAS_ACESSORIAS, 0) + (CAST(:P2 AS numeric) - T.ACRESCIMOS)"
                                  "  FROM T WHERE SEQUENCIAL_ITEM_ENTRADA = :P3 RETURNING 1) SELECT count(*) FROM X"),
-                  {SequencialNotaEntrada, ArredondaDecimal(Desconto, 2), ArredondaDecimal(Despesas, 2), item});
+                  {{"P0", SequencialNotaEntrada}, {"P1", ArredondaDecimal(Desconto, 2)}, {"P2", ArredondaDecimal(Despesas, 2)}, {"P3", item}});
             // Its cost-object shares follow its net value.
-            valor(QStringLiteral(
+            db::firstValue(sessao(), QStringLiteral(
                       "WITH I AS (SELECT SEQUENCIAL_NOTA_ENTRADA, CODIGO_MATERIAL, CODIGO_ALMOXARIFADO,"
                       "                  NVL(VALOR_TOTAL, 0) + NVL(DESPESAS_ACESSORIAS, 0) - NVL(DESCONTO_NOTA, 0) LIQUIDO,"
                       "                  NVL(VALOR_ICMS_ST_RETIDO, 0) RETIDO"
@@ -1362,18 +1358,17 @@ void TF_Nota_Entrada_Itens::AjustaDiferencasDescontoDespesa(double Desconto, dou
                       "              AND O.SOMA <> I.LIQUIDO"
                       "              AND I.LIQUIDO + I.RETIDO - O.SOMA <> 0 RETURNING 1)"
                       " SELECT count(*) FROM X"),
-                  {item});
+                  {{"P0", item}});
         }
     }
     if (n.fieldByName(QStringLiteral("DESCONTOS")).asFloat() > 0) {
-        valor(QStringLiteral(
+        db::firstValue(sessao(), QStringLiteral(
                   "WITH X AS (UPDATE /*PRG #1754*/ KORVA_MAT.ITEM_ENTRADA I"
                   "   SET VALOR_UNITARIO = KORVA_MAT.CALCULA_VALOR_UNITARIO(I.SEQUENCIAL_NOTA_ENTRADA,"
                   "         I.CODIGO_MATERIAL, CAST(:P0 AS numeric), CAST(:P1 AS numeric))"
                   "         / CASE WHEN NVL(I.QUANTIDADE_UND, 0) = 0 THEN 1 ELSE I.QUANTIDADE_UND END"
                   " WHERE I.SEQUENCIAL_NOTA_ENTRADA = :P2 RETURNING 1) SELECT count(*) FROM X"),
-              {n.fieldByName(QStringLiteral("DESCONTOS")).asFloat(),
-               n.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat(), SequencialNotaEntrada});
+              {{"P0", n.fieldByName(QStringLiteral("DESCONTOS")).asFloat()}, {"P1", n.fieldByName(QStringLiteral("TOTAL_PRODUTOS")).asFloat()}, {"P2", SequencialNotaEntrada}});
     }
 }
 

@@ -15,6 +15,7 @@ namespace korva {
 namespace db {
 class Dataset;
 class Query;
+class Session;
 } // namespace db
 namespace ui {
 class DBBandedTableView;
@@ -94,8 +95,8 @@ private:
     // A refusal of the checks: the dialog, or the import's exception.
     [[noreturn]] void recusa(const QString& texto, bool lote, bool aviso = false, const QString& aba = {},
                              const QString& controle = {});
-    // The first column of the first row; args bind the parameters in the order they first appear.
-    QVariant valor(const QString& sql, const QVariantList& args) const;
+    // The session the item queries run on (the module's when none is set).
+    db::Session& sessao() const;
     db::Query& Nota() const;
 
     TF_Nota_Entrada_Detalhe_Novo& m_detalhe;

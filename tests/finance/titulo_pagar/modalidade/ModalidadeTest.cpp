@@ -150,8 +150,9 @@ protected:
     static void digita(QWidget* d, ui::DBEdit* e, const QString& texto)
     {
         ASSERT_TRUE(e && e->isVisible() && e->isEnabled() && !e->readOnly());
-        if (!ui::setActiveControl(d, e) && ui::activeControl(d) != e)
+        if (!ui::setActiveControl(d, e) && ui::activeControl(d) != e) {
             ASSERT_TRUE(ui::setActiveControl(d, e));
+        }
         e->selectAll();
         test::UiDriver::type(texto, e);
         ui::setActiveControl(d, nullptr);
@@ -247,8 +248,9 @@ protected:
     static void digita(QWidget* d, QWidget* e, const QString& texto)
     {
         ASSERT_TRUE(e && e->isVisible() && e->isEnabled()) << (e ? e->objectName().toStdString() : "");
-        if (!ui::setActiveControl(d, e) && ui::activeControl(d) != e)
+        if (!ui::setActiveControl(d, e) && ui::activeControl(d) != e) {
             ASSERT_TRUE(ui::setActiveControl(d, e));
+        }
         if (auto* l = qobject_cast<QLineEdit*>(e))
             l->selectAll();
         test::UiDriver::type(texto, e);
@@ -1032,11 +1034,13 @@ TEST_F(ModalidadeTest, EachBanksItemsWriteTheirCodeDefaultsAndSubTab)
             };
             if (r) {
                 for (const QString& v : QString::fromLatin1(c.habilitados).split(u' ', Qt::SkipEmptyParts))
-                    if (QAbstractButton* b = botao(v))
+                    if (QAbstractButton* b = botao(v)) {
                         EXPECT_TRUE(b->isEnabled()) << v.toStdString();
+                    }
                 for (const QString& v : QString::fromLatin1(c.desabilitados).split(u' ', Qt::SkipEmptyParts))
-                    if (QAbstractButton* b = botao(v))
+                    if (QAbstractButton* b = botao(v)) {
                         EXPECT_FALSE(b->isEnabled()) << v.toStdString();
+                    }
             }
             m->close();
         }, c.editar ? &AbaModalidade::SpeedButton2 : &AbaModalidade::SpeedButton1);
@@ -1395,9 +1399,10 @@ TEST_F(ModalidadeTest, BanrisulsClearingKeepsTheBarCodeTypeBetweenAccountCodes)
             // The bank's own payment types from the database.
             auto* tipo = m->findChild<QComboBox*>(QStringLiteral("lkpFINALIDADE_DOCtabBanrisul"));
             EXPECT_TRUE(tipo && tipo->isVisible());
-            if (tipo)
+            if (tipo) {
                 EXPECT_EQ(tipo->currentText(),
                           QLatin1String(c.finalidade) == QLatin1String("20") ? QStringLiteral("Pagamento Fornecedor") : QString());
+            }
             EXPECT_EQ(m->abaAtual()->findChild<QTabWidget*>()->currentWidget()->objectName(),
                       QStringLiteral("tabBanrisulContaCorrente"));
             m->close();
@@ -1458,9 +1463,10 @@ TEST_F(ModalidadeTest, TheOlderLayoutsShowTheirPagesAndLockTheirFields)
                 }
                 EXPECT_EQ(!e->readOnly(), gravavel) << nome;
             }
-            if (QLatin1String(c.banco) == QLatin1String("399"))
+            if (QLatin1String(c.banco) == QLatin1String("399")) {
                 EXPECT_EQ(m->findChild<QWidget*>(QStringLiteral("pnlInssHSBC"))->isVisible(),
                           QLatin1String(c.codigo) == QLatin1String("34"));
+            }
             m->close();
         });
         alteraSemGravar(*lista, dialogs);
@@ -1534,8 +1540,9 @@ TEST_F(ModalidadeTest, EachCodeShowsItsTaxPanelsAndLeavesTheAccountItUses)
                     EXPECT_TRUE(pagina->findChild<QWidget*>(QStringLiteral("pnl") + p + nome)->isVisible()) << p.toStdString();
                 for (const QString& p : QString::fromLatin1(c.esconde).split(u' ', Qt::SkipEmptyParts))
                     EXPECT_FALSE(pagina->findChild<QWidget*>(QStringLiteral("pnl") + p + nome)->isVisible()) << p.toStdString();
-                if (c.referencia >= 0)
+                if (c.referencia >= 0) {
                     EXPECT_EQ(pagina->findChild<QWidget*>(QStringLiteral("edreferencia") + nome)->isEnabled(), c.referencia == 1);
+                }
             }
             const QString aba = m->abaAtual()->objectName();
             for (const QString& e : QString::fromLatin1(c.fechados).split(u' ', Qt::SkipEmptyParts))

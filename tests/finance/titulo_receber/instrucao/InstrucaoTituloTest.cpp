@@ -419,8 +419,9 @@ TEST_F(InstrucaoTituloTest, AnAccountNumberTwiceOpensTheSearchAndCancellingAddsN
     d.expectModal([&](QWidget* w) {
         auto* p = qobject_cast<TF_PesquisaGlobal2*>(w);
         EXPECT_TRUE(p);
-        if (p)
+        if (p) {
             EXPECT_EQ(p->Query->recordCount(), 3) << "every account of the bank in the company and its parent";
+        }
         return int(QDialog::Rejected);
     });
     tela->b_adiciona->click();

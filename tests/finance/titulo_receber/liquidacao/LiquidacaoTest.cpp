@@ -286,8 +286,9 @@ TEST_F(LiquidacaoTest, TheWorkRowsCarryAdditionsDiscountsAndTheirAccounts)
         dialogs.expectModal([&](QWidget* w) {
             auto* banco = qobject_cast<TF_Recebimento_Titulo_Banco*>(w);
             EXPECT_TRUE(banco);
-            if (banco)
+            if (banco) {
                 EXPECT_EQ(banco->Edit7->text(), u"DIVERSOS"_s);
+            }
             return 0;
         });
         tela->B_Baixar->click();
@@ -871,8 +872,9 @@ TEST_F(LiquidacaoTest, AnAccountNumberIsResolvedThroughTheHeadCompany)
     test::ScriptedDialogs dialogs;
     dialogs.expectModal([&](QWidget* w) {
         // One work row shows its title's number as the document.
-        if (auto* b = qobject_cast<TF_Recebimento_Titulo_Banco*>(w))
+        if (auto* b = qobject_cast<TF_Recebimento_Titulo_Banco*>(w)) {
             EXPECT_EQ(b->Edit7->text(), u"T1"_s);
+        }
         return 0;
     });
     tela->B_Baixar->click();
@@ -1591,8 +1593,9 @@ TEST_F(LiquidacaoTest, CancellingDeletesTheChequesOrTheNewTitlesTogetherOrKeepsT
         });
         EXPECT_EQ(scalar(caso.escritos), u"0"_s);
         EXPECT_EQ(baixa(3), u"0.00"_s);
-        if (!caso.cabecalhos.isEmpty())
+        if (!caso.cabecalhos.isEmpty()) {
             EXPECT_EQ(scalar(caso.cabecalhos), u"0"_s);
+        }
     }
 }
 

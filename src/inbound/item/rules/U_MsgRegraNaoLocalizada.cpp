@@ -1,4 +1,4 @@
-#include "inbound/item/regras/U_MsgRegraNaoLocalizada.h"
+#include "inbound/item/rules/U_MsgRegraNaoLocalizada.h"
 
 #include "db/Field.h"
 #include "db/Query.h"
