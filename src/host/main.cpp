@@ -2,6 +2,7 @@
 // session hand-over rows, loads the module and opens its invoicing screen.
 #include "entry/Faturamento.h"
 #include "host/DemoLayouts.h"
+#include "host/DemoMenu.h"
 #include "host/DemoServices.h"
 #include "host/DemoSettings.h"
 #include "host/EmbeddedCluster.h"
@@ -252,14 +253,23 @@ int main(int argc, char** argv)
                                 EmbeddedCluster::kSecondUser, qPrintable(password));
                 std::fflush(stdout);
                 // The demo's outside services, on ports of this run's own,
-                // for as long as the program runs.
+                // for as long as the program runs: started side by side once
+                // the window shows, so they do not hold up the start (the
+                // module reads their addresses when a road calls them).
                 services.emplace();
-                services->start(DemoServices::defaultFolder());
-                for (const QString& failure : services->failures())
-                    reportFailure(qPrintable(failure));
-                services->writeSettings(settings);
-                for (const auto& [sql, values] : services->rowUpdates())
-                    cluster->execAsOwner(sql, values);
+                DemoServices::whenWindowShows([&services, &cluster, settings](QWidget*) {
+                    services->start(DemoServices::defaultFolder());
+                    QStringList failures = services->failures();
+                    try {
+                        services->writeSettings(settings);
+                        cluster->execAsOwner(services->rowUpdates());
+                    } catch (const std::exception& e) {
+                        failures << QString::fromLocal8Bit(e.what());
+                    }
+                    for (const QString& failure : failures)
+                        reportFailure(qPrintable(failure));
+                    DemoServices::showInWindow(failures);
+                });
             }
             if (layout)
                 cluster->setOutboundLayout(parser.value(QStringLiteral("nota-saida")));
@@ -279,6 +289,11 @@ int main(int argc, char** argv)
             reportFailure("--certificado and --guia take print exports of the module");
             return 2;
         }
+        // The demo's menu of the screens the host's own menus open.
+        if (parser.isSet(QStringLiteral("demo")) && !printing && !screen)
+            DemoServices::whenWindowShows(
+                [&module](QWidget* faturamento) { installScreenMenu(faturamento, module, reportFailure); },
+                "korva::TF_Faturamento");
         int status = printing  ? printManualInvoices(module, connection, exportName, keys, reportFailure, printContext)
                      : screen ? openScreen(module, connection, *screen, keys, reportFailure)
                               : runModule(app, module, connection, !parser.isSet(QStringLiteral("modeless")));

@@ -511,8 +511,8 @@ protected:
         d.programa.waitForStarted(-1);
     }
 
-    // The program's own connection to its cluster, once it has opened it
-    // (its services are started and written down before that).
+    // The program's own connection to its cluster, once it has opened it,
+    // and its services written down (they start once its window shows).
     static bool conectado(const Demo& d)
     {
         if (!QFileInfo::exists(d.cluster + u"/ready"_s))
@@ -520,7 +520,8 @@ protected:
         try {
             const host::PgConnection c = host::EmbeddedCluster(d.cluster).connectDemoUser();
             return c.scalar(u"SELECT count(*) FROM pg_stat_activity WHERE usename = 'demo'"
-                            " AND pid <> pg_backend_pid()"_s) != u"0"_s;
+                            " AND pid <> pg_backend_pid()"_s) != u"0"_s &&
+                   test::answers(gerenciador(d));
         } catch (const std::exception&) {
             return false;
         }

@@ -207,6 +207,13 @@ void WalkTest::startDocumentManager()
     m_services = std::make_unique<host::DemoServices>();
     EXPECT_TRUE(m_services->start(host::DemoServices::defaultFolder()))
         << m_services->failures().join(QLatin1Char('\n')).toStdString();
+    // Every service of the demo's list runs, as a fresh clone's first run starts them.
+    QStringList listed = host::DemoServices::listed(host::DemoServices::defaultFolder());
+    QStringList running = m_services->running();
+    listed.sort();
+    running.sort();
+    EXPECT_FALSE(listed.isEmpty());
+    EXPECT_EQ(running.join(u' ').toStdString(), listed.join(u' ').toStdString());
     m_services->writeSettings(qEnvironmentVariable("KORVA_CONFIG"));
     for (const auto& [sql, values] : m_services->rowUpdates()) {
         std::vector<QByteArray> bytes;
