@@ -160,11 +160,15 @@ bool DemoServices::finish()
             m_ports.remove(endpoint);
         process.kill();
         process.waitForFinished(5000);
-        const QString why = QString::fromUtf8(process.readAllStandardError() + said).trimmed();
+        QString why = QString::fromUtf8(process.readAllStandardError() + said).trimmed();
+        if (why.isEmpty())
+            // Qt's own reason is English: the user is told in Portuguese.
+            why = process.error() != QProcess::FailedToStart ? QStringLiteral("terminou sem dizer sua porta")
+                  : QFileInfo::exists(process.program())
+                      ? QStringLiteral("não foi possível executar %1").arg(process.program())
+                      : QStringLiteral("o programa %1 não existe: o build não o gerou").arg(process.program());
         m_failures << QStringLiteral("o serviço de demonstração %1 não subiu (%2): %3")
-                          .arg(pending.program,
-                               why.isEmpty() ? process.errorString() : why.split(QLatin1Char('\n')).join(QStringLiteral("; ")),
-                               pending.roads);
+                          .arg(pending.program, why.split(QLatin1Char('\n')).join(QStringLiteral("; ")), pending.roads);
     }
     m_pending.clear();
     return m_failures.isEmpty();

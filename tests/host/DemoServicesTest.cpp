@@ -161,7 +161,8 @@ TEST(DemoServices, AServiceThatDoesNotStartIsNamedWithTheRoadsItLeaves)
 {
     QTemporaryDir folder;
     const QString real = host::DemoServices::defaultFolder();
-    for (const QString& program : host::DemoServices::listed(real) << u"demo_services.txt"_s)
+    const QStringList files = host::DemoServices::listed(real) << u"demo_services.txt"_s;
+    for (const QString& program : files)
         if (program != u"korva_averbacao_demo"_s)
             ASSERT_TRUE(QFile::link(real + u'/' + program, folder.filePath(program)));
     QFile broken(folder.filePath(u"korva_averbacao_demo"_s));

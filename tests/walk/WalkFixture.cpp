@@ -1,5 +1,7 @@
 #include "walk/WalkFixture.h"
 
+#include "host/DemoMenu.h"
+
 #include "entry/Faturamento.h"
 #include "host/DemoSettings.h"
 #include "host/HandOver.h"
@@ -138,6 +140,13 @@ void WalkTest::open(int company, const std::function<void(QWidget*)>& body)
     open(company, 1, body);
 }
 
+void WalkTest::openWithMenu(int company, const std::function<void(QWidget*)>& body)
+{
+    m_menu = true;
+    open(company, 1, body);
+    m_menu = false;
+}
+
 void WalkTest::open(int company, int language, const std::function<void(QWidget*)>& body)
 {
     host::PgConnection connection = connect();
@@ -154,6 +163,8 @@ void WalkTest::open(int company, int language, const std::function<void(QWidget*
                 d->reject();
             return;
         }
+        if (m_menu)
+            host::installScreenMenu(screen, module, [](const char* what) { ADD_FAILURE() << what; });
         body(screen);
         EXPECT_TRUE(Walker::settled()) << "janelas esperadas que não abriram";
         walked = true;
