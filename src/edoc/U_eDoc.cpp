@@ -1238,6 +1238,9 @@ void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)
     if (!RichProgresso->document()->isEmpty())
         c.insertBlock();
     c.insertText(m_manager->mascara(texto), formato);
+    // The newest line in sight: the outcome of an action is the last one.
+    RichProgresso->moveCursor(QTextCursor::End);
+    RichProgresso->ensureCursorVisible();
     if (RichProgresso->isVisible())
         RichProgresso->setFocus();
     if (m_logEmMensagem && !texto.isEmpty())

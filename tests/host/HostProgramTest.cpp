@@ -340,6 +340,18 @@ protected:
     }
 };
 
+// The help a new user asks for first is Portuguese, Qt's own lines included.
+TEST_F(HostPrintTest, TheHelpIsInPortuguese)
+{
+    const Execucao e = korva({u"--help"_s}, ambiente());
+    EXPECT_EQ(e.codigo, 0) << e.erros.toStdString();
+    for (const QString& dito : {u"Uso:"_s, u"Opções:"_s, u"Mostra a ajuda"_s, u"banco embutido"_s,
+                                u"Código da empresa da sessão."_s, u"menu \"Telas\""_s})
+        EXPECT_TRUE(e.saida.contains(dito)) << dito.toStdString() << "\n" << e.saida.toStdString();
+    for (const QString& ingles : {u"Usage:"_s, u"Options:"_s, u"Displays"_s, u"Company code"_s})
+        EXPECT_FALSE(e.saida.contains(ingles)) << ingles.toStdString() << "\n" << e.saida.toStdString();
+}
+
 TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
 {
     const QProcessEnvironment env = ambiente();

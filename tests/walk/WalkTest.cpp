@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -1772,14 +1773,7 @@ TEST_F(WalkTest, CompanyThreePickedInTheBoxShowsItsOwnDayAndSends)
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
     open(1, [&](QWidget* screen) {
         auto* combo = screen->findChild<QComboBox*>(QStringLiteral("combo_empresas"));
-        ASSERT_TRUE(combo && combo->isVisible() && combo->isEnabled());
-        int i = -1;
-        for (int r = 0; r < combo->count() && i < 0; ++r)
-            if (combo->itemText(r).contains(QStringLiteral("03)")))
-                i = r;
-        ASSERT_GE(i, 0);
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
+        ASSERT_TRUE(Walker::choose(combo, QStringLiteral("03)")));
         EXPECT_TRUE(Walker::settled());
         auto* dia = screen->findChild<QLabel*>(QStringLiteral("pnl_EtiquetaSituacaoFat"));
         ASSERT_NE(dia, nullptr);
@@ -1791,6 +1785,10 @@ TEST_F(WalkTest, CompanyThreePickedInTheBoxShowsItsOwnDayAndSends)
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(progress(w).contains(QStringLiteral("NFe: 8501 : Autorizado o uso da NF-e")))
                 << progress(w).toStdString();
+            // The log shows its newest line, the outcome.
+            auto* log = w->findChild<QTextEdit*>(QStringLiteral("RichProgresso"));
+            ASSERT_NE(log, nullptr);
+            EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
         });
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8501")),
