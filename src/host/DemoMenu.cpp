@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QWidget>
 
+#include <exception>
+
 namespace korva::host {
 
 void installScreenMenu(QWidget* screen, ModuleLibrary& module, std::function<void(const char*)> reportFailure)
@@ -26,12 +28,16 @@ void installScreenMenu(QWidget* screen, ModuleLibrary& module, std::function<voi
                              try {
                                  if (!abreTela(nullptr, name))
                                      reportFailure("the module has no screen of that name");
+                             } catch (const std::exception& e) {
+                                 reportFailure(e.what());
                              } catch (...) {
                                  reportFailure("the screen ended with an error");
                              }
                          });
     }
     screen->layout()->setMenuBar(bar);
+    // On a screen already shown, a child added shows only when told.
+    bar->show();
 }
 
 } // namespace korva::host

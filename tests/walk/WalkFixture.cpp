@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <stdexcept>
+
 
 namespace korva::walk {
 
@@ -140,6 +142,23 @@ void WalkTest::open(int company, const std::function<void(QWidget*)>& body)
     open(company, 1, body);
 }
 
+host::PgConnection WalkTest::connectByPasswordFile() const
+{
+    const QString passfile = m_folder.filePath(QStringLiteral("pgpass"));
+    QFile f(passfile);
+    if (!f.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + passfile.toStdString());
+    f.write(QStringLiteral("*:*:*:%1:%2\n").arg(test::testUser(), test::testPassword()).toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return host::PgConnection::open(host::PgConnection::Parameters{
+        {"host", test::testHost().toUtf8()},
+        {"port", qEnvironmentVariableIsEmpty("KORVA_PGPORT") ? QByteArray("5433") : qgetenv("KORVA_PGPORT")},
+        {"dbname", m_db->name().toUtf8()},
+        {"user", test::testUser().toUtf8()},
+        {"passfile", QFile::encodeName(passfile)}});
+}
+
 void WalkTest::openWithMenu(int company, const std::function<void(QWidget*)>& body)
 {
     m_menu = true;
@@ -149,7 +168,9 @@ void WalkTest::openWithMenu(int company, const std::function<void(QWidget*)>& bo
 
 void WalkTest::open(int company, int language, const std::function<void(QWidget*)>& body)
 {
-    host::PgConnection connection = connect();
+    // The menu's screens open their own second connections, as the
+    // embedded cluster's password file lets them.
+    host::PgConnection connection = m_menu ? connectByPasswordFile() : connect();
     host::HandOver::write(connection, language, company);
     host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
     const auto zaVede = module.symbol<ZAVedeFn>("ZAVede");
@@ -186,18 +207,7 @@ void WalkTest::openByName(const QString& name, int company, const QString& title
 {
     const host::ScreenName* screen = host::findScreen(name);
     ASSERT_NE(screen, nullptr) << name.toStdString();
-    const QString passfile = m_folder.filePath(QStringLiteral("pgpass"));
-    QFile f(passfile);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("*:*:*:%1:%2\n").arg(test::testUser(), test::testPassword()).toUtf8());
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    host::PgConnection connection = host::PgConnection::open(host::PgConnection::Parameters{
-        {"host", test::testHost().toUtf8()},
-        {"port", qEnvironmentVariableIsEmpty("KORVA_PGPORT") ? QByteArray("5433") : qgetenv("KORVA_PGPORT")},
-        {"dbname", m_db->name().toUtf8()},
-        {"user", test::testUser().toUtf8()},
-        {"passfile", QFile::encodeName(passfile)}});
+    host::PgConnection connection = connectByPasswordFile();
     host::HandOver::write(connection, 1, company);
     host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
     bool walked = false;

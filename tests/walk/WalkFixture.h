@@ -53,6 +53,9 @@ protected:
     void expectFits();
 
     host::PgConnection connect() const;
+    // A connection proved by a password file of the test's folder, as the
+    // embedded cluster's: the module's own second connections find it too.
+    host::PgConnection connectByPasswordFile() const;
 
     std::unique_ptr<test::TestDatabase> m_db;
     test::ConnPtr m_reader;

@@ -561,6 +561,57 @@ TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
     expectFits();
 }
 
+// 1050's invoices printed to the print dialog's PDF, then 1030's dot-matrix
+// boletos with the set-up confirmed and its printer box empty: the print
+// dialog asks where they go, and they go to the file chosen there, the
+// invoices' PDF kept.
+TEST_F(WalkTest, LoadList1030sBoletosAskBeforeTheyGoOverTheInvoicesPdf)
+{
+    const QString boletosPdf = m_folder.filePath(QStringLiteral("boletos_1030.pdf"));
+    QByteArray notas;
+    open(1, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1050")));
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturados, QStringLiteral("1050"), [](QWidget* list) {
+            printAll(list, [] { acceptPrint(QStringLiteral("impressão das notas")); });
+        }));
+        QFile pdf(pdfFile());
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << pdfFile().toStdString();
+        notas = pdf.readAll();
+        ASSERT_TRUE(notas.startsWith("%PDF"));
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturadosAutorizados, QStringLiteral("1030"), [&](QWidget* list) {
+            Walker::onNextWindow(QStringLiteral("impressão de boletos"), [&](QWidget* boletos) {
+                Walker::type(Walker::field(boletos, QStringLiteral("Nro. 1º Boleto")), QStringLiteral("7001"));
+                Walker::type(Walker::field(boletos, QStringLiteral("Confirme Nro. 1º Boleto")), QStringLiteral("7001"));
+                Walker::onNextWindow(QStringLiteral("configuração da impressora"), [](QWidget* setup) {
+                    Walker::click(setup, QStringLiteral("OK"));
+                });
+                Walker::onNextWindow(QStringLiteral("impressão dos boletos"), [&](QWidget* dialog) {
+                    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                    ASSERT_NE(file, nullptr) << Walker::texts(dialog).toStdString();
+                    EXPECT_EQ(file->text(), pdfFile()) << "the dialog starts on the invoices' file";
+                    Walker::type(file, boletosPdf);
+                    accept(dialog, QStringLiteral("impressão dos boletos"));
+                });
+                Walker::click(boletos, QStringLiteral("&Imprimir"));
+                EXPECT_TRUE(Walker::settled());
+                Walker::click(boletos, QStringLiteral("&Sair"));
+            });
+            Walker::click(list, QStringLiteral("&Boleto"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        }));
+    });
+    QFile pdf(pdfFile());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), notas) << "the invoices' PDF is kept";
+    QFile boletos(boletosPdf);
+    ASSERT_TRUE(boletos.open(QIODevice::ReadOnly)) << boletosPdf.toStdString();
+    EXPECT_TRUE(boletos.readAll().startsWith("%PDF"));
+    Walker::takeMessages();
+    expectFits();
+}
+
 // The agribusiness company prints on the page printer: its print screen
 // offers only "Impressão a Laser", which writes both of 1075's boletos to
 // the print dialog's file in one job and numbers their titles.

@@ -572,10 +572,13 @@ bool Walker::choose(QComboBox* combo, const QString& text)
         for (int r = 0; r < combo->count(); ++r) {
             if (!combo->itemText(r).contains(text))
                 continue;
+            // Down to the entry and Enter: the list takes no click released
+            // as soon as it opened, as a user's click is not.
             const QModelIndex i = view->model()->index(r, combo->modelColumn(), view->rootIndex());
+            view->setCurrentIndex(i);
             view->scrollTo(i);
             chosen = true;
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(i).center());
+            QTest::keyClick(view, Qt::Key_Return);
             return;
         }
         ADD_FAILURE() << "sem item \"" << text.toStdString() << "\" na lista";

@@ -34,7 +34,7 @@ public:
     static bool menu(QTableView* grid, const QString& item);
     // Opens the menu of the window's menu bar and chooses the item.
     static bool menuBar(QWidget* window, const QString& menu, const QString& item);
-    // Opens the combo box's list and clicks the first entry holding text.
+    // Opens the combo box's list and picks the first entry holding text.
     static bool choose(QComboBox* combo, const QString& text);
     // The visible editable field beside (right of or below) the label of
     // that caption, or whose name is objectName.
