@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -244,9 +245,15 @@ int main(int argc, char** argv)
         std::unique_ptr<EmbeddedCluster> cluster;
         std::optional<DemoServices> services;
         PgConnection connection;
+        // The module loads while the embedded server starts: neither needs the other.
+        std::future<void> preparing;
         if (embedded) {
             cluster = std::make_unique<EmbeddedCluster>(EmbeddedCluster::folderFor(EmbeddedCluster::dataFolder()));
-            cluster->prepare();
+            preparing = std::async(std::launch::async, [&cluster] { cluster->prepare(); });
+        }
+        ModuleLibrary module(ModuleLibrary::defaultPath());
+        if (embedded) {
+            preparing.get();
             if (parser.isSet(QStringLiteral("demo"))) {
                 const QString settings = DemoSettings::path();
                 if (DemoSettings::writeIfMissing(settings,
@@ -292,7 +299,6 @@ int main(int argc, char** argv)
             screenshot.emplace(parser.value(QStringLiteral("screenshot")), screen ? screen->screenClass : nullptr);
             screenshot->start();
         }
-        ModuleLibrary module(ModuleLibrary::defaultPath());
         if (layouts.any() && !setDemoLayouts(*cluster, module, layouts)) {
             reportFailure("--certificado and --guia take print exports of the module");
             return 2;
