@@ -11,8 +11,14 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-6}
 work=$(mktemp -d)
 pids=()
+cluster=
 finish() {
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  # The run's own cluster goes with it (as root it lives under /tmp).
+  if [ -n "$cluster" ]; then
+    "$here/scripts/pg" stop "$cluster" >/dev/null 2>&1 || true
+    [ "$(id -u)" -eq 0 ] && rm -rf "$(dirname "$cluster")"
+  fi
   rm -rf "$work"
 }
 trap finish EXIT
