@@ -256,6 +256,16 @@ TEST_F(RoutingTest, ASetupConfirmedWithoutAPrinterStillAsksOverAnotherDocumentsF
     dialogs.verify();
     EXPECT_EQ(readAll(nota), impressa) << "the invoices' PDF is kept";
     EXPECT_TRUE(readAll(path("boletos.pdf")).startsWith("%PDF"));
+
+    // The same printer's next job of the run, its set-up confirmed, goes on
+    // to the file it chose unasked (a form run prints one job an invoice).
+    dialogs.expectModal([](QWidget*) { return int(QDialog::Accepted); });
+    rd->Abrir();
+    rd->Imp(1, 1, "segundo boleto");
+    ASSERT_TRUE(rd->Setup());
+    rd->Fechar();
+    dialogs.verify();
+    EXPECT_EQ(readAll(nota), impressa);
 }
 
 // The program's router (no sink installed): a batch sends its jobs as one,

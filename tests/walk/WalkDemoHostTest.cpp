@@ -9,7 +9,10 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace korva::walk {
 
@@ -41,6 +44,8 @@ TEST_F(WalkTest, TheDemoHostsMenuReachesEveryRoadOfTheGuide)
     struct Road {
         const char* caption;
         const char* screen; // the --tela name it stands for
+        // The road's further step on that screen, where the guide takes one.
+        std::function<void(QWidget*)> further = {};
     };
     const Road roads[] = {
         {"Títulos a Receber", "titulos-receber"},
@@ -49,11 +54,27 @@ TEST_F(WalkTest, TheDemoHostsMenuReachesEveryRoadOfTheGuide)
         // The card checkout's links are the orders' (company 4).
         {"Pedidos de Venda", "pedidos"},
         {"Devolução de Produtos", "devolucao"},
-        // The XML import is the list's "Importar XML".
+        // The XML import is the list's "Importar XML" (company 3's, below).
         {"Notas de Entrada", "notas-entrada"},
         {"NFC-e (Ponto de Venda)", "nfce"},
         // The designer is a layout's "A&brir Arquivo".
-        {"Layouts de Nota Fiscal", "layout-nota-fiscal"},
+        {"Layouts de Nota Fiscal", "layout-nota-fiscal",
+         [](QWidget* w) {
+             QTableView* grid = Walker::grid(w, QStringLiteral("Descrição"));
+             ASSERT_NE(grid, nullptr) << Walker::texts(w).toStdString();
+             ASSERT_TRUE(Walker::row(grid, QStringLiteral("Descrição"), QStringLiteral("NOTA FISCAL FORMULARIO 18X18")));
+             Walker::onNextWindow(QStringLiteral("detalhe do layout"), [](QWidget* detail) {
+                 Walker::onNextWindow(QStringLiteral("gerador de relatórios"), [](QWidget* designer) {
+                     EXPECT_EQ(designer->windowTitle(), QStringLiteral("Gerador de Relatórios"));
+                     designer->close();
+                 });
+                 ASSERT_TRUE(Walker::click(detail, QStringLiteral("A&brir Arquivo")));
+                 EXPECT_TRUE(Walker::settled());
+                 detail->close();
+             });
+             ASSERT_TRUE(Walker::click(w, QStringLiteral("&Altera")));
+             EXPECT_TRUE(Walker::settled());
+         }},
     };
     openWithMenu(1, [&](QWidget* screen) {
         for (const Road& road : roads) {
@@ -68,12 +89,36 @@ TEST_F(WalkTest, TheDemoHostsMenuReachesEveryRoadOfTheGuide)
                     EXPECT_TRUE(w->inherits(name->screenClass)) << w->metaObject()->className();
                 EXPECT_FALSE(w->windowTitle().isEmpty());
                 opened = true;
-                w->close();
+                if (road.further)
+                    road.further(w);
+                if (w->isVisible())
+                    w->close();
             });
             ASSERT_TRUE(Walker::menuBar(screen, QStringLiteral("Telas"), QString::fromUtf8(road.caption)));
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(opened);
         }
+    });
+    expectFits();
+}
+
+// Company 3's inbound invoices from the menu, and their "Importar XML", as
+// the guide walks the XML import.
+TEST_F(WalkTest, TheDemoHostsMenuReachesCompanyThreesXmlImport)
+{
+    ASSERT_NO_FATAL_FAILURE(startDocumentManager());
+    openWithMenu(3, [&](QWidget* screen) {
+        Walker::onNextWindow(QStringLiteral("Notas de Entrada"), [](QWidget* list) {
+            Walker::onNextWindow(QStringLiteral("Dados XML"), [](QWidget* dados) {
+                EXPECT_EQ(dados->windowTitle(), QStringLiteral("Dados XML"));
+                EXPECT_TRUE(Walker::click(dados, QStringLiteral("&Sair")));
+            });
+            ASSERT_TRUE(Walker::click(list, QStringLiteral("Importar XML")));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        });
+        ASSERT_TRUE(Walker::menuBar(screen, QStringLiteral("Telas"), QStringLiteral("Notas de Entrada")));
+        EXPECT_TRUE(Walker::settled());
     });
     expectFits();
 }

@@ -1010,6 +1010,9 @@ TEST_F(WalkTest, LoadLists1731To1733PrintOnTheFormsWithPagesOfTheirOwn)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.exportacao);
+        // Each form's run reads its own PDF: a confirmed set-up over the file
+        // an earlier form wrote would ask first.
+        QFile::remove(pdfFile());
         ASSERT_NO_FATAL_FAILURE(configure(*m_db, "imprime_nota_saida", c.exportacao));
         const QString romaneio = QString::fromLatin1(c.romaneio);
         open(1, [&c, romaneio](QWidget* screen) {
@@ -2902,6 +2905,9 @@ TEST_F(WalkTest, LoadList1110PrintsThroughTheFormsOfTheListsKeys)
     for (const char* exportacao : {"ex_impressao_nota_saida_tolvereda", "ex_impressao_nota_saida_dalquevim",
                                    "ex_impressao_nota_saida_paquimbeira"}) {
         SCOPED_TRACE(exportacao);
+        // Each form's run reads its own PDF: a confirmed set-up over the file
+        // an earlier form wrote would ask first.
+        QFile::remove(pdfFile());
         ASSERT_NO_FATAL_FAILURE(configure(*m_db, "imprime_nota_saida", exportacao));
         const bool setup = QByteArray(exportacao) != "ex_impressao_nota_saida_tolvereda";
         open(7, [setup](QWidget* screen) {
@@ -4105,6 +4111,8 @@ TEST_F(WalkTest, TheReturnsNumberedByTheConfigurationPrintOnDusmerasAndPaquimbei
     EXPECT_TRUE(Walker::settled());
     EXPECT_TRUE(preview.contains(QStringLiteral("Página 1 de 1"))) << preview.toStdString();
     EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 1) << pdfFile().toStdString();
+    // Paquimbeira's own PDF: a confirmed set-up over Dusmera's would ask first.
+    QFile::remove(pdfFile());
     Walker::onNextWindow(QStringLiteral("configuração da impressora"),
                          [](QWidget* setup) { accept(setup, QStringLiteral("configuração da impressora")); });
     EXPECT_EQ(korva::host::printManualInvoices(module, connection, QStringLiteral("ex_impressao_nota_devolucao_paquimbeira"),
