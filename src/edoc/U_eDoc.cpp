@@ -38,6 +38,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <QTableView>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -469,6 +470,12 @@ void TF_eDoc::setupUi()
     RichProgresso = new QTextEdit(grpProgresso);
     RichProgresso->setObjectName(QStringLiteral("RichProgresso"));
     RichProgresso->setReadOnly(true);
+    // The log follows its newest line while it is shown at its end: the
+    // range grows only once the new line is laid out.
+    connect(RichProgresso->verticalScrollBar(), &QScrollBar::rangeChanged, RichProgresso, [this](int, int maximo) {
+        if (RichProgresso->textCursor().atEnd())
+            RichProgresso->verticalScrollBar()->setValue(maximo);
+    });
     layProg->addWidget(RichProgresso);
     direita->addWidget(grpProgresso);
 
@@ -866,7 +873,9 @@ void TF_eDoc::verificarComunicacaoManager()
         FSemControle = true;
         lblFalhaComunicacao->setText(
             QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo.") +
-            QStringLiteral(" (%1)").arg(m_manager->ServerURL));
+            // A company whose parameters name no manager is told so, not "()".
+            (m_manager->ServerURL.trimmed().isEmpty() ? QStringLiteral(" (nenhum endereço do Manager eDoc nos parâmetros da empresa)")
+                                                      : QStringLiteral(" (%1)").arg(m_manager->ServerURL)));
         pnlFalhaComunicacao->setVisible(true);
     }
 }
@@ -1237,6 +1246,9 @@ void TF_eDoc::exibirLog(const QString& texto, const QColor& cor)
     if (!RichProgresso->document()->isEmpty())
         c.insertBlock();
     c.insertText(m_manager->mascara(texto), formato);
+    // The newest line in sight: the outcome of an action is the last one.
+    RichProgresso->moveCursor(QTextCursor::End);
+    RichProgresso->ensureCursorVisible();
     if (RichProgresso->isVisible())
         RichProgresso->setFocus();
     if (m_logEmMensagem && !texto.isEmpty())

@@ -2,13 +2,17 @@
 
 #include "host/BuildPaths.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QMessageBox>
 #include <QSaveFile>
+#include <QTimer>
+#include <QWidget>
 
 #include <csignal>
 #include <stdexcept>
@@ -19,35 +23,49 @@ namespace korva::host {
 namespace {
 
 struct Service {
-    const char* program;
+    QString program;
     // The endpoints it announces, each by a line "program: endpoint em URL".
     QStringList endpoints;
     // What a user reaches through it, said when it does not start.
-    const char* roads;
+    QString roads;
 };
 
-const QList<Service>& services()
+// The list beside the programs (tests/support/demo/services.txt, copied by
+// the build): program, endpoints and roads, separated by tabs.
+QList<Service> readList(const QString& folder, QString& error)
 {
-    static const QList<Service> all{
-        {"korva_gerenciador_demo", {QStringLiteral("gerenciador"), QStringLiteral("sat"), QStringLiteral("armazenamento")},
-         "o centro de e-documentos da empresa 3 (NF-e, CT-e, MDF-e, NFS-e, NFC-e), a consulta Sefaz dos pedidos "
-         "da empresa 3, a consulta Sefaz da chave das notas de entrada e o SAT do caixa 3 não vão responder"},
-        {"korva_cep_demo", {QStringLiteral("cep")}, "a busca de endereço pelo CEP não vai responder"},
-        {"korva_averbacao_demo", {QStringLiteral("averbacao")}, "a averbação dos CT-e não vai responder"},
-        {"korva_monitoramento_demo", {QStringLiteral("monitoramento")},
-         "o envio da viagem da empresa 18 ao monitoramento de rotas não vai responder"},
-        {"korva_checkout_demo", {QStringLiteral("checkout")},
-         "o link de pagamento dos pedidos de cartão da empresa 4 não vai responder"},
-        {"korva_pathfind_demo", {QStringLiteral("pathfind")},
-         "o monitoramento de viagens Pathfind da empresa 59 não vai responder"},
-        {"korva_trafegus_demo", {QStringLiteral("trafegus")},
-         "o monitoramento de viagens Trafegus da empresa 60 não vai responder"},
-        {"korva_tms_demo", {QStringLiteral("tms")}, "o envio Multi CTe da empresa 56 não vai responder"},
-        {"korva_ravex_demo", {QStringLiteral("ravex")},
-         "o monitoramento de viagens Ravex da empresa 58 não vai responder"},
-    };
-    return all;
+    QFile file(QDir(folder).filePath(QStringLiteral("demo_services.txt")));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = QStringLiteral("a lista dos serviços de demonstração não foi encontrada em %1 (%2)")
+                    .arg(file.fileName(), file.errorString());
+        return {};
+    }
+    QList<Service> out;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList fields = line.split(QLatin1Char('\t'));
+        if (fields.size() != 3 || fields[0].isEmpty() || fields[1].trimmed().isEmpty()) {
+            error = QStringLiteral("linha inválida na lista dos serviços de demonstração %1: %2").arg(file.fileName(), line);
+            return {};
+        }
+        out.append({fields[0], fields[1].split(QLatin1Char(' '), Qt::SkipEmptyParts), fields[2]});
+    }
+    return out;
 }
+
+} // namespace
+
+QStringList DemoServices::listed(const QString& folder)
+{
+    QString error;
+    QStringList out;
+    for (const Service& service : readList(folder, error))
+        out << service.program;
+    return out;
+}
+
+namespace {
 
 // Points key of [section] of an INI text at value when it holds a loopback
 // address (the demo's own service): a site's own address, or a file without
@@ -79,6 +97,8 @@ QString DemoServices::defaultFolder()
 
 DemoServices::~DemoServices()
 {
+    for (Pending& p : m_pending)
+        m_processes.push_back(std::move(p.process));
     for (auto& p : m_processes)
         p->terminate();
     for (auto& p : m_processes)
@@ -88,24 +108,42 @@ DemoServices::~DemoServices()
 
 bool DemoServices::start(const QString& folder)
 {
-    static const QRegularExpression announced(QStringLiteral("^(\\S+): (\\S+) em http://127\\.0\\.0\\.1:(\\d+)$"));
-    for (const Service& service : services()) {
-        const QString program = QDir(folder).filePath(QLatin1StringView(service.program));
+    launch(folder);
+    return finish();
+}
+
+void DemoServices::launch(const QString& folder)
+{
+    QString error;
+    const QList<Service> list = readList(folder, error);
+    if (!error.isEmpty())
+        m_failures << error;
+    // All side by side: the start costs the slowest one, not their sum.
+    for (const Service& service : list) {
         auto process = std::make_unique<QProcess>();
         // Each asks the system for a free port (0); none outlives the program.
         process->setArguments(QStringList(service.endpoints.size(), QStringLiteral("0")));
-        process->setProgram(program);
+        process->setProgram(QDir(folder).filePath(service.program));
         process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         process->start();
+        m_pending.push_back({std::move(process), service.program, service.endpoints, service.roads});
+    }
+}
+
+bool DemoServices::finish()
+{
+    static const QRegularExpression announced(QStringLiteral("^(\\S+): (\\S+) em http://127\\.0\\.0\\.1:(\\d+)$"));
+    const QDeadlineTimer deadline(30000);
+    for (Pending& pending : m_pending) {
+        QProcess& process = *pending.process;
         QByteArray said;
-        QStringList missing = service.endpoints;
-        const QDeadlineTimer deadline(30000);
-        if (process->waitForStarted(30000)) {
+        QStringList missing = pending.endpoints;
+        if (process.waitForStarted(int(deadline.remainingTime()))) {
             while (!missing.isEmpty() && !deadline.hasExpired()) {
-                if (!process->canReadLine() && !process->waitForReadyRead(int(deadline.remainingTime())))
+                if (!process.canReadLine() && !process.waitForReadyRead(int(deadline.remainingTime())))
                     break;
-                while (process->canReadLine()) {
-                    const QString line = QString::fromUtf8(process->readLine()).trimmed();
+                while (process.canReadLine()) {
+                    const QString line = QString::fromUtf8(process.readLine()).trimmed();
                     said += line.toUtf8() + '\n';
                     const auto m = announced.match(line);
                     if (m.hasMatch() && missing.removeOne(m.captured(2)))
@@ -114,20 +152,73 @@ bool DemoServices::start(const QString& folder)
             }
         }
         if (missing.isEmpty()) {
-            m_processes.push_back(std::move(process));
+            m_running.insert(pending.program, pending.process.get());
+            m_processes.push_back(std::move(pending.process));
             continue;
         }
-        for (const QString& endpoint : service.endpoints)
+        for (const QString& endpoint : pending.endpoints)
             m_ports.remove(endpoint);
-        process->kill();
-        process->waitForFinished(5000);
-        const QString why = QString::fromUtf8(process->readAllStandardError() + said).trimmed();
+        process.kill();
+        process.waitForFinished(5000);
+        QString why = QString::fromUtf8(process.readAllStandardError() + said).trimmed();
+        if (why.isEmpty())
+            // Qt's own reason is English: the user is told in Portuguese.
+            why = process.error() != QProcess::FailedToStart ? QStringLiteral("terminou sem dizer sua porta")
+                  : QFileInfo::exists(process.program())
+                      ? QStringLiteral("não foi possível executar %1").arg(process.program())
+                      : QStringLiteral("o programa %1 não existe: o build não o gerou").arg(process.program());
         m_failures << QStringLiteral("o serviço de demonstração %1 não subiu (%2): %3")
-                          .arg(QLatin1StringView(service.program),
-                               why.isEmpty() ? process->errorString() : why.split(QLatin1Char('\n')).join(QStringLiteral("; ")),
-                               QString::fromUtf8(service.roads));
+                          .arg(pending.program, why.split(QLatin1Char('\n')).join(QStringLiteral("; ")), pending.roads);
     }
+    m_pending.clear();
     return m_failures.isEmpty();
+}
+
+QStringList DemoServices::running() const
+{
+    QStringList out;
+    for (auto it = m_running.cbegin(); it != m_running.cend(); ++it)
+        if (it.value()->state() == QProcess::Running)
+            out << it.key();
+    return out;
+}
+
+void DemoServices::whenWindowShows(std::function<void(QWidget*)> then, const char* className)
+{
+    // Polled: the screen comes up inside the module's own loop.
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, className, then = std::move(then)] {
+        QWidget* screen = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !qobject_cast<QMessageBox*>(w) && w->windowType() != Qt::ToolTip &&
+                w->windowType() != Qt::Popup && (!className || w->inherits(className))) {
+                screen = w;
+                break;
+            }
+        if (!screen)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        then(screen);
+    });
+    timer->start();
+}
+
+void DemoServices::showInWindow(const QStringList& failures)
+{
+    if (failures.isEmpty())
+        return;
+    whenWindowShows([failures](QWidget* screen) {
+        auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Serviços de demonstração"),
+                                    QStringLiteral("Nem todos os serviços de demonstração subiram:\n\n%1")
+                                        .arg(failures.join(QStringLiteral("\n\n"))),
+                                    QMessageBox::NoButton, screen);
+        box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    });
 }
 
 void DemoServices::writeSettings(const QString& path) const

@@ -291,11 +291,20 @@ QString EmbeddedCluster::fillDemo()
 
 void EmbeddedCluster::execAsOwner(const QString& sql, const QStringList& values) const
 {
+    execAsOwner(QList<std::pair<QString, QStringList>>{{sql, values}});
+}
+
+void EmbeddedCluster::execAsOwner(const QList<std::pair<QString, QStringList>>& statements) const
+{
+    if (statements.isEmpty())
+        return;
+    // One connection for all: each proves its password, which costs.
     const PgConnection superuser = connectSuperuser();
     superuser.exec(QStringLiteral("BEGIN"));
     try {
         superuser.exec(QStringLiteral("SET LOCAL ROLE korva_owner"));
-        superuser.exec(sql, values);
+        for (const auto& [sql, values] : statements)
+            superuser.exec(sql, values);
         superuser.exec(QStringLiteral("COMMIT"));
     } catch (...) {
         superuser.exec(QStringLiteral("ROLLBACK"));

@@ -2,9 +2,12 @@
 
 #include "host/PgConnection.h"
 
+#include <QList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace korva::host {
 
@@ -51,6 +54,8 @@ public:
     // The configuration's outbound-invoice layout (korva --demo --nota-saida).
     void setOutboundLayout(const QString& exportName) const;
     // One statement as the schema's owner, in a transaction of its own.
+    // Statements with their values, in one transaction on one connection.
+    void execAsOwner(const QList<std::pair<QString, QStringList>>& statements) const;
     void execAsOwner(const QString& sql, const QStringList& values = {}) const;
 
 private:

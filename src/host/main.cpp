@@ -2,6 +2,7 @@
 // session hand-over rows, loads the module and opens its invoicing screen.
 #include "entry/Faturamento.h"
 #include "host/DemoLayouts.h"
+#include "host/DemoMenu.h"
 #include "host/DemoServices.h"
 #include "host/DemoSettings.h"
 #include "host/EmbeddedCluster.h"
@@ -17,10 +18,13 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QObject>
 #include <QRegularExpression>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -72,51 +76,57 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("korva"));
+    // The host speaks Portuguese, Qt's own texts of its help included.
+    QTranslator qtPortugues;
+    if (qtPortugues.load(QStringLiteral("qtbase_pt_BR"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtPortugues);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Opens the invoicing screen of the Korva module. Without a connection string or PG* settings it uses "
-        "the embedded database in the user's data folder."));
+        "Abre a tela de faturamento do módulo Korva. Sem texto de conexão nem variáveis PG* usa o banco "
+        "embutido na pasta de dados do usuário."));
     parser.addHelpOption();
     parser.addOptions({
-        {QStringLiteral("demo"), QStringLiteral("Fill an empty embedded database with the demo data.")},
-        {QStringLiteral("screenshot"), QStringLiteral("Save a picture of the screen to FILE and close it."),
-         QStringLiteral("FILE")},
-        {QStringLiteral("modeless"), QStringLiteral("Open the screen modeless and run until the last window closes.")},
-        {QStringLiteral("language"), QStringLiteral("Interface language: 1 Portuguese, 2 Spanish, 3 English."),
+        {QStringLiteral("demo"), QStringLiteral("Preenche o banco embutido vazio com os dados de demonstração e inicia os serviços "
+                                                         "de demonstração.")},
+        {QStringLiteral("screenshot"), QStringLiteral("Grava uma imagem da tela em ARQUIVO e a fecha."),
+         QStringLiteral("ARQUIVO")},
+        {QStringLiteral("modeless"), QStringLiteral("Abre a tela não modal e segue até a última janela fechar.")},
+        {QStringLiteral("language"), QStringLiteral("Idioma da interface: 1 português, 2 espanhol, 3 inglês."),
          QStringLiteral("N"), QStringLiteral("1")},
-        {QStringLiteral("company"), QStringLiteral("Company code of the session."), QStringLiteral("N"),
+        {QStringLiteral("company"), QStringLiteral("Código da empresa da sessão."), QStringLiteral("N"),
          QStringLiteral("1")},
         {QStringLiteral("print"),
-         QStringLiteral("Print the manual invoices whose keys follow (instead of a connection string) through the "
-                        "manual-invoice export EXPORT, as the manual-invoice screen does; with a return-invoice "
-                        "export (ex_impressao_nota_devolucao_...), the returns whose keys follow, as the return "
-                        "screen does."),
-         QStringLiteral("EXPORT")},
+         QStringLiteral("Imprime as notas avulsas cujas chaves seguem (no lugar do texto de conexão) pela "
+                        "exportação EXPORTACAO de nota avulsa, como a tela de notas avulsas; com uma exportação de "
+                        "nota de devolução (ex_impressao_nota_devolucao_...), as devoluções cujas chaves seguem, "
+                        "como a tela de devolução."),
+         QStringLiteral("EXPORTACAO")},
         {QStringLiteral("devolucao"),
-         QStringLiteral("With --print and a return-invoice export: the return selected on the return screen "
-                        "(default: the first key)."),
+         QStringLiteral("Com --print e uma exportação de devolução: a devolução selecionada na tela de "
+                        "devolução (padrão: a primeira chave)."),
          QStringLiteral("N")},
         {QStringLiteral("propriedade"),
-         QStringLiteral("With --print: the rural property chosen on the calling screen."), QStringLiteral("N")},
+         QStringLiteral("Com --print: a propriedade rural escolhida na tela que chama."), QStringLiteral("N")},
         {QStringLiteral("nota-saida"),
-         QStringLiteral("With --demo: \"&Nota Fiscal\" prints the demo's invoices through the outbound-invoice layout "
-                        "EXPORT (the configuration's imprime_nota_saida)."),
-         QStringLiteral("EXPORT")},
+         QStringLiteral("Com --demo: \"&Nota Fiscal\" imprime as notas da demonstração pelo layout de nota de "
+                        "saída EXPORTACAO (o imprime_nota_saida da configuração)."),
+         QStringLiteral("EXPORTACAO")},
         {QStringLiteral("tela"),
-         QStringLiteral("Open the module's screen NAME (instead of the invoicing screen) as its own caller does; "
-                        "the keys that follow (instead of a connection string) are the ones it is handed."),
-         QStringLiteral("NAME")},
+         QStringLiteral("Abre a tela NOME do módulo (no lugar da tela de faturamento) como quem a chama; as "
+                        "chaves que seguem (no lugar do texto de conexão) são as que ela recebe. Com --demo o "
+                        "menu \"Telas\" da tela de faturamento abre as mesmas telas."),
+         QStringLiteral("NOME")},
         {QStringLiteral("certificado"),
-         QStringLiteral("On the embedded database, print sanitary certificates through the export EXPORT."),
-         QStringLiteral("EXPORT")},
+         QStringLiteral("No banco embutido, imprime os certificados sanitários pela exportação EXPORTACAO."),
+         QStringLiteral("EXPORTACAO")},
         {QStringLiteral("guia"),
-         QStringLiteral("On the embedded database, print transit guides through the export EXPORT."),
-         QStringLiteral("EXPORT")},
+         QStringLiteral("No banco embutido, imprime as guias de trânsito pela exportação EXPORTACAO."),
+         QStringLiteral("EXPORTACAO")},
     });
     parser.addPositionalArgument(QStringLiteral("connection"),
-                                 QStringLiteral("libpq connection string; with --print or --tela, the keys."),
-                                 QStringLiteral("[connection | KEY...]"));
+                                 QStringLiteral("texto de conexão da libpq; com --print ou --tela, as chaves."),
+                                 QStringLiteral("[conexão | CHAVE...]"));
     parser.process(app);
 
     int language = 1;
@@ -235,9 +245,15 @@ int main(int argc, char** argv)
         std::unique_ptr<EmbeddedCluster> cluster;
         std::optional<DemoServices> services;
         PgConnection connection;
+        // The module loads while the embedded server starts: neither needs the other.
+        std::future<void> preparing;
         if (embedded) {
             cluster = std::make_unique<EmbeddedCluster>(EmbeddedCluster::folderFor(EmbeddedCluster::dataFolder()));
-            cluster->prepare();
+            preparing = std::async(std::launch::async, [&cluster] { cluster->prepare(); });
+        }
+        ModuleLibrary module(ModuleLibrary::defaultPath());
+        if (embedded) {
+            preparing.get();
             if (parser.isSet(QStringLiteral("demo"))) {
                 const QString settings = DemoSettings::path();
                 if (DemoSettings::writeIfMissing(settings,
@@ -252,14 +268,23 @@ int main(int argc, char** argv)
                                 EmbeddedCluster::kSecondUser, qPrintable(password));
                 std::fflush(stdout);
                 // The demo's outside services, on ports of this run's own,
-                // for as long as the program runs.
+                // for as long as the program runs: started side by side once
+                // the window shows, so they do not hold up the start (the
+                // module reads their addresses when a road calls them).
                 services.emplace();
-                services->start(DemoServices::defaultFolder());
-                for (const QString& failure : services->failures())
-                    reportFailure(qPrintable(failure));
-                services->writeSettings(settings);
-                for (const auto& [sql, values] : services->rowUpdates())
-                    cluster->execAsOwner(sql, values);
+                DemoServices::whenWindowShows([&services, &cluster, settings](QWidget*) {
+                    services->start(DemoServices::defaultFolder());
+                    QStringList failures = services->failures();
+                    try {
+                        services->writeSettings(settings);
+                        cluster->execAsOwner(services->rowUpdates());
+                    } catch (const std::exception& e) {
+                        failures << QString::fromLocal8Bit(e.what());
+                    }
+                    for (const QString& failure : failures)
+                        reportFailure(qPrintable(failure));
+                    DemoServices::showInWindow(failures);
+                });
             }
             if (layout)
                 cluster->setOutboundLayout(parser.value(QStringLiteral("nota-saida")));
@@ -274,11 +299,15 @@ int main(int argc, char** argv)
             screenshot.emplace(parser.value(QStringLiteral("screenshot")), screen ? screen->screenClass : nullptr);
             screenshot->start();
         }
-        ModuleLibrary module(ModuleLibrary::defaultPath());
         if (layouts.any() && !setDemoLayouts(*cluster, module, layouts)) {
             reportFailure("--certificado and --guia take print exports of the module");
             return 2;
         }
+        // The demo's menu of the screens the host's own menus open.
+        if (parser.isSet(QStringLiteral("demo")) && !printing && !screen)
+            DemoServices::whenWindowShows(
+                [&module](QWidget* faturamento) { installScreenMenu(faturamento, module, reportFailure); },
+                "korva::TF_Faturamento");
         int status = printing  ? printManualInvoices(module, connection, exportName, keys, reportFailure, printContext)
                      : screen ? openScreen(module, connection, *screen, keys, reportFailure)
                               : runModule(app, module, connection, !parser.isSet(QStringLiteral("modeless")));

@@ -12,6 +12,7 @@ struct Choice {
     QString queue;
     QString file;
     bool written = false;
+    quint64 writer = 0;
 };
 Choice& chosen()
 {
@@ -40,11 +41,12 @@ void CurrentPrinter::setOutputFile(const QString& path) { chosen() = Choice{{}, 
 
 void CurrentPrinter::reset() { chosen() = Choice{}; }
 
-void CurrentPrinter::markFileWritten()
+void CurrentPrinter::markFileWritten(quint64 writer)
 {
     if (chosen().file.isEmpty())
         return;
     chosen().written = true;
+    chosen().writer = writer;
     wroteFile(chosen().file);
 }
 
@@ -57,6 +59,11 @@ void CurrentPrinter::wroteFile(const QString& path)
 }
 
 bool CurrentPrinter::fileWritten() { return !chosen().file.isEmpty() && chosen().written; }
+
+bool CurrentPrinter::fileWrittenBy(quint64 writer)
+{
+    return fileWritten() && writer && chosen().writer == writer;
+}
 
 bool CurrentPrinter::none() { return outputFile().isEmpty() && name().isEmpty(); }
 

@@ -27,8 +27,11 @@ public:
     static void reset();
     // A print wrote the chosen file: one that did not go through a print
     // dialog must ask before it writes over that document.
-    static void markFileWritten();
+    // writer: the text printer whose job it was (none for other prints).
+    static void markFileWritten(quint64 writer = 0);
     static bool fileWritten();
+    // The file was written, and last by that text printer.
+    static bool fileWrittenBy(quint64 writer);
     // Nothing to print on: no queue chosen or installed, and no file.
     static bool none();
     // Without a printer, or over a file another document went to, the user

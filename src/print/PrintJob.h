@@ -21,6 +21,11 @@ public:
     QString fonteGrafica = QStringLiteral("Courier New");
     // The user confirmed the printer set-up for this job: where it goes was asked.
     bool destinoConfirmado = false;
+    // The text printer that composed it: its own earlier jobs of a run may
+    // write the file its confirmed set-up left, another document's may not.
+    // 0: no text printer. Numbers, not addresses: a freed printer's address
+    // comes back for the next one.
+    quint64 origem = 0;
 
     // Something was placed on some page.
     bool hasContent() const;

@@ -84,10 +84,16 @@ void PrintRouter::checkWritable(const QString& path, bool device)
 void PrintRouter::send(const PrintJob& job, const Destination& destination)
 {
     if (destination.spooler) {
-        // The page printer's rule: never over another document's file unasked
-        // (a set-up confirmed for this job asked).
+        // The page printer's rule: never over another document's file unasked.
+        // A set-up confirmed for this job asked only for a queue: the text
+        // printer's set-up shows no file, so one left on the file another
+        // document went to still asks (this printer's own earlier jobs of
+        // the run do not count).
         int copias = job.copias;
-        if (!job.destinoConfirmado && !CurrentPrinter::askIfNeeded(QStringLiteral("Imprimir"), copias))
+        const bool sobreOutro = CurrentPrinter::fileWritten() && !CurrentPrinter::fileWrittenBy(job.origem) &&
+                                QFileInfo::exists(CurrentPrinter::outputFile());
+        const bool confirmado = job.destinoConfirmado && !sobreOutro;
+        if (!confirmado && !CurrentPrinter::askIfNeeded(QStringLiteral("Imprimir"), copias))
             ui::Abort();
         if (copias == job.copias) {
             toSpooler(job);
@@ -120,7 +126,7 @@ void PrintRouter::toSpooler(const PrintJob& job)
 {
     if (!CurrentPrinter::outputFile().isEmpty()) {
         drawn(job, {}, CurrentPrinter::outputFile());
-        CurrentPrinter::markFileWritten();
+        CurrentPrinter::markFileWritten(job.origem);
         return;
     }
     const QString queue = CurrentPrinter::name();

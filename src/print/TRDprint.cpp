@@ -158,6 +158,7 @@ std::unique_ptr<print::PrintJob> TRDprint::takeJob()
     job->acentuacao = Acentuacao;
     job->titulo = Titulo;
     job->destinoConfirmado = m_setupConfirmed;
+    job->origem = m_numero;
     job->margemEsquerda = MargemEsquerda;
     job->margemDireita = MargemDireita;
     job->margemSuperior = MargemSuperior;

@@ -101,6 +101,13 @@ private:
     int m_sequence = 0;
     bool m_setupRefused = false;
     bool m_setupConfirmed = false;
+    // This printer among the program's, for the jobs it composes.
+    const quint64 m_numero = proximoNumero();
+    static quint64 proximoNumero()
+    {
+        static quint64 n = 0;
+        return ++n;
+    }
     bool m_cancelPending = false;
 };
 

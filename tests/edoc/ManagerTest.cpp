@@ -239,6 +239,23 @@ TEST_F(ManagerTest, TheCentreOpensAfterACertificateError)
     EXPECT_EQ(nfe.descricaoSituacao, u"Digitação"_s);
 }
 
+// A company whose parameters name no manager is told so, not "()".
+TEST_F(ManagerTest, ACompanyWithoutAManagerIsToldSoInTheFailureLine)
+{
+    exec(u"UPDATE korva_nfe.parametros SET edoc_host = NULL"_s);
+    test::ScriptedDialogs dialogs;
+    dialogs.expectMessage(kErroConfiguracao + u"Atenção! Host não configurado!"_s, ui::Ok, ui::MsgType::Error);
+    TF_eDoc& c = centro();
+    dialogs.verify();
+    ASSERT_TRUE(c.manager().ServerURL.trimmed().isEmpty()) << c.manager().ServerURL.toStdString();
+    c.verificarComunicacaoManager();
+    EXPECT_FALSE(c.pnlFalhaComunicacao->isHidden());
+    EXPECT_EQ(c.lblFalhaComunicacao->text(),
+              u"Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. "
+              u"(nenhum endereço do Manager eDoc nos parâmetros da empresa)"_s);
+    exec(u"UPDATE korva_nfe.parametros SET edoc_host = 'http://127.0.0.1'"_s);
+}
+
 TEST_F(ManagerTest, TransportFailuresEndWithinTheTimeOutAndNeverShowThePassword)
 {
     struct Caso {

@@ -161,9 +161,10 @@ TEST(DemoServices, AServiceThatDoesNotStartIsNamedWithTheRoadsItLeaves)
 {
     QTemporaryDir folder;
     const QString real = host::DemoServices::defaultFolder();
-    for (const char* program : {"korva_gerenciador_demo", "korva_cep_demo", "korva_monitoramento_demo",
-                                "korva_checkout_demo", "korva_pathfind_demo", "korva_trafegus_demo", "korva_tms_demo", "korva_ravex_demo"})
-        ASSERT_TRUE(QFile::link(real + u'/' + QLatin1StringView(program), folder.filePath(QLatin1StringView(program))));
+    const QStringList files = host::DemoServices::listed(real) << u"demo_services.txt"_s;
+    for (const QString& program : files)
+        if (program != u"korva_averbacao_demo"_s)
+            ASSERT_TRUE(QFile::link(real + u'/' + program, folder.filePath(program)));
     QFile broken(folder.filePath(u"korva_averbacao_demo"_s));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("#!/bin/sh\necho 'korva_averbacao_demo: não abriu a porta 0: sem rede' >&2\nexit 1\n");

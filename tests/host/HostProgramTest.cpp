@@ -341,6 +341,18 @@ protected:
     }
 };
 
+// The help a new user asks for first is Portuguese, Qt's own lines included.
+TEST_F(HostPrintTest, TheHelpIsInPortuguese)
+{
+    const Execucao e = korva({u"--help"_s}, ambiente());
+    EXPECT_EQ(e.codigo, 0) << e.erros.toStdString();
+    for (const QString& dito : {u"Uso:"_s, u"Opções:"_s, u"Mostra a ajuda"_s, u"banco embutido"_s,
+                                u"Código da empresa da sessão."_s, u"menu \"Telas\""_s})
+        EXPECT_TRUE(e.saida.contains(dito)) << dito.toStdString() << "\n" << e.saida.toStdString();
+    for (const QString& ingles : {u"Usage:"_s, u"Options:"_s, u"Displays"_s, u"Company code"_s})
+        EXPECT_FALSE(e.saida.contains(ingles)) << ingles.toStdString() << "\n" << e.saida.toStdString();
+}
+
 TEST_F(HostPrintTest, OnlyManualInvoiceExportsWithNumericKeys)
 {
     const QProcessEnvironment env = ambiente();
@@ -512,8 +524,8 @@ protected:
         d.programa.waitForStarted(-1);
     }
 
-    // The program's own connection to its cluster, once it has opened it
-    // (its services are started and written down before that).
+    // The program's own connection to its cluster, once it has opened it,
+    // and its services written down (they start once its window shows).
     static bool conectado(const Demo& d)
     {
         if (!QFileInfo::exists(d.cluster + u"/ready"_s))
@@ -521,7 +533,8 @@ protected:
         try {
             const host::PgConnection c = host::EmbeddedCluster(d.cluster).connectDemoUser();
             return c.scalar(u"SELECT count(*) FROM pg_stat_activity WHERE usename = 'demo'"
-                            " AND pid <> pg_backend_pid()"_s) != u"0"_s;
+                            " AND pid <> pg_backend_pid()"_s) != u"0"_s &&
+                   test::answers(gerenciador(d));
         } catch (const std::exception&) {
             return false;
         }

@@ -6,10 +6,12 @@
 #include "print/PrintJob.h"
 #include "print/PrintRouter.h"
 #include "print/RawPrintJob.h"
+#include "print/SetupDialog.h"
 #include "print/TRDprint.h"
 #include "support/ScriptedDialogs.h"
 #include "ui/Abort.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPrinterInfo>
@@ -224,6 +226,46 @@ TEST_F(RoutingTest, TheTextPrinterAsksBeforeWritingOverAnotherDocumentsFile)
         EXPECT_TRUE(readAll(path("sem_impressora.pdf")).startsWith("%PDF"));
         EXPECT_TRUE(runner.calls.isEmpty());
     }
+}
+
+// The dot-matrix set-up confirmed with its printer box empty names no file:
+// over the invoices' PDF it still asks, and the boletos go to the file chosen.
+TEST_F(RoutingTest, ASetupConfirmedWithoutAPrinterStillAsksOverAnotherDocumentsFile)
+{
+    const QString nota = path("notas_fiscais.pdf");
+    print::CurrentPrinter::setOutputFile(nota);
+    composed(true, "LPT1", 1)->Fechar();
+    const QByteArray impressa = readAll(nota);
+    ASSERT_TRUE(impressa.startsWith("%PDF"));
+
+    test::ScriptedDialogs dialogs;
+    dialogs.expectModal([](QWidget* w) {
+        auto* d = qobject_cast<print::SetupDialog*>(w);
+        EXPECT_NE(d, nullptr);
+        if (auto* box = d ? d->findChild<QComboBox*>("impressora") : nullptr) {
+            box->setCurrentIndex(-1);
+            if (box->isEditable())
+                box->setEditText(QString());
+        }
+        return int(QDialog::Accepted);
+    });
+    dialogs.expectPrintToFile(path("boletos.pdf"));
+    auto rd = composed(true, "LPT1", 1);
+    ASSERT_TRUE(rd->Setup());
+    rd->Fechar();
+    dialogs.verify();
+    EXPECT_EQ(readAll(nota), impressa) << "the invoices' PDF is kept";
+    EXPECT_TRUE(readAll(path("boletos.pdf")).startsWith("%PDF"));
+
+    // The same printer's next job of the run, its set-up confirmed, goes on
+    // to the file it chose unasked (a form run prints one job an invoice).
+    dialogs.expectModal([](QWidget*) { return int(QDialog::Accepted); });
+    rd->Abrir();
+    rd->Imp(1, 1, "segundo boleto");
+    ASSERT_TRUE(rd->Setup());
+    rd->Fechar();
+    dialogs.verify();
+    EXPECT_EQ(readAll(nota), impressa);
 }
 
 // The program's router (no sink installed): a batch sends its jobs as one,

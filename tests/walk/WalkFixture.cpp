@@ -1,5 +1,7 @@
 #include "walk/WalkFixture.h"
 
+#include "host/DemoMenu.h"
+
 #include "entry/Faturamento.h"
 #include "host/DemoSettings.h"
 #include "host/HandOver.h"
@@ -14,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+
+#include <stdexcept>
 
 
 namespace korva::walk {
@@ -138,9 +142,35 @@ void WalkTest::open(int company, const std::function<void(QWidget*)>& body)
     open(company, 1, body);
 }
 
+host::PgConnection WalkTest::connectByPasswordFile() const
+{
+    const QString passfile = m_folder.filePath(QStringLiteral("pgpass"));
+    QFile f(passfile);
+    if (!f.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write " + passfile.toStdString());
+    f.write(QStringLiteral("*:*:*:%1:%2\n").arg(test::testUser(), test::testPassword()).toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return host::PgConnection::open(host::PgConnection::Parameters{
+        {"host", test::testHost().toUtf8()},
+        {"port", qEnvironmentVariableIsEmpty("KORVA_PGPORT") ? QByteArray("5433") : qgetenv("KORVA_PGPORT")},
+        {"dbname", m_db->name().toUtf8()},
+        {"user", test::testUser().toUtf8()},
+        {"passfile", QFile::encodeName(passfile)}});
+}
+
+void WalkTest::openWithMenu(int company, const std::function<void(QWidget*)>& body)
+{
+    m_menu = true;
+    open(company, 1, body);
+    m_menu = false;
+}
+
 void WalkTest::open(int company, int language, const std::function<void(QWidget*)>& body)
 {
-    host::PgConnection connection = connect();
+    // The menu's screens open their own second connections, as the
+    // embedded cluster's password file lets them.
+    host::PgConnection connection = m_menu ? connectByPasswordFile() : connect();
     host::HandOver::write(connection, language, company);
     host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
     const auto zaVede = module.symbol<ZAVedeFn>("ZAVede");
@@ -154,6 +184,8 @@ void WalkTest::open(int company, int language, const std::function<void(QWidget*
                 d->reject();
             return;
         }
+        if (m_menu)
+            host::installScreenMenu(screen, module, [](const char* what) { ADD_FAILURE() << what; });
         body(screen);
         EXPECT_TRUE(Walker::settled()) << "janelas esperadas que não abriram";
         walked = true;
@@ -175,18 +207,7 @@ void WalkTest::openByName(const QString& name, int company, const QString& title
 {
     const host::ScreenName* screen = host::findScreen(name);
     ASSERT_NE(screen, nullptr) << name.toStdString();
-    const QString passfile = m_folder.filePath(QStringLiteral("pgpass"));
-    QFile f(passfile);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("*:*:*:%1:%2\n").arg(test::testUser(), test::testPassword()).toUtf8());
-    f.close();
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    host::PgConnection connection = host::PgConnection::open(host::PgConnection::Parameters{
-        {"host", test::testHost().toUtf8()},
-        {"port", qEnvironmentVariableIsEmpty("KORVA_PGPORT") ? QByteArray("5433") : qgetenv("KORVA_PGPORT")},
-        {"dbname", m_db->name().toUtf8()},
-        {"user", test::testUser().toUtf8()},
-        {"passfile", QFile::encodeName(passfile)}});
+    host::PgConnection connection = connectByPasswordFile();
     host::HandOver::write(connection, 1, company);
     host::ModuleLibrary module(qEnvironmentVariable("KORVA_MODULE_PATH"));
     bool walked = false;
@@ -207,6 +228,13 @@ void WalkTest::startDocumentManager()
     m_services = std::make_unique<host::DemoServices>();
     EXPECT_TRUE(m_services->start(host::DemoServices::defaultFolder()))
         << m_services->failures().join(QLatin1Char('\n')).toStdString();
+    // Every service of the demo's list runs, as a fresh clone's first run starts them.
+    QStringList listed = host::DemoServices::listed(host::DemoServices::defaultFolder());
+    QStringList running = m_services->running();
+    listed.sort();
+    running.sort();
+    EXPECT_FALSE(listed.isEmpty());
+    EXPECT_EQ(running.join(u' ').toStdString(), listed.join(u' ').toStdString());
     m_services->writeSettings(qEnvironmentVariable("KORVA_CONFIG"));
     for (const auto& [sql, values] : m_services->rowUpdates()) {
         std::vector<QByteArray> bytes;

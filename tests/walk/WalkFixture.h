@@ -26,6 +26,8 @@ protected:
     // The host opens the invoicing screen for the company (modal, as
     // korva opens it) and body walks it; the screen is closed after body.
     void open(int company, const std::function<void(QWidget* screen)>& body);
+    // As open, with the demo host's menu "Telas" over the screen (korva --demo).
+    void openWithMenu(int company, const std::function<void(QWidget* screen)>& body);
     // As open, with the language the host hands over (--language N).
     void open(int company, int language, const std::function<void(QWidget* screen)>& body);
     // korva --print: the manual invoices of company 1 printed by the export,
@@ -51,11 +53,15 @@ protected:
     void expectFits();
 
     host::PgConnection connect() const;
+    // A connection proved by a password file of the test's folder, as the
+    // embedded cluster's: the module's own second connections find it too.
+    host::PgConnection connectByPasswordFile() const;
 
     std::unique_ptr<test::TestDatabase> m_db;
     test::ConnPtr m_reader;
     QTemporaryDir m_folder;
     std::unique_ptr<host::DemoServices> m_services;
+    bool m_menu = false;
 };
 
 } // namespace korva::walk

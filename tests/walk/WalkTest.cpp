@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -560,6 +561,57 @@ TEST_F(WalkTest, LoadList1030ShowsItsDotMatrixBoletosAndPrintsItsDuplicates)
     expectFits();
 }
 
+// 1050's invoices printed to the print dialog's PDF, then 1030's dot-matrix
+// boletos with the set-up confirmed and its printer box empty: the print
+// dialog asks where they go, and they go to the file chosen there, the
+// invoices' PDF kept.
+TEST_F(WalkTest, LoadList1030sBoletosAskBeforeTheyGoOverTheInvoicesPdf)
+{
+    const QString boletosPdf = m_folder.filePath(QStringLiteral("boletos_1030.pdf"));
+    QByteArray notas;
+    open(1, [&](QWidget* screen) {
+        ASSERT_NO_FATAL_FAILURE(states(screen, {QStringLiteral("Aptos a Faturar")}));
+        ASSERT_NO_FATAL_FAILURE(invoice(screen, QStringLiteral("1050")));
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturados, QStringLiteral("1050"), [](QWidget* list) {
+            printAll(list, [] { acceptPrint(QStringLiteral("impressão das notas")); });
+        }));
+        QFile pdf(pdfFile());
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly)) << pdfFile().toStdString();
+        notas = pdf.readAll();
+        ASSERT_TRUE(notas.startsWith("%PDF"));
+        ASSERT_NO_FATAL_FAILURE(invoicesOf(screen, kFaturadosAutorizados, QStringLiteral("1030"), [&](QWidget* list) {
+            Walker::onNextWindow(QStringLiteral("impressão de boletos"), [&](QWidget* boletos) {
+                Walker::type(Walker::field(boletos, QStringLiteral("Nro. 1º Boleto")), QStringLiteral("7001"));
+                Walker::type(Walker::field(boletos, QStringLiteral("Confirme Nro. 1º Boleto")), QStringLiteral("7001"));
+                Walker::onNextWindow(QStringLiteral("configuração da impressora"), [](QWidget* setup) {
+                    Walker::click(setup, QStringLiteral("OK"));
+                });
+                Walker::onNextWindow(QStringLiteral("impressão dos boletos"), [&](QWidget* dialog) {
+                    auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+                    ASSERT_NE(file, nullptr) << Walker::texts(dialog).toStdString();
+                    EXPECT_EQ(file->text(), pdfFile()) << "the dialog starts on the invoices' file";
+                    Walker::type(file, boletosPdf);
+                    accept(dialog, QStringLiteral("impressão dos boletos"));
+                });
+                Walker::click(boletos, QStringLiteral("&Imprimir"));
+                EXPECT_TRUE(Walker::settled());
+                Walker::click(boletos, QStringLiteral("&Sair"));
+            });
+            Walker::click(list, QStringLiteral("&Boleto"));
+            EXPECT_TRUE(Walker::settled());
+            list->close();
+        }));
+    });
+    QFile pdf(pdfFile());
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.readAll(), notas) << "the invoices' PDF is kept";
+    QFile boletos(boletosPdf);
+    ASSERT_TRUE(boletos.open(QIODevice::ReadOnly)) << boletosPdf.toStdString();
+    EXPECT_TRUE(boletos.readAll().startsWith("%PDF"));
+    Walker::takeMessages();
+    expectFits();
+}
+
 // The agribusiness company prints on the page printer: its print screen
 // offers only "Impressão a Laser", which writes both of 1075's boletos to
 // the print dialog's file in one job and numbers their titles.
@@ -958,6 +1010,9 @@ TEST_F(WalkTest, LoadLists1731To1733PrintOnTheFormsWithPagesOfTheirOwn)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.exportacao);
+        // Each form's run reads its own PDF: a confirmed set-up over the file
+        // an earlier form wrote would ask first.
+        QFile::remove(pdfFile());
         ASSERT_NO_FATAL_FAILURE(configure(*m_db, "imprime_nota_saida", c.exportacao));
         const QString romaneio = QString::fromLatin1(c.romaneio);
         open(1, [&c, romaneio](QWidget* screen) {
@@ -1772,14 +1827,7 @@ TEST_F(WalkTest, CompanyThreePickedInTheBoxShowsItsOwnDayAndSends)
     ASSERT_NO_FATAL_FAILURE(startDocumentManager());
     open(1, [&](QWidget* screen) {
         auto* combo = screen->findChild<QComboBox*>(QStringLiteral("combo_empresas"));
-        ASSERT_TRUE(combo && combo->isVisible() && combo->isEnabled());
-        int i = -1;
-        for (int r = 0; r < combo->count() && i < 0; ++r)
-            if (combo->itemText(r).contains(QStringLiteral("03)")))
-                i = r;
-        ASSERT_GE(i, 0);
-        combo->setCurrentIndex(i);
-        emit combo->activated(i);
+        ASSERT_TRUE(Walker::choose(combo, QStringLiteral("03)")));
         EXPECT_TRUE(Walker::settled());
         auto* dia = screen->findChild<QLabel*>(QStringLiteral("pnl_EtiquetaSituacaoFat"));
         ASSERT_NE(dia, nullptr);
@@ -1791,6 +1839,10 @@ TEST_F(WalkTest, CompanyThreePickedInTheBoxShowsItsOwnDayAndSends)
             EXPECT_TRUE(Walker::settled());
             EXPECT_TRUE(progress(w).contains(QStringLiteral("NFe: 8501 : Autorizado o uso da NF-e")))
                 << progress(w).toStdString();
+            // The log shows its newest line, the outcome.
+            auto* log = w->findChild<QTextEdit*>(QStringLiteral("RichProgresso"));
+            ASSERT_NE(log, nullptr);
+            EXPECT_EQ(log->verticalScrollBar()->value(), log->verticalScrollBar()->maximum());
         });
     });
     EXPECT_EQ(scalar(QStringLiteral("SELECT situacao FROM korva_nfe.nota_fiscal WHERE id_nota_fiscal = 8501")),
@@ -2853,6 +2905,9 @@ TEST_F(WalkTest, LoadList1110PrintsThroughTheFormsOfTheListsKeys)
     for (const char* exportacao : {"ex_impressao_nota_saida_tolvereda", "ex_impressao_nota_saida_dalquevim",
                                    "ex_impressao_nota_saida_paquimbeira"}) {
         SCOPED_TRACE(exportacao);
+        // Each form's run reads its own PDF: a confirmed set-up over the file
+        // an earlier form wrote would ask first.
+        QFile::remove(pdfFile());
         ASSERT_NO_FATAL_FAILURE(configure(*m_db, "imprime_nota_saida", exportacao));
         const bool setup = QByteArray(exportacao) != "ex_impressao_nota_saida_tolvereda";
         open(7, [setup](QWidget* screen) {
@@ -4056,6 +4111,8 @@ TEST_F(WalkTest, TheReturnsNumberedByTheConfigurationPrintOnDusmerasAndPaquimbei
     EXPECT_TRUE(Walker::settled());
     EXPECT_TRUE(preview.contains(QStringLiteral("Página 1 de 1"))) << preview.toStdString();
     EXPECT_EQ(korva::test::paginasPdf(pdfFile()), 1) << pdfFile().toStdString();
+    // Paquimbeira's own PDF: a confirmed set-up over Dusmera's would ask first.
+    QFile::remove(pdfFile());
     Walker::onNextWindow(QStringLiteral("configuração da impressora"),
                          [](QWidget* setup) { accept(setup, QStringLiteral("configuração da impressora")); });
     EXPECT_EQ(korva::host::printManualInvoices(module, connection, QStringLiteral("ex_impressao_nota_devolucao_paquimbeira"),

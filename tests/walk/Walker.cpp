@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QAbstractItemView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -503,6 +505,86 @@ bool Walker::menu(QTableView* grid, const QString& item)
     }});
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
     QApplication::sendEvent(grid->viewport(), &event);
+    waitFor([&chosen] { return chosen; }, kBoundMs / 1000);
+    return chosen;
+}
+
+bool Walker::menuBar(QWidget* window, const QString& menu, const QString& item)
+{
+    QMenuBar* bar = nullptr;
+    QAction* entry = nullptr;
+    for (QMenuBar* b : window->findChildren<QMenuBar*>())
+        for (QAction* a : b->actions())
+            if (b->isVisible() && plain(a->text()) == plain(menu) && a->isVisible() && a->isEnabled()) {
+                bar = b;
+                entry = a;
+            }
+    if (!bar) {
+        ADD_FAILURE() << "sem menu visível \"" << menu.toStdString() << "\" em " << caption(window).toStdString();
+        return false;
+    }
+    bool chosen = false;
+    if (s_awaited.empty())
+        s_frontSince.restart();
+    s_awaited.push_front({QStringLiteral("menu ") + menu + QStringLiteral(" > ") + item, [item, &chosen](QWidget* w) {
+        auto* m = qobject_cast<QMenu*>(w);
+        if (!m) {
+            ADD_FAILURE() << "não é um menu: " << caption(w).toStdString();
+            w->close();
+            return;
+        }
+        for (QAction* a : m->actions()) {
+            if (plain(a->text()) != plain(item))
+                continue;
+            if (!a->isVisible() || !a->isEnabled()) {
+                ADD_FAILURE() << "item de menu oculto ou desabilitado: " << item.toStdString();
+                m->close();
+                return;
+            }
+            chosen = true;
+            QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, m->actionGeometry(a).center());
+            return;
+        }
+        ADD_FAILURE() << "sem item de menu \"" << item.toStdString() << "\"";
+        m->close();
+    }});
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(entry).center());
+    waitFor([&chosen] { return chosen; }, kBoundMs / 1000);
+    return chosen;
+}
+
+bool Walker::choose(QComboBox* combo, const QString& text)
+{
+    if (!combo || !combo->isVisible() || !combo->isEnabled()) {
+        ADD_FAILURE() << "lista não visível ou desabilitada: " << text.toStdString();
+        return false;
+    }
+    bool chosen = false;
+    if (s_awaited.empty())
+        s_frontSince.restart();
+    s_awaited.push_front({QStringLiteral("lista ") + text, [combo, text, &chosen](QWidget* w) {
+        QAbstractItemView* view = combo->view();
+        if (!view || view->window() != w) {
+            ADD_FAILURE() << "não é a lista da caixa: " << caption(w).toStdString();
+            w->close();
+            return;
+        }
+        for (int r = 0; r < combo->count(); ++r) {
+            if (!combo->itemText(r).contains(text))
+                continue;
+            // Down to the entry and Enter: the list takes no click released
+            // as soon as it opened, as a user's click is not.
+            const QModelIndex i = view->model()->index(r, combo->modelColumn(), view->rootIndex());
+            view->setCurrentIndex(i);
+            view->scrollTo(i);
+            chosen = true;
+            QTest::keyClick(view, Qt::Key_Return);
+            return;
+        }
+        ADD_FAILURE() << "sem item \"" << text.toStdString() << "\" na lista";
+        w->close();
+    }});
+    QTest::mouseClick(combo, Qt::LeftButton, Qt::NoModifier, combo->rect().center());
     waitFor([&chosen] { return chosen; }, kBoundMs / 1000);
     return chosen;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QComboBox;
 class QTableView;
 
 namespace korva::walk {
@@ -31,6 +32,10 @@ public:
     static bool tab(QWidget* window, const QString& caption);
     // Opens the pop-up menu of a grid on its current row and chooses the item.
     static bool menu(QTableView* grid, const QString& item);
+    // Opens the menu of the window's menu bar and chooses the item.
+    static bool menuBar(QWidget* window, const QString& menu, const QString& item);
+    // Opens the combo box's list and picks the first entry holding text.
+    static bool choose(QComboBox* combo, const QString& text);
     // The visible editable field beside (right of or below) the label of
     // that caption, or whose name is objectName.
     static QWidget* field(QWidget* window, const QString& label);

@@ -1351,15 +1351,19 @@ void TF_Faturamento::combo_empresasCloseUp(QObject*)
     AbreParametros(empresa);
     ProcessoSimplificadoExpedicaoManual =
         Q_Parametros->fieldByName(QStringLiteral("EXPEDICAO_MANUAL_SIMPLIFICADA")).asInteger() == 1;
+    // The tabs the company's parameters give, as when the screen opened on it.
     if (ProcessoSimplificadoExpedicaoManual) {
         Timer1->stop();
         pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tbsExpedicao), true);
+        pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tbsRomaneio), true);
         pgcPrincipal->setCurrentWidget(tbsExpedicao);
         edtPedidoExpedicao->setFocus();
     } else {
         {
             const QSignalBlocker b(pgcPrincipal);
             pgcPrincipal->setCurrentWidget(tbsFaturamento);
+            pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tbsExpedicao), false);
+            pgcPrincipal->setTabVisible(pgcPrincipal->indexOf(tbsRomaneio), false);
         }
         ComboPeriodo->setFocus();
         B_LocalizaClick(B_Localiza);
