@@ -101,6 +101,8 @@ protected:
     {
         lista.reset();
         ownerExec(u"UPDATE korva.config_korva SET calculo_faturamento = NULL"_s);
+        // A case's bands would decide the next case's rights.
+        exec(u"DELETE FROM korva_ven.faixa_liberacao_preco_user WHERE usuario = '%1'"_s.arg(usuario));
         PedidosFixture::TearDown();
     }
 
@@ -740,6 +742,7 @@ TEST_F(PlanilhaLiberacaoTest, TheKindWithTheHighestMinimumDecides)
 // first's lock and then updates its release; one release is left.
 TEST_F(PlanilhaLiberacaoTest, TwoSheetsPostingOneKeyLeaveOneRelease)
 {
+    faixa(0, 100, "P");
     TF_LiberacaoPrecoProduto::Liberacao l;
     l.empresa = m_empresa;
     l.cliente = cliente;
