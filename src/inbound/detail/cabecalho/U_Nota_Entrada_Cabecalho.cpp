@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include <array>
 #include <utility>
 
 namespace korva {
@@ -569,12 +570,12 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
 
         const int devolucao = int(col("DEVOLUCAO"));
         HabilitaFornecedorOuCliente(devolucao);
-        // The other side's code goes, and with it what described it.
-        for (const char* c : devolucao == 1
-                                 ? std::initializer_list<const char*>{"CODIGO_FORNECEDOR", "CGC_FORNECEDOR",
-                                                                      "RAZAO_SOCIAL_FORNECEDOR"}
-                                 : std::initializer_list<const char*>{"CODIGO_CLIENTE", "CGC_CLIENTE",
-                                                                      "RAZAO_SOCIAL_CLIENTE"})
+        // The other side's code goes, and with it what described it. Named arrays: a conditional over two
+        // braced lists copies one list whose array dies before the loop reads it.
+        static constexpr std::array<const char*, 3> kFornecedor{"CODIGO_FORNECEDOR", "CGC_FORNECEDOR",
+                                                                "RAZAO_SOCIAL_FORNECEDOR"};
+        static constexpr std::array<const char*, 3> kCliente{"CODIGO_CLIENTE", "CGC_CLIENTE", "RAZAO_SOCIAL_CLIENTE"};
+        for (const char* c : devolucao == 1 ? kFornecedor : kCliente)
             if (db::Field* f = talvez(c); f && !f->isNull())
                 f->clear();
 
