@@ -26,6 +26,7 @@ public:
             if (it == best.end() || t < it->second)
                 best[name] = t;
             all[name].push_back(t);
+            units[name] = r.time_unit;
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -42,8 +43,8 @@ public:
         const size_t n = t.size();
         return n % 2 ? t[n / 2] : (t[n / 2 - 1] + t[n / 2]) / 2;
     }
-    // The median and the spread of the repetitions, for a report: "median 41.2
-    // (middle half 40.1-43.0, all 38.9-51.7)", in the benchmark's unit.
+    // The median and the spread of the repetitions, for a report: "median 41.2 ms
+    // (middle half 40.1-43.0, all 38.9-51.7)".
     std::string spread(const std::string& name) const
     {
         const auto it = all.find(name);
@@ -53,8 +54,8 @@ public:
         std::sort(t.begin(), t.end());
         const size_t n = t.size();
         char buf[160];
-        std::snprintf(buf, sizeof buf, "median %.1f (middle half %.1f-%.1f, all %.1f-%.1f)", median(name), t[n / 4],
-                      t[n - 1 - n / 4], t.front(), t.back());
+        std::snprintf(buf, sizeof buf, "median %.1f %s (middle half %.1f-%.1f, all %.1f-%.1f)", median(name),
+                      unit(name), t[n / 4], t[n - 1 - n / 4], t.front(), t.back());
         return buf;
     }
     // The fastest repetition; -1 when the benchmark did not run.
@@ -63,8 +64,15 @@ public:
         const auto it = best.find(name);
         return it == best.end() ? -1.0 : it->second;
     }
+    // The unit of the benchmark's times ("ms", "us"), for every figure printed beside a goal.
+    const char* unit(const std::string& name) const
+    {
+        const auto it = units.find(name);
+        return benchmark::GetTimeUnitString(it == units.end() ? benchmark::kNanosecond : it->second);
+    }
     std::map<std::string, double> best;
     std::map<std::string, std::vector<double>> all;
+    std::map<std::string, benchmark::TimeUnit> units;
 };
 
 // Starts Google Benchmark with the repetitions of the pairs interleaved, so
@@ -102,8 +110,9 @@ inline int proporcao(const BestOf& c, const char* grande, const char* pequena, c
         return 1;
     const double ratio = a / b;
     const bool met = ratio <= meta;
-    // Both sides' best, in the benchmark's unit, beside their ratio.
-    std::printf("\n%s: %.1f / %.1f = %.2fx (goal <= %.1fx) %s\n", oQue, a, b, ratio, meta, met ? "ok" : "MISSED");
+    // Both sides' best, in their unit, beside their ratio.
+    std::printf("\n%s: %.1f %s / %.1f %s = %.2fx (goal <= %.1fx) %s\n", oQue, a, c.unit(grande), b, c.unit(pequena), ratio,
+                meta, met ? "ok" : "MISSED");
     return met ? 0 : 1;
 }
 

@@ -86,7 +86,8 @@ int comparaEscalas(int argc, char** argv, const Escala& e, std::function<void(be
     if (e.limiteGrande > 0) {
         const double t = collector.melhor(e.grande.benchmark);
         const bool met = t >= 0 && t <= e.limiteGrande;
-        std::printf("%s: %.1f (goal <= %.0f in the benchmark's unit) %s\n", e.grande.benchmark, t, e.limiteGrande,
+        const char* u = benchmark::GetTimeUnitString(e.unidade);
+        std::printf("%s: %.1f %s (goal <= %.0f %s) %s\n", e.grande.benchmark, t, u, e.limiteGrande, u,
                     met ? "ok" : "MISSED");
         falhas += met ? 0 : 1;
     }
