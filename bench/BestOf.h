@@ -4,12 +4,38 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace korva::bench {
+
+// The smoke run (KORVA_BENCH_SMOKE set; CI runs every benchmark so): each
+// program once, at its smallest size, its times held to no goal. What it
+// shows is that the program still runs: its exit status.
+inline bool fumaca()
+{
+    static const bool f = std::getenv("KORVA_BENCH_SMOKE") != nullptr;
+    return f;
+}
+
+// A registered benchmark as the run asks: in the smoke run one iteration of
+// one repetition, whatever its registration said. Last in a registration:
+// BENCHMARK(BM_X)->Repetitions(7)->Apply(bench::conforme).
+inline void conforme(benchmark::internal::Benchmark* b)
+{
+    if (fumaca())
+        b->Iterations(1)->Repetitions(1);
+}
+
+// The exit status of a program whose misses are `falhas`: in the smoke run
+// times are no goal, so only a failure (which ends the program first) counts.
+inline int situacao(int falhas)
+{
+    return fumaca() ? 0 : falhas;
+}
 
 // Keeps the fastest repetition of each benchmark: the least disturbed one;
 // and every repetition, for a median.
@@ -78,9 +104,13 @@ public:
 // Starts Google Benchmark with the repetitions of the pairs interleaved, so
 // that a slower moment of the machine or the server weighs on both sides
 // alike; the caller's arguments come after and win. False on a bad argument.
+// In the smoke run the larger databases' benchmarks (named ...200k...) are
+// left out.
 inline bool inicializaIntercalado(int argc, char** argv)
 {
     std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+    if (fumaca())
+        args.push_back(const_cast<char*>("--benchmark_filter=-200k"));
     args.insert(args.end(), argv + 1, argv + argc);
     int n = int(args.size());
     benchmark::Initialize(&n, args.data());
@@ -89,12 +119,13 @@ inline bool inicializaIntercalado(int argc, char** argv)
 
 // inicializaIntercalado, then `prepara` (the databases, made before any
 // clock starts) and every registered benchmark into `collector`. False on a
-// bad argument.
+// bad argument. The smoke run makes each database at its first use, so the
+// larger ones are never made.
 inline bool correIntercalado(int argc, char** argv, BestOf& collector, const std::function<void()>& prepara = {})
 {
     if (!inicializaIntercalado(argc, argv))
         return false;
-    if (prepara)
+    if (prepara && !fumaca())
         prepara();
     benchmark::RunSpecifiedBenchmarks(&collector);
     benchmark::Shutdown();

@@ -191,15 +191,21 @@ BENCHMARK(BM_Faturamento)
     ->Args({kPoucos, 20})
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-// The day's run: once each, some 10 s of data a run.
-BENCHMARK(BM_Faturamento)
-    ->ArgNames({"orders", "items"})
-    ->Args({kDia, 1})
-    ->Args({kDia, 20})
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()
+    ->Apply(bench::conforme);
+// The day's run: once each, some 10 s of data a run; not in the smoke run.
+void registraDia()
+{
+    if (bench::fumaca())
+        return;
+    benchmark::RegisterBenchmark("BM_Faturamento", BM_Faturamento)
+        ->ArgNames({"orders", "items"})
+        ->Args({kDia, 1})
+        ->Args({kDia, 20})
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
 
 // Whether every run of `pedidos` orders sent as many statements; prints them.
 bool comandosIguais(int pedidos)
@@ -227,6 +233,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     Respostas respostas;
     ui::Dialogs::setInstance(&respostas);
+    registraDia();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -245,6 +252,8 @@ int main(int argc, char** argv)
     int falhas = 0;
     for (int pedidos : {kPoucos, kDia})
         falhas += comandosIguais(pedidos) ? 0 : 1;
+    if (bench::fumaca())
+        return bench::situacao(falhas);
     const Tamanho dia{kDia, 20}, poucos{kPoucos, 20};
     if (!s_melhor.count(dia) || !s_melhor.count(poucos)) {
         std::printf("the runs of 20 items an order were not measured\n");
