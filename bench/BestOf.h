@@ -104,13 +104,16 @@ public:
 // Starts Google Benchmark with the repetitions of the pairs interleaved, so
 // that a slower moment of the machine or the server weighs on both sides
 // alike; the caller's arguments come after and win. False on a bad argument.
-// In the smoke run the larger databases' benchmarks (named ...200k...) are
-// left out.
-inline bool inicializaIntercalado(int argc, char** argv)
+// In the smoke run the benchmarks whose names match `foraDaFumaca` (the
+// larger databases') are left out.
+inline bool inicializaIntercalado(int argc, char** argv, const char* foraDaFumaca = nullptr)
 {
     std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
-    if (fumaca())
-        args.push_back(const_cast<char*>("--benchmark_filter=-200k"));
+    static std::string filtro;
+    if (fumaca() && foraDaFumaca) {
+        filtro = std::string("--benchmark_filter=-") + foraDaFumaca;
+        args.push_back(filtro.data());
+    }
     args.insert(args.end(), argv + 1, argv + argc);
     int n = int(args.size());
     benchmark::Initialize(&n, args.data());
@@ -119,11 +122,13 @@ inline bool inicializaIntercalado(int argc, char** argv)
 
 // inicializaIntercalado, then `prepara` (the databases, made before any
 // clock starts) and every registered benchmark into `collector`. False on a
-// bad argument. The smoke run makes each database at its first use, so the
-// larger ones are never made.
-inline bool correIntercalado(int argc, char** argv, BestOf& collector, const std::function<void()>& prepara = {})
+// bad argument. The smoke run leaves out the benchmarks `foraDaFumaca`
+// matches and makes each database at its first use, so the larger ones are
+// never made.
+inline bool correIntercalado(int argc, char** argv, BestOf& collector, const std::function<void()>& prepara = {},
+                             const char* foraDaFumaca = nullptr)
 {
-    if (!inicializaIntercalado(argc, argv))
+    if (!inicializaIntercalado(argc, argv, foraDaFumaca))
         return false;
     if (prepara && !fumaca())
         prepara();

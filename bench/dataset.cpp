@@ -282,25 +282,25 @@ BENCHMARK(BM_ReadQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitio
 BENCHMARK(BM_ApplyRaw)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinWarmUpTime(0.2)
+    ->MinWarmUpTime(bench::fumaca() ? 0 : 0.2)
     ->Repetitions(15)
     ->Apply(bench::conforme);
 BENCHMARK(BM_ApplyRawPrepared)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinWarmUpTime(0.2)
+    ->MinWarmUpTime(bench::fumaca() ? 0 : 0.2)
     ->Repetitions(15)
     ->Apply(bench::conforme);
 BENCHMARK(BM_ApplyRawChecked)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinWarmUpTime(0.2)
+    ->MinWarmUpTime(bench::fumaca() ? 0 : 0.2)
     ->Repetitions(15)
     ->Apply(bench::conforme);
 BENCHMARK(BM_ApplyCached)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
-    ->MinWarmUpTime(0.2)
+    ->MinWarmUpTime(bench::fumaca() ? 0 : 0.2)
     ->Repetitions(15)
     ->Apply(bench::conforme);
 

@@ -170,7 +170,7 @@ int main(int argc, char** argv)
     if (!bench::correIntercalado(argc, argv, collector, [] {
             pequena();
             grande();
-        }))
+        }, "200k"))
         return 1;
     if (bench::fumaca())
         return 0; // the larger database's figures are not made

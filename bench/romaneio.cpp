@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     if (!bench::correIntercalado(argc, argv, c, [] {
             bench::base<B20, 20000>();
             bench::base<B20, 200000>();
-        }))
+        }, "200k"))
         return 1;
     if (bench::fumaca())
         return 0; // the larger database's figures are not made
