@@ -17,6 +17,7 @@
 #include "ui/SpeedButton.h"
 
 #include "BestOf.h"
+#include "Plano.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -108,6 +109,9 @@ struct Base {
                              p);
             });
         }
+        // The statistics a working database has (by its owner): the template's are of empty tables, whose
+        // plans walk them whole.
+        bench::executa(database->connectOwner().get(), QStringLiteral("ANALYZE"));
         tela->B_LocalizaClick(tela->B_Localiza);
         tela->Q_Romaneio->locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), r);
         tela->Q_Romaneio->edit();
