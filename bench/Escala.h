@@ -58,35 +58,48 @@ struct Escala {
 // The same work on a database of Pequena and one of Grande: both made
 // before the clock starts, repetitions interleaved, each side's plans printed
 // after the runs, the larger's best time against the smaller's with its
-// goal, then `depois`. Answers the program's exit status.
+// goal, then `depois`. Answers the program's exit status. The smoke run
+// (fumaca) makes and times the smaller database only, then `depois`.
 template <class B, int Pequena, int Grande>
 int comparaEscalas(int argc, char** argv, const Escala& e, std::function<void(benchmark::State&, B&)> trabalho,
                    void (*planos)(B&))
 {
+    // The smoke run: the smaller side only, once.
+    const bool ambos = !fumaca();
     for (const auto& l : {std::pair{e.pequena.benchmark, &base<B, Pequena>},
                           std::pair{e.grande.benchmark, &base<B, Grande>}}) {
+        if (!ambos && l.first == e.grande.benchmark)
+            continue;
         B& (*lado)() = l.second;
         benchmark::RegisterBenchmark(l.first, [trabalho, lado](benchmark::State& s) { trabalho(s, lado()); })
             ->Unit(e.unidade)
             ->UseRealTime()
-            ->Repetitions(7);
+            ->Repetitions(7)
+            ->Apply(conforme);
     }
     BestOf collector;
-    if (!correIntercalado(argc, argv, collector, [] {
+    if (!correIntercalado(argc, argv, collector, [ambos] {
             base<B, Pequena>();
-            base<B, Grande>();
+            if (ambos)
+                base<B, Grande>();
         }))
         return 1;
 
     std::printf("\n%s\n", e.pequena.planos);
     planos(base<B, Pequena>());
+    if (!ambos) {
+        // A failed run (SkipWithError) leaves no time.
+        const int falhas = collector.melhor(e.pequena.benchmark) < 0 ? 1 : 0;
+        return e.depois ? falhas + e.depois() : falhas;
+    }
     std::printf("\n%s\n", e.grande.planos);
     planos(base<B, Grande>());
     int falhas = proporcao(collector, e.grande.benchmark, e.pequena.benchmark, e.oQue, e.meta);
     if (e.limiteGrande > 0) {
         const double t = collector.melhor(e.grande.benchmark);
         const bool met = t >= 0 && t <= e.limiteGrande;
-        std::printf("%s: %.1f (goal <= %.0f in the benchmark's unit) %s\n", e.grande.benchmark, t, e.limiteGrande,
+        const char* u = benchmark::GetTimeUnitString(e.unidade);
+        std::printf("%s: %.1f %s (goal <= %.0f %s) %s\n", e.grande.benchmark, t, u, e.limiteGrande, u,
                     met ? "ok" : "MISSED");
         falhas += met ? 0 : 1;
     }

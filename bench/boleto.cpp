@@ -78,7 +78,11 @@ void CodigoELinha341(benchmark::State& state)
     }
     state.counters["titulos/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
-BENCHMARK(CodigoELinha341)->Iterations(1'000'000)->Repetitions(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(CodigoELinha341)
+    ->Iterations(1'000'000)
+    ->Repetitions(15)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(korva::bench::conforme);
 
 void CodigoELinha341QString(benchmark::State& state)
 {
@@ -96,7 +100,11 @@ void CodigoELinha341QString(benchmark::State& state)
     }
     state.counters["titulos/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
-BENCHMARK(CodigoELinha341QString)->Iterations(1'000'000)->Repetitions(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(CodigoELinha341QString)
+    ->Iterations(1'000'000)
+    ->Repetitions(15)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(korva::bench::conforme);
 
 // One set of values that every bank's rules take.
 void preencheTodos(korva::TgbTitulo& t, const QString& banco)
@@ -152,7 +160,11 @@ void CodigoELinhaTodosOsBancos(benchmark::State& state)
     }
     state.counters["titulos/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
-BENCHMARK(CodigoELinhaTodosOsBancos)->Iterations(1'000'000)->Repetitions(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(CodigoELinhaTodosOsBancos)
+    ->Iterations(1'000'000)
+    ->Repetitions(15)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(korva::bench::conforme);
 
 void CodigoELinhaTodosOsBancosQString(benchmark::State& state)
 {
@@ -168,7 +180,11 @@ void CodigoELinhaTodosOsBancosQString(benchmark::State& state)
     }
     state.counters["titulos/s"] = benchmark::Counter(double(n), benchmark::Counter::kIsRate);
 }
-BENCHMARK(CodigoELinhaTodosOsBancosQString)->Iterations(1'000'000)->Repetitions(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(CodigoELinhaTodosOsBancosQString)
+    ->Iterations(1'000'000)
+    ->Repetitions(15)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(korva::bench::conforme);
 
 } // namespace
 
@@ -199,5 +215,5 @@ int main(int argc, char** argv)
         if (const double ms = collector.melhor(nome); ms >= 0)
             std::printf("%s: %.0f titles a second\n", nome, 1000 / ms);
     }
-    return met ? 0 : 1;
+    return korva::bench::situacao(met ? 0 : 1);
 }

@@ -143,10 +143,30 @@ void BM_Bruto400(benchmark::State& state) { bruto(state, cnab400()); }
 void BM_Remessa240(benchmark::State& state) { gera(state, cnab240()); }
 void BM_Bruto240(benchmark::State& state) { bruto(state, cnab240()); }
 
-BENCHMARK(BM_Remessa400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
-BENCHMARK(BM_Bruto400)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
-BENCHMARK(BM_Remessa240)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
-BENCHMARK(BM_Bruto240)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(7);
+BENCHMARK(BM_Remessa400)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->Apply(korva::bench::conforme);
+BENCHMARK(BM_Bruto400)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->Apply(korva::bench::conforme);
+BENCHMARK(BM_Remessa240)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->Apply(korva::bench::conforme);
+BENCHMARK(BM_Bruto240)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->Apply(korva::bench::conforme);
 
 } // namespace
 
@@ -184,5 +204,5 @@ int main(int argc, char** argv)
                     "%.0fx) %s\n",
                     p.rotulo, Titulos, double(p.arquivo.bytes.size()) / 1e6, g, b, g / b, meta, ok ? "ok" : "MISSED");
     }
-    return met ? 0 : 1;
+    return korva::bench::situacao(met ? 0 : 1);
 }

@@ -272,17 +272,37 @@ void BM_ApplyRawChecked(benchmark::State& state)
     run(c, "DEALLOCATE bench_update_checked");
 }
 
-BENCHMARK(BM_OpenRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9);
-BENCHMARK(BM_OpenQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9);
-BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
-BENCHMARK(BM_ReadQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
+BENCHMARK(BM_OpenRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Apply(bench::conforme);
+BENCHMARK(BM_OpenQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(9)->Apply(bench::conforme);
+BENCHMARK(BM_ReadRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->Apply(bench::conforme);
+BENCHMARK(BM_ReadQuery)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3)->Apply(bench::conforme);
 // The apply pairs warm up first (the server's caches, the plans, the
 // connection's buffers) and repeat often enough for their medians to hold on
 // a shared machine.
-BENCHMARK(BM_ApplyRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2)->Repetitions(15);
-BENCHMARK(BM_ApplyRawPrepared)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2)->Repetitions(15);
-BENCHMARK(BM_ApplyRawChecked)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2)->Repetitions(15);
-BENCHMARK(BM_ApplyCached)->Unit(benchmark::kMillisecond)->UseRealTime()->MinWarmUpTime(0.2)->Repetitions(15);
+BENCHMARK(BM_ApplyRaw)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinWarmUpTime(bench::fumaca() ? 0 : 0.2)
+    ->Repetitions(15)
+    ->Apply(bench::conforme);
+BENCHMARK(BM_ApplyRawPrepared)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinWarmUpTime(bench::fumaca() ? 0 : 0.2)
+    ->Repetitions(15)
+    ->Apply(bench::conforme);
+BENCHMARK(BM_ApplyRawChecked)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinWarmUpTime(bench::fumaca() ? 0 : 0.2)
+    ->Repetitions(15)
+    ->Apply(bench::conforme);
+BENCHMARK(BM_ApplyCached)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinWarmUpTime(bench::fumaca() ? 0 : 0.2)
+    ->Repetitions(15)
+    ->Apply(bench::conforme);
 
 using Collector = bench::BestOf;
 
@@ -337,5 +357,5 @@ int main(int argc, char** argv)
         std::printf("%-42s %s %s; %s %s\n", "", g.ours, collector.spread(g.ours).c_str(), g.raw,
                     collector.spread(g.raw).c_str());
     }
-    return ok ? 0 : 1;
+    return bench::situacao(ok ? 0 : 1);
 }

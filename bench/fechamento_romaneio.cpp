@@ -149,8 +149,8 @@ void abre(benchmark::State& state, Base& base)
 void BM_Fechamento20k(benchmark::State& state) { abre(state, pequena()); }
 void BM_Fechamento200k(benchmark::State& state) { abre(state, grande()); }
 
-BENCHMARK(BM_Fechamento20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_Fechamento200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
+BENCHMARK(BM_Fechamento20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Apply(bench::conforme);
+BENCHMARK(BM_Fechamento200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Apply(bench::conforme);
 
 } // namespace
 
@@ -160,8 +160,10 @@ int main(int argc, char** argv)
     if (!bench::correIntercalado(argc, argv, collector, [] {
             pequena();
             grande();
-        }))
+        }, "200k"))
         return 1;
+    if (bench::fumaca())
+        return 0; // the larger database's figures are not made
 
     Base& g = grande();
     auto itens = g.query(detalhe_romaneio_sql::itemPedido(), [](db::Query& q) {
@@ -170,6 +172,6 @@ int main(int argc, char** argv)
     bench::imprimePlano(g.session, "Q_Item_Pedido, 200,000 orders", *itens);
     bench::imprimePlano(g.session, "Q_Pesagem, 100,000 weighings", *g.pesagem());
     bench::imprimePlano(g.session, "Q_Pedidos_Dia, 200,000 orders", *g.pedidosDia());
-    return bench::proporcao(collector, "BM_Fechamento200k", "BM_Fechamento20k",
-                            "opening the closing screen, 200,000 against 20,000 orders", 1.5);
+    return bench::situacao(bench::proporcao(collector, "BM_Fechamento200k", "BM_Fechamento20k",
+                            "opening the closing screen, 200,000 against 20,000 orders", 1.5));
 }

@@ -215,10 +215,30 @@ void BM_Continuo1000_SemPreparo(benchmark::State& state) { imprime(state, kDez, 
 void BM_Continuo_1item(benchmark::State& state) { imprime(state, kUm, kPoucas, true, 1); }
 void BM_Continuo_100itens(benchmark::State& state) { imprime(state, kCem, kPoucas, true, 2); }
 
-BENCHMARK(BM_Continuo1000_Preparado)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Continuo1000_SemPreparo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
-BENCHMARK(BM_Continuo_1item)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(1);
-BENCHMARK(BM_Continuo_100itens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(1);
+BENCHMARK(BM_Continuo1000_Preparado)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Apply(bench::conforme);
+BENCHMARK(BM_Continuo1000_SemPreparo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->Apply(bench::conforme);
+BENCHMARK(BM_Continuo_1item)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Apply(bench::conforme);
+BENCHMARK(BM_Continuo_100itens)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Apply(bench::conforme);
 
 } // namespace
 
@@ -245,5 +265,5 @@ int main(int argc, char** argv)
     std::printf("1,000 invoices of 10 items: %.0f ms prepared, %.0f ms not prepared: %.2fx, %.2f statements an "
                 "invoice (goal <= 0.3x or <= 8 statements) %s\n",
                 preparado, semPreparo, razao, g_porNota[0], rapido ? "ok" : "MISSED");
-    return iguais && rapido ? 0 : 1;
+    return bench::situacao(iguais && rapido ? 0 : 1);
 }

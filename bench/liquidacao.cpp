@@ -7,17 +7,38 @@
 #include "db/Session.h"
 #include "finance/titulo_receber/liquidacao/RecebimentoBanco.h"
 #include "support/TestDatabase.h"
+#include "ui/Dialogs.h"
 
 #include "Escala.h"
 #include "TitulosAbertos.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace korva;
 
 namespace {
 
 constexpr int kDoCliente = 200;
+
+// The settlement's messages printed, not shown (no application here): a
+// warning or an error ends the benchmark, a question is answered Yes.
+class Respostas : public ui::Dialogs {
+public:
+    int message(const QString& text, ui::MsgType type, int buttons, const QString&, int) override
+    {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        if (type == ui::MsgType::Warning || type == ui::MsgType::Error)
+            std::exit(2);
+        return (buttons & ui::Yes) ? ui::Yes : ui::Ok;
+    }
+    bool inputQuery(const QString&, const QString&, QString&) override { return false; }
+    QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QString directory(const QString&, const QString&) override { return {}; }
+    bool printSetup(const QString&, int&) override { return false; }
+    int showModal(QWidget*) override { return ui::Cancel; }
+};
 const QDateTime kBase(QDate(2026, 12, 16), QTime(0, 0));
 const QString kFiltro = QStringLiteral(
     "AND CODIGO_CLIENTE = :codigo AND TO_CHAR(Data_Vencimento, 'MM') ="
@@ -62,10 +83,12 @@ struct Base : bench::BaseDeTeste {
         session.startTransaction();
         db::Params p;
         p.add(QStringLiteral("n")).setAsInteger(n);
+        // As the list puts them: each row carries the open value the list showed.
         session.exec(QStringLiteral("INSERT INTO work_recebimento (sequencial_movimento_bancario, sequencial_cheque_pre,"
                                     " sequencial_titulo_receber, codigo_tipo_baixa, valor_bruto, valor_liquido, acrescimo1,"
-                                    " acrescimo2, desconto1, desconto2, data)"
-                                    " SELECT 1, 1, g, 1, 100 + g % 900, 100 + g % 900, 0, 0, 0, 0, TIMESTAMP '2026-12-16'"
+                                    " acrescimo2, desconto1, desconto2, data, valor_aberto)"
+                                    " SELECT 1, 1, g, 1, 100 + g % 900, 100 + g % 900, 0, 0, 0, 0, TIMESTAMP '2026-12-16',"
+                                    "        korva_fin.pkg_titulo_receber__valor_aberto(g, '9999-12-31'::timestamp)"
                                     "   FROM generate_series(1000, 999 + :n::int) g"),
                      p);
         MovimentoRecebimento m;
@@ -106,11 +129,15 @@ int comandosDaBaixa()
 
 int main(int argc, char** argv)
 {
-    return bench::comparaListas<Base, 10000, 100000>(
+    Respostas respostas;
+    ui::Dialogs::setInstance(&respostas);
+    const int falhas = bench::comparaListas<Base, 10000, 100000>(
         argc, argv,
         {.pequena = {"BM_Cliente10k", "Plan with 10,000 open titles:"},
          .grande = {"BM_Cliente100k", "Plan with 100,000 open titles:"},
          .oQue = "one customer's open titles, 100,000 against 10,000 open titles",
          .depois = comandosDaBaixa},
         kDoCliente, "the customer's open titles were not all listed");
+    ui::Dialogs::setInstance(nullptr);
+    return falhas;
 }

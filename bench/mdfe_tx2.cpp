@@ -143,8 +143,8 @@ void BM_MDFeTx2(benchmark::State& state, int id)
 void BM_MDFeTx2_1Cidade(benchmark::State& state) { BM_MDFeTx2(state, kUmaCidade); }
 void BM_MDFeTx2_5Cidades(benchmark::State& state) { BM_MDFeTx2(state, kCincoCidades); }
 
-BENCHMARK(BM_MDFeTx2_1Cidade)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_MDFeTx2_5Cidades)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_MDFeTx2_1Cidade)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Apply(bench::conforme);
+BENCHMARK(BM_MDFeTx2_5Cidades)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Apply(bench::conforme);
 
 } // namespace
 
@@ -167,5 +167,5 @@ int main(int argc, char** argv)
                 static_cast<long long>(cinco.linhas));
     const bool met = um.comandos > 0 && um.comandos == cinco.comandos && cinco.linhas > um.linhas;
     std::printf("statements the same at 1 and 5 unloading towns: %s\n", met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    return bench::situacao(met ? 0 : 1);
 }

@@ -132,8 +132,18 @@ void escreve(benchmark::State& state, int primeira, int indice)
 void BM_NFeTexto_1item(benchmark::State& state) { escreve(state, 1, 0); }
 void BM_NFeTexto_100itens(benchmark::State& state) { escreve(state, kNotas + 1, 1); }
 
-BENCHMARK(BM_NFeTexto_1item)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2);
-BENCHMARK(BM_NFeTexto_100itens)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(2);
+BENCHMARK(BM_NFeTexto_1item)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(2)
+    ->Apply(bench::conforme);
+BENCHMARK(BM_NFeTexto_100itens)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1)
+    ->Repetitions(2)
+    ->Apply(bench::conforme);
 
 } // namespace
 
@@ -152,5 +162,5 @@ int main(int argc, char** argv)
     std::printf("\nstatements sent per invoice, 1 item: %.2f, 100 items: %.2f (goal: the same) %s\n", g_comandos[0],
                 g_comandos[1], met ? "ok" : "MISSED");
     std::printf("1,000 invoices in five calls of 200: %.0f ms with 1 item, %.0f ms with 100 items\n", a, b);
-    return met ? 0 : 1;
+    return bench::situacao(met ? 0 : 1);
 }

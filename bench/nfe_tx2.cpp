@@ -153,10 +153,14 @@ void escreve10(benchmark::State& state, bool preparando)
 void BM_NFeTx2_10_Preparado(benchmark::State& state) { escreve10(state, true); }
 void BM_NFeTx2_10_SemPreparo(benchmark::State& state) { escreve10(state, false); }
 
-BENCHMARK(BM_NFeTx2_20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_NFeTx2_200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_NFeTx2_10_Preparado)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
-BENCHMARK(BM_NFeTx2_10_SemPreparo)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5);
+BENCHMARK(BM_NFeTx2_20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Apply(bench::conforme);
+BENCHMARK(BM_NFeTx2_200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Apply(bench::conforme);
+BENCHMARK(BM_NFeTx2_10_Preparado)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->Apply(bench::conforme);
+BENCHMARK(BM_NFeTx2_10_SemPreparo)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->Apply(bench::conforme);
 
 } // namespace
 
@@ -166,8 +170,10 @@ int main(int argc, char** argv)
     if (!bench::correIntercalado(argc, argv, collector, [] {
             pequena();
             grande();
-        }))
+        }, "200k"))
         return 1;
+    if (bench::fumaca())
+        return 0; // the larger database's figures are not made
 
     const double t200k = collector.melhor("BM_NFeTx2_200k"), t20k = collector.melhor("BM_NFeTx2_20k");
     const double preparado = collector.melhor("BM_NFeTx2_10_Preparado");
@@ -188,5 +194,5 @@ int main(int argc, char** argv)
     std::printf("statements sent per NF-e, 1 item: %llu, %d items: %llu (goal: the same) %s\n",
                 static_cast<unsigned long long>(um), kItens, static_cast<unsigned long long>(cem),
                 comandosMet ? "ok" : "MISSED");
-    return met && preparoMet && comandosMet ? 0 : 1;
+    return bench::situacao(met && preparoMet && comandosMet ? 0 : 1);
 }

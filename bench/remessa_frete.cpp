@@ -155,10 +155,18 @@ void BM_PesquisaNFeLote200k(benchmark::State& state) { pesquisa(state, grande())
 void BM_PostagemFreteManual20k(benchmark::State& state) { postagem(state, pequena()); }
 void BM_PostagemFreteManual200k(benchmark::State& state) { postagem(state, grande()); }
 
-BENCHMARK(BM_PesquisaNFeLote20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_PesquisaNFeLote200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_PostagemFreteManual20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
-BENCHMARK(BM_PostagemFreteManual200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7);
+BENCHMARK(BM_PesquisaNFeLote20k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Apply(bench::conforme);
+BENCHMARK(BM_PesquisaNFeLote200k)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(7)->Apply(bench::conforme);
+BENCHMARK(BM_PostagemFreteManual20k)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->Apply(bench::conforme);
+BENCHMARK(BM_PostagemFreteManual200k)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(7)
+    ->Apply(bench::conforme);
 
 bool razao(const bench::BestOf& c, const char* grande, const char* pequena, const char* passo)
 {
@@ -182,8 +190,10 @@ int main(int argc, char** argv)
     if (!bench::correIntercalado(argc, argv, collector, [] {
             pequena();
             grande();
-        }))
+        }, "200k"))
         return 1;
+    if (bench::fumaca())
+        return 0; // the larger database's figures are not made
 
     Base& g = grande();
     bench::imprimePlano(g.session, "NF-e lot-formation search, 200,000 invoices", *g.pesquisaNFe());
@@ -191,5 +201,5 @@ int main(int argc, char** argv)
     std::printf("\n");
     const bool a = razao(collector, "BM_PesquisaNFeLote200k", "BM_PesquisaNFeLote20k", "remittance NF-e search");
     const bool b = razao(collector, "BM_PostagemFreteManual200k", "BM_PostagemFreteManual20k", "manual freight grid post");
-    return a && b ? 0 : 1;
+    return bench::situacao(a && b ? 0 : 1);
 }

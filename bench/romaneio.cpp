@@ -108,13 +108,16 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(l.nome, [l](benchmark::State& s) { busca(s, l.base(), l.preparando); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
-            ->Repetitions(7);
+            ->Repetitions(7)
+            ->Apply(bench::conforme);
     bench::BestOf c;
     if (!bench::correIntercalado(argc, argv, c, [] {
             bench::base<B20, 20000>();
             bench::base<B20, 200000>();
-        }))
+        }, "200k"))
         return 1;
+    if (bench::fumaca())
+        return 0; // the larger database's figures are not made
 
     std::printf("\nPlan with 20,000 orders:\n");
     bench::planosDe<Base, &Base::bind>(bench::base<B20, 20000>());
@@ -138,5 +141,5 @@ int main(int argc, char** argv)
         std::printf("%s: %.1f ms (goal < %.0f ms) %s\n", n, t, kMetaMs, met ? "ok" : "MISSED");
         falhas += met ? 0 : 1;
     }
-    return falhas;
+    return bench::situacao(falhas);
 }

@@ -101,9 +101,9 @@ void apply(benchmark::State& state, bool checked)
 void BM_ApplyUnchecked(benchmark::State& state) { apply(state, false); }
 void BM_ApplyChecked(benchmark::State& state) { apply(state, true); }
 
-BENCHMARK(BM_ApplyRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(11);
-BENCHMARK(BM_ApplyUnchecked)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(11);
-BENCHMARK(BM_ApplyChecked)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(11);
+BENCHMARK(BM_ApplyRaw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(11)->Apply(bench::conforme);
+BENCHMARK(BM_ApplyUnchecked)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(11)->Apply(bench::conforme);
+BENCHMARK(BM_ApplyChecked)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(11)->Apply(bench::conforme);
 
 } // namespace
 
@@ -128,5 +128,5 @@ int main(int argc, char** argv)
     std::printf("%-42s %.2fx without it (goal <= 1.3x) %s; best of each %.2fx\n", "row check on 1,000 modifications",
                 ratio, met ? "ok" : "MISSED",
                 collector.melhor("BM_ApplyChecked") / collector.melhor("BM_ApplyUnchecked"));
-    return met ? 0 : 1;
+    return bench::situacao(met ? 0 : 1);
 }

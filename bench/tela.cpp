@@ -89,7 +89,12 @@ void BM_AbreTelaFaturamento(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_AbreTelaFaturamento)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5)->Repetitions(5);
+BENCHMARK(BM_AbreTelaFaturamento)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5)
+    ->Repetitions(5)
+    ->Apply(bench::conforme);
 
 } // namespace
 
@@ -107,5 +112,5 @@ int main(int argc, char** argv)
     const bool met = ms < kMetaMs;
     std::printf("\nmodule entry to the shown invoicing screen on the demo data: %.0f ms (goal < %.0f ms) %s\n", ms,
                 kMetaMs, met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    return bench::situacao(met ? 0 : 1);
 }

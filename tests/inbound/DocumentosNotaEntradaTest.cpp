@@ -213,12 +213,20 @@ TEST_F(DocumentosNotaEntradaTest, AnInboundInvoiceIsReferredByNumberOrRefused)
         {"a number of one invoice, among all parties", "", "8402", "", "E:8402//"},
         {"the same invoice again", "", "8402", "Documento já relacionado!", "E:8402//"},
         {"a shared number with the CNPJ: the first of it", "11222333000181", "8404", "", "E:8402// E:8404//"},
+        // 8407 has the customer too, but its supplier's CNPJ is the one that names it.
+        {"a customer's invoice by the customer's document", "52998224725", "8406", "",
+         "E:8402// E:8404// E:8406//"},
     };
     notaQueRefere("NE");
     notaDe(8402, 8402, 3002);
     notaDe(8403, 8403, 3001, "C");
     notaDe(8404, 8404, 3001);
     notaDe(8405, 8404, 3006);
+    notaDe(8406, 8406, 3001);
+    notaDe(8407, 8406, 3001);
+    exec(u"UPDATE korva_mat.nota_entrada SET codigo_fornecedor = NULL, codigo_cliente = 3001"
+         " WHERE sequencial_nota_entrada = 8406;"
+         "UPDATE korva_mat.nota_entrada SET codigo_cliente = 3001 WHERE sequencial_nota_entrada = 8407"_s);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.oQue);
         test::ScriptedDialogs dialogs;

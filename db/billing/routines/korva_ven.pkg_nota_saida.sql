@@ -88,8 +88,10 @@ END $$;
 -- ICMS-ST where the rule's situation substitutes (10, 30, 70, 90 with SUBSTITUICAO_TRIBUTARIA 1) and the rule has an internal rate: the base the value plus the rule's margin, less its substitution reduction and its proportional annulment, the tax at the internal rate less the own operation's ICMS; otherwise no ST (0);
 -- PIS and COFINS: no outbound rule exists, so 004 (single-phase, paid in advance) for a product with SUBSTITUICAO_PIS_COFINS 1 and 007 (exempt) otherwise, with no base, rate or value.
 -- The IPI is the run's own (the fiscal classification's rate), its rate also the NF-e's. Commits nothing.
+-- In PL/pgSQL, whose plan the connection keeps: the run calls it for every invoice.
 CREATE FUNCTION korva_ven.pkg_nota_saida__tributa_itens(p_sequencial_nota_saida numeric) RETURNS void
-LANGUAGE sql AS $$
+LANGUAGE plpgsql AS $$
+BEGIN
   UPDATE korva_mat.item_saida_produto i
      SET situacao_tributaria_icms = x.cst3,
          base_calculo = CASE WHEN x.tributa THEN x.liquido END,
@@ -149,8 +151,8 @@ LANGUAGE sql AS $$
                                   ORDER BY ig.id_item_grupo_icms
                                   LIMIT 1) g ON true
                            WHERE s.sequencial_nota_saida = p_sequencial_nota_saida) r) y) x
-   WHERE i.sequencial_item_saida_produto = x.id
-$$;
+   WHERE i.sequencial_item_saida_produto = x.id;
+END $$;
 
 -- korva_ven.pkg_nota_saida__gera_titulos(...): the invoice's receivable titles by the payment condition (one at the date without one), each due at the date plus its own instalment's days (as the order's due dates and the duplicates read them), numbered base + "-" + instalment, each the value's share cut at the cent and the last the rest, of the invoice's company in its currency, of the order's agent (or the one given) and collection species (or the one given), at the species' bank (so the run's boleto step finds them), with the species' title species and commitment, origin 'F'; a bank-collection species ('CO') gives the fine and the daily interest as the title screens give them (by CALCULO_MULTA and CALCULO_MORA; the fine's rate in MULTA and, with METODO_C, its amount in VALOR_MULTA), any other none. With a supplier, a payable title of the same value and due date per instalment, numbered "MC" + base + "-" + instalment.
 CREATE FUNCTION korva_ven.pkg_nota_saida__gera_titulos(

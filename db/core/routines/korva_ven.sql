@@ -23,17 +23,33 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- korva_ven.natureza_nota(nota): the invoice's operation code (CFOP): of its first ICMS line; until its taxes are completed (no ICMS line yet), the lowest of its items' ICMS rules (korva_ven.pkg_nota_saida__regra_icms).
+-- In PL/pgSQL, whose plans the connection keeps: a SQL function's statements are planned again at every call, and
+-- the invoicing run asks for every invoice.
 CREATE FUNCTION korva_ven.natureza_nota(p_sequencial_nota_saida numeric) RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT coalesce(
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN coalesce(
     (SELECT min(t.codigo_natureza_operacao)
        FROM korva_fis.tributacao_saida t
       WHERE t.sequencial_nota_saida = p_sequencial_nota_saida
         AND t.codigo_tipo_imposto = 1),
-    (SELECT min((korva_ven.pkg_nota_saida__regra_icms(i.sequencial_item_saida_produto)).codigo_natureza_operacao)
+    -- each item's rule as korva_ven.pkg_nota_saida__regra_icms finds it, in one statement for the invoice
+    (SELECT min(g.codigo_natureza_operacao)
        FROM korva_mat.item_saida_produto i
-      WHERE i.sequencial_nota_saida = p_sequencial_nota_saida))
-$$;
+       JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
+       JOIN korva_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente
+       JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      CROSS JOIN LATERAL (
+            SELECT g.codigo_natureza_operacao
+              FROM korva_mat.estado est
+              JOIN korva_ven.item_grupo_icms g ON g.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                                              AND g.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+                                              AND g.destino = est.codigo_regiao_uf
+             WHERE est.uf = cli.uf
+             ORDER BY g.id_item_grupo_icms
+             LIMIT 1) g
+      WHERE i.sequencial_nota_saida = p_sequencial_nota_saida));
+END $$;
 
 -- korva_ven.codigo_natureza(nota): the invoice's operation code (korva_ven.natureza_nota), as text.
 CREATE FUNCTION korva_ven.codigo_natureza(p_sequencial_nota_saida numeric) RETURNS varchar
@@ -42,13 +58,15 @@ LANGUAGE sql STABLE AS $$
 $$;
 
 -- korva_ven.descricao_natureza(nota): the description of that operation code.
+-- In PL/pgSQL, as korva_ven.natureza_nota.
 CREATE FUNCTION korva_ven.descricao_natureza(p_sequencial_nota_saida numeric) RETURNS varchar
-LANGUAGE sql STABLE AS $$
-  SELECT n.descricao
-    FROM korva_mat.natureza_operacao n
-   -- The code once, not once for each row of the table scanned.
-   WHERE n.codigo_natureza_operacao = (SELECT korva_ven.natureza_nota(p_sequencial_nota_saida))
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN (SELECT n.descricao
+            FROM korva_mat.natureza_operacao n
+           -- The code once, not once for each row of the table scanned.
+           WHERE n.codigo_natureza_operacao = (SELECT korva_ven.natureza_nota(p_sequencial_nota_saida)));
+END $$;
 
 -- korva_ven.peso_bruto_produto(produto, peso, pecas, caixas): the net weight plus the packaging
 -- weight of each box (pieces are accepted and not used).

@@ -163,47 +163,7 @@ BEGIN
   IF v_nf IS NULL OR NOT korva_nfe.pkg_nota_fiscal__regravavel(v_situacao, p_regerar) THEN
     RETURN;
   END IF;
-  DELETE FROM korva_nfe.item_nota_fiscal WHERE id_nota_fiscal = v_nf AND sequencial_item_origem = p_item;
-  INSERT INTO korva_nfe.item_nota_fiscal
-         (id_item_nota_fiscal, id_nota_fiscal, sequencia, sequencial_item_origem, sequencial_item_pedido,
-          sequencial_produto, codigo_produto, descricao, ncm, cfop, unidade_medida, unidade_comercial, unidade_tributavel,
-          quantidade, quantidade_comercial, quantidade_tributavel, valor_unitario, valor_unitario_tributavel,
-          valor_total, valor_frete, valor_desconto, valor_outros, indicador_total,
-          origem, cst_icms, csosn, modalidade_bc, reducao_bc, base_icms, aliquota_icms, valor_icms,
-          base_fcp, aliquota_fcp, valor_fcp,
-          modalidade_bc_st, margem_st, reducao_bc_st, base_icms_st, aliquota_icms_st, valor_icms_st,
-          enquadramento_ipi, cst_ipi, grupo_ipi, base_ipi, aliquota_ipi, valor_ipi,
-          cst_pis, base_pis, aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins,
-          pedido_cliente, numero_drawnback)
-  SELECT nextval('korva_nfe.sq_item_nota_fiscal'), v_nf, o.sequencia, o.sequencial_item_origem,
-         o.sequencial_item_pedido, o.sequencial_produto, pr.codigo_produto,
-         substr(CASE WHEN cli.uf = 'EX' OR cli.tipo_pessoa = 'E'
-                     THEN coalesce(nullif(trim(pr.descricao_exportacao), ''), pr.descricao_faturamento, pr.descricao)
-                     ELSE coalesce(nullif(trim(pr.descricao_faturamento), ''), pr.descricao) END, 1, 120),
-         nullif(lpad(pg_catalog.regexp_replace(coalesce(cf.codigo_ncm, ''), '[^0-9]', '', 'g'), 8, '0'), '00000000'),
-         o.cfop, o.unidade, o.unidade, o.unidade,
-         o.quantidade, o.quantidade, o.quantidade, o.valor_unitario, o.valor_unitario,
-         o.valor_liquido, o.valor_frete, nullif(o.valor_desconto, 0), o.valor_outros, 1,
-         o.origem_mercadoria, o.cst_icms, o.csosn, o.modalidade_bc, o.reducao_bc, o.base_icms, o.aliquota_icms,
-         o.valor_icms,
-         -- no poverty-fund rate is held: none charged
-         0, 0, 0,
-         o.modalidade_bc_st, o.margem_st, o.reducao_bc_st, o.base_icms_st, o.aliquota_icms_st, o.valor_icms_st,
-         CASE WHEN o.cst_ipi IS NOT NULL THEN '999' END, o.cst_ipi,
-         CASE WHEN o.cst_ipi IN ('00', '49', '50', '99') THEN '07' WHEN o.cst_ipi IS NOT NULL THEN '08' END,
-         o.base_ipi, o.aliquota_ipi, o.valor_ipi,
-         o.cst_pis, o.base_pis, o.aliquota_pis, o.valor_pis, o.cst_cofins, o.base_cofins, o.aliquota_cofins,
-         o.valor_cofins, nullif(trim(pe.pedido_cliente), ''),
-         -- the drawback act typed on the order item, its digits as the export group takes them (nDraw)
-         nullif(substr(pg_catalog.regexp_replace(coalesce(ip.numero_drawnback, ''), '[^0-9]', '', 'g'), 1, 11), '')
-    FROM korva_nfe.pkg_item_nota__itens_origem(v_nota) o
-    JOIN korva_mat.nota_saida ns ON ns.sequencial_nota_saida = v_nota
-    LEFT JOIN korva_fin.cliente cli ON cli.codigo_cliente = ns.codigo_cliente
-    LEFT JOIN korva_ven.pedido pe ON pe.sequencial_pedido = ns.sequencial_pedido
-    LEFT JOIN korva_ven.item_pedido ip ON ip.sequencial_item_pedido = o.sequencial_item_pedido
-    LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = o.sequencial_produto
-    LEFT JOIN korva_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal
-   WHERE o.sequencial_item_origem = p_item;
+  PERFORM korva_nfe.pkg_item_nota__gravar_itens(v_nota, v_nf, p_item);
 END $$;
 
 -- korva_nfe.pkg_nota_fiscal__gerar_nfe(sequencial, origem, regerar): writes
@@ -225,8 +185,6 @@ LANGUAGE plpgsql AS $$
 DECLARE
   ns korva_mat.nota_saida%ROWTYPE;
   nf korva_nfe.nota_fiscal%ROWTYPE;
-  v_item record;
-  v_fonte varchar;
   v_emissao timestamp(0) without time zone;
   v_codigo varchar;
 BEGIN
@@ -256,17 +214,9 @@ BEGIN
   IF NOT FOUND OR NOT korva_nfe.pkg_nota_fiscal__regravavel(nf.situacao, p_regerar) THEN
     RETURN;
   END IF;
-  v_fonte := CASE WHEN ns.origem = 'M' THEN 'M' ELSE 'A' END;
 
-  -- Items first: the totals are theirs.
-  DELETE FROM korva_nfe.item_nota_fiscal i
-   WHERE i.id_nota_fiscal = nf.id_nota_fiscal
-     AND NOT EXISTS (SELECT 1 FROM korva_nfe.pkg_item_nota__itens_origem(ns.sequencial_nota_saida) o
-                      WHERE o.sequencial_item_origem = i.sequencial_item_origem);
-  FOR v_item IN SELECT o.sequencial_item_origem FROM korva_nfe.pkg_item_nota__itens_origem(ns.sequencial_nota_saida) o
-  LOOP
-    PERFORM korva_nfe.pkg_item_nota__gerar_item_nfe(v_item.sequencial_item_origem, v_fonte, p_regerar);
-  END LOOP;
+  -- Items first: the totals are theirs. All of them in one statement, from one reading of the invoice's items.
+  PERFORM korva_nfe.pkg_item_nota__gravar_itens(ns.sequencial_nota_saida, nf.id_nota_fiscal, NULL);
 
   v_emissao := CASE WHEN nf.data_emissao IS NOT NULL
                          AND date_trunc('day', nf.data_emissao) = date_trunc('day', coalesce(ns.data_emissao, nf.data_emissao))

@@ -75,6 +75,12 @@ CREATE INDEX IF NOT EXISTS nota_entrada_documentos_cte ON korva_mat.nota_entrada
 -- The candidates of a reference typed by number: the invoice's number, then
 -- its party's CNPJ.
 CREATE INDEX IF NOT EXISTS nota_entrada_numero_documento ON korva_mat.nota_entrada (nota_entrada);
+-- A referenced document is found by its issuer's CNPJ and its number: the
+-- parties of that CNPJ first, then their invoices of that number, so the
+-- lookup costs the invoices of that party and number, not every invoice
+-- that shares the number.
+CREATE INDEX IF NOT EXISTS nota_entrada_fornecedor_numero ON korva_mat.nota_entrada (codigo_fornecedor, nota_entrada);
+CREATE INDEX IF NOT EXISTS nota_entrada_cliente_numero ON korva_mat.nota_entrada (codigo_cliente, nota_entrada);
 CREATE INDEX IF NOT EXISTS nota_saida_numero ON korva_mat.nota_saida (nota_saida);
 CREATE INDEX IF NOT EXISTS nota_saida_romaneio ON korva_mat.nota_saida (sequencial_romaneio);
 

@@ -64,7 +64,9 @@ END $$;
 ALTER TABLE korva_ven.pedido ADD COLUMN IF NOT EXISTS sessao_fechamento varchar(60);
 CREATE FUNCTION korva_ven.pkg_pedido__sessao() RETURNS varchar
 LANGUAGE sql STABLE SET search_path = pg_catalog, pg_temp AS $$
-  SELECT concat(pg_backend_pid(), '@', (SELECT a.backend_start FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()))
+  -- The one backend's row, not the whole view (every backend, joined to roles and databases): the order items'
+  -- trigger asks for every row a statement changes.
+  SELECT concat(pg_backend_pid(), '@', (SELECT a.backend_start FROM pg_stat_get_activity(pg_backend_pid()) a))
 $$;
 CREATE FUNCTION korva_ven.pedido_fechamento_sessao() RETURNS trigger
 LANGUAGE plpgsql SET search_path = pg_catalog, pg_temp AS $$

@@ -570,11 +570,12 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* Sender)
 
         const int devolucao = int(col("DEVOLUCAO"));
         HabilitaFornecedorOuCliente(devolucao);
-        // The other side's code goes, and with it what described it.
-        // Named lists: a braced list's array would end with the choice, before the loop.
-        const std::array<const char*, 3> fornecedor{"CODIGO_FORNECEDOR", "CGC_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR"};
-        const std::array<const char*, 3> cliente{"CODIGO_CLIENTE", "CGC_CLIENTE", "RAZAO_SOCIAL_CLIENTE"};
-        for (const char* c : devolucao == 1 ? fornecedor : cliente)
+        // The other side's code goes, and with it what described it. Named arrays: a conditional over two
+        // braced lists copies one list whose array dies before the loop reads it.
+        static constexpr std::array<const char*, 3> kFornecedor{"CODIGO_FORNECEDOR", "CGC_FORNECEDOR",
+                                                                "RAZAO_SOCIAL_FORNECEDOR"};
+        static constexpr std::array<const char*, 3> kCliente{"CODIGO_CLIENTE", "CGC_CLIENTE", "RAZAO_SOCIAL_CLIENTE"};
+        for (const char* c : devolucao == 1 ? kFornecedor : kCliente)
             if (db::Field* f = talvez(c); f && !f->isNull())
                 f->clear();
 
