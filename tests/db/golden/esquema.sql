@@ -4589,6 +4589,10 @@ REVOKE ALL ON FUNCTION korva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_e
 GRANT ALL ON FUNCTION korva_nfe.pkg_item_nota__gerar_item_nfe(p_item numeric, p_origem character varying, p_regerar numeric) TO korva_user;
 REVOKE ALL ON FUNCTION korva_nfe.pkg_item_nota__gerar_item_nfe(p_item numeric, p_origem character varying, p_regerar numeric) FROM PUBLIC;
 
+-- Name: FUNCTION pkg_item_nota__gravar_itens(p_nota numeric, p_nf numeric, p_item numeric); Type: ACL; Schema: korva_nfe; Owner: korva_owner
+GRANT ALL ON FUNCTION korva_nfe.pkg_item_nota__gravar_itens(p_nota numeric, p_nf numeric, p_item numeric) TO korva_user;
+REVOKE ALL ON FUNCTION korva_nfe.pkg_item_nota__gravar_itens(p_nota numeric, p_nf numeric, p_item numeric) FROM PUBLIC;
+
 -- Name: FUNCTION pkg_item_nota__itens_origem(p_sequencial_nota_saida numeric); Type: ACL; Schema: korva_nfe; Owner: korva_owner
 GRANT ALL ON FUNCTION korva_nfe.pkg_item_nota__itens_origem(p_sequencial_nota_saida numeric) TO korva_user;
 REVOKE ALL ON FUNCTION korva_nfe.pkg_item_nota__itens_origem(p_sequencial_nota_saida numeric) FROM PUBLIC;
@@ -14604,13 +14608,14 @@ ALTER FUNCTION korva_nfe.descricao_forma_emissao(p_forma numeric) OWNER TO korva
 -- Name: descricao_natureza(numeric); Type: FUNCTION; Schema: korva_ven; Owner: korva_owner
 
 CREATE FUNCTION korva_ven.descricao_natureza(p_sequencial_nota_saida numeric) RETURNS character varying
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
-  SELECT n.descricao
-    FROM korva_mat.natureza_operacao n
-   -- The code once, not once for each row of the table scanned.
-   WHERE n.codigo_natureza_operacao = (SELECT korva_ven.natureza_nota(p_sequencial_nota_saida))
-$$;
+BEGIN
+  RETURN (SELECT n.descricao
+            FROM korva_mat.natureza_operacao n
+           -- The code once, not once for each row of the table scanned.
+           WHERE n.codigo_natureza_operacao = (SELECT korva_ven.natureza_nota(p_sequencial_nota_saida)));
+END $$;
 
 
 ALTER FUNCTION korva_ven.descricao_natureza(p_sequencial_nota_saida numeric) OWNER TO korva_owner;
@@ -23730,17 +23735,31 @@ ALTER FUNCTION korva_mat.natureza_devolucao(p_nota numeric) OWNER TO korva_owner
 -- Name: natureza_nota(numeric); Type: FUNCTION; Schema: korva_ven; Owner: korva_owner
 
 CREATE FUNCTION korva_ven.natureza_nota(p_sequencial_nota_saida numeric) RETURNS numeric
-    LANGUAGE sql STABLE
+    LANGUAGE plpgsql STABLE
     AS $$
-  SELECT coalesce(
+BEGIN
+  RETURN coalesce(
     (SELECT min(t.codigo_natureza_operacao)
        FROM korva_fis.tributacao_saida t
       WHERE t.sequencial_nota_saida = p_sequencial_nota_saida
         AND t.codigo_tipo_imposto = 1),
-    (SELECT min((korva_ven.pkg_nota_saida__regra_icms(i.sequencial_item_saida_produto)).codigo_natureza_operacao)
+    -- each item's rule as korva_ven.pkg_nota_saida__regra_icms finds it, in one statement for the invoice
+    (SELECT min(g.codigo_natureza_operacao)
        FROM korva_mat.item_saida_produto i
-      WHERE i.sequencial_nota_saida = p_sequencial_nota_saida))
-$$;
+       JOIN korva_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
+       JOIN korva_fin.cliente cli ON cli.codigo_cliente = n.codigo_cliente
+       JOIN korva_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto
+      CROSS JOIN LATERAL (
+            SELECT g.codigo_natureza_operacao
+              FROM korva_mat.estado est
+              JOIN korva_ven.item_grupo_icms g ON g.sequencial_grupo_icms = pr.sequencial_grupo_icms
+                                              AND g.sequencial_categoria_pedido = n.sequencial_categoria_pedido
+                                              AND g.destino = est.codigo_regiao_uf
+             WHERE est.uf = cli.uf
+             ORDER BY g.id_item_grupo_icms
+             LIMIT 1) g
+      WHERE i.sequencial_nota_saida = p_sequencial_nota_saida));
+END $$;
 
 
 ALTER FUNCTION korva_ven.natureza_nota(p_sequencial_nota_saida numeric) OWNER TO korva_owner;
@@ -24112,6 +24131,12 @@ CREATE UNIQUE INDEX nota_entrada_carta_frete ON korva_mat.nota_entrada USING btr
 -- Name: nota_entrada_chave_acesso; Type: INDEX; Schema: korva_mat; Owner: korva_owner
 
 CREATE INDEX nota_entrada_chave_acesso ON korva_mat.nota_entrada USING btree (chave_acesso_nfe);
+
+
+
+-- Name: nota_entrada_cliente_numero; Type: INDEX; Schema: korva_mat; Owner: korva_owner
+
+CREATE INDEX nota_entrada_cliente_numero ON korva_mat.nota_entrada USING btree (codigo_cliente, nota_entrada);
 
 
 
@@ -24511,6 +24536,12 @@ ALTER FUNCTION korva_mat.nota_entrada_fechamento_confere() OWNER TO korva_owner;
 -- Name: nota_entrada_fornecedor; Type: INDEX; Schema: korva_mat; Owner: korva_owner
 
 CREATE INDEX nota_entrada_fornecedor ON korva_mat.nota_entrada USING btree (codigo_fornecedor);
+
+
+
+-- Name: nota_entrada_fornecedor_numero; Type: INDEX; Schema: korva_mat; Owner: korva_owner
+
+CREATE INDEX nota_entrada_fornecedor_numero ON korva_mat.nota_entrada USING btree (codigo_fornecedor, nota_entrada);
 
 
 
@@ -30711,7 +30742,35 @@ BEGIN
   IF v_nf IS NULL OR NOT korva_nfe.pkg_nota_fiscal__regravavel(v_situacao, p_regerar) THEN
     RETURN;
   END IF;
-  DELETE FROM korva_nfe.item_nota_fiscal WHERE id_nota_fiscal = v_nf AND sequencial_item_origem = p_item;
+  PERFORM korva_nfe.pkg_item_nota__gravar_itens(v_nota, v_nf, p_item);
+END $$;
+
+
+ALTER FUNCTION korva_nfe.pkg_item_nota__gerar_item_nfe(p_item numeric, p_origem character varying, p_regerar numeric) OWNER TO korva_owner;
+
+
+-- Name: pkg_item_nota__gravar_itens(numeric, numeric, numeric); Type: FUNCTION; Schema: korva_nfe; Owner: korva_owner
+
+CREATE FUNCTION korva_nfe.pkg_item_nota__gravar_itens(p_nota numeric, p_nf numeric, p_item numeric) RETURNS void
+    LANGUAGE plpgsql
+    AS $$
+DECLARE
+  v_exterior boolean;
+  v_pedido_cliente varchar;
+BEGIN
+  DELETE FROM korva_nfe.item_nota_fiscal
+   WHERE id_nota_fiscal = p_nf AND (p_item IS NULL OR sequencial_item_origem = p_item);
+  -- What the invoice's customer and order give every item, read once: joined to each item, a planner that
+  -- believed the orders few walked them all for every item.
+  SELECT cli.uf = 'EX' OR cli.tipo_pessoa = 'E', nullif(trim(pe.pedido_cliente), '')
+    INTO v_exterior, v_pedido_cliente
+    FROM korva_mat.nota_saida ns
+    LEFT JOIN korva_fin.cliente cli ON cli.codigo_cliente = ns.codigo_cliente
+    LEFT JOIN korva_ven.pedido pe ON pe.sequencial_pedido = ns.sequencial_pedido
+   WHERE ns.sequencial_nota_saida = p_nota;
+  IF NOT FOUND THEN
+    RETURN;
+  END IF;
   INSERT INTO korva_nfe.item_nota_fiscal
          (id_item_nota_fiscal, id_nota_fiscal, sequencia, sequencial_item_origem, sequencial_item_pedido,
           sequencial_produto, codigo_produto, descricao, ncm, cfop, unidade_medida, unidade_comercial, unidade_tributavel,
@@ -30723,9 +30782,9 @@ BEGIN
           enquadramento_ipi, cst_ipi, grupo_ipi, base_ipi, aliquota_ipi, valor_ipi,
           cst_pis, base_pis, aliquota_pis, valor_pis, cst_cofins, base_cofins, aliquota_cofins, valor_cofins,
           pedido_cliente, numero_drawnback)
-  SELECT nextval('korva_nfe.sq_item_nota_fiscal'), v_nf, o.sequencia, o.sequencial_item_origem,
+  SELECT nextval('korva_nfe.sq_item_nota_fiscal'), p_nf, o.sequencia, o.sequencial_item_origem,
          o.sequencial_item_pedido, o.sequencial_produto, pr.codigo_produto,
-         substr(CASE WHEN cli.uf = 'EX' OR cli.tipo_pessoa = 'E'
+         substr(CASE WHEN v_exterior
                      THEN coalesce(nullif(trim(pr.descricao_exportacao), ''), pr.descricao_faturamento, pr.descricao)
                      ELSE coalesce(nullif(trim(pr.descricao_faturamento), ''), pr.descricao) END, 1, 120),
          nullif(lpad(pg_catalog.regexp_replace(coalesce(cf.codigo_ncm, ''), '[^0-9]', '', 'g'), 8, '0'), '00000000'),
@@ -30741,21 +30800,20 @@ BEGIN
          CASE WHEN o.cst_ipi IN ('00', '49', '50', '99') THEN '07' WHEN o.cst_ipi IS NOT NULL THEN '08' END,
          o.base_ipi, o.aliquota_ipi, o.valor_ipi,
          o.cst_pis, o.base_pis, o.aliquota_pis, o.valor_pis, o.cst_cofins, o.base_cofins, o.aliquota_cofins,
-         o.valor_cofins, nullif(trim(pe.pedido_cliente), ''),
+         o.valor_cofins, v_pedido_cliente,
          -- the drawback act typed on the order item, its digits as the export group takes them (nDraw)
          nullif(substr(pg_catalog.regexp_replace(coalesce(ip.numero_drawnback, ''), '[^0-9]', '', 'g'), 1, 11), '')
-    FROM korva_nfe.pkg_item_nota__itens_origem(v_nota) o
-    JOIN korva_mat.nota_saida ns ON ns.sequencial_nota_saida = v_nota
-    LEFT JOIN korva_fin.cliente cli ON cli.codigo_cliente = ns.codigo_cliente
-    LEFT JOIN korva_ven.pedido pe ON pe.sequencial_pedido = ns.sequencial_pedido
+    FROM korva_nfe.pkg_item_nota__itens_origem(p_nota) o
     LEFT JOIN korva_ven.item_pedido ip ON ip.sequencial_item_pedido = o.sequencial_item_pedido
     LEFT JOIN korva_ven.produto pr ON pr.sequencial_produto = o.sequencial_produto
     LEFT JOIN korva_fis.classificacao_fiscal cf ON cf.id_classificacao_fiscal = pr.id_classificacao_fiscal
-   WHERE o.sequencial_item_origem = p_item;
+   WHERE p_item IS NULL OR o.sequencial_item_origem = p_item
+   -- the NF-e's items numbered in the invoice's order, as one by one
+   ORDER BY o.sequencia;
 END $$;
 
 
-ALTER FUNCTION korva_nfe.pkg_item_nota__gerar_item_nfe(p_item numeric, p_origem character varying, p_regerar numeric) OWNER TO korva_owner;
+ALTER FUNCTION korva_nfe.pkg_item_nota__gravar_itens(p_nota numeric, p_nf numeric, p_item numeric) OWNER TO korva_owner;
 
 
 -- Name: pkg_item_nota__itens_origem(numeric); Type: FUNCTION; Schema: korva_nfe; Owner: korva_owner
@@ -32081,8 +32139,6 @@ CREATE FUNCTION korva_nfe.pkg_nota_fiscal__gerar_nfe(p_sequencial_nota numeric, 
 DECLARE
   ns korva_mat.nota_saida%ROWTYPE;
   nf korva_nfe.nota_fiscal%ROWTYPE;
-  v_item record;
-  v_fonte varchar;
   v_emissao timestamp(0) without time zone;
   v_codigo varchar;
 BEGIN
@@ -32112,17 +32168,9 @@ BEGIN
   IF NOT FOUND OR NOT korva_nfe.pkg_nota_fiscal__regravavel(nf.situacao, p_regerar) THEN
     RETURN;
   END IF;
-  v_fonte := CASE WHEN ns.origem = 'M' THEN 'M' ELSE 'A' END;
 
-  -- Items first: the totals are theirs.
-  DELETE FROM korva_nfe.item_nota_fiscal i
-   WHERE i.id_nota_fiscal = nf.id_nota_fiscal
-     AND NOT EXISTS (SELECT 1 FROM korva_nfe.pkg_item_nota__itens_origem(ns.sequencial_nota_saida) o
-                      WHERE o.sequencial_item_origem = i.sequencial_item_origem);
-  FOR v_item IN SELECT o.sequencial_item_origem FROM korva_nfe.pkg_item_nota__itens_origem(ns.sequencial_nota_saida) o
-  LOOP
-    PERFORM korva_nfe.pkg_item_nota__gerar_item_nfe(v_item.sequencial_item_origem, v_fonte, p_regerar);
-  END LOOP;
+  -- Items first: the totals are theirs. All of them in one statement, from one reading of the invoice's items.
+  PERFORM korva_nfe.pkg_item_nota__gravar_itens(ns.sequencial_nota_saida, nf.id_nota_fiscal, NULL);
 
   v_emissao := CASE WHEN nf.data_emissao IS NOT NULL
                          AND date_trunc('day', nf.data_emissao) = date_trunc('day', coalesce(ns.data_emissao, nf.data_emissao))
@@ -33369,8 +33417,9 @@ ALTER FUNCTION korva_ven.pkg_nota_saida__totaliza_nota(p_sequencial_nota_saida n
 -- Name: pkg_nota_saida__tributa_itens(numeric); Type: FUNCTION; Schema: korva_ven; Owner: korva_owner
 
 CREATE FUNCTION korva_ven.pkg_nota_saida__tributa_itens(p_sequencial_nota_saida numeric) RETURNS void
-    LANGUAGE sql
+    LANGUAGE plpgsql
     AS $$
+BEGIN
   UPDATE korva_mat.item_saida_produto i
      SET situacao_tributaria_icms = x.cst3,
          base_calculo = CASE WHEN x.tributa THEN x.liquido END,
@@ -33430,8 +33479,8 @@ CREATE FUNCTION korva_ven.pkg_nota_saida__tributa_itens(p_sequencial_nota_saida 
                                   ORDER BY ig.id_item_grupo_icms
                                   LIMIT 1) g ON true
                            WHERE s.sequencial_nota_saida = p_sequencial_nota_saida) r) y) x
-   WHERE i.sequencial_item_saida_produto = x.id
-$$;
+   WHERE i.sequencial_item_saida_produto = x.id;
+END $$;
 
 
 ALTER FUNCTION korva_ven.pkg_nota_saida__tributa_itens(p_sequencial_nota_saida numeric) OWNER TO korva_owner;
@@ -34184,7 +34233,9 @@ CREATE FUNCTION korva_ven.pkg_pedido__sessao() RETURNS character varying
     LANGUAGE sql STABLE
     SET search_path TO 'pg_catalog', 'pg_temp'
     AS $$
-  SELECT concat(pg_backend_pid(), '@', (SELECT a.backend_start FROM pg_stat_activity a WHERE a.pid = pg_backend_pid()))
+  -- The one backend's row, not the whole view (every backend, joined to roles and databases): the order items'
+  -- trigger asks for every row a statement changes.
+  SELECT concat(pg_backend_pid(), '@', (SELECT a.backend_start FROM pg_stat_get_activity(pg_backend_pid()) a))
 $$;
 
 
