@@ -1,0 +1,203 @@
+#include "support/SqlDoUsuario.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace korva::test {
+
+namespace {
+
+class GuardasTest : public DbTest {
+protected:
+    // What the catalogue check finds missing, one "object: lack" a line.
+    QString faltas()
+    {
+        return scalar(u"SELECT string_agg(objeto || ': ' || falta, E'\\n' ORDER BY objeto, falta) "
+                      "FROM korva.guardas_faltantes()"_s);
+    }
+    QString faltasDe(const QString& objeto)
+    {
+        return scalar(u"SELECT string_agg(falta, '; ' ORDER BY falta) FROM korva.guardas_faltantes() "
+                      "WHERE objeto = '%1'"_s.arg(objeto));
+    }
+};
+
+// Every table of the module's schemas has a kind, every declared table its
+// kind's guard, no marked column is writable by korva_user and every
+// SECURITY DEFINER routine is listed with a fixed search_path.
+TEST_F(GuardasTest, EveryTableHasItsKindAndItsGuard)
+{
+    EXPECT_EQ(faltas(), QString());
+}
+
+// A table of each kind planted without its guard fails the check naming
+// it; with the guard the kind's construction gives, it passes.
+TEST_F(GuardasTest, APlantedTableWithoutItsGuardIsNamed)
+{
+    struct Caso {
+        const char* tabela;
+        const char* classe;
+        QString criacao; // after CREATE TABLE: the rights that break the guard
+        QString falta;
+        QString guarda;  // as the owner; empty: korva.aplica_guardas of the table
+    };
+    const Caso casos[] = {
+        {"korva_ven.plantada_ref", "R", u"GRANT SELECT, TRUNCATE ON korva_ven.plantada_ref TO korva_user"_s,
+         u"korva_user com TRUNCATE, TRIGGER ou REFERENCES"_s, {}},
+        {"korva_ven.plantada_empresa", "E", u"GRANT SELECT, INSERT ON korva_ven.plantada_empresa TO korva_user"_s,
+         u"sem a política empresa"_s, {}},
+        {"korva_ven.plantada_documento", "D", u"GRANT ALL ON korva_ven.plantada_documento TO korva_user"_s,
+         u"sem o gatilho documento_estado"_s, {}},
+        {"korva_ven.plantada_linha", "L", u"GRANT ALL ON korva_ven.plantada_linha TO korva_user"_s,
+         u"sem o gatilho documento_estado"_s, {}},
+        {"korva_ven.plantada_historico", "H", u"GRANT SELECT, INSERT ON korva_ven.plantada_historico TO korva_user"_s,
+         u"korva_user escreve direto num histórico ou fila"_s, {}},
+        {"korva_ven.plantada_fila", "F", u"GRANT SELECT, UPDATE (situacao) ON korva_ven.plantada_fila TO korva_user"_s,
+         u"korva_user escreve direto num histórico ou fila"_s, {}},
+        {"korva_ven.plantada_sessao", "S", u"GRANT SELECT, INSERT ON korva_ven.plantada_sessao TO korva_user"_s,
+         u"sem a política sessao"_s, u"SELECT korva.torna_tabela_sessao('korva_ven.plantada_sessao')"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.tabela);
+        const QString t = QString::fromLatin1(k.tabela);
+        ownerExec(u"CREATE TABLE %1 (id numeric PRIMARY KEY, id_documento numeric, codigo_empresa numeric, "
+                  "situacao varchar(1))"_s.arg(t));
+        ownerExec(k.criacao);
+        EXPECT_EQ(faltasDe(t), u"sem classe"_s);
+        ownerExec(u"INSERT INTO korva.classe_tabela (tabela, classe, coluna_estado, estados_fechados, documento, "
+                  "chave_documento, coluna_documento) VALUES ('%1', '%2', 'situacao', 'F,C', 'korva_ven.plantada_documento', 'id', 'id_documento')"_s.arg(
+                      t, QLatin1String(k.classe)));
+        EXPECT_EQ(faltasDe(t), k.falta);
+        ownerExec(k.guarda.isEmpty() ? u"SELECT korva.aplica_guardas('%1')"_s.arg(t) : k.guarda);
+        EXPECT_EQ(faltasDe(t), QString());
+    }
+    // A registry row whose table went.
+    ownerExec(u"DROP TABLE korva_ven.plantada_ref"_s);
+    EXPECT_EQ(faltasDe(u"korva_ven.plantada_ref"_s), u"classe de tabela que não existe"_s);
+
+    // A marked column korva_user may write, table-wide: the guard keeps the
+    // other columns' writes and takes the column's away.
+    ownerExec(u"CREATE TABLE korva_ven.plantada_aprovacao (id numeric PRIMARY KEY, valor numeric, "
+              "usuario_aprovacao varchar(30)); GRANT SELECT, INSERT, UPDATE ON korva_ven.plantada_aprovacao TO korva_user; "
+              "INSERT INTO korva.classe_tabela (tabela, classe) VALUES ('korva_ven.plantada_aprovacao', 'R'); "
+              "INSERT INTO korva.coluna_marcada (tabela, coluna, marca) "
+              "VALUES ('korva_ven.plantada_aprovacao', 'usuario_aprovacao', 'A')"_s);
+    EXPECT_EQ(faltasDe(u"korva_ven.plantada_aprovacao.usuario_aprovacao"_s), u"coluna marcada que korva_user escreve"_s);
+    ownerExec(u"SELECT korva.aplica_guardas('korva_ven.plantada_aprovacao')"_s);
+    EXPECT_EQ(faltasDe(u"korva_ven.plantada_aprovacao.usuario_aprovacao"_s), QString());
+    EXPECT_EQ(scalar(u"SELECT has_column_privilege('korva_user', 'korva_ven.plantada_aprovacao', 'valor', 'UPDATE')"_s),
+              u"t"_s);
+
+    // A SECURITY DEFINER routine: listed, with a fixed search_path.
+    ownerExec(u"CREATE FUNCTION korva_ven.plantada_rotina() RETURNS void LANGUAGE sql SECURITY DEFINER AS 'SELECT'"_s);
+    EXPECT_EQ(faltasDe(u"korva_ven.plantada_rotina()"_s),
+              u"rotina SECURITY DEFINER fora da lista; rotina SECURITY DEFINER sem search_path fixo"_s);
+    ownerExec(u"ALTER FUNCTION korva_ven.plantada_rotina() SET search_path = pg_catalog, pg_temp; "
+              "INSERT INTO korva.rotina_definidor (rotina, direito) VALUES ('korva_ven.plantada_rotina()', 'empresa')"_s);
+    EXPECT_EQ(faltasDe(u"korva_ven.plantada_rotina()"_s), QString());
+
+    ownerExec(u"DROP FUNCTION korva_ven.plantada_rotina(); "
+              "DROP TABLE korva_ven.plantada_aprovacao, korva_ven.plantada_empresa, korva_ven.plantada_linha, "
+              "korva_ven.plantada_documento, korva_ven.plantada_historico, korva_ven.plantada_fila, "
+              "korva_ven.plantada_sessao; "
+              "DELETE FROM korva.coluna_marcada WHERE tabela LIKE 'korva_ven.plantada%'; "
+              "DELETE FROM korva.classe_tabela WHERE tabela LIKE 'korva_ven.plantada%'; "
+              "DELETE FROM korva.rotina_definidor WHERE rotina LIKE 'korva_ven.plantada%'"_s);
+    EXPECT_EQ(faltas(), QString());
+}
+
+// The guards as a module role's own statements meet them: a closed document
+// and its lines refuse every write, a document is neither closed nor made
+// closed, a company's rows are not another's, a history takes no write.
+TEST_F(GuardasTest, TheGuardsRefuseAModuleRolesOwnStatements)
+{
+    ownerExec(uR"sql(
+CREATE TABLE korva_ven.guarda_doc (id numeric PRIMARY KEY, codigo_empresa numeric, situacao varchar(1), valor numeric);
+CREATE TABLE korva_ven.guarda_item (id numeric PRIMARY KEY, id_doc numeric, quantidade numeric);
+CREATE TABLE korva_ven.guarda_emp (id numeric PRIMARY KEY, codigo_empresa numeric, nome varchar(20));
+CREATE TABLE korva_ven.guarda_hist (id numeric PRIMARY KEY, texto varchar(20));
+GRANT ALL ON korva_ven.guarda_doc, korva_ven.guarda_item, korva_ven.guarda_emp, korva_ven.guarda_hist TO korva_user;
+INSERT INTO korva.classe_tabela (tabela, classe, coluna_estado, estados_fechados, documento, chave_documento,
+                                coluna_documento) VALUES
+  ('korva_ven.guarda_doc', 'D', 'situacao', 'F,C', NULL, NULL, NULL),
+  ('korva_ven.guarda_item', 'L', 'situacao', 'F,C', 'korva_ven.guarda_doc', 'id', 'id_doc'),
+  ('korva_ven.guarda_emp', 'E', NULL, NULL, NULL, NULL, NULL),
+  ('korva_ven.guarda_hist', 'H', NULL, NULL, NULL, NULL, NULL);
+SELECT korva.aplica_guardas('korva_ven.guarda_doc'), korva.aplica_guardas('korva_ven.guarda_item'),
+       korva.aplica_guardas('korva_ven.guarda_emp'), korva.aplica_guardas('korva_ven.guarda_hist');
+INSERT INTO korva_fis.empresa (codigo_empresa, razao_social) VALUES (8101, 'Empresa 8101');
+INSERT INTO korva_ven.guarda_doc VALUES (1, 8101, 'F', 10), (2, 8101, 'A', 10);
+INSERT INTO korva_ven.guarda_item VALUES (11, 1, 5), (21, 2, 5);
+INSERT INTO korva_ven.guarda_emp VALUES (1, 8101, 'própria'), (2, 999999, 'alheia');
+INSERT INTO korva_ven.guarda_hist VALUES (1, 'antes');
+)sql"_s);
+    const QString fechado = u"O documento está fechado: só as rotinas que o fecham, reabrem ou cancelam o alteram."_s;
+    const QString item = u"O documento está fechado: seus itens só mudam pelas rotinas que o reabrem ou cancelam."_s;
+    struct Caso {
+        const char* caso;
+        QString sql;
+        QString erro; // empty: goes through
+        QString estado;
+        QString depois;
+    };
+    const Caso casos[] = {
+        {"closed document changed", u"UPDATE korva_ven.guarda_doc SET valor = 100 WHERE id = 1"_s, fechado,
+         u"SELECT valor FROM korva_ven.guarda_doc WHERE id = 1"_s, u"10"_s},
+        {"closed document reopened", u"UPDATE korva_ven.guarda_doc SET situacao = 'A' WHERE id = 1"_s, fechado,
+         u"SELECT situacao FROM korva_ven.guarda_doc WHERE id = 1"_s, u"F"_s},
+        {"closed document deleted", u"DELETE FROM korva_ven.guarda_doc WHERE id = 1"_s, fechado,
+         u"SELECT count(*) FROM korva_ven.guarda_doc"_s, u"2"_s},
+        {"open document closed directly", u"UPDATE korva_ven.guarda_doc SET situacao = 'F' WHERE id = 2"_s, fechado,
+         u"SELECT situacao FROM korva_ven.guarda_doc WHERE id = 2"_s, u"A"_s},
+        {"document inserted closed", u"INSERT INTO korva_ven.guarda_doc VALUES (3, 8101, 'F', 1)"_s, fechado,
+         u"SELECT count(*) FROM korva_ven.guarda_doc"_s, u"2"_s},
+        {"open document changed", u"UPDATE korva_ven.guarda_doc SET valor = 20 WHERE id = 2"_s, {},
+         u"SELECT valor FROM korva_ven.guarda_doc WHERE id = 2"_s, u"20"_s},
+        {"closed document's line changed", u"UPDATE korva_ven.guarda_item SET quantidade = 99999 WHERE id = 11"_s, item,
+         u"SELECT quantidade FROM korva_ven.guarda_item WHERE id = 11"_s, u"5"_s},
+        {"line added to a closed document", u"INSERT INTO korva_ven.guarda_item VALUES (12, 1, 1)"_s, item,
+         u"SELECT count(*) FROM korva_ven.guarda_item"_s, u"2"_s},
+        {"line moved onto a closed document", u"UPDATE korva_ven.guarda_item SET id_doc = 1 WHERE id = 21"_s, item,
+         u"SELECT id_doc FROM korva_ven.guarda_item WHERE id = 21"_s, u"2"_s},
+        {"closed document's line deleted", u"DELETE FROM korva_ven.guarda_item WHERE id = 11"_s, item,
+         u"SELECT count(*) FROM korva_ven.guarda_item"_s, u"2"_s},
+        {"open document's line changed", u"UPDATE korva_ven.guarda_item SET quantidade = 6 WHERE id = 21"_s, {},
+         u"SELECT quantidade FROM korva_ven.guarda_item WHERE id = 21"_s, u"6"_s},
+        {"history rewritten", u"UPDATE korva_ven.guarda_hist SET texto = 'depois'"_s,
+         u"permission denied for table guarda_hist"_s, u"SELECT texto FROM korva_ven.guarda_hist"_s, u"antes"_s},
+        {"history written", u"INSERT INTO korva_ven.guarda_hist VALUES (2, 'outro')"_s,
+         u"permission denied for table guarda_hist"_s, u"SELECT count(*) FROM korva_ven.guarda_hist"_s, u"1"_s},
+        {"history deleted", u"DELETE FROM korva_ven.guarda_hist"_s,
+         u"permission denied for table guarda_hist"_s, u"SELECT count(*) FROM korva_ven.guarda_hist"_s, u"1"_s},
+        {"another company's row inserted", u"INSERT INTO korva_ven.guarda_emp VALUES (3, 999999, 'outra')"_s,
+         u"new row violates row-level security policy for table \"guarda_emp\""_s,
+         u"SELECT count(*) FROM korva_ven.guarda_emp"_s, u"1"_s}, // the user sees its own only
+        {"another company's row moved into the user's",
+         u"UPDATE korva_ven.guarda_emp SET codigo_empresa = 8101 WHERE id = 2"_s, {},
+         u"SELECT count(*) FROM korva_ven.guarda_emp WHERE codigo_empresa = 8101"_s, u"1"_s},
+        {"the user's row given to another company",
+         u"UPDATE korva_ven.guarda_emp SET codigo_empresa = 999999 WHERE id = 1"_s,
+         u"new row violates row-level security policy for table \"guarda_emp\""_s,
+         u"SELECT codigo_empresa FROM korva_ven.guarda_emp WHERE id = 1"_s, u"8101"_s},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.caso);
+        const RespostaSqlUsuario r = executaNaConexaoDoUsuario(conn(), k.sql);
+        EXPECT_EQ(r.ok, k.erro.isEmpty()) << r.erro.toStdString();
+        EXPECT_EQ(r.erro, k.erro);
+        if (!r.ok)
+            EXPECT_EQ(r.sqlstate, u"42501"_s);
+        EXPECT_EQ(scalar(k.estado), k.depois);
+    }
+    // The user sees only the rows of its companies.
+    EXPECT_EQ(scalar(u"SELECT string_agg(nome, ',') FROM korva_ven.guarda_emp"_s), u"própria"_s);
+    ownerExec(u"DROP TABLE korva_ven.guarda_doc, korva_ven.guarda_item, korva_ven.guarda_emp, korva_ven.guarda_hist; "
+              "DELETE FROM korva.classe_tabela WHERE tabela LIKE 'korva_ven.guarda\\_%'; "
+              "DELETE FROM korva_fis.empresa WHERE codigo_empresa = 8101"_s);
+}
+
+} // namespace
+
+} // namespace korva::test
