@@ -10,7 +10,7 @@ INSERT INTO korva.classe_tabela (tabela, classe, coluna_estado, estados_fechados
   ('korva_pdv.pdv', 'E', NULL, NULL, NULL, NULL, 'pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas'),
   ('korva_ven.recepcao_produto', 'E', NULL, NULL, NULL, NULL, 'pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas'),
   ('korva_pdv.pdv_log_tipo_emissao', 'H', NULL, NULL, NULL, NULL, 'pendente: korva_user grava direto (INSERT); falta a rotina do dono que carimbe o relógio e session_user'),
-  ('korva_ven.historico_transacao_cartao', 'H', NULL, NULL, NULL, NULL, 'pendente: korva_user grava direto (INSERT); falta a rotina do dono que carimbe o relógio e session_user'),
+  ('korva_ven.historico_transacao_cartao', 'H', NULL, NULL, NULL, NULL, NULL),
   ('korva_fis.cte_carga', 'R', NULL, NULL, NULL, NULL, NULL),
   ('korva_fis.cte_carta_frete_emissao', 'R', NULL, NULL, NULL, NULL, NULL),
   ('korva_fis.cte_complemento', 'R', NULL, NULL, NULL, NULL, NULL),

@@ -19,7 +19,7 @@ INSERT INTO korva.classe_tabela (tabela, classe, coluna_estado, estados_fechados
 
 -- Its SECURITY DEFINER routines with the rights and the company they check.
 INSERT INTO korva.rotina_definidor (rotina, direito, excecao) VALUES
-  ('korva_mat.pkg_integracao_api__grava_token(numeric,character varying,timestamp without time zone)', NULL, 'pendente: não confere direito nem empresa do chamador'),
+  ('korva_mat.pkg_integracao_api__grava_token(numeric,character varying,timestamp without time zone)', 'empresa (korva.segredo), serviço que renova token', NULL),
   ('korva_ven.pkg_supplier_pay__cancelarfaturamento(numeric)', NULL, 'pendente: não confere direito nem empresa do chamador'),
   ('korva_ven.pkg_supplier_pay__enviarfaturamento(numeric)', NULL, 'pendente: não confere direito nem empresa do chamador'),
   ('korva_ven.pkg_supplier_pay__revalidarpreautorizacao(numeric)', NULL, 'pendente: não confere direito nem empresa do chamador'),

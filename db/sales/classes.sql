@@ -30,5 +30,6 @@ INSERT INTO korva.rotina_definidor (rotina, direito, excecao) VALUES
   ('korva_ven.pkg_pedido__habilita_sintegra(numeric,character varying)', 'LIBERA_PEDIDO_SEM_SINTEGRA, empresa', NULL),
   ('korva_ven.pkg_pedido__marca_embarque_manual(numeric,character varying)', NULL, 'pendente: não confere direito nem empresa do chamador'),
   ('korva_ven.pkg_pedido__mover_pedido_empresa(numeric,numeric)', 'empresa', NULL),
+  ('korva_ven.pkg_pedido__grava_historico_cartao(numeric,character varying,timestamp without time zone,timestamp without time zone,numeric,numeric,character varying,character varying,character varying)', 'empresa', NULL),
   ('korva_ven.pkg_pedido__registra_pagamento_cartao(numeric,character varying,character varying,character varying)', 'empresa', NULL),
   ('korva_ven.pkg_tabela_preco__confere_liberacao(numeric,numeric,numeric,numeric,numeric,numeric)', 'PERMITE_PREC_FORA_FX_LIBERACAO', NULL);

@@ -956,7 +956,7 @@ korva_ven.faixa_liberacao_preco_user	R	\N	\N	\N	\N	\N	\N	\N
 korva_ven.grupo_icms	R	\N	\N	\N	\N	\N	\N	\N
 korva_ven.grupo_produto	R	\N	\N	\N	\N	\N	\N	\N
 korva_ven.historico_limite_credito_rpl	H	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (INSERT); falta a rotina do dono que carimbe o relógio e session_user
-korva_ven.historico_transacao_cartao	H	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (INSERT); falta a rotina do dono que carimbe o relógio e session_user
+korva_ven.historico_transacao_cartao	H	\N	\N	\N	\N	\N	\N	\N
 korva_ven.incoterms	R	\N	\N	\N	\N	\N	\N	\N
 korva_ven.invoice	R	\N	\N	\N	\N	\N	\N	\N
 korva_ven.item_distribuicao_pedido	R	\N	\N	\N	\N	\N	\N	\N
@@ -6277,7 +6277,7 @@ korva_mat.custo_medio(numeric,timestamp without time zone,numeric)	\N	pendente: 
 korva_mat.item_entrada_bem__serie_do_bem()	\N	gatilho: corre na escrita da própria tabela, que o usuário já precisa poder fazer
 korva_mat.item_entrada_custo_medio()	\N	gatilho: corre na escrita da própria tabela, que o usuário já precisa poder fazer
 korva_mat.nota_entrada_custo_medio()	\N	gatilho: corre na escrita da própria tabela, que o usuário já precisa poder fazer
-korva_mat.pkg_integracao_api__grava_token(numeric,character varying,timestamp without time zone)	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.pkg_integracao_api__grava_token(numeric,character varying,timestamp without time zone)	empresa (korva.segredo), serviço que renova token	\N
 korva_mat.pkg_item_entrada__excluir_bem(numeric)	\N	pendente: não confere direito nem empresa do chamador
 korva_mat.pkg_item_entrada__gera_item_entrada_bem(numeric,numeric)	\N	pendente: não confere direito nem empresa do chamador
 korva_mat.pkg_item_entrada__incluir_bem(numeric,numeric,numeric,character varying,character varying,numeric,numeric,numeric,numeric,numeric,numeric,numeric,numeric,numeric,numeric,character varying,numeric,character varying,character varying,numeric,numeric,numeric,numeric,numeric,numeric,numeric,numeric)	\N	pendente: não confere direito nem empresa do chamador
@@ -6305,6 +6305,7 @@ korva_ven.pkg_nota_saida__nova_nota(numeric,numeric,numeric,numeric,numeric,nume
 korva_ven.pkg_pedido__alteracao_barrada(numeric)	\N	pendente: não confere direito nem empresa do chamador
 korva_ven.pkg_pedido__continua_sem_sintegra(numeric)	empresa	\N
 korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(numeric)	empresa	\N
+korva_ven.pkg_pedido__grava_historico_cartao(numeric,character varying,timestamp without time zone,timestamp without time zone,numeric,numeric,character varying,character varying,character varying)	empresa	\N
 korva_ven.pkg_pedido__habilita_sintegra(numeric,character varying)	LIBERA_PEDIDO_SEM_SINTEGRA, empresa	\N
 korva_ven.pkg_pedido__marca_embarque_manual(numeric,character varying)	\N	pendente: não confere direito nem empresa do chamador
 korva_ven.pkg_pedido__mover_pedido_empresa(numeric,numeric)	empresa	\N

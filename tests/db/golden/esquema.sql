@@ -4994,6 +4994,10 @@ REVOKE ALL ON FUNCTION korva_ven.pkg_pedido__embarque_manual_aqui(p_sequencial_p
 GRANT ALL ON FUNCTION korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido numeric) TO korva_user;
 REVOKE ALL ON FUNCTION korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido numeric) FROM PUBLIC;
 
+-- Name: FUNCTION pkg_pedido__grava_historico_cartao(p_sequencial_pedido numeric, p_operacao character varying, p_data_evento timestamp without time zone, p_vigencia timestamp without time zone, p_centavos numeric, p_status numeric, p_link character varying, p_bandeira character varying, p_codigo character varying); Type: ACL; Schema: korva_ven; Owner: korva_owner
+GRANT ALL ON FUNCTION korva_ven.pkg_pedido__grava_historico_cartao(p_sequencial_pedido numeric, p_operacao character varying, p_data_evento timestamp without time zone, p_vigencia timestamp without time zone, p_centavos numeric, p_status numeric, p_link character varying, p_bandeira character varying, p_codigo character varying) TO korva_user;
+REVOKE ALL ON FUNCTION korva_ven.pkg_pedido__grava_historico_cartao(p_sequencial_pedido numeric, p_operacao character varying, p_data_evento timestamp without time zone, p_vigencia timestamp without time zone, p_centavos numeric, p_status numeric, p_link character varying, p_bandeira character varying, p_codigo character varying) FROM PUBLIC;
+
 -- Name: FUNCTION pkg_pedido__habilita_sintegra(p_sequencial_pedido numeric, p_motivo character varying); Type: ACL; Schema: korva_ven; Owner: korva_owner
 GRANT ALL ON FUNCTION korva_ven.pkg_pedido__habilita_sintegra(p_sequencial_pedido numeric, p_motivo character varying) TO korva_user;
 REVOKE ALL ON FUNCTION korva_ven.pkg_pedido__habilita_sintegra(p_sequencial_pedido numeric, p_motivo character varying) FROM PUBLIC;
@@ -5760,7 +5764,6 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_historico_ocorrencia TO korva_user;
 
 -- Name: SEQUENCE sq_historico_transacao_cartao; Type: ACL; Schema: korva_ven; Owner: korva_owner
 GRANT USAGE ON SEQUENCE korva_ven.sq_historico_transacao_cartao TO korva_carga_teste;
-GRANT USAGE ON SEQUENCE korva_ven.sq_historico_transacao_cartao TO korva_user;
 
 -- Name: SEQUENCE sq_homologacao_boleto; Type: ACL; Schema: korva_fin; Owner: korva_owner
 GRANT USAGE ON SEQUENCE korva_fin.sq_homologacao_boleto TO korva_carga_teste;
@@ -7102,7 +7105,7 @@ GRANT SELECT,INSERT,DELETE ON TABLE korva_fin.historico_ocorrencia TO korva_user
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fin.historico_ocorrencia TO korva_carga_teste;
 
 -- Name: TABLE historico_transacao_cartao; Type: ACL; Schema: korva_ven; Owner: korva_owner
-GRANT SELECT,INSERT ON TABLE korva_ven.historico_transacao_cartao TO korva_user;
+GRANT SELECT ON TABLE korva_ven.historico_transacao_cartao TO korva_user;
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_ven.historico_transacao_cartao TO korva_carga_teste;
 
 -- Name: TABLE homologacao_boleto; Type: ACL; Schema: korva_fin; Owner: korva_owner
@@ -30576,6 +30579,13 @@ CREATE FUNCTION korva_mat.pkg_integracao_api__grava_token(p_id numeric, p_token 
 BEGIN
   -- Raises for anyone else.
   PERFORM korva.segredo('API_TOKEN', p_id);
+  IF NOT EXISTS (SELECT 1 FROM korva_mat.integracao_recurso r
+                  WHERE r.id_integracao_api = p_id AND upper(r.nome_recurso) IN ('TOKEN', 'AUTHENTICATE')) THEN
+    RAISE EXCEPTION 'A integração % não renova token: ele não é gravado pelo módulo.', p_id USING ERRCODE = '42501';
+  END IF;
+  IF p_validade > korva.sysdate() + interval '1 day' THEN
+    RAISE EXCEPTION 'Validade do token além da que o serviço concede: %.', p_validade USING ERRCODE = '42501';
+  END IF;
   UPDATE korva_mat.integracao_api a
      SET token = p_token,
          validade_token = CASE WHEN p_validade IS NULL THEN a.validade_token ELSE p_validade END
@@ -34123,6 +34133,34 @@ END $$;
 
 
 ALTER FUNCTION korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido numeric) OWNER TO korva_owner;
+
+
+-- Name: pkg_pedido__grava_historico_cartao(numeric, character varying, timestamp without time zone, timestamp without time zone, numeric, numeric, character varying, character varying, character varying); Type: FUNCTION; Schema: korva_ven; Owner: korva_owner
+
+CREATE FUNCTION korva_ven.pkg_pedido__grava_historico_cartao(p_sequencial_pedido numeric, p_operacao character varying, p_data_evento timestamp without time zone, p_vigencia timestamp without time zone, p_centavos numeric, p_status numeric, p_link character varying, p_bandeira character varying, p_codigo character varying) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path TO 'pg_catalog', 'pg_temp'
+    AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.pedido p
+                  WHERE p.sequencial_pedido = p_sequencial_pedido AND korva.permissao_empresa(p.codigo_empresa) = 1) THEN
+    RAISE EXCEPTION 'Pedido % não é de uma empresa do usuário.', coalesce(p_sequencial_pedido::text, '')
+      USING ERRCODE = '42501';
+  END IF;
+  IF p_data_evento > korva.sysdate() + interval '1 day' THEN
+    RAISE EXCEPTION 'Data do evento do cartão posterior ao relógio do servidor: %.', p_data_evento
+      USING ERRCODE = '42501';
+  END IF;
+  INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data,
+                                                    data_evento, vigencia_autorizacao, valor, status,
+                                                    link_preautorizacao, bandeira, codigo_autorizacao)
+  VALUES (nextval('korva_ven.sq_historico_transacao_cartao'), p_sequencial_pedido, p_operacao, korva.sysdate(),
+          coalesce(p_data_evento, korva.sysdate()), p_vigencia, p_centavos / 100, p_status, p_link, p_bandeira,
+          p_codigo);
+END $$;
+
+
+ALTER FUNCTION korva_ven.pkg_pedido__grava_historico_cartao(p_sequencial_pedido numeric, p_operacao character varying, p_data_evento timestamp without time zone, p_vigencia timestamp without time zone, p_centavos numeric, p_status numeric, p_link character varying, p_bandeira character varying, p_codigo character varying) OWNER TO korva_owner;
 
 
 -- Name: pkg_pedido__habilita_sintegra(numeric, character varying); Type: FUNCTION; Schema: korva_ven; Owner: korva_owner
