@@ -110,6 +110,7 @@ INSERT INTO korva.classe_tabela (tabela, classe, coluna_estado, estados_fechados
 
 -- Its SECURITY DEFINER routines with the rights and the company they check.
 INSERT INTO korva.rotina_definidor (rotina, direito, excecao) VALUES
+  ('korva.sessao_atual()', NULL, 'só dá a chave da própria conexão: nada a conferir'),
   ('korva.grava_cache_cadastro(character varying,character varying,character varying)', NULL, 'pendente: não confere direito nem empresa do chamador'),
   ('korva.segredo(character varying,numeric)', 'empresa', NULL),
   ('korva_mat.pkg_nota_entrada__reabertura_permitida(numeric)', NULL, 'pendente: não confere direito nem empresa do chamador'),

@@ -304,6 +304,43 @@ INSERT INTO korva_ven.pedido (sequencial_pedido, codigo_empresa, numero_pedido, 
               "DELETE FROM korva_fis.empresa WHERE codigo_empresa IN (8201, 8202)"_s);
 }
 
+// The per-session rows' key is the server's: another connection that sets
+// the setting to this one's id sees and deletes none of its rows.
+TEST_F(GuardasTest, TheSessionKeyIsNotTheClients)
+{
+    const QString linha = u"INSERT INTO korva_ven.temp_remessa_armazenagem (codigo_produto, quantidade) VALUES ('1', 1)"_s;
+    ASSERT_TRUE(executaNaConexaoDoUsuario(conn(), linha).ok);
+    const QString id = scalar(u"SELECT korva.sessao_atual()::text"_s);
+    auto outra = database().connect2();
+    const auto conta = [&] {
+        PGresult* r = PQexec(outra.get(), "SELECT count(*) FROM korva_ven.temp_remessa_armazenagem");
+        const QString v = PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+        PQclear(r);
+        return v;
+    };
+    ASSERT_TRUE(executaNaConexaoDoUsuario(outra.get(), u"SELECT set_config('korva.sessao', '%1', false)"_s.arg(id)).ok);
+    EXPECT_EQ(conta(), u"0"_s);
+    EXPECT_TRUE(executaNaConexaoDoUsuario(outra.get(), u"DELETE FROM korva_ven.temp_remessa_armazenagem"_s).ok);
+    EXPECT_NE(scalar(u"SELECT current_setting('korva.sessao')"_s), QString());
+    EXPECT_EQ(scalar(u"SELECT count(*) FROM korva_ven.temp_remessa_armazenagem"_s), u"1"_s);
+    // The setting shows the server's key again once the key is read.
+    const RespostaSqlUsuario r = executaNaConexaoDoUsuario(outra.get(), u"SELECT korva.sessao_atual()"_s);
+    EXPECT_TRUE(r.ok);
+    PGresult* v = PQexec(outra.get(), "SELECT current_setting('korva.sessao')");
+    EXPECT_NE(QString::fromUtf8(PQgetvalue(v, 0, 0)), id);
+    PQclear(v);
+    exec(u"DELETE FROM korva_ven.temp_remessa_armazenagem"_s);
+
+    // Nor can a connection make the key's table its own before the first use.
+    auto terceira = database().connect2();
+    ASSERT_TRUE(executaNaConexaoDoUsuario(terceira.get(),
+        u"CREATE TEMPORARY TABLE korva_chave_sessao (id uuid); INSERT INTO korva_chave_sessao VALUES ('%1')"_s.arg(id))
+            .ok);
+    const RespostaSqlUsuario tomada = executaNaConexaoDoUsuario(terceira.get(), u"SELECT korva.sessao_atual()"_s);
+    EXPECT_EQ(tomada.erro, u"Chave de sessão adulterada."_s);
+    EXPECT_EQ(tomada.sqlstate, u"42501"_s);
+}
+
 } // namespace
 
 } // namespace korva::test

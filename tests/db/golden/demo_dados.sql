@@ -6258,6 +6258,7 @@ COPY korva_fis.romaneio_vale_pedagio (id_romaneio_vale_pedagio, sequencial_roman
 COPY korva.rotina_definidor (rotina, direito, excecao) FROM stdin;
 korva.grava_cache_cadastro(character varying,character varying,character varying)	\N	pendente: não confere direito nem empresa do chamador
 korva.segredo(character varying,numeric)	empresa	\N
+korva.sessao_atual()	\N	só dá a chave da própria conexão: nada a conferir
 korva_fin.pkg_cheque_pre__excluir(numeric)	CANCELAR_LIQUIDACAO	\N
 korva_fin.pkg_conversao_receber__cancelar(numeric)	CANCELAR_LIQUIDACAO	\N
 korva_fin.pkg_instrucao_titulo__mora_multa_especie(numeric,numeric)	empresa	\N

@@ -39384,16 +39384,24 @@ ALTER TABLE korva_acad.serie OWNER TO korva_owner;
 -- Name: sessao_atual(); Type: FUNCTION; Schema: korva; Owner: korva_owner
 
 CREATE FUNCTION korva.sessao_atual() RETURNS uuid
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path TO 'pg_catalog', 'pg_temp'
     AS $$
 DECLARE
-  v text := current_setting('korva.sessao', true);
+  t regclass := to_regclass('pg_temp.korva_chave_sessao');
+  v uuid;
 BEGIN
-  IF v IS NULL OR v = '' THEN
-    v := gen_random_uuid()::text;
-    PERFORM set_config('korva.sessao', v, false);
+  IF t IS NULL THEN
+    CREATE TEMPORARY TABLE korva_chave_sessao (id uuid NOT NULL);
+    INSERT INTO pg_temp.korva_chave_sessao VALUES (gen_random_uuid());
+  ELSIF (SELECT c.relowner FROM pg_class c WHERE c.oid = t) <> (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user) THEN
+    RAISE EXCEPTION 'Chave de sessão adulterada.' USING ERRCODE = '42501';
   END IF;
-  RETURN v::uuid;
+  SELECT id INTO v FROM pg_temp.korva_chave_sessao;
+  IF current_setting('korva.sessao', true) IS DISTINCT FROM v::text THEN
+    PERFORM set_config('korva.sessao', v::text, false);
+  END IF;
+  RETURN v;
 END $$;
 
 
