@@ -43,11 +43,11 @@ GRANT SELECT ON korva_ven.categoria_pedido_representante, korva_ven.categoria_pe
 -- ---- The order list's actions: cancelling, moving, the card link ----
 -- The reasons and the router's rows are read; the list's public deletions
 -- remove the router's and the integrations' rows of an order; the checkout
--- records each card operation in the order's history.
+-- records each card operation in the order's history through its owner routine.
 GRANT SELECT ON korva_ven.motivo_cancelamento, korva_fin.motivo_devolucao TO korva_user;
 GRANT SELECT, DELETE ON korva_ven.retorno_roteirizador_pedido, korva_ven.pedido_integracao TO korva_user;
-GRANT INSERT ON korva_ven.historico_transacao_cartao TO korva_user;
-GRANT USAGE ON SEQUENCE korva_ven.sq_historico_transacao_cartao TO korva_user;
+GRANT EXECUTE ON FUNCTION korva_ven.pkg_pedido__grava_historico_cartao(numeric, varchar, timestamp, timestamp, numeric,
+                                                                       numeric, varchar, varchar, varchar) TO korva_user;
 -- The card history screen explains the checkout's response codes; the checkout
 -- stores a renewed token through its owner routine.
 GRANT SELECT ON korva_ven.motivo_autorizacao_pagamento TO korva_user;

@@ -84,9 +84,8 @@ private:
         s.exec(update, ps);
         ps.add(QStringLiteral("o"), db::DataType::String).setAsString(operacao);
         ps.add(QStringLiteral("s")).setAsFloat(status);
-        s.exec(QStringLiteral("INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao_cartao, "
-                              "sequencial_pedido, operacao, data, status) VALUES "
-                              "(nextval('korva_ven.sq_historico_transacao_cartao'), :p::numeric, :o, korva.sysdate(), :s)"),
+        s.exec(QStringLiteral("SELECT korva_ven.pkg_pedido__grava_historico_cartao(:p::numeric, :o, NULL, NULL, NULL, "
+                              ":s, NULL, NULL, NULL)"),
                ps);
     }
 

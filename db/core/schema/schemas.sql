@@ -23,18 +23,28 @@ CREATE SCHEMA korva_man;
 -- Texts that write KORVA.DUAL; a bare DUAL is orafce's oracle.dual.
 CREATE VIEW korva.dual AS SELECT 'X'::varchar AS dummy;
 
--- Per-connection id of the module's session: a UUID kept in the setting
--- korva.sessao, made on first use. Rows of per-session tables default to it.
+-- Per-connection id of the module's session, the key of the per-session rows:
+-- a UUID made on first use and kept in a temporary table of the owner's, which
+-- the connection's statements can neither write nor make beforehand (a
+-- setting could be set to another connection's id). The setting korva.sessao
+-- shows it.
 CREATE FUNCTION korva.sessao_atual() RETURNS uuid
-LANGUAGE plpgsql VOLATILE AS $$
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
 DECLARE
-  v text := current_setting('korva.sessao', true);
+  t regclass := to_regclass('pg_temp.korva_chave_sessao');
+  v uuid;
 BEGIN
-  IF v IS NULL OR v = '' THEN
-    v := gen_random_uuid()::text;
-    PERFORM set_config('korva.sessao', v, false);
+  IF t IS NULL THEN
+    CREATE TEMPORARY TABLE korva_chave_sessao (id uuid NOT NULL);
+    INSERT INTO pg_temp.korva_chave_sessao VALUES (gen_random_uuid());
+  ELSIF (SELECT c.relowner FROM pg_class c WHERE c.oid = t) <> (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user) THEN
+    RAISE EXCEPTION 'Chave de sessão adulterada.' USING ERRCODE = '42501';
   END IF;
-  RETURN v::uuid;
+  SELECT id INTO v FROM pg_temp.korva_chave_sessao;
+  IF current_setting('korva.sessao', true) IS DISTINCT FROM v::text THEN
+    PERFORM set_config('korva.sessao', v::text, false);
+  END IF;
+  RETURN v;
 END $$;
 
 -- Tables whose rows belong to one database session.

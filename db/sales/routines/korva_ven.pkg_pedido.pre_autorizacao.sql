@@ -38,3 +38,34 @@ BEGIN
      AND p.id_link IS NOT NULL
      AND korva.permissao_empresa(p.codigo_empresa) = 1;
 END $$;
+
+-- korva_ven.pkg_pedido__grava_historico_cartao(pedido, operação, evento, vigência, centavos, status, link,
+-- bandeira, código): the one writer of the card history, which the e-document centre's pre-check trusts.
+-- Only for an order of the user's companies; the row's date is the server's clock, and an event dated
+-- after it by more than a day (no answer of the checkout is) is refused.
+CREATE FUNCTION korva_ven.pkg_pedido__grava_historico_cartao(p_sequencial_pedido numeric, p_operacao varchar,
+                                                             p_data_evento timestamp(0) without time zone,
+                                                             p_vigencia timestamp(0) without time zone,
+                                                             p_centavos numeric, p_status numeric, p_link varchar,
+                                                             p_bandeira varchar, p_codigo varchar)
+RETURNS void
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.pedido p
+                  WHERE p.sequencial_pedido = p_sequencial_pedido AND korva.permissao_empresa(p.codigo_empresa) = 1) THEN
+    RAISE EXCEPTION 'Pedido % não é de uma empresa do usuário.', coalesce(p_sequencial_pedido::text, '')
+      USING ERRCODE = '42501';
+  END IF;
+  IF p_data_evento > korva.sysdate() + interval '1 day' THEN
+    RAISE EXCEPTION 'Data do evento do cartão posterior ao relógio do servidor: %.', p_data_evento
+      USING ERRCODE = '42501';
+  END IF;
+  INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data,
+                                                    data_evento, vigencia_autorizacao, valor, status,
+                                                    link_preautorizacao, bandeira, codigo_autorizacao)
+  VALUES (nextval('korva_ven.sq_historico_transacao_cartao'), p_sequencial_pedido, p_operacao, korva.sysdate(),
+          coalesce(p_data_evento, korva.sysdate()), p_vigencia, p_centavos / 100, p_status, p_link, p_bandeira,
+          p_codigo);
+END $$;
+REVOKE EXECUTE ON FUNCTION korva_ven.pkg_pedido__grava_historico_cartao(numeric, varchar, timestamp, timestamp, numeric,
+                                                                        numeric, varchar, varchar, varchar) FROM PUBLIC;

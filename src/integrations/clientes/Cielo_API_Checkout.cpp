@@ -47,11 +47,10 @@ const char kPedido[] = R"sql(SELECT P.NUMERO_PEDIDO, P.SEQUENCIAL_PEDIDO, P.ID_L
                       WHERE I.SEQUENCIAL_PEDIDO = P.SEQUENCIAL_PEDIDO) D
  WHERE P.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO)sql";
 
-const char kHistorico[] = R"sql(INSERT INTO KORVA_VEN.HISTORICO_TRANSACAO_CARTAO (ID_HISTORICO_TRANSACAO_CARTAO, SEQUENCIAL_PEDIDO,
-       OPERACAO, DATA, DATA_EVENTO, VIGENCIA_AUTORIZACAO, VALOR, STATUS, LINK_PREAUTORIZACAO, BANDEIRA, CODIGO_AUTORIZACAO)
-VALUES (nextval('korva_ven.sq_historico_transacao_cartao'), :SEQUENCIAL_PEDIDO, :OPERACAO, korva.sysdate(),
-        coalesce(CAST(:DATA_EVENTO AS timestamp), korva.sysdate()), CAST(:VIGENCIA AS timestamp),
-        CAST(:CENTAVOS AS numeric) / 100, :STATUS, :LINK, :BANDEIRA, :CODIGO_AUTORIZACAO))sql";
+// The history's one writer (an owner routine: the order's company, the server's clock).
+const char kHistorico[] = R"sql(SELECT korva_ven.pkg_pedido__grava_historico_cartao(:SEQUENCIAL_PEDIDO, :OPERACAO,
+       CAST(:DATA_EVENTO AS timestamp), CAST(:VIGENCIA AS timestamp), CAST(:CENTAVOS AS numeric), :STATUS, :LINK,
+       :BANDEIRA, :CODIGO_AUTORIZACAO))sql";
 
 struct Pedido {
     double chave = 0;

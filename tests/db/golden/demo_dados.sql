@@ -444,6 +444,610 @@ COPY korva_fin.cidade (codigo_cidade, descricao, uf, codigo_municipio_ibge, lati
 9321	Aquidauana	MS	\N	\N	\N
 \.
 
+-- Data for Name: classe_tabela; Type: TABLE DATA; Schema: korva; Owner: korva_owner
+COPY korva.classe_tabela (tabela, classe, coluna_empresa, coluna_estado, estados_fechados, documento, chave_documento, coluna_documento, excecao) FROM stdin;
+korva.auto_texto	R	\N	\N	\N	\N	\N	\N	\N
+korva.cache_cadastro	R	\N	\N	\N	\N	\N	\N	\N
+korva.classe_tabela	R	\N	\N	\N	\N	\N	\N	\N
+korva.clausula_in	S	\N	\N	\N	\N	\N	\N	\N
+korva.coluna_marcada	R	\N	\N	\N	\N	\N	\N	\N
+korva.config_korva	R	\N	\N	\N	\N	\N	\N	\N
+korva.grupo_documento_pasta	R	\N	\N	\N	\N	\N	\N	\N
+korva.grupo_documento_usuario	R	\N	\N	\N	\N	\N	\N	\N
+korva.korva_session	S	\N	\N	\N	\N	\N	\N	\N
+korva.log_korva	H	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (INSERT); falta a rotina do dono que carimbe o relógio e session_user
+korva.modelo_documento	R	\N	\N	\N	\N	\N	\N	\N
+korva.modelo_documento_parametro	R	\N	\N	\N	\N	\N	\N	\N
+korva.modelo_documento_query	R	\N	\N	\N	\N	\N	\N	\N
+korva.notificacao	F	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (INSERT); falta a rotina do dono que carimbe o relógio e session_user
+korva.notificacao_anexo	F	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (INSERT); falta a rotina do dono que carimbe o relógio e session_user
+korva.parameters	R	\N	\N	\N	\N	\N	\N	\N
+korva.preferencia_usuario	R	\N	\N	\N	\N	\N	\N	\N
+korva.processo_notificacao	R	\N	\N	\N	\N	\N	\N	\N
+korva.rotina_definidor	R	\N	\N	\N	\N	\N	\N	\N
+korva.tabela_sessao	R	\N	\N	\N	\N	\N	\N	\N
+korva.unidade	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva.usuario_empresa	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva.usuario_preferencias	R	\N	\N	\N	\N	\N	\N	\N
+korva_acad.curso	R	\N	\N	\N	\N	\N	\N	\N
+korva_acad.matricula	R	\N	\N	\N	\N	\N	\N	\N
+korva_acad.pessoa	R	\N	\N	\N	\N	\N	\N	\N
+korva_acad.serie	R	\N	\N	\N	\N	\N	\N	\N
+korva_agr.agronomo	R	\N	\N	\N	\N	\N	\N	\N
+korva_agr.agronomo_art	R	\N	\N	\N	\N	\N	\N	\N
+korva_agr.cultura	R	\N	\N	\N	\N	\N	\N	\N
+korva_agr.emissao_receituario	R	\N	\N	\N	\N	\N	\N	\N
+korva_agr.forma_aplicacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_agr.praga	R	\N	\N	\N	\N	\N	\N	\N
+korva_agr.propriedade_rural	R	\N	\N	\N	\N	\N	\N	\N
+korva_agr.receituario	R	\N	\N	\N	\N	\N	\N	\N
+korva_coop.propriedade_rural	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.adiantamento_fornecedor	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.adiantamento_resarcimento	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.agencia	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.anexo_cliente	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.banco	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.banco_produto_financeiro	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.bordero	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fin.cancelamento_baixa_receber	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.carteira	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.cep	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.cheque_pre	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fin.cidade	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.cliente	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.cliente_representante	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.cliente_tabela_preco	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.codigo_pagamento_banco	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.comentario_titulo_receber	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.condicao_situacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.config_boleto	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.conta_corrente	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fin.conta_corrente_agente	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.conta_corrente_entidade	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.conta_corrente_especie	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.contrato	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.contrato_cambio	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.conversao_receber	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fin.conversao_titulo_pagar	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fin.custo_titulo_pagar	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.divergencia_homologacao_boleto	S	\N	\N	\N	\N	\N	\N	\N
+korva_fin.especie_cobranca	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.especie_cobranca_cliente	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.especie_cobranca_repres	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.especie_comissao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.especie_movimento	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.especie_titulo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.especie_titulo_usuario	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.estorno_pagamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.estorno_pagamento_titulo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.factoring	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.feriado_empresa	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fin.historico_bancario	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.historico_bloqueio_cliente	H	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (INSERT); falta a rotina do dono que carimbe o relógio e session_user
+korva_fin.historico_cancelamento_liquida	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.historico_cancelamento_pagfor	H	\N	\N	\N	\N	\N	\N	\N
+korva_fin.historico_conciliacao_extrato	H	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (DELETE, INSERT, UPDATE); falta a rotina do dono que carimbe o relógio e session_user
+korva_fin.historico_homologacao	H	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (INSERT); falta a rotina do dono que carimbe o relógio e session_user
+korva_fin.historico_ocorrencia	H	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (DELETE, INSERT); falta a rotina do dono que carimbe o relógio e session_user
+korva_fin.homologacao_boleto	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.indice	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.indice_valor	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.instrucao_banco	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.instrucao_cliente	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.instrucao_cobranca	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.instrucao_cobranca_usuario	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.instrucao_titulo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.item_conversao_pagar	L	\N	\N	\N	korva_fin.titulo_pagar	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_fin.item_conversao_receber	L	\N	\N	\N	korva_fin.titulo_receber	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_fin.item_pagamento_eletronico	L	\N	\N	\N	korva_fin.titulo_pagar	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_fin.liberacao_vencimento_pagar	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.limite_solicitacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.link_recebimento_cheque	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.link_recebimento_nota	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.local_entrega	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.motivo_devolucao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.movimento_bancario	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fin.movimento_cheque_pre	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.movimento_contrato_cambio	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.ocorrencia_cliente	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.ocorrencia_logistica	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.ocorrencia_pagar	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.ocorrencia_pagar_usuario	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.pagamento_eletronico	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.pagamento_fatura	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.pagamento_tit_com_adiantamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.pagamento_titulo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.parametro_local_cobranca	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.parametros	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fin.parametros_cobranca	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.parametros_empenho	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.produto_financeiro	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.recebimento_fatura	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.recebimento_titulo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.recebimento_titulo_cheque	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.regiao_especie_cobranca	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.regiao_representante	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.regiao_usuario	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.regiao_venda	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.relacionamento_titulo_pagar	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.relacionamento_titulo_receber	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.remessa	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.representante	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.retorno	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.serasa_pefin	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.serasa_pefin_item	L	\N	\N	\N	korva_fin.titulo_receber	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_fin.serasa_pefin_item_documento	L	\N	\N	\N	korva_fin.titulo_receber	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_fin.situacao_cliente	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.temp_transacao_titulo_pagar	S	\N	\N	\N	\N	\N	\N	\N
+korva_fin.tipo_analise_credito	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.tipo_baixa	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.tipo_baixa_conta_corrente	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.tipo_baixa_especie_cobranca	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.tipo_baixa_usuario	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.tipo_cliente	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.tipo_codbar	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.tipo_comissao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.tipo_contrato	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.titulo_conta_corrente_agente	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fin.titulo_pagar	D	\N	\N	\N	\N	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_fin.titulo_pagar_anexos	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.titulo_pagar_aprovacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.titulo_pagar_modalidade	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fin.titulo_receber	D	\N	\N	\N	\N	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_fin.titulo_receber_anexo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.titulo_receber_boleto	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.titulo_receber_observacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.transacao_baixas_efetuadas	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.transacao_pagar_efetuada	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.transacao_tipo_baixa	R	\N	\N	\N	\N	\N	\N	\N
+korva_fin.venda_pdv	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.apuracao_icms	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.apuracao_pis_cofins	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.base_credito_cfop	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.base_credito_pis_cofins	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.bem	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.categoria	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.categoria_cte	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.classificacao_fiscal	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.comprovante_retencao_iva	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.conta_contabil	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.conta_contabil_objeto_custo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.controle_data_faturamento	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.controle_timbrado	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.cte_carga	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_carta_frete	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_carta_frete_emissao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_complemento	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_complemento_componente	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_componente_transporte	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_desfaturamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_docanterior	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_documento	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_inutilizacao	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.cte_motorista	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_pedido	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_seguro	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_servico_componente	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_titulo_receber	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_vale_pedagio	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_veiculo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_viagem	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_viagem_abastecimento	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_viagem_despesa	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_viagem_pedido	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.cte_viagem_pedido_seguro	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.empresa	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.empresa_beneficio_icms	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.filial	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.historico	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.inconsistencia_contabilizacao	S	\N	\N	\N	\N	\N	\N	\N
+korva_fis.layout_nota_fiscal	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.local	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.localizacao_bem	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.marca_bem	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mde_consultaretorno	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.mde_xmlnfe	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.mdfe_ciot	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_componentes_pag_frete	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_contratante	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_documento	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_lacre	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_local_carregamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_motorista	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_pagamento_frete	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_pagamento_prazo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_seguro	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_seguro_averbacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_uf_percurso	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.mdfe_vale_pedagio	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.modalidade_frete_nfe	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.modelo_bem	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.modelo_documento_efd	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.pais	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.pais_tipo_imposto	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.parametro_contabil	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.parametro_imp_ent_icms	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.parametro_imp_ent_ipi	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.parametro_imp_ent_piscofins	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.parametro_livros	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.parametro_retencao_iva	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.parametros_usuario_2via	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.reinf_processo	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_fis.reinf_processo_suspensao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.relacionamento_retencao_iva	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.rom_componentes_pag_frete	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.romaneio_pagamento_frete	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.romaneio_pagamento_prazo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.romaneio_vale_pedagio	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.seguradora	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.situacao_tributaria	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.situacao_tributaria_ipi	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.situacao_tributaria_pis_cofins	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.tipo_credito_cfop	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.tipo_credito_pis_cofins	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.tipo_imposto	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.tipo_imposto_categoria_entrada	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.tipo_imposto_ret_permitido	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.tipo_imposto_titulo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.tipo_item_efd	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.tipo_retencao_irrf	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.tributacao_saida	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.v_grupo_tensao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.v_tipo_ligacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_fis.viagem_pedido_docanterior	R	\N	\N	\N	\N	\N	\N	\N
+korva_fro.equipamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_fro.marca	R	\N	\N	\N	\N	\N	\N	\N
+korva_fro.modelo	R	\N	\N	\N	\N	\N	\N	\N
+korva_fro.ordem_servico	R	\N	\N	\N	\N	\N	\N	\N
+korva_fro.parametro_empresa	R	\N	\N	\N	\N	\N	\N	\N
+korva_fro.proprietario	R	\N	\N	\N	\N	\N	\N	\N
+korva_fro.tipo_frota	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.alcada	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.alcada_hierarquia	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.empenho	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.empenho_conta	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ger.grupo_empenho	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.grupo_workflow	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.objeto_custo	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.objeto_custo_funcionario	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.pagamento_fatura_wf	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.recebimento_fatura_wf	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.tabela_rateio	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.tabela_rateio_item	R	\N	\N	\N	\N	\N	\N	\N
+korva_ger.tipo_alcada	R	\N	\N	\N	\N	\N	\N	\N
+korva_man.objeto_industria	R	\N	\N	\N	\N	\N	\N	\N
+korva_man.ordem_servico	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.almoxarifado	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.aprovacao_divergencia_workflow	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.arquivo_texto_nfe	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.arquivo_texto_nfe_entrada	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.camara	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.categoria_ajustes_efd	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.categoria_entrada_usuario	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.categoria_nota_entrada	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.condicao_pagamento_compra	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.conta_corrente_estoque	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.conta_corrente_estoque_ajuste	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.conversao_unidade	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.cotacao_compra	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.cotacao_compra_fornecedor	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.custo_medio_saldo	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_mat.depara_natureza_operacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.depara_situacao_tributaria	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.depara_situacao_tributaria_ipi	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.depara_st_pis_cofins	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.divergencia_xml	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_mat.divergencias_sefaz	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.ean_homologado	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.endereco_almoxarifado	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.entrada_nota_devolucao	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.entrada_transferencia	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.estado	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.estoque	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.familia	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.forma_pagamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.fornecedor	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.frete_nota_entrada	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.grupo	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.grupo_conta_contabil	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_mat.grupo_material	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.grupo_objeto_empenho	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.historico_bloqueio_material	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.historico_nota_equipamento	H	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (DELETE, INSERT, UPDATE); falta a rotina do dono que carimbe o relógio e session_user
+korva_mat.integracao_api	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.integracao_log	H	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (INSERT, UPDATE); falta a rotina do dono que carimbe o relógio e session_user
+korva_mat.integracao_recurso	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_mat.inutilizacao_nfe	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_mat.item_compra	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.item_compra_custo	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.item_compra_grade	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.item_entrada	L	\N	situacao	F,C	korva_mat.nota_entrada	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_mat.item_entrada_adicao	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.item_entrada_bem	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.item_entrada_bem_ciap	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.item_entrada_composto	L	\N	situacao	F,C	korva_mat.nota_entrada	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_mat.item_entrada_grade	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.item_entrada_processo	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.item_nota_exportacao	L	\N	situacao	F,C	korva_mat.nota_entrada	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_mat.item_nota_saida	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.item_nota_servico	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.item_saida_produto	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.item_saida_produto_lote	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.lote_validade	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.lote_validade_transferencia	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.material	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.material_fornecedor	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.modalidade_transporte	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.natureza_operacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_devolucao	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_entrada	D	\N	situacao	F,C	\N	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_mat.nota_entrada_anexos	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_entrada_custo	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_entrada_divergencia	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_entrada_documentos	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_entrada_invoice	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_entrada_ocorr_item	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_entrada_ocorrencia	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_entrada_ordem_compra_gado	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_entrada_parametros	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_mat.nota_saida	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_mat.nota_saida_canhoto	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_saida_desconto	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.nota_saida_sequencia	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_mat.numero_cte	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_mat.objeto_custo_item_entrada	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.observacao_imposto	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.ocorrencias_compras	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.ordem_compra	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_mat.ordem_compra_entregue	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.pagamento_compra	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.parametro_import_xml_cte	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.parametro_materiais	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.parametro_materiais_usuario_cp	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.processo_compra	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.produto_gtin	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.solicitacao_compra	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.tributacao_entrada	L	\N	situacao	F,C	korva_mat.nota_entrada	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_mat.unidade_medida	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.usuario_alcada	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.usuario_alcada_especial	R	\N	\N	\N	\N	\N	\N	\N
+korva_mat.vencimentos_nota	L	\N	\N	\N	korva_fin.titulo_pagar	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_nfe.bandeira_cartao	R	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.comercio_exterior	R	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.historico_manifesto	H	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.item_nota	R	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.item_nota_fiscal	R	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.item_nota_fiscal_adicao	R	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.item_nota_fiscal_exportacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.nota_fiscal	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_nfe.nota_fiscal_autoriza_xml	R	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.nota_fiscal_cancelamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.nota_fiscal_devolucao	R	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.nota_fiscal_duplicata	R	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.nota_fiscal_referencia	R	\N	\N	\N	\N	\N	\N	\N
+korva_nfe.parametros	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_pcp.contrato	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.familia	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.inventario	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.inventario_produto	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.item_tabela_pcp	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.lote_entrada	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.ordem_producao	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.ordem_transferencia	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.pallet	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.parametro_balanca	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.parametros	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.quarteio	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.sigsif_apuracao_abate	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.sigsif_apuracao_abate_lote	R	\N	\N	\N	\N	\N	\N	\N
+korva_pcp.tabela_pcp	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.categoria_pedido	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.classificacao_fiscal	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.cliente	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.cupom	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_pdv.cupom_item	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.cupom_recebimento	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.empresa	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.entidade	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.fechamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.forma_pagamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.modelo_documento_efd	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.natureza_operacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.nota_tecnica_vigencia	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.operadora_cartao	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.parametro_empresa	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.parametros	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_pdv.parametros_venda	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.pdv	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_pdv.pdv_log_tipo_emissao	H	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (INSERT); falta a rotina do dono que carimbe o relógio e session_user
+korva_pdv.produto	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.propriedade_rural	R	\N	\N	\N	\N	\N	\N	\N
+korva_pdv.tef_operacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.acerto	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.acerto_forma_pagamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.acerto_incentivo_precoce	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.acerto_lote	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.acerto_nota_fiscal	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.carcaca_pesagem	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.categoria_pesagem	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.destino_abate	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.especie_gado	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.frete_ctrc	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_pec.frete_ctrc_nota	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.grupo_especie	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.gta	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.item_manifesto_carga	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.item_recebimento_gado	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.lote_abate	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.manifesto_carga	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_pec.natureza_carga	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.nota_fiscal_produtor	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.ordem_compra_gado	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.ordem_compra_guia_rec_icms	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.parametros	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.pecuarista	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.pesagem	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_pec.pesagem_desossa	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.preco_frete	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.propriedade_rural	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.qualidade_carcaca	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.recebimento_gado	R	\N	\N	\N	\N	\N	\N	\N
+korva_pec.registro_abate	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_rh.funcionario	R	\N	\N	\N	\N	\N	\N	\N
+korva_rh.funcionario_subordinado	R	\N	\N	\N	\N	\N	\N	\N
+korva_rh.parametro_pagamento_inss	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.adiantamento_viagem	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.armazem_exportacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.arquivo_faturamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.boletim_ocorrencia_dev	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.boletim_ocorrencia_dev_item	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.boletim_pedido_refaturado	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.calculo_frete	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.campanha_fifo	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.campanha_fifo_item	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.campanha_fifo_representante	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.campanha_fifo_tabela_preco	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.categoria_pedido	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.categoria_pedido_cliente	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.categoria_pedido_empresa	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.categoria_pedido_representante	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.chamada_master	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.composicao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.condicao_desconto	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.condicao_pagamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.confirmacao_inclusao_romaneio	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.consistencia_item_recepcao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.conta_corrente_entidade	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.conta_corrente_produto	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.container	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.container_produto	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.controle_etiqueta	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.controle_icmsst_retido	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.controle_pedido_entregas	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.criterio_expedicao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.devolucao_cliente	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.devolucao_cliente_item	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.devolucao_cliente_item_lote	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.devolucao_cliente_nota	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.devolucao_pedido	D	\N	\N	\N	\N	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_ven.devolucao_pedido_instrucao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.devolucao_pedido_pagar	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.devolucao_pedido_produto	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.devolucao_pedido_refaturado	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.disponibilidade_equipe_venda	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.disponibilidade_produto	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.disponibilidade_regiao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.disponibilidade_venda	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.distribuicao_marchant	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.distribuicao_marchant_item	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.distribuicao_pedido	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.documentos_transportadora	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.embalagem	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.entidade	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.entidade_email	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.envio_arquivo_faturamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.equipe_venda	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.equipe_venda_membro	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.equipe_venda_usuario	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.faixa_liberacao_preco	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.faixa_liberacao_preco_user	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.grupo_icms	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.grupo_produto	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.historico_limite_credito_rpl	H	\N	\N	\N	\N	\N	\N	pendente: korva_user grava direto (INSERT); falta a rotina do dono que carimbe o relógio e session_user
+korva_ven.historico_transacao_cartao	H	\N	\N	\N	\N	\N	\N	\N
+korva_ven.incoterms	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.invoice	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_distribuicao_pedido	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_grupo_icms	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_pedido	L	\N	\N	\N	korva_ven.pedido	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_ven.item_pedido_container	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_pedido_exportacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_pedido_log	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_pedido_lote	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_preco	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_recepcao_produto	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_reduvizo	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_reserva_caixa	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_reserva_pallet	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_romaneio	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.item_setup_entidade	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.layout_arquivo_exp_rec	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.layout_exp_rec_campos	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.layout_imp_campo	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.layout_imp_registro	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.liberacao_preco	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.liberacao_preco_produto	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.linha	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.linha_representante	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.lote_devolucao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.lote_separacao_ocorrencia	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.motivo_autorizacao_pagamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.motivo_cancelamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.motivo_devolucao_venda	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.natureza_operacao_frete	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.navio	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.ocorrencia_pedido	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.ocorrencia_tabela_preco	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.ordem_venda	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.ordem_venda_item	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.parametro_equipamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.parametro_exportacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.parametros	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.parametros_excecao_agente_can	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.parametros_monitoramento	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.parametros_safe_trace	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.parametros_usuario_cobranca	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.parcela_condicao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.pedido	D	\N	\N	\N	\N	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_ven.pedido_distribuicao_rede	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.pedido_integracao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.pedido_transacao_cartao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.permissao_analise_credito	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.porto	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.preco_frete_destino_frota	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.preco_frete_destino_item	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.preco_frete_faixa_kg	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.preco_frete_faixa_km	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.produto	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.produto_ean	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.recepcao_produto	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.reduvizo_complementar	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.relacionamento_entidade	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.retorno_roteirizador	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.retorno_roteirizador_inconsis	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.retorno_roteirizador_pedido	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.romaneio	D	\N	\N	\N	\N	\N	\N	pendente: as telas fecham, reabrem e cancelam por escrita direta; faltam as rotinas do dono
+korva_ven.romaneio_certificado	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.romaneio_divergencia	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.romaneio_reduvizo	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.safetrace	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.safetrace_pedido	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.secao_comercial	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.secao_comercial_cliente	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.setor_entrega	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.setor_ocorrencia_devolucao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.setup_entidade	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.supplier_pay_solicitacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.tabela_preco	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.tabela_preco_condicao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.tabela_preco_representante	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.temp_remessa_armazenagem	S	\N	\N	\N	\N	\N	\N	\N
+korva_ven.tipo_conservacao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.tipo_entidade	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.tipo_faturamento	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.tipo_operacao_transp	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.tipo_tabela	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.transp_parametros_parcelas	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.transp_parametros_regras	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.transportadora	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.transportadora_frete_venda	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_ven.usuario_forma_expedicao	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.v_propriedade_rural	R	\N	\N	\N	\N	\N	\N	\N
+korva_ven.viagem_transportadora	R	\N	\N	\N	\N	\N	\N	\N
+\.
+
 -- Data for Name: classificacao_fiscal; Type: TABLE DATA; Schema: korva_fis; Owner: korva_owner
 COPY korva_fis.classificacao_fiscal (id_classificacao_fiscal, codigo_classificacao, codigo_ncm, descricao, aliquota_ipi, forma_calculo_difal, possui_excecao_regra_difal, credito_presumido_pis_cofins) FROM stdin;
 3001	\N	0201.30.00	Carnes desossadas de bovino, frescas ou refrigeradas	\N	\N	\N	\N
@@ -597,6 +1201,32 @@ COPY korva_fin.codigo_pagamento_banco (codigo_banco, lista, codigo, descricao, t
 756	M	16	Tributo - DARF Normal	TR	0
 756	M	30	Liquidação de Títulos do Próprio Banco	TT	0
 756	T	10	Crédito em Conta	\N	0
+\.
+
+-- Data for Name: coluna_marcada; Type: TABLE DATA; Schema: korva; Owner: korva_owner
+COPY korva.coluna_marcada (tabela, coluna, marca, excecao) FROM stdin;
+korva_fin.titulo_pagar	data_aprovacao_pagto	A	pendente: korva_user tem INSERT e UPDATE; a tela a grava por escrita direta
+korva_fin.titulo_pagar	situacao_aprovacao	A	pendente: korva_user tem INSERT e UPDATE; a tela a grava por escrita direta
+korva_fin.titulo_pagar	usuario_aprovacao_pagto	A	pendente: korva_user tem INSERT e UPDATE; a tela a grava por escrita direta
+korva_fin.titulo_receber	data_aprovacao	A	o gatilho titulo_receber_aprovacao_confere recusa que o usuário a escreva; os direitos de coluna seguem a tela de títulos
+korva_fin.titulo_receber	usuario_aprovacao	A	o gatilho titulo_receber_aprovacao_confere recusa que o usuário a escreva; os direitos de coluna seguem a tela de títulos
+korva_mat.nota_entrada	autorizacao_baixa_pendente	C	pendente: korva_user tem INSERT; a tela a grava por escrita direta
+korva_mat.nota_entrada	usuario_autorizacao_baixa	C	pendente: korva_user tem INSERT; a tela a grava por escrita direta
+korva_mat.nota_entrada	usuario_baixa_divergencia	C	pendente: korva_user tem INSERT e UPDATE; a tela a grava por escrita direta
+korva_ven.liberacao_preco	liberado_preco_fora_alcada	D	\N
+korva_ven.liberacao_preco	usuario	A	\N
+korva_ven.pedido	bk_usuario_aprovacao	A	\N
+korva_ven.pedido	cartao_situacao	D	pendente: korva_user tem INSERT e UPDATE; a tela a grava por escrita direta
+korva_ven.pedido	data_aprovacao	A	\N
+korva_ven.pedido	sessao_embarque_manual	D	\N
+korva_ven.pedido	sessao_fechamento	D	\N
+korva_ven.pedido	usuario_aprovacao	A	\N
+korva_ven.pedido	usuario_habilitacao	C	\N
+korva_ven.romaneio	autorizacao_frete_pendente	C	\N
+korva_ven.romaneio	conexao_inclusao	D	\N
+korva_ven.romaneio	usuario_autorizacao_frete	C	\N
+korva_ven.romaneio	usuario_fechamento_frete	A	o gatilho romaneio_frete_confere carimba quem fecha o frete, só com PERMITE_FECHAMENTO_FRETE_VENDA
+korva_ven.romaneio	usuario_liberacao_peso	C	o usuário só a limpa (gatilho da liberação de peso); quem libera é pkg_romaneio__libera_peso
 \.
 
 -- Data for Name: comentario_titulo_receber; Type: TABLE DATA; Schema: korva_fin; Owner: korva_owner
@@ -5713,6 +6343,84 @@ COPY korva_ven.romaneio_reduvizo (id_romaneio_reduvizo, sequencial_romaneio, pro
 
 -- Data for Name: romaneio_vale_pedagio; Type: TABLE DATA; Schema: korva_fis; Owner: korva_owner
 COPY korva_fis.romaneio_vale_pedagio (id_romaneio_vale_pedagio, sequencial_romaneio, fornecedor_cnpj, num_comprovante, responsavel_cnpj, valor, tipo, combinacao_veicular) FROM stdin;
+\.
+
+-- Data for Name: rotina_definidor; Type: TABLE DATA; Schema: korva; Owner: korva_owner
+COPY korva.rotina_definidor (rotina, direito, excecao) FROM stdin;
+korva.grava_cache_cadastro(character varying,character varying,character varying)	\N	pendente: não confere direito nem empresa do chamador
+korva.segredo(character varying,numeric)	empresa	\N
+korva.sessao_atual()	\N	só dá a chave da própria conexão: nada a conferir
+korva_fin.pkg_cheque_pre__excluir(numeric)	CANCELAR_LIQUIDACAO	\N
+korva_fin.pkg_conversao_receber__cancelar(numeric)	CANCELAR_LIQUIDACAO	\N
+korva_fin.pkg_instrucao_titulo__mora_multa_especie(numeric,numeric)	empresa	\N
+korva_fin.pkg_liquidacao__cancela_fatura(numeric)	CANCELAR_LIQUIDACAO	\N
+korva_fin.pkg_liquidacao__cancela_movimento(numeric)	CANCELAR_LIQUIDACAO	\N
+korva_fin.pkg_liquidacao__cancela_titulo_movimento(numeric,numeric)	CANCELAR_LIQUIDACAO	\N
+korva_fin.pkg_titulo_pagar__copia_custo_parcela(numeric,numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_fin.pkg_titulo_pagar__custo_titulo_novo(numeric)	empresa	\N
+korva_fin.pkg_titulo_receber__exclui_titulo_complementar(numeric)	empresa	\N
+korva_fin.pkg_titulo_receber__gera_titulo_complementar(numeric,character varying,numeric,numeric,numeric,numeric,timestamp without time zone,character varying,character varying)	empresa	\N
+korva_fin.pkg_titulo_receber__geranossonumero(numeric)	empresa	\N
+korva_fis.pkg_mde__documento_destinado(numeric,character varying)	empresa	\N
+korva_fis.pkg_mde__manifesto_mde_individual(character varying,character varying,character varying,numeric,character varying)	\N	pendente: não confere direito nem empresa do chamador
+korva_fis.pkg_mde__pr_executar_mde(numeric,character varying,character varying,character varying,character varying,character varying,character varying)	\N	pendente: não confere direito nem empresa do chamador
+korva_ger.pkg_tabela_rateio_item__incluir_custo_titulo_pagar(numeric,numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.custo_medio(numeric,timestamp without time zone,numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.item_entrada_bem__serie_do_bem()	\N	gatilho: corre na escrita da própria tabela, que o usuário já precisa poder fazer
+korva_mat.item_entrada_custo_medio()	\N	gatilho: corre na escrita da própria tabela, que o usuário já precisa poder fazer
+korva_mat.nota_entrada_custo_medio()	\N	gatilho: corre na escrita da própria tabela, que o usuário já precisa poder fazer
+korva_mat.pkg_integracao_api__grava_token(numeric,character varying,timestamp without time zone)	empresa (korva.segredo), serviço que renova token	\N
+korva_mat.pkg_item_entrada__excluir_bem(numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.pkg_item_entrada__gera_item_entrada_bem(numeric,numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.pkg_item_entrada__incluir_bem(numeric,numeric,numeric,character varying,character varying,numeric,numeric,numeric,numeric,numeric,numeric,numeric,numeric,numeric,numeric,character varying,numeric,character varying,character varying,numeric,numeric,numeric,numeric,numeric,numeric,numeric,numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.pkg_item_entrada__proximo_codigo_bem()	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.pkg_item_entrada_bem_ciap__gerar_parcela_item_entrada(numeric,numeric,numeric,numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.pkg_lote_validade__gera_lote_validade(numeric,numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.pkg_nota_entrada__autoriza_baixa_divergencia(numeric)	empresa	\N
+korva_mat.pkg_nota_entrada__reabertura_permitida(numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.pkg_nota_entrada__validar_nota(numeric)	empresa	\N
+korva_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(numeric,numeric,timestamp without time zone)	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.pkg_nota_saida__renumera_titulos(numeric,numeric,numeric,boolean)	empresa	\N
+korva_mat.pkg_nota_saida__renumera_titulos_marchant(numeric)	empresa	\N
+korva_mat.pkg_nota_saida__renumera_titulos_nota(numeric,numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_mat.pkg_nota_saida__renumera_titulos_romaneio(numeric)	empresa	\N
+korva_nfe.pkg_nota_fiscal__cancela_nota_saida(numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_rh.pkg_funcionario__permite(text)	\N	lê só a ficha do próprio session_user
+korva_ven.nota_saida__altera_permitida()	ALTERAR_NOTA_SAIDA	\N
+korva_ven.pkg_conta_corrente_produto__quantidade_convertida(numeric,numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_ven.pkg_devolucao_pedido__atualiza_pedido(numeric,numeric,numeric,numeric,character varying,numeric,numeric,numeric)	empresa	\N
+korva_ven.pkg_nota_saida__copia_reimpressao(numeric)	empresa	\N
+korva_ven.pkg_nota_saida__desfazer_faturamento(numeric,numeric)	empresa	\N
+korva_ven.pkg_nota_saida__faturamento(numeric,timestamp without time zone)	\N	pendente: não confere direito nem empresa do chamador
+korva_ven.pkg_nota_saida__gera_nota_marchant(numeric,timestamp without time zone)	\N	pendente: não confere direito nem empresa do chamador
+korva_ven.pkg_nota_saida__nova_nota(numeric,numeric,numeric,numeric,numeric,numeric,timestamp without time zone,numeric)	empresa	\N
+korva_ven.pkg_pedido__alteracao_barrada(numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_ven.pkg_pedido__continua_sem_sintegra(numeric)	empresa	\N
+korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(numeric)	empresa	\N
+korva_ven.pkg_pedido__grava_historico_cartao(numeric,character varying,timestamp without time zone,timestamp without time zone,numeric,numeric,character varying,character varying,character varying)	empresa	\N
+korva_ven.pkg_pedido__habilita_sintegra(numeric,character varying)	LIBERA_PEDIDO_SEM_SINTEGRA, empresa	\N
+korva_ven.pkg_pedido__marca_embarque_manual(numeric,character varying)	\N	pendente: não confere direito nem empresa do chamador
+korva_ven.pkg_pedido__mover_pedido_empresa(numeric,numeric)	empresa	\N
+korva_ven.pkg_pedido__registra_pagamento_cartao(numeric,character varying,character varying,character varying)	empresa	\N
+korva_ven.pkg_romaneio__agrupa_pedido(numeric,numeric)	empresa	\N
+korva_ven.pkg_romaneio__autoriza_alteracao_frete(numeric,numeric)	PERMITE_FECHAMENTO_FRETE_VENDA, empresa	\N
+korva_ven.pkg_romaneio__confirma_inadimplente(numeric,numeric)	PERMITE_CLIENTE_DEV_ROMANEIO, empresa	\N
+korva_ven.pkg_romaneio__corte_item(numeric)	empresa	\N
+korva_ven.pkg_romaneio__inverte_ordem_carregamento(numeric)	empresa	\N
+korva_ven.pkg_romaneio__libera_peso(numeric,character varying)	LIBERA_CARREGAMENTO_DIVERGENTE, empresa	\N
+korva_ven.pkg_romaneio__montagem_inclui_pedido(numeric,numeric,numeric,character varying,timestamp without time zone)	empresa	\N
+korva_ven.pkg_romaneio__montagem_retira_pedido(numeric,numeric)	empresa	\N
+korva_ven.pkg_romaneio__permite_frete()	PERMITE_FECHAMENTO_FRETE_VENDA	\N
+korva_ven.pkg_romaneio__refaturamento_pedido(numeric,numeric,numeric)	empresa	\N
+korva_ven.pkg_romaneio__usa_confirmacao_inadimplente(numeric,numeric,numeric,character varying)	\N	pendente: não confere direito nem empresa do chamador
+korva_ven.pkg_supplier_pay__cancelarfaturamento(numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_ven.pkg_supplier_pay__enviarfaturamento(numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_ven.pkg_supplier_pay__revalidarpreautorizacao(numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_ven.pkg_supplier_pay__solicitarboletos(numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_ven.pkg_tabela_preco__confere_liberacao(numeric,numeric,numeric,numeric,numeric,numeric)	PERMITE_PREC_FORA_FX_LIBERACAO	\N
+korva_ven.romaneio__confere_empresas(numeric,numeric)	empresa	\N
+korva_ven.romaneio__nome_roteirizador(numeric)	\N	pendente: não confere direito nem empresa do chamador
+korva_ven.romaneio__roteirizador(numeric)	\N	pendente: não confere direito nem empresa do chamador
 \.
 
 -- Data for Name: safetrace; Type: TABLE DATA; Schema: korva_ven; Owner: korva_owner
