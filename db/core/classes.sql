@@ -106,7 +106,9 @@ INSERT INTO korva.classe_tabela (tabela, classe, coluna_estado, estados_fechados
   ('korva.korva_session', 'S', NULL, NULL, NULL, NULL, NULL),
   ('korva_fin.divergencia_homologacao_boleto', 'S', NULL, NULL, NULL, NULL, NULL),
   ('korva_fis.inconsistencia_contabilizacao', 'S', NULL, NULL, NULL, NULL, NULL),
-  ('korva_ven.temp_remessa_armazenagem', 'S', NULL, NULL, NULL, NULL, NULL);
+  ('korva_ven.temp_remessa_armazenagem', 'S', NULL, NULL, NULL, NULL, NULL),
+  -- The NF-e number register: written only by the documents' triggers.
+  ('korva_mat.numero_nota_fiscal', 'H', NULL, NULL, NULL, NULL, NULL);
 
 -- Its SECURITY DEFINER routines with the rights and the company they check.
 INSERT INTO korva.rotina_definidor (rotina, direito, excecao) VALUES
@@ -114,7 +116,9 @@ INSERT INTO korva.rotina_definidor (rotina, direito, excecao) VALUES
   ('korva.grava_cache_cadastro(character varying,character varying,character varying)', NULL, 'pendente: não confere direito nem empresa do chamador'),
   ('korva.segredo(character varying,numeric)', 'empresa', NULL),
   ('korva_mat.pkg_nota_entrada__reabertura_permitida(numeric)', NULL, 'pendente: não confere direito nem empresa do chamador'),
-  ('korva_rh.pkg_funcionario__permite(text)', NULL, 'lê só a ficha do próprio session_user');
+  ('korva_rh.pkg_funcionario__permite(text)', NULL, 'lê só a ficha do próprio session_user'),
+  ('korva_mat.registra_numero_nota_entrada()', NULL, 'gatilho: registra o número da nota que a escrita da própria tabela dá, que o usuário já precisa poder fazer'),
+  ('korva_mat.registra_numero_nota_saida()', NULL, 'gatilho: registra o número da nota que a escrita da própria tabela dá, que o usuário já precisa poder fazer');
 
 -- Columns of an approval (A), a right's result (D) or a confirming user (C).
 INSERT INTO korva.coluna_marcada (tabela, coluna, marca, excecao) VALUES

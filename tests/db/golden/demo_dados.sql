@@ -797,6 +797,7 @@ korva_mat.nota_saida_canhoto	R	\N	\N	\N	\N	\N	\N	\N
 korva_mat.nota_saida_desconto	R	\N	\N	\N	\N	\N	\N	\N
 korva_mat.nota_saida_sequencia	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
 korva_mat.numero_cte	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
+korva_mat.numero_nota_fiscal	H	\N	\N	\N	\N	\N	\N	\N
 korva_mat.objeto_custo_item_entrada	R	\N	\N	\N	\N	\N	\N	\N
 korva_mat.observacao_imposto	R	\N	\N	\N	\N	\N	\N	\N
 korva_mat.ocorrencias_compras	R	\N	\N	\N	\N	\N	\N	\N
@@ -6384,6 +6385,8 @@ korva_mat.pkg_nota_saida__renumera_titulos(numeric,numeric,numeric,boolean)	empr
 korva_mat.pkg_nota_saida__renumera_titulos_marchant(numeric)	empresa	\N
 korva_mat.pkg_nota_saida__renumera_titulos_nota(numeric,numeric)	\N	pendente: não confere direito nem empresa do chamador
 korva_mat.pkg_nota_saida__renumera_titulos_romaneio(numeric)	empresa	\N
+korva_mat.registra_numero_nota_entrada()	\N	gatilho: registra o número da nota que a escrita da própria tabela dá, que o usuário já precisa poder fazer
+korva_mat.registra_numero_nota_saida()	\N	gatilho: registra o número da nota que a escrita da própria tabela dá, que o usuário já precisa poder fazer
 korva_nfe.pkg_nota_fiscal__cancela_nota_saida(numeric)	\N	pendente: não confere direito nem empresa do chamador
 korva_rh.pkg_funcionario__permite(text)	\N	lê só a ficha do próprio session_user
 korva_ven.nota_saida__altera_permitida()	ALTERAR_NOTA_SAIDA	\N

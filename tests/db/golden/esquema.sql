@@ -3852,6 +3852,9 @@ ALTER DEFAULT PRIVILEGES FOR ROLE korva_owner IN SCHEMA korva_ven GRANT SELECT,I
 GRANT ALL ON FUNCTION korva_fis.aliquota_icms(p_nota numeric) TO korva_user;
 REVOKE ALL ON FUNCTION korva_fis.aliquota_icms(p_nota numeric) FROM PUBLIC;
 
+-- Name: FUNCTION aplica_guardas(p_tabela text); Type: ACL; Schema: korva; Owner: korva_owner
+REVOKE ALL ON FUNCTION korva.aplica_guardas(p_tabela text) FROM PUBLIC;
+
 -- Name: FUNCTION aprovacao_divergencia_workflow_confere(); Type: ACL; Schema: korva_mat; Owner: korva_owner
 GRANT ALL ON FUNCTION korva_mat.aprovacao_divergencia_workflow_confere() TO korva_user;
 REVOKE ALL ON FUNCTION korva_mat.aprovacao_divergencia_workflow_confere() FROM PUBLIC;
@@ -4037,6 +4040,9 @@ REVOKE ALL ON FUNCTION korva_fin.descricao_titulo_receber(p_titulo numeric) FROM
 GRANT ALL ON FUNCTION korva_nfe.digito_chave(p_chave character varying) TO korva_user;
 REVOKE ALL ON FUNCTION korva_nfe.digito_chave(p_chave character varying) FROM PUBLIC;
 
+-- Name: FUNCTION documento_estado_confere(); Type: ACL; Schema: korva; Owner: korva_owner
+REVOKE ALL ON FUNCTION korva.documento_estado_confere() FROM PUBLIC;
+
 -- Name: FUNCTION especie_numeracao(p_especie character varying); Type: ACL; Schema: korva_mat; Owner: korva_owner
 GRANT ALL ON FUNCTION korva_mat.especie_numeracao(p_especie character varying) TO korva_user;
 REVOKE ALL ON FUNCTION korva_mat.especie_numeracao(p_especie character varying) FROM PUBLIC;
@@ -4132,6 +4138,10 @@ REVOKE ALL ON FUNCTION korva_mat.gerar_numero_nfe(p_codigo_empresa numeric, p_ti
 -- Name: FUNCTION grava_cache_cadastro(p_cnpj character varying, p_uf character varying, p_xml character varying); Type: ACL; Schema: korva; Owner: korva_owner
 GRANT ALL ON FUNCTION korva.grava_cache_cadastro(p_cnpj character varying, p_uf character varying, p_xml character varying) TO korva_user;
 REVOKE ALL ON FUNCTION korva.grava_cache_cadastro(p_cnpj character varying, p_uf character varying, p_xml character varying) FROM PUBLIC;
+
+-- Name: FUNCTION guardas_faltantes(); Type: ACL; Schema: korva; Owner: korva_owner
+GRANT ALL ON FUNCTION korva.guardas_faltantes() TO korva_user;
+REVOKE ALL ON FUNCTION korva.guardas_faltantes() FROM PUBLIC;
 
 -- Name: FUNCTION historico_ocorrencia_exclusao_confere(); Type: ACL; Schema: korva_fin; Owner: korva_owner
 GRANT ALL ON FUNCTION korva_fin.historico_ocorrencia_exclusao_confere() TO korva_user;
@@ -5001,6 +5011,10 @@ REVOKE ALL ON FUNCTION korva_ven.pkg_pedido__embarque_manual_aqui(p_sequencial_p
 GRANT ALL ON FUNCTION korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido numeric) TO korva_user;
 REVOKE ALL ON FUNCTION korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido numeric) FROM PUBLIC;
 
+-- Name: FUNCTION pkg_pedido__grava_historico_cartao(p_sequencial_pedido numeric, p_operacao character varying, p_data_evento timestamp without time zone, p_vigencia timestamp without time zone, p_centavos numeric, p_status numeric, p_link character varying, p_bandeira character varying, p_codigo character varying); Type: ACL; Schema: korva_ven; Owner: korva_owner
+GRANT ALL ON FUNCTION korva_ven.pkg_pedido__grava_historico_cartao(p_sequencial_pedido numeric, p_operacao character varying, p_data_evento timestamp without time zone, p_vigencia timestamp without time zone, p_centavos numeric, p_status numeric, p_link character varying, p_bandeira character varying, p_codigo character varying) TO korva_user;
+REVOKE ALL ON FUNCTION korva_ven.pkg_pedido__grava_historico_cartao(p_sequencial_pedido numeric, p_operacao character varying, p_data_evento timestamp without time zone, p_vigencia timestamp without time zone, p_centavos numeric, p_status numeric, p_link character varying, p_bandeira character varying, p_codigo character varying) FROM PUBLIC;
+
 -- Name: FUNCTION pkg_pedido__habilita_sintegra(p_sequencial_pedido numeric, p_motivo character varying); Type: ACL; Schema: korva_ven; Owner: korva_owner
 GRANT ALL ON FUNCTION korva_ven.pkg_pedido__habilita_sintegra(p_sequencial_pedido numeric, p_motivo character varying) TO korva_user;
 REVOKE ALL ON FUNCTION korva_ven.pkg_pedido__habilita_sintegra(p_sequencial_pedido numeric, p_motivo character varying) FROM PUBLIC;
@@ -5783,7 +5797,6 @@ GRANT USAGE ON SEQUENCE korva_fin.sq_historico_ocorrencia TO korva_user;
 
 -- Name: SEQUENCE sq_historico_transacao_cartao; Type: ACL; Schema: korva_ven; Owner: korva_owner
 GRANT USAGE ON SEQUENCE korva_ven.sq_historico_transacao_cartao TO korva_carga_teste;
-GRANT USAGE ON SEQUENCE korva_ven.sq_historico_transacao_cartao TO korva_user;
 
 -- Name: SEQUENCE sq_homologacao_boleto; Type: ACL; Schema: korva_fin; Owner: korva_owner
 GRANT USAGE ON SEQUENCE korva_fin.sq_homologacao_boleto TO korva_carga_teste;
@@ -6411,6 +6424,16 @@ GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fin.cheque_pre TO korva_user;
 GRANT SELECT,INSERT ON TABLE korva_fin.cidade TO korva_user;
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fin.cidade TO korva_carga_teste;
 
+-- Name: TABLE classe_tabela; Type: ACL; Schema: korva; Owner: korva_owner
+GRANT SELECT ON TABLE korva.classe_tabela TO korva_user;
+GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva.classe_tabela TO korva_carga_teste;
+
+-- Name: TABLE classe_tabela; Type: COMMENT; Schema: korva; Owner: korva_owner
+
+COMMENT ON TABLE korva.classe_tabela IS 'The kind of each table of the module''s schemas; its guard follows from it.';
+
+
+
 -- Name: TABLE classificacao_fiscal; Type: ACL; Schema: korva_fis; Owner: korva_owner
 GRANT SELECT ON TABLE korva_fis.classificacao_fiscal TO korva_user;
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fis.classificacao_fiscal TO korva_carga_teste;
@@ -6441,6 +6464,10 @@ GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fin.cliente_tabela_preco TO kor
 
 -- Name: TABLE codigo_pagamento_banco; Type: ACL; Schema: korva_fin; Owner: korva_owner
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fin.codigo_pagamento_banco TO korva_carga_teste;
+
+-- Name: TABLE coluna_marcada; Type: ACL; Schema: korva; Owner: korva_owner
+GRANT SELECT ON TABLE korva.coluna_marcada TO korva_user;
+GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva.coluna_marcada TO korva_carga_teste;
 
 -- Name: TABLE comentario_titulo_receber; Type: ACL; Schema: korva_fin; Owner: korva_owner
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fin.comentario_titulo_receber TO korva_carga_teste;
@@ -7058,6 +7085,10 @@ GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_ger.grupo_workflow TO korva_car
 GRANT SELECT ON TABLE korva_pec.gta TO korva_user;
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_pec.gta TO korva_carga_teste;
 
+-- Name: TABLE guardas_pendentes; Type: ACL; Schema: korva; Owner: korva_owner
+GRANT SELECT ON TABLE korva.guardas_pendentes TO korva_user;
+GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva.guardas_pendentes TO korva_carga_teste;
+
 -- Name: TABLE historico; Type: ACL; Schema: korva_fis; Owner: korva_owner
 GRANT SELECT ON TABLE korva_fis.historico TO korva_user;
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fis.historico TO korva_carga_teste;
@@ -7107,7 +7138,7 @@ GRANT SELECT,INSERT,DELETE ON TABLE korva_fin.historico_ocorrencia TO korva_user
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fin.historico_ocorrencia TO korva_carga_teste;
 
 -- Name: TABLE historico_transacao_cartao; Type: ACL; Schema: korva_ven; Owner: korva_owner
-GRANT SELECT,INSERT ON TABLE korva_ven.historico_transacao_cartao TO korva_user;
+GRANT SELECT ON TABLE korva_ven.historico_transacao_cartao TO korva_user;
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_ven.historico_transacao_cartao TO korva_carga_teste;
 
 -- Name: TABLE homologacao_boleto; Type: ACL; Schema: korva_fin; Owner: korva_owner
@@ -8243,6 +8274,10 @@ GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_ven.romaneio_reduvizo TO korva_
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fis.romaneio_vale_pedagio TO korva_carga_teste;
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fis.romaneio_vale_pedagio TO korva_user;
 
+-- Name: TABLE rotina_definidor; Type: ACL; Schema: korva; Owner: korva_owner
+GRANT SELECT ON TABLE korva.rotina_definidor TO korva_user;
+GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva.rotina_definidor TO korva_carga_teste;
+
 -- Name: TABLE safetrace; Type: ACL; Schema: korva_ven; Owner: korva_owner
 GRANT SELECT,INSERT ON TABLE korva_ven.safetrace TO korva_user;
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_ven.safetrace TO korva_carga_teste;
@@ -9226,6 +9261,71 @@ ALTER TABLE korva_fin.anexo_cliente OWNER TO korva_owner;
 
 CREATE INDEX anexo_cliente_cliente ON korva_fin.anexo_cliente USING btree (codigo_cliente);
 
+
+
+-- Name: aplica_guardas(text); Type: FUNCTION; Schema: korva; Owner: korva_owner
+
+CREATE FUNCTION korva.aplica_guardas(p_tabela text DEFAULT NULL::text) RETURNS void
+    LANGUAGE plpgsql
+    SET search_path TO 'pg_catalog', 'pg_temp'
+    AS $$
+DECLARE
+  k record;
+  m record;
+  v_outras text;
+BEGIN
+  FOR k IN SELECT * FROM korva.classe_tabela
+            WHERE excecao IS NULL AND (p_tabela IS NULL OR tabela = p_tabela) LOOP
+    IF k.classe IN ('H', 'F') THEN
+      EXECUTE format('REVOKE INSERT, UPDATE, DELETE, TRUNCATE ON %s FROM korva_user', k.tabela);
+      FOR m IN SELECT a.attname FROM pg_attribute a
+                WHERE a.attrelid = k.tabela::regclass AND a.attnum > 0 AND NOT a.attisdropped LOOP
+        EXECUTE format('REVOKE INSERT (%I), UPDATE (%I) ON %s FROM korva_user', m.attname, m.attname, k.tabela);
+      END LOOP;
+    ELSIF k.classe = 'R' THEN
+      EXECUTE format('REVOKE TRUNCATE, TRIGGER, REFERENCES ON %s FROM korva_user', k.tabela);
+    ELSIF k.classe = 'E' THEN
+      EXECUTE format('ALTER TABLE %s ENABLE ROW LEVEL SECURITY', k.tabela);
+      EXECUTE format('DROP POLICY IF EXISTS empresa ON %s', k.tabela);
+      EXECUTE format('CREATE POLICY empresa ON %s USING (korva.permissao_empresa(%I) = 1 '
+                     'OR NOT pg_has_role(current_user, ''korva_user'', ''USAGE'')) '
+                     'WITH CHECK (korva.permissao_empresa(%I) = 1 '
+                     'OR NOT pg_has_role(current_user, ''korva_user'', ''USAGE''))',
+                     k.tabela, coalesce(k.coluna_empresa, 'codigo_empresa'), coalesce(k.coluna_empresa, 'codigo_empresa'));
+    ELSIF k.classe IN ('D', 'L') THEN
+      EXECUTE format('DROP TRIGGER IF EXISTS documento_estado ON %s', k.tabela);
+      IF k.classe = 'D' THEN
+        EXECUTE format('CREATE TRIGGER documento_estado BEFORE INSERT OR UPDATE OR DELETE ON %s FOR EACH ROW '
+                       'EXECUTE FUNCTION korva.documento_estado_confere(%L, %L)',
+                       k.tabela, k.coluna_estado, k.estados_fechados);
+      ELSE
+        EXECUTE format('CREATE TRIGGER documento_estado BEFORE INSERT OR UPDATE OR DELETE ON %s FOR EACH ROW '
+                       'EXECUTE FUNCTION korva.documento_estado_confere(%L, %L, %L, %L, %L)',
+                       k.tabela, k.coluna_estado, k.estados_fechados, k.documento, k.chave_documento,
+                       k.coluna_documento);
+      END IF;
+    END IF;
+  END LOOP;
+  -- Marked columns: a table-wide write right becomes one per column without them.
+  FOR m IN SELECT c.tabela, array_agg(c.coluna::text) AS colunas FROM korva.coluna_marcada c
+            WHERE c.excecao IS NULL AND (p_tabela IS NULL OR c.tabela = p_tabela) GROUP BY c.tabela LOOP
+    SELECT string_agg(quote_ident(a.attname), ', ') INTO v_outras
+      FROM pg_attribute a
+     WHERE a.attrelid = m.tabela::regclass AND a.attnum > 0 AND NOT a.attisdropped
+       AND NOT a.attname = ANY (m.colunas);
+    FOR k IN SELECT unnest(ARRAY['INSERT', 'UPDATE']) AS direito LOOP
+      IF has_table_privilege('korva_user', m.tabela, k.direito) THEN
+        EXECUTE format('REVOKE %s ON %s FROM korva_user', k.direito, m.tabela);
+        EXECUTE format('GRANT %s (%s) ON %s TO korva_user', k.direito, v_outras, m.tabela);
+      END IF;
+      EXECUTE format('REVOKE %s (%s) ON %s FROM korva_user', k.direito,
+                     (SELECT string_agg(quote_ident(x), ', ') FROM unnest(m.colunas) x), m.tabela);
+    END LOOP;
+  END LOOP;
+END $$;
+
+
+ALTER FUNCTION korva.aplica_guardas(p_tabela text) OWNER TO korva_owner;
 
 
 -- Name: aprovacao_divergencia_workflow aprovacao_divergencia_workflow_confere; Type: TRIGGER; Schema: korva_mat; Owner: korva_owner
@@ -10918,6 +11018,35 @@ CREATE INDEX cidade_nome ON korva_fin.cidade USING btree (uf, descricao);
 
 
 
+-- Name: classe_tabela classe_tabela_pkey; Type: CONSTRAINT; Schema: korva; Owner: korva_owner
+
+ALTER TABLE ONLY korva.classe_tabela
+    ADD CONSTRAINT classe_tabela_pkey PRIMARY KEY (tabela);
+
+
+
+-- Name: classe_tabela; Type: TABLE; Schema: korva; Owner: korva_owner
+
+CREATE TABLE korva.classe_tabela (
+    tabela character varying(128) NOT NULL,
+    classe character(1) NOT NULL,
+    coluna_empresa character varying(64),
+    coluna_estado character varying(64),
+    estados_fechados character varying(20),
+    documento character varying(128),
+    chave_documento character varying(64),
+    coluna_documento character varying(64),
+    excecao character varying(400),
+    CONSTRAINT classe_tabela_check CHECK (((classe <> 'L'::bpchar) OR (documento IS NOT NULL))),
+    CONSTRAINT classe_tabela_check1 CHECK (((excecao IS NOT NULL) OR (classe <> ALL (ARRAY['D'::bpchar, 'L'::bpchar])) OR ((coluna_estado IS NOT NULL) AND (estados_fechados IS NOT NULL)))),
+    CONSTRAINT classe_tabela_check2 CHECK (((excecao IS NOT NULL) OR (classe <> 'L'::bpchar) OR ((chave_documento IS NOT NULL) AND (coluna_documento IS NOT NULL)))),
+    CONSTRAINT classe_tabela_classe_check CHECK ((classe = ANY (ARRAY['R'::bpchar, 'E'::bpchar, 'D'::bpchar, 'L'::bpchar, 'H'::bpchar, 'F'::bpchar, 'S'::bpchar])))
+);
+
+
+ALTER TABLE korva.classe_tabela OWNER TO korva_owner;
+
+
 -- Name: classificacao_fiscal classificacao_fiscal_pkey; Type: CONSTRAINT; Schema: korva_fis; Owner: korva_owner
 
 ALTER TABLE ONLY korva_fis.classificacao_fiscal
@@ -11303,6 +11432,27 @@ $$;
 
 
 ALTER FUNCTION korva.codigo_uf_ibge(p_uf character varying) OWNER TO korva_owner;
+
+
+-- Name: coluna_marcada coluna_marcada_pkey; Type: CONSTRAINT; Schema: korva; Owner: korva_owner
+
+ALTER TABLE ONLY korva.coluna_marcada
+    ADD CONSTRAINT coluna_marcada_pkey PRIMARY KEY (tabela, coluna);
+
+
+
+-- Name: coluna_marcada; Type: TABLE; Schema: korva; Owner: korva_owner
+
+CREATE TABLE korva.coluna_marcada (
+    tabela character varying(128) NOT NULL,
+    coluna character varying(64) NOT NULL,
+    marca character(1) NOT NULL,
+    excecao character varying(400),
+    CONSTRAINT coluna_marcada_marca_check CHECK ((marca = ANY (ARRAY['A'::bpchar, 'D'::bpchar, 'C'::bpchar])))
+);
+
+
+ALTER TABLE korva.coluna_marcada OWNER TO korva_owner;
 
 
 -- Name: comentario_titulo_receber comentario_titulo_receber_pkey; Type: CONSTRAINT; Schema: korva_fin; Owner: korva_owner
@@ -15442,6 +15592,54 @@ CREATE TABLE korva_mat.divergencias_sefaz (
 ALTER TABLE korva_mat.divergencias_sefaz OWNER TO korva_owner;
 
 
+-- Name: documento_estado_confere(); Type: FUNCTION; Schema: korva; Owner: korva_owner
+
+CREATE FUNCTION korva.documento_estado_confere() RETURNS trigger
+    LANGUAGE plpgsql
+    SET search_path TO 'pg_catalog', 'pg_temp'
+    AS $_$
+DECLARE
+  v_estado  text := TG_ARGV[0];
+  v_fechado text[] := string_to_array(TG_ARGV[1], ',');
+  v_velho   text;
+  v_novo    text;
+BEGIN
+  IF current_user = 'korva_owner' OR NOT pg_has_role(current_user, 'korva_user', 'USAGE') THEN
+    RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
+  END IF;
+  IF TG_NARGS > 2 THEN
+    -- A line: its document's state, before and after.
+    IF TG_OP <> 'INSERT' THEN
+      EXECUTE format('SELECT %I::text FROM %s WHERE %I::text = $1', v_estado, TG_ARGV[2], TG_ARGV[3])
+        INTO v_velho USING to_jsonb(OLD) ->> TG_ARGV[4];
+    END IF;
+    IF TG_OP <> 'DELETE' THEN
+      EXECUTE format('SELECT %I::text FROM %s WHERE %I::text = $1', v_estado, TG_ARGV[2], TG_ARGV[3])
+        INTO v_novo USING to_jsonb(NEW) ->> TG_ARGV[4];
+    END IF;
+    IF v_velho = ANY (v_fechado) OR v_novo = ANY (v_fechado) THEN
+      RAISE EXCEPTION 'O documento está fechado: seus itens só mudam pelas rotinas que o reabrem ou cancelam.'
+        USING ERRCODE = '42501';
+    END IF;
+  ELSE
+    IF TG_OP <> 'INSERT' THEN
+      v_velho := to_jsonb(OLD) ->> v_estado;
+    END IF;
+    IF TG_OP <> 'DELETE' THEN
+      v_novo := to_jsonb(NEW) ->> v_estado;
+    END IF;
+    IF v_velho = ANY (v_fechado) OR v_novo = ANY (v_fechado) THEN
+      RAISE EXCEPTION 'O documento está fechado: só as rotinas que o fecham, reabrem ou cancelam o alteram.'
+        USING ERRCODE = '42501';
+    END IF;
+  END IF;
+  RETURN CASE TG_OP WHEN 'DELETE' THEN OLD ELSE NEW END;
+END $_$;
+
+
+ALTER FUNCTION korva.documento_estado_confere() OWNER TO korva_owner;
+
+
 -- Name: documentos_transportadora documentos_transportadora_codigo_empresa_fkey; Type: FK CONSTRAINT; Schema: korva_ven; Owner: korva_owner
 
 ALTER TABLE ONLY korva_ven.documentos_transportadora
@@ -17951,6 +18149,94 @@ ALTER TABLE korva_pec.gta OWNER TO korva_owner;
 
 CREATE INDEX gta_recebimento ON korva_pec.gta USING btree (id_recebimento_gado);
 
+
+
+-- Name: guardas_faltantes(); Type: FUNCTION; Schema: korva; Owner: korva_owner
+
+CREATE FUNCTION korva.guardas_faltantes() RETURNS TABLE(objeto text, falta text)
+    LANGUAGE sql STABLE
+    SET search_path TO 'pg_catalog', 'pg_temp'
+    AS $$
+  WITH tabela AS (
+    SELECT c.oid, n.nspname || '.' || c.relname AS nome, c.relrowsecurity, c.relforcerowsecurity
+      FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+     WHERE n.nspname LIKE 'korva%' AND c.relkind IN ('r', 'p') AND NOT c.relispartition
+  ), declarada AS (
+    SELECT t.*, k.classe FROM tabela t JOIN korva.classe_tabela k ON k.tabela = t.nome AND k.excecao IS NULL
+  )
+  SELECT nome, 'sem classe' FROM tabela t
+   WHERE NOT EXISTS (SELECT 1 FROM korva.classe_tabela k WHERE k.tabela = t.nome)
+  UNION ALL
+  SELECT k.tabela, 'classe de tabela que não existe' FROM korva.classe_tabela k
+   WHERE NOT EXISTS (SELECT 1 FROM tabela t WHERE t.nome = k.tabela)
+  UNION ALL
+  SELECT nome, 'sem a política empresa' FROM declarada d
+   WHERE classe = 'E' AND NOT (relrowsecurity AND EXISTS (
+         SELECT 1 FROM pg_policy p WHERE p.polrelid = d.oid AND p.polname = 'empresa'))
+  UNION ALL
+  SELECT nome, 'sem a política sessao' FROM declarada d
+   WHERE classe = 'S' AND NOT (relrowsecurity AND relforcerowsecurity AND EXISTS (
+         SELECT 1 FROM pg_policy p WHERE p.polrelid = d.oid AND p.polname = 'sessao'))
+  UNION ALL
+  SELECT nome, 'sem o gatilho documento_estado' FROM declarada d
+   WHERE classe IN ('D', 'L') AND NOT EXISTS (
+         SELECT 1 FROM pg_trigger g WHERE g.tgrelid = d.oid AND g.tgname = 'documento_estado' AND g.tgenabled <> 'D'
+            AND g.tgfoid = 'korva.documento_estado_confere()'::regprocedure)
+  UNION ALL
+  SELECT nome, 'korva_user escreve direto num histórico ou fila' FROM declarada d
+   WHERE classe IN ('H', 'F') AND (
+         has_table_privilege('korva_user', d.oid, 'INSERT, UPDATE, DELETE, TRUNCATE')
+      OR has_any_column_privilege('korva_user', d.oid, 'INSERT, UPDATE'))
+  UNION ALL
+  SELECT nome, 'korva_user com TRUNCATE, TRIGGER ou REFERENCES' FROM declarada d
+   WHERE classe = 'R' AND has_table_privilege('korva_user', d.oid, 'TRUNCATE, TRIGGER, REFERENCES')
+  UNION ALL
+  SELECT m.tabela || '.' || m.coluna, 'coluna marcada que korva_user escreve' FROM korva.coluna_marcada m
+   WHERE m.excecao IS NULL
+     AND (NOT EXISTS (SELECT 1 FROM tabela t WHERE t.nome = m.tabela)
+          OR has_column_privilege('korva_user', m.tabela, m.coluna, 'INSERT, UPDATE'))
+  UNION ALL
+  SELECT p.oid::regprocedure::text, 'rotina SECURITY DEFINER fora da lista' FROM pg_proc p
+    JOIN pg_namespace n ON n.oid = p.pronamespace
+   WHERE n.nspname LIKE 'korva%' AND p.prosecdef
+     AND NOT EXISTS (SELECT 1 FROM korva.rotina_definidor r WHERE r.rotina = p.oid::regprocedure::text)
+  UNION ALL
+  SELECT p.oid::regprocedure::text, 'rotina SECURITY DEFINER sem search_path fixo' FROM pg_proc p
+    JOIN pg_namespace n ON n.oid = p.pronamespace
+   WHERE n.nspname LIKE 'korva%' AND p.prosecdef
+     AND NOT EXISTS (SELECT 1 FROM unnest(p.proconfig) s WHERE s LIKE 'search\_path=%')
+  UNION ALL
+  SELECT r.rotina, 'rotina listada que não existe' FROM korva.rotina_definidor r
+   WHERE to_regprocedure(r.rotina) IS NULL
+$$;
+
+
+ALTER FUNCTION korva.guardas_faltantes() OWNER TO korva_owner;
+
+
+-- Name: guardas_pendentes; Type: VIEW; Schema: korva; Owner: korva_owner
+
+CREATE VIEW korva.guardas_pendentes AS
+ SELECT classe_tabela.tabela AS objeto,
+    classe_tabela.classe AS tipo,
+    classe_tabela.excecao
+   FROM korva.classe_tabela
+  WHERE (classe_tabela.excecao IS NOT NULL)
+UNION ALL
+ SELECT (((coluna_marcada.tabela)::text || '.'::text) || (coluna_marcada.coluna)::text) AS objeto,
+    coluna_marcada.marca AS tipo,
+    coluna_marcada.excecao
+   FROM korva.coluna_marcada
+  WHERE (coluna_marcada.excecao IS NOT NULL)
+UNION ALL
+ SELECT rotina_definidor.rotina AS objeto,
+    'P'::bpchar AS tipo,
+    rotina_definidor.excecao
+   FROM korva.rotina_definidor
+  WHERE (rotina_definidor.direito IS NULL);
+
+
+ALTER TABLE korva.guardas_pendentes OWNER TO korva_owner;
 
 
 -- Name: historico historico_codigo_historico_key; Type: CONSTRAINT; Schema: korva_fis; Owner: korva_owner
@@ -30393,6 +30679,13 @@ CREATE FUNCTION korva_mat.pkg_integracao_api__grava_token(p_id numeric, p_token 
 BEGIN
   -- Raises for anyone else.
   PERFORM korva.segredo('API_TOKEN', p_id);
+  IF NOT EXISTS (SELECT 1 FROM korva_mat.integracao_recurso r
+                  WHERE r.id_integracao_api = p_id AND upper(r.nome_recurso) IN ('TOKEN', 'AUTHENTICATE')) THEN
+    RAISE EXCEPTION 'A integração % não renova token: ele não é gravado pelo módulo.', p_id USING ERRCODE = '42501';
+  END IF;
+  IF p_validade > korva.sysdate() + interval '1 day' THEN
+    RAISE EXCEPTION 'Validade do token além da que o serviço concede: %.', p_validade USING ERRCODE = '42501';
+  END IF;
   UPDATE korva_mat.integracao_api a
      SET token = p_token,
          validade_token = CASE WHEN p_validade IS NULL THEN a.validade_token ELSE p_validade END
@@ -33959,6 +34252,34 @@ END $$;
 
 
 ALTER FUNCTION korva_ven.pkg_pedido__gera_pedido_distribuicao_rede(p_sequencial_pedido numeric) OWNER TO korva_owner;
+
+
+-- Name: pkg_pedido__grava_historico_cartao(numeric, character varying, timestamp without time zone, timestamp without time zone, numeric, numeric, character varying, character varying, character varying); Type: FUNCTION; Schema: korva_ven; Owner: korva_owner
+
+CREATE FUNCTION korva_ven.pkg_pedido__grava_historico_cartao(p_sequencial_pedido numeric, p_operacao character varying, p_data_evento timestamp without time zone, p_vigencia timestamp without time zone, p_centavos numeric, p_status numeric, p_link character varying, p_bandeira character varying, p_codigo character varying) RETURNS void
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path TO 'pg_catalog', 'pg_temp'
+    AS $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM korva_ven.pedido p
+                  WHERE p.sequencial_pedido = p_sequencial_pedido AND korva.permissao_empresa(p.codigo_empresa) = 1) THEN
+    RAISE EXCEPTION 'Pedido % não é de uma empresa do usuário.', coalesce(p_sequencial_pedido::text, '')
+      USING ERRCODE = '42501';
+  END IF;
+  IF p_data_evento > korva.sysdate() + interval '1 day' THEN
+    RAISE EXCEPTION 'Data do evento do cartão posterior ao relógio do servidor: %.', p_data_evento
+      USING ERRCODE = '42501';
+  END IF;
+  INSERT INTO korva_ven.historico_transacao_cartao (id_historico_transacao_cartao, sequencial_pedido, operacao, data,
+                                                    data_evento, vigencia_autorizacao, valor, status,
+                                                    link_preautorizacao, bandeira, codigo_autorizacao)
+  VALUES (nextval('korva_ven.sq_historico_transacao_cartao'), p_sequencial_pedido, p_operacao, korva.sysdate(),
+          coalesce(p_data_evento, korva.sysdate()), p_vigencia, p_centavos / 100, p_status, p_link, p_bandeira,
+          p_codigo);
+END $$;
+
+
+ALTER FUNCTION korva_ven.pkg_pedido__grava_historico_cartao(p_sequencial_pedido numeric, p_operacao character varying, p_data_evento timestamp without time zone, p_vigencia timestamp without time zone, p_centavos numeric, p_status numeric, p_link character varying, p_bandeira character varying, p_codigo character varying) OWNER TO korva_owner;
 
 
 -- Name: pkg_pedido__habilita_sintegra(numeric, character varying); Type: FUNCTION; Schema: korva_ven; Owner: korva_owner
@@ -38883,6 +39204,26 @@ CREATE INDEX romaneio_vale_pedagio_romaneio ON korva_fis.romaneio_vale_pedagio U
 
 
 
+-- Name: rotina_definidor rotina_definidor_pkey; Type: CONSTRAINT; Schema: korva; Owner: korva_owner
+
+ALTER TABLE ONLY korva.rotina_definidor
+    ADD CONSTRAINT rotina_definidor_pkey PRIMARY KEY (rotina);
+
+
+
+-- Name: rotina_definidor; Type: TABLE; Schema: korva; Owner: korva_owner
+
+CREATE TABLE korva.rotina_definidor (
+    rotina character varying(600) NOT NULL,
+    direito character varying(200),
+    excecao character varying(400),
+    CONSTRAINT rotina_definidor_check CHECK (((direito IS NOT NULL) OR (excecao IS NOT NULL)))
+);
+
+
+ALTER TABLE korva.rotina_definidor OWNER TO korva_owner;
+
+
 -- Name: safetrace safetrace_pkey; Type: CONSTRAINT; Schema: korva_ven; Owner: korva_owner
 
 ALTER TABLE ONLY korva_ven.safetrace
@@ -39258,16 +39599,24 @@ ALTER TABLE korva_acad.serie OWNER TO korva_owner;
 -- Name: sessao_atual(); Type: FUNCTION; Schema: korva; Owner: korva_owner
 
 CREATE FUNCTION korva.sessao_atual() RETURNS uuid
-    LANGUAGE plpgsql
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path TO 'pg_catalog', 'pg_temp'
     AS $$
 DECLARE
-  v text := current_setting('korva.sessao', true);
+  t regclass := to_regclass('pg_temp.korva_chave_sessao');
+  v uuid;
 BEGIN
-  IF v IS NULL OR v = '' THEN
-    v := gen_random_uuid()::text;
-    PERFORM set_config('korva.sessao', v, false);
+  IF t IS NULL THEN
+    CREATE TEMPORARY TABLE korva_chave_sessao (id uuid NOT NULL);
+    INSERT INTO pg_temp.korva_chave_sessao VALUES (gen_random_uuid());
+  ELSIF (SELECT c.relowner FROM pg_class c WHERE c.oid = t) <> (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user) THEN
+    RAISE EXCEPTION 'Chave de sessão adulterada.' USING ERRCODE = '42501';
   END IF;
-  RETURN v::uuid;
+  SELECT id INTO v FROM pg_temp.korva_chave_sessao;
+  IF current_setting('korva.sessao', true) IS DISTINCT FROM v::text THEN
+    PERFORM set_config('korva.sessao', v::text, false);
+  END IF;
+  RETURN v;
 END $$;
 
 
