@@ -108,11 +108,14 @@ INSERT INTO korva.classe_tabela (tabela, classe, coluna_estado, estados_fechados
   ('korva_fis.inconsistencia_contabilizacao', 'S', NULL, NULL, NULL, NULL, NULL),
   ('korva_ven.temp_remessa_armazenagem', 'S', NULL, NULL, NULL, NULL, NULL),
   -- The NF-e number register: written only by the documents' triggers.
-  ('korva_mat.numero_nota_fiscal', 'H', NULL, NULL, NULL, NULL, NULL);
+  ('korva_mat.numero_nota_fiscal', 'H', NULL, NULL, NULL, NULL, NULL),
+  -- The connections' keys: written only by korva.sessao_atual and korva.retoma_sessao.
+  ('korva.sessao_conexao', 'H', NULL, NULL, NULL, NULL, NULL);
 
 -- Its SECURITY DEFINER routines with the rights and the company they check.
 INSERT INTO korva.rotina_definidor (rotina, direito, excecao) VALUES
   ('korva.sessao_atual()', NULL, 'só dá a chave da própria conexão: nada a conferir'),
+  ('korva.retoma_sessao(uuid)', NULL, 'só toma a chave de uma conexão do próprio session_user que já terminou'),
   ('korva.grava_cache_cadastro(character varying,character varying,character varying)', NULL, 'pendente: não confere direito nem empresa do chamador'),
   ('korva.segredo(character varying,numeric)', 'empresa', NULL),
   ('korva_mat.pkg_nota_entrada__reabertura_permitida(numeric)', NULL, 'pendente: não confere direito nem empresa do chamador'),

@@ -163,7 +163,7 @@ bool Session::reconnect()
         // The same per-session id: the rows this session wrote stay its own.
         Params p;
         p.add(QStringLiteral("id"), DataType::String).setAsString(m_sessionId);
-        exec(QStringLiteral("SELECT set_config('korva.sessao', :id, false)"), p);
+        exec(QStringLiteral("SELECT korva.retoma_sessao(CAST(:id AS uuid))"), p);
         for (const auto& [nome, valor] : m_settings) {
             Params s;
             s.add(QStringLiteral("nome"), DataType::String).setAsString(nome);

@@ -162,7 +162,8 @@ BEGIN
   END LOOP;
 END $$)"_s);
     expectGoldenIn(goldenDir(u"db"_s), u"demo_dados.sql"_s,
-                   ordena(dump(database().name(), {u"--data-only"_s})));
+                   // The connections' keys are the loading connections', not the demo's rows.
+                   ordena(dump(database().name(), {u"--data-only"_s, u"--exclude-table-data=korva.sessao_conexao"_s})));
 }
 
 } // namespace

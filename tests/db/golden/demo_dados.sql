@@ -465,6 +465,7 @@ korva.parameters	R	\N	\N	\N	\N	\N	\N	\N
 korva.preferencia_usuario	R	\N	\N	\N	\N	\N	\N	\N
 korva.processo_notificacao	R	\N	\N	\N	\N	\N	\N	\N
 korva.rotina_definidor	R	\N	\N	\N	\N	\N	\N	\N
+korva.sessao_conexao	H	\N	\N	\N	\N	\N	\N	\N
 korva.tabela_sessao	R	\N	\N	\N	\N	\N	\N	\N
 korva.unidade	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
 korva.usuario_empresa	E	\N	\N	\N	\N	\N	\N	pendente: a política por empresa ainda não foi provada contra as vias das telas e das rotinas
@@ -6349,6 +6350,7 @@ COPY korva_fis.romaneio_vale_pedagio (id_romaneio_vale_pedagio, sequencial_roman
 -- Data for Name: rotina_definidor; Type: TABLE DATA; Schema: korva; Owner: korva_owner
 COPY korva.rotina_definidor (rotina, direito, excecao) FROM stdin;
 korva.grava_cache_cadastro(character varying,character varying,character varying)	\N	pendente: não confere direito nem empresa do chamador
+korva.retoma_sessao(uuid)	\N	só toma a chave de uma conexão do próprio session_user que já terminou
 korva.segredo(character varying,numeric)	empresa	\N
 korva.sessao_atual()	\N	só dá a chave da própria conexão: nada a conferir
 korva_fin.pkg_cheque_pre__excluir(numeric)	CANCELAR_LIQUIDACAO	\N

@@ -5423,6 +5423,10 @@ REVOKE ALL ON FUNCTION korva.retira_espacos(p_texto character varying) FROM PUBL
 GRANT ALL ON FUNCTION korva.retira_espacos_enter(p_texto character varying) TO korva_user;
 REVOKE ALL ON FUNCTION korva.retira_espacos_enter(p_texto character varying) FROM PUBLIC;
 
+-- Name: FUNCTION retoma_sessao(p_id uuid); Type: ACL; Schema: korva; Owner: korva_owner
+GRANT ALL ON FUNCTION korva.retoma_sessao(p_id uuid) TO korva_user;
+REVOKE ALL ON FUNCTION korva.retoma_sessao(p_id uuid) FROM PUBLIC;
+
 -- Name: FUNCTION retorna_forma_pgto_nfce(p_id_cupom numeric); Type: ACL; Schema: korva_pdv; Owner: korva_owner
 GRANT ALL ON FUNCTION korva_pdv.retorna_forma_pgto_nfce(p_id_cupom numeric) TO korva_user;
 REVOKE ALL ON FUNCTION korva_pdv.retorna_forma_pgto_nfce(p_id_cupom numeric) FROM PUBLIC;
@@ -8312,6 +8316,9 @@ GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_fin.serasa_pefin_item_documento
 -- Name: TABLE serie; Type: ACL; Schema: korva_acad; Owner: korva_owner
 GRANT SELECT ON TABLE korva_acad.serie TO korva_user;
 GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva_acad.serie TO korva_carga_teste;
+
+-- Name: TABLE sessao_conexao; Type: ACL; Schema: korva; Owner: korva_owner
+GRANT SELECT,INSERT,DELETE,UPDATE ON TABLE korva.sessao_conexao TO korva_carga_teste;
 
 -- Name: TABLE setor_entrega; Type: ACL; Schema: korva_ven; Owner: korva_owner
 GRANT SELECT ON TABLE korva_ven.setor_entrega TO korva_user;
@@ -38456,6 +38463,45 @@ $$;
 ALTER FUNCTION korva.retira_espacos_enter(p_texto character varying) OWNER TO korva_owner;
 
 
+-- Name: retoma_sessao(uuid); Type: FUNCTION; Schema: korva; Owner: korva_owner
+
+CREATE FUNCTION korva.retoma_sessao(p_id uuid) RETURNS uuid
+    LANGUAGE plpgsql SECURITY DEFINER
+    SET search_path TO 'pg_catalog', 'pg_temp'
+    AS $$
+DECLARE
+  v uuid;
+  r record;
+BEGIN
+  IF to_regclass('pg_temp.korva_chave_sessao') IS NOT NULL AND korva.sessao_atual() = p_id THEN
+    RETURN p_id;
+  END IF;
+  -- Read before this connection's key is made: making it clears the keys of
+  -- this user's connections that are gone.
+  SELECT * INTO r FROM korva.sessao_conexao WHERE id = p_id;
+  IF NOT FOUND OR r.usuario <> session_user THEN
+    RAISE EXCEPTION 'A sessão % não pode ser retomada.', p_id USING ERRCODE = '42501';
+  END IF;
+  -- A backend just ended may still be listed for a moment.
+  FOR i IN 1..40 LOOP
+    EXIT WHEN NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = r.pid);
+    PERFORM pg_sleep(0.05);
+  END LOOP;
+  IF EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = r.pid) THEN
+    RAISE EXCEPTION 'A sessão % não pode ser retomada.', p_id USING ERRCODE = '42501';
+  END IF;
+  v := korva.sessao_atual();
+  UPDATE pg_temp.korva_chave_sessao SET id = p_id;
+  DELETE FROM korva.sessao_conexao WHERE id IN (v, p_id);
+  INSERT INTO korva.sessao_conexao VALUES (p_id, session_user, pg_backend_pid());
+  PERFORM set_config('korva.sessao', p_id::text, false);
+  RETURN p_id;
+END $$;
+
+
+ALTER FUNCTION korva.retoma_sessao(p_id uuid) OWNER TO korva_owner;
+
+
 -- Name: retorna_forma_pgto_nfce(numeric); Type: FUNCTION; Schema: korva_pdv; Owner: korva_owner
 
 CREATE FUNCTION korva_pdv.retorna_forma_pgto_nfce(p_id_cupom numeric) RETURNS character varying
@@ -39608,7 +39654,12 @@ DECLARE
 BEGIN
   IF t IS NULL THEN
     CREATE TEMPORARY TABLE korva_chave_sessao (id uuid NOT NULL);
-    INSERT INTO pg_temp.korva_chave_sessao VALUES (gen_random_uuid());
+    v := gen_random_uuid();
+    INSERT INTO pg_temp.korva_chave_sessao VALUES (v);
+    -- This user's keys of connections gone go with them.
+    DELETE FROM korva.sessao_conexao s
+     WHERE s.usuario = session_user AND NOT EXISTS (SELECT 1 FROM pg_stat_activity a WHERE a.pid = s.pid);
+    INSERT INTO korva.sessao_conexao VALUES (v, session_user, pg_backend_pid());
   ELSIF (SELECT c.relowner FROM pg_class c WHERE c.oid = t) <> (SELECT r.oid FROM pg_roles r WHERE r.rolname = current_user) THEN
     RAISE EXCEPTION 'Chave de sessão adulterada.' USING ERRCODE = '42501';
   END IF;
@@ -39621,6 +39672,25 @@ END $$;
 
 
 ALTER FUNCTION korva.sessao_atual() OWNER TO korva_owner;
+
+
+-- Name: sessao_conexao sessao_conexao_pkey; Type: CONSTRAINT; Schema: korva; Owner: korva_owner
+
+ALTER TABLE ONLY korva.sessao_conexao
+    ADD CONSTRAINT sessao_conexao_pkey PRIMARY KEY (id);
+
+
+
+-- Name: sessao_conexao; Type: TABLE; Schema: korva; Owner: korva_owner
+
+CREATE TABLE korva.sessao_conexao (
+    id uuid NOT NULL,
+    usuario name NOT NULL,
+    pid integer NOT NULL
+);
+
+
+ALTER TABLE korva.sessao_conexao OWNER TO korva_owner;
 
 
 -- Name: set_nls_parameters(); Type: FUNCTION; Schema: korva; Owner: korva_owner
