@@ -103,8 +103,8 @@ void BM_LeitorDoModulo(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_PugixmlEPercurso)->Unit(benchmark::kMillisecond)->Repetitions(9);
-BENCHMARK(BM_LeitorDoModulo)->Unit(benchmark::kMillisecond)->Repetitions(9);
+BENCHMARK(BM_PugixmlEPercurso)->Unit(benchmark::kMillisecond)->Repetitions(9)->Apply(bench::conforme);
+BENCHMARK(BM_LeitorDoModulo)->Unit(benchmark::kMillisecond)->Repetitions(9)->Apply(bench::conforme);
 
 } // namespace
 
@@ -121,5 +121,5 @@ int main(int argc, char** argv)
     std::printf("\nReading a %d-item NF-e, medians in ms: reader %.2f ms / pugixml parse and walk %.2f ms = %.2fx "
                 "(goal <= 4.0x) %s\n",
                 kItens, leitor, piso, ratio, met ? "ok" : "MISSED");
-    return met ? 0 : 1;
+    return bench::situacao(met ? 0 : 1);
 }

@@ -11,6 +11,8 @@
 #include "Plano.h"
 
 #include <QApplication>
+#include "host/LoadPlan.h"
+
 #include <QDir>
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -39,14 +41,20 @@ struct Demo {
     Demo()
     {
         test::ConnPtr owner = database->connectOwner();
-        const QDir demo(fontes() + QStringLiteral("/db/demo"));
-        const QStringList arquivos = demo.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        // The demo's files in the plan's order, as scripts/run loads them.
+        QStringList arquivos;
+        try {
+            arquivos = host::loadPlanFiles(fontes() + QStringLiteral("/db"), u"demo");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            std::exit(2);
+        }
         if (arquivos.isEmpty()) {
-            std::fprintf(stderr, "no demo data in %s\n", qPrintable(demo.path()));
+            std::fprintf(stderr, "no demo data in %s/db/plan\n", qPrintable(fontes()));
             std::exit(2);
         }
         for (const QString& nome : arquivos) {
-            QFile f(demo.filePath(nome));
+            QFile f(nome);
             if (!f.open(QIODevice::ReadOnly)) {
                 std::fprintf(stderr, "cannot read %s\n", qPrintable(f.fileName()));
                 std::exit(2);

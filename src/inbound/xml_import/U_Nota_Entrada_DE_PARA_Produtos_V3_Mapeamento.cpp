@@ -477,10 +477,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria()
                 t.setRecNo(r);
                 const bool ultima = r == t.recordCount();
                 const double parte = total != 0 ? f("ProdutoValor").asFloat() / total : (r == 1 ? 1.0 : 0.0);
-                const double base = ultima ? Arredonda(baseCTe.value_or(0) - baseDada, 2)
-                                           : Arredonda(baseCTe.value_or(0) * parte, 2);
-                const double icms = ultima ? Arredonda(icmsCTe.value_or(0) - icmsDado, 2)
-                                           : Arredonda(icmsCTe.value_or(0) * parte, 2);
+                const double base = ultima ? ArredondaDecimal(baseCTe.value_or(0) - baseDada, 2)
+                                           : ArredondaDecimal(baseCTe.value_or(0) * parte, 2);
+                const double icms = ultima ? ArredondaDecimal(icmsCTe.value_or(0) - icmsDado, 2)
+                                           : ArredondaDecimal(icmsCTe.value_or(0) * parte, 2);
                 baseDada += base;
                 icmsDado += icms;
                 t.edit();
